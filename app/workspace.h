@@ -1,0 +1,49 @@
+#pragma once
+// The palette workspace: the whole in-memory state of one editing window.
+// Plain values only; the window owns exactly one Workspace.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace swatchcraft {
+
+// Byte 0 red, byte 1 green, byte 2 blue, byte 3 an extra byte carried along and never shown.
+using ColorEntry = std::uint32_t;
+constexpr int PaletteSize = 256;
+using Palette = std::array<ColorEntry, PaletteSize>;
+
+constexpr int SlotCount = 9;
+// Slot n (1..9) lives at index n - 1.
+using PaletteSlots = std::array<Palette, SlotCount>;
+
+constexpr int GridSide = 16;
+
+// The range selection: a run of indices in row-major order, from start to end, both included.
+// Rows and columns stay within 0..15 and the start index never exceeds the end index.
+struct Selection {
+  std::int32_t SelStartRow = 0;
+  std::int32_t SelStartCol = 0;
+  std::int32_t SelEndRow = 0;
+  std::int32_t SelEndCol = 0;
+
+  constexpr std::int32_t StartIndex() const { return SelStartRow * GridSide + SelStartCol; }
+  constexpr std::int32_t EndIndex() const { return SelEndRow * GridSide + SelEndCol; }
+  constexpr std::int32_t Count() const { return EndIndex() - StartIndex() + 1; }
+  constexpr bool Contains(std::int32_t index) const {
+    return StartIndex() <= index && index <= EndIndex();
+  }
+  friend constexpr bool operator==(const Selection&, const Selection&) = default;
+};
+
+struct Workspace {
+  PaletteSlots Palettes{};  // every entry 0 at start: black, extra byte 0
+  int ShownSlotCount = SlotCount;
+  Selection Sel;
+  std::array<std::string, PaletteSize> Comments;  // UTF-8, one per colour index, shared by all slots
+  std::vector<ColorEntry> CopyBuffer;
+  std::string LastDllPath;  // UTF-8 path of the last ".dll" opened; never cleared
+};
+
+}  // namespace swatchcraft
