@@ -1,2 +1,39 @@
+// Swatchcraft: an editor for the 256-colour palettes inside palette DLLs.
+
+#include "app/fmain.h"
+#include "app/qt_dialogs.h"
+#include "app/settings_location.h"
+
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("swatchcraft"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Swatchcraft"));
+  QApplication::setApplicationVersion(QStringLiteral(SWATCHCRAFT_VERSION));
+
+  // Qt's colour dialog keeps custom colours in Qt's own settings store. Ours are for this run
+  // only: point that store at a folder that is removed when the program ends.
+  QTemporaryDir runOnlySettings;
+  if (runOnlySettings.isValid()) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runOnlySettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runOnlySettings.path());
+  }
+
+  swatchcraft::QtDialogs dialogs;
+  swatchcraft::TFormMain form(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),
+                              QApplication::arguments().mid(1));
+  dialogs.SetParent(&form);
+
+  if (const QScreen* screen = form.screen()) {
+    QRect frame = form.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    form.move(frame.topLeft());
+  }
+  form.show();
+  form.activateWindow();
+  return app.exec();
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The main window: its designed controls, the command table and the window operations.
+// Handlers are thin: gather input, call the core, apply the result, repaint.
+
+#include "app/workspace.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QToolBar;
+class QToolButton;
+class QStatusBar;
+
+namespace swatchcraft {
+
+class Dialogs;
+class SwatchGrid;
+class ColourPanel;
+class SettingsFile;
+
+class TFormMain final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `settingsPath` is where comments live; `arguments` is the command line after the program.
+  TFormMain(Dialogs& dialogs, QString settingsPath, QStringList arguments, QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  const Workspace& State() const { return Ws; }
+  int CurrPal() const;
+  QString SettingsPath() const { return settingsPath_; }
+
+  // Window handlers.
+  void FormCreate();
+  void FormActivate();
+  void FormDestroy();
+
+  // Commands.
+  void ToolButton1Click();   // Open file
+  void ToolButton2Click();   // Patch palette dll
+  void ToolButton5Click();   // Save as palette file
+  void Selectall1Click();
+  void SpeedButton1Click();  // every slot button
+  void N11Click(int tag);    // Ctrl+F1 ... Ctrl+F9
+  void ToolButton16Click();  // Gradient
+  void ToolButton3Click();   // Copy
+  void ToolButton4Click();   // Paste
+  void SpeedButtonColClick();
+
+  // Grid and comment box notifications.
+  void RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
+  void RxDrawGrid1SelectCell(int col, int row);
+  void RxDrawGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void RxDrawGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void RxDrawGrid1KeyUp(int key, Qt::KeyboardModifiers modifiers);
+  void Edit1KeyUp();
+
+  void OpenPalette(const QString& fileName);
+  void SetButtons(int count);
+  void UpdateColorPanel(int index);
+  void ChangeColour(const QImage& source, QImage& destination) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenus();
+  void LayoutControls();
+  void RepaintGrid();
+  void RebuildPreview();
+  Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
+  void ShowError(const QString& text);
+
+  Workspace Ws;
+  Dialogs& dialogs_;
+  QString settingsPath_;
+  QStringList arguments_;
+  bool activationReported_ = false;  // the framework reports the first activation only
+  std::unique_ptr<SettingsFile> IniFile;
+
+ public:
+  // The designed controls, named as designed (also their objectName).
+  QWidget* Panel1 = nullptr;
+  QToolBar* ToolBar1 = nullptr;
+  QToolButton* ToolButton1 = nullptr;
+  QToolButton* ToolButton2 = nullptr;
+  QToolButton* ToolButton5 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QFrame* Panel3 = nullptr;
+  SwatchGrid* RxDrawGrid1 = nullptr;
+  QWidget* Panel5 = nullptr;
+  QToolBar* ToolBar5 = nullptr;
+  QToolButton* ToolButton16 = nullptr;
+  QToolButton* ToolButton3 = nullptr;
+  QToolButton* ToolButton4 = nullptr;
+  std::array<QToolButton*, SlotCount> SpeedButtons{};  // SpeedButton1 ... SpeedButton9
+  QButtonGroup* SlotGroup = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* ImageOrig = nullptr;
+  QFrame* Panel4 = nullptr;
+  ColourPanel* PanelColor = nullptr;
+  QToolButton* SpeedButtonCol = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusText = nullptr;
+  QMenu* PopupMenuMain = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+
+ private:
+  QImage builtInPicture_;
+};
+
+}  // namespace swatchcraft

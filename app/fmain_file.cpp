@@ -1,0 +1,108 @@
+// File commands: opening palette files, patching a palette DLL, saving a JASC-PAL file,
+// and storing comments as they are typed.
+
+#include "app/dialogs.h"
+#include "app/file_io.h"
+#include "app/file_names.h"
+#include "app/fmain.h"
+#include "app/settings_file.h"
+#include "grid/swatch_grid.h"
+#include "palette_files/dll_layout.h"
+#include "palette_files/jasc_pal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace swatchcraft {
+namespace {
+
+const QString OpenFilter = QStringLiteral("Dll palette files (*.dll);;Pal files (*.pal);;All files (*)");
+const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
+const QString SaveFilter = QStringLiteral("Pal files (*.pal);;All files (*)");
+const QString WrongSizeQuestion = QStringLiteral("Wrong file size! Try find palette?");
+const QString NotFoundMessage = QStringLiteral("Not found!");
+
+std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+void TFormMain::ToolButton1Click() {
+  const auto path = dialogs_.OpenFile(OpenFilter);
+  if (path) OpenPalette(*path);
+}
+
+void TFormMain::OpenPalette(const QString& fileName) {
+  if (!IsExistingFile(fileName)) return;
+  Edit1->setFocus();
+  const std::string name = fileName.toStdString();
+  const std::string_view extension = FileExtension(name);
+  QString error;
+
+  if (extension == ".dll") {
+    Ws.LastDllPath = name;
+    StatusText->setText(fileName);
+    const auto bytes = ReadWholeFile(fileName, error);
+    if (!bytes) return ShowError(error);
+    if (static_cast<std::int64_t>(bytes->size()) == KnownDllSize) {
+      SetButtons(ReadKnownSizeDll(*bytes, Ws.Palettes));
+    } else if (dialogs_.AskYesNo(WrongSizeQuestion)) {
+      if (const auto base = FindFirstPalette(*bytes)) SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
+    }
+  }
+  if (extension == ".pal") {
+    const auto bytes = ReadWholeFile(fileName, error);
+    if (!bytes) return ShowError(error);
+    ReadJascPal(AsText(*bytes), ActiveSlot());
+  }
+  RepaintGrid();
+}
+
+void TFormMain::ToolButton2Click() {
+  const auto chosen = dialogs_.OpenFile(PatchFilter);
+  if (!chosen) return;
+  const QString& target = *chosen;
+  QString error;
+  if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return ShowError(error);
+  auto bytes = ReadWholeFile(target, error);
+  if (!bytes) return ShowError(error);
+  const QString lastDll = QString::fromStdString(Ws.LastDllPath);
+  if (bytes->empty() && IsExistingFile(lastDll)) {
+    QString ignored;  // a failed copy leaves the target empty, and the steps below say so
+    CopyFileOver(lastDll, target, ignored);
+    bytes = ReadWholeFile(target, error);
+    if (!bytes) return ShowError(error);
+  }
+
+  std::int64_t base = FirstPaletteOffset;
+  if (static_cast<std::int64_t>(bytes->size()) != KnownDllSize) {
+    if (!dialogs_.AskYesNo(WrongSizeQuestion)) return;
+    const auto found = FindFirstPalette(*bytes);
+    if (!found) return dialogs_.Warn(NotFoundMessage);
+    base = *found;
+  }
+  PatchSlots(*bytes, base, Ws.Palettes, Ws.ShownSlotCount);
+  if (!WriteWholeFile(target, *bytes, error)) ShowError(error);
+}
+
+void TFormMain::ToolButton5Click() {
+  const auto path = dialogs_.SaveFile(SaveFilter, QStringLiteral("pal"));
+  if (!path) return;
+  QString error;
+  if (!WriteWholeFile(*path, JascPalText(ActiveSlot()), error)) ShowError(error);
+}
+
+void TFormMain::Edit1KeyUp() {
+  const int index = RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col();
+  // One line of text: a line break would split the settings line in two.
+  QString text = Edit1->text();
+  text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const std::string value = text.toStdString();
+  if (!IniFile->WriteComment(index, value))
+    return ShowError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(IniFile->Path())));
+  Ws.Comments[static_cast<std::size_t>(index)] = value;
+}
+
+}  // namespace swatchcraft

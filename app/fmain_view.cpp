@@ -1,0 +1,95 @@
+// Painting: the swatch cells, the colour panel and the preview picture.
+
+#include "app/colour_panel.h"
+#include "app/fmain.h"
+#include "grid/swatch_grid.h"
+#include "preview/recolour.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <cstring>
+
+namespace swatchcraft {
+namespace {
+
+// An entry's low 24 bits as a colour: byte 0 red, byte 1 green, byte 2 blue.
+QColor EntryColour(ColorEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
+
+QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
+
+RgbImage ToRgbImage(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  RgbImage out;
+  out.Width = rgb.width();
+  out.Height = rgb.height();
+  out.Pixels.resize(static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height) * 3);
+  const auto rowBytes = static_cast<std::size_t>(out.Width) * 3;
+  for (int y = 0; y < out.Height; ++y) std::memcpy(out.Pixels.data() + rowBytes * static_cast<std::size_t>(y), rgb.constScanLine(y), rowBytes);
+  return out;
+}
+
+QImage ToQImage(const RgbImage& image) {
+  QImage out(image.Width, image.Height, QImage::Format_RGB888);
+  const auto rowBytes = static_cast<std::size_t>(image.Width) * 3;
+  for (int y = 0; y < image.Height; ++y) std::memcpy(out.scanLine(y), image.Pixels.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+  return out;
+}
+
+}  // namespace
+
+void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+  if (col == 0 && row == 0) RebuildPreview();
+  const int i = row * GridSide + col;
+  const ColorEntry e = ActiveSlot()[static_cast<std::size_t>(i)];
+  const bool selected = Ws.Sel.Contains(i);
+
+  QFont labelFont = RxDrawGrid1->font();
+  labelFont.setBold(selected);
+  labelFont.setUnderline(selected);
+  // Crisp labels: every text pixel is exactly the inverse colour.
+  labelFont.setStyleStrategy(QFont::NoAntialias);
+
+  QString label = TwoHex(static_cast<unsigned>(i));
+  if (!Ws.Comments[static_cast<std::size_t>(i)].empty()) label += QLatin1Char('.');
+
+  painter.fillRect(rect, EntryColour(e));
+  painter.setClipRect(rect);
+  painter.setFont(labelFont);
+  painter.setPen(EntryColour(e ^ 0xFFFFFFu));
+  painter.drawText(QRect(rect.left() + 6, rect.top() + 4, rect.width(), rect.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
+}
+
+void TFormMain::RxDrawGrid1SelectCell(int col, int row) {
+  const int index = row * GridSide + col;
+  UpdateColorPanel(index);
+  Edit1->setText(QString::fromStdString(Ws.Comments[static_cast<std::size_t>(index)]));
+}
+
+void TFormMain::UpdateColorPanel(int index) {
+  const ColorEntry e = ActiveSlot()[static_cast<std::size_t>(index)];
+  const ColorEntry colour = e & 0xFFFFFFu;
+  QPalette pal = PanelColor->palette();
+  pal.setColor(QPalette::Window, EntryColour(colour));
+  pal.setColor(QPalette::WindowText, EntryColour(colour ^ 0xFFFFFFu));
+  PanelColor->setPalette(pal);
+  PanelColor->setText(TwoHex(e) + TwoHex(e >> 8) + TwoHex(e >> 16));
+}
+
+void TFormMain::ChangeColour(const QImage& source, QImage& destination) const {
+  const Palette& slot = Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)];
+  destination = ToQImage(Recolour(ToRgbImage(source), slot));
+}
+
+void TFormMain::RebuildPreview() {
+  // A fresh picture every time, built from the untouched original.
+  QImage fresh;
+  if (!Ws.LastDllPath.empty())
+    ChangeColour(builtInPicture_, fresh);
+  else
+    fresh = builtInPicture_.copy();
+  Image1->setPixmap(QPixmap::fromImage(fresh));
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,61 @@
+#include "app/qt_dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace swatchcraft {
+
+std::optional<QString> QtDialogs::OpenFile(const QString& filter) {
+  QFileDialog dialog(parent_, QString(), QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);  // the patcher may create its target
+  if (!lastOpenName_.isEmpty()) dialog.selectFile(lastOpenName_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  lastOpenName_ = dialog.selectedFiles().constFirst();
+  return lastOpenName_;
+}
+
+std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString& defaultSuffix) {
+  QFileDialog dialog(parent_, QString(), QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(defaultSuffix);
+  // Replacing an existing file asks nothing, as saving a palette always has.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!lastSaveName_.isEmpty()) dialog.selectFile(lastSaveName_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  lastSaveName_ = dialog.selectedFiles().constFirst();
+  return lastSaveName_;
+}
+
+std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
+  // Qt's own dialog: its custom colours live for the run only (main() keeps Qt's settings store
+  // in a temporary folder), where a native dialog might save them elsewhere.
+  QColorDialog dialog(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), parent_);
+  dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor c = dialog.selectedColor();
+  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+         (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+bool QtDialogs::AskYesNo(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+                  parent_);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::Warn(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+void QtDialogs::Error(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Swatchcraft"), text, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+}  // namespace swatchcraft

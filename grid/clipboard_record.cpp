@@ -1,0 +1,55 @@
+#include "grid/clipboard_record.h"
+
+#include <algorithm>
+
+#include "grid/selection.h"
+#include "palette_files/text_fields.h"
+
+namespace swatchcraft {
+namespace {
+
+constexpr char FieldDelimiter = ':';
+
+}  // namespace
+
+std::vector<ColorEntry> CopySelection(const Palette& palette, const Selection& sel) {
+  if (!IsValidSelection(sel)) return {};
+  const auto first = palette.begin() + sel.StartIndex();
+  return std::vector<ColorEntry>(first, first + sel.Count());
+}
+
+std::string ClipboardRecord(std::span<const ColorEntry> entries) {
+  std::string record(ClipboardTag);
+  record.reserve(record.size() + entries.size() * 11);  // ":" + at most 10 digits each
+  for (ColorEntry entry : entries) {
+    record += FieldDelimiter;
+    record += std::to_string(entry);
+  }
+  return record;
+}
+
+std::vector<ColorEntry> ParseClipboardRecord(std::string_view text) {
+  const std::string_view delims(&FieldDelimiter, 1);
+  if (DelimitedField(1, text, delims) != ClipboardTag) return {};
+  std::vector<ColorEntry> entries;
+  // Field 1 is the tag, so the first colon sits right behind it (or the text ends there).
+  std::size_t begin = ClipboardTag.size() + 1;
+  while (begin < text.size() && entries.size() < MaxUsefulBufferLength) {
+    const std::size_t end = std::min(text.find(FieldDelimiter, begin), text.size());
+    if (end == begin) break;  // the first empty field ends the record
+    entries.push_back(ClipboardFieldToEntry(text.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  return entries;
+}
+
+void PasteBuffer(Palette& palette, const Selection& sel, std::span<const ColorEntry> buffer) {
+  if (buffer.empty() || !IsValidSelection(sel)) return;
+  const std::size_t count = std::max(buffer.size(), static_cast<std::size_t>(sel.Count()));
+  const auto start = static_cast<std::size_t>(sel.StartIndex());
+  // Targets past entry 255 are skipped; i < 256 - start also keeps i mod L cheap for long buffers.
+  const std::size_t written = std::min(count, palette.size() - start);
+  for (std::size_t i = 0; i < written; ++i) palette[start + i] = buffer[i % buffer.size()];
+}
+
+}  // namespace swatchcraft

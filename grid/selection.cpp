@@ -1,0 +1,50 @@
+#include "grid/selection.h"
+
+#include <algorithm>
+
+namespace swatchcraft {
+namespace {
+
+constexpr int LastCell = GridSide - 1;
+
+// The row (or column) whose band [k * pitch, (k + 1) * pitch) holds v, capped to the grid.
+int BandFromPixel(int v, int cellSize) {
+  if (v < 0) return 0;
+  return std::min(v / (cellSize + GridLineWidth), LastCell);
+}
+
+int ClampToGrid(int v) { return std::clamp(v, 0, LastCell); }
+
+}  // namespace
+
+GridCell CellFromPoint(int x, int y) {
+  return GridCell{BandFromPixel(y, DefaultRowHeight), BandFromPixel(x, DefaultColWidth)};
+}
+
+void ExtendSelection(Selection& sel, int row, int col) {
+  row = ClampToGrid(row);
+  col = ClampToGrid(col);
+  if (row * GridSide + col > sel.EndIndex()) {
+    sel.SelEndRow = row;
+    sel.SelEndCol = col;
+  } else {
+    sel.SelStartRow = row;
+    sel.SelStartCol = col;
+  }
+}
+
+Selection SingleCellSelection(int row, int col) {
+  row = ClampToGrid(row);
+  col = ClampToGrid(col);
+  return Selection{row, col, row, col};
+}
+
+Selection WholeSlotSelection() { return Selection{0, 0, LastCell, LastCell}; }
+
+bool IsValidSelection(const Selection& sel) {
+  const auto inGrid = [](std::int32_t v) { return v >= 0 && v <= LastCell; };
+  return inGrid(sel.SelStartRow) && inGrid(sel.SelStartCol) && inGrid(sel.SelEndRow) &&
+         inGrid(sel.SelEndCol) && sel.StartIndex() <= sel.EndIndex();
+}
+
+}  // namespace swatchcraft

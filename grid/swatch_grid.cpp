@@ -1,0 +1,180 @@
+#include "grid/swatch_grid.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+namespace swatchcraft {
+namespace {
+
+constexpr Qt::KeyboardModifiers HeldMask = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The modifiers still held once `key` is up: a released modifier key no longer counts.
+Qt::KeyboardModifiers HeldAfterRelease(int key, Qt::KeyboardModifiers modifiers) {
+  modifiers &= HeldMask;
+  switch (key) {
+    case Qt::Key_Shift: return modifiers & ~Qt::ShiftModifier;
+    case Qt::Key_Control: return modifiers & ~Qt::ControlModifier;
+    case Qt::Key_Alt: return modifiers & ~Qt::AltModifier;
+    case Qt::Key_Meta: return modifiers & ~Qt::MetaModifier;
+    default: return modifiers;
+  }
+}
+
+}  // namespace
+
+SwatchGrid::SwatchGrid(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(OuterSize, OuterSize);
+}
+
+QRect SwatchGrid::CellRect(int col, int row) {
+  return {FrameWidth + col * (CellSize + LineWidth), FrameWidth + row * (CellSize + LineWidth), CellSize, CellSize};
+}
+
+bool SwatchGrid::IsInsideClient(QPoint p) {
+  return p.x() >= 0 && p.y() >= 0 && p.x() < ClientSize && p.y() < ClientSize;
+}
+
+void SwatchGrid::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect dirty = event->rect();
+  // Frame and grid lines first; cells cover everything else.
+  const QPalette& pal = palette();
+  painter.fillRect(dirty, pal.color(QPalette::Button));
+  painter.setPen(pal.color(QPalette::Dark));
+  painter.drawLine(0, 0, OuterSize - 1, 0);
+  painter.drawLine(0, 0, 0, OuterSize - 1);
+  painter.setPen(pal.color(QPalette::Shadow));
+  painter.drawLine(1, 1, OuterSize - 2, 1);
+  painter.drawLine(1, 1, 1, OuterSize - 2);
+  painter.setPen(pal.color(QPalette::Light));
+  painter.drawLine(0, OuterSize - 1, OuterSize - 1, OuterSize - 1);
+  painter.drawLine(OuterSize - 1, 0, OuterSize - 1, OuterSize - 1);
+  painter.setPen(pal.color(QPalette::Midlight));
+  painter.drawLine(1, OuterSize - 2, OuterSize - 2, OuterSize - 2);
+  painter.drawLine(OuterSize - 2, 1, OuterSize - 2, OuterSize - 2);
+
+  for (int row = 0; row < GridSide; ++row) {
+    for (int col = 0; col < GridSide; ++col) {
+      const QRect rect = CellRect(col, row);
+      if (!rect.intersects(dirty)) continue;
+      if (col == 0 && row == 0) ++cornerPaints_;
+      painter.save();
+      if (OnDrawCell) OnDrawCell(painter, col, row, rect);
+      painter.restore();
+    }
+  }
+  if (CellRect(current_.Col, current_.Row).intersects(dirty)) PaintFocusFrame(painter);
+}
+
+void SwatchGrid::PaintFocusFrame(QPainter& painter) {
+  QWidget* focus = window() ? window()->focusWidget() : nullptr;
+  if (focus != this) return;
+  // A dotted frame that inverts what lies under it, so it shows on every colour.
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  QPen pen(Qt::white, 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(CellRect(current_.Col, current_.Row).adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+void SwatchGrid::MoveCurrent(GridCell cell) {
+  if (OnSelectCell) OnSelectCell(cell.Col, cell.Row);
+  const GridCell old = current_;
+  current_ = cell;
+  update(CellRect(old.Col, old.Row));
+  update(CellRect(cell.Col, cell.Row));
+}
+
+void SwatchGrid::FollowPointer(QPoint widgetPos) {
+  const QPoint p = ToClient(widgetPos);
+  if (!IsInsideClient(p)) return;  // outside, the current cell stays on the last one reached
+  const GridCell cell = CellFromPoint(p.x(), p.y());
+  if (cell != current_) MoveCurrent(cell);
+}
+
+void SwatchGrid::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = ToClient(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) {
+    tracking_ = true;
+    if (IsInsideClient(p)) MoveCurrent(CellFromPoint(p.x(), p.y()));
+  }
+  if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void SwatchGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (tracking_ && (event->buttons() & Qt::LeftButton)) FollowPointer(event->position().toPoint());
+}
+
+void SwatchGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && tracking_) {
+    tracking_ = false;
+    FollowPointer(event->position().toPoint());
+  }
+  const QPoint p = ToClient(event->position().toPoint());
+  if (OnMouseUp) OnMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void SwatchGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    mousePressEvent(event);
+    return;
+  }
+  // The second press opens the colour dialog first; the press is handled once it has closed.
+  tracking_ = false;
+  if (OnDoubleClick) OnDoubleClick();
+  const QPoint p = ToClient(event->position().toPoint());
+  if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void SwatchGrid::keyPressEvent(QKeyEvent* event) {
+  GridCell next = current_;
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  switch (event->key()) {
+    case Qt::Key_Left: next.Col = std::max(0, next.Col - 1); break;
+    case Qt::Key_Right: next.Col = std::min(GridSide - 1, next.Col + 1); break;
+    case Qt::Key_Up: next.Row = std::max(0, next.Row - 1); break;
+    case Qt::Key_Down: next.Row = std::min(GridSide - 1, next.Row + 1); break;
+    case Qt::Key_Home:
+      next.Col = 0;
+      if (ctrl) next.Row = 0;
+      break;
+    case Qt::Key_End:
+      next.Col = GridSide - 1;
+      if (ctrl) next.Row = GridSide - 1;
+      break;
+    case Qt::Key_PageUp: next.Row = 0; break;  // every row is visible: a page is the whole grid
+    case Qt::Key_PageDown: next.Row = GridSide - 1; break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  if (next != current_) MoveCurrent(next);
+}
+
+void SwatchGrid::keyReleaseEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;  // one release per key, however long it was held
+  if (OnKeyUp) OnKeyUp(event->key(), HeldAfterRelease(event->key(), event->modifiers()));
+}
+
+void SwatchGrid::contextMenuEvent(QContextMenuEvent* event) {
+  if (OnContextMenu) OnContextMenu(event->globalPos());
+}
+
+void SwatchGrid::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update(CellRect(current_.Col, current_.Row));
+}
+
+void SwatchGrid::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update(CellRect(current_.Col, current_.Row));
+}
+
+}  // namespace swatchcraft

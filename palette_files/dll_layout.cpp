@@ -1,0 +1,153 @@
+#include "palette_files/dll_layout.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace swatchcraft {
+namespace {
+
+constexpr std::int64_t SignatureSize = static_cast<std::int64_t>(PaletteSignature.size());
+
+std::int64_t Size(std::span<const std::uint8_t> bytes) {
+  return static_cast<std::int64_t>(bytes.size());
+}
+
+// First occurrence of the signature starting at or after `from` and ending at or before
+// `limit`, or -1.
+std::int64_t NextOccurrence(std::span<const std::uint8_t> bytes, std::int64_t from, std::int64_t limit) {
+  if (limit - from < SignatureSize) return -1;
+  const auto* begin = bytes.data() + from;
+  const auto length = static_cast<std::size_t>(limit - from);
+#if defined(__GLIBC__) || defined(__APPLE__) || defined(__FreeBSD__)
+  const void* found = memmem(begin, length, PaletteSignature.data(), PaletteSignature.size());
+  return found ? static_cast<const std::uint8_t*>(found) - bytes.data() : -1;
+#else
+  const auto* end = begin + length;
+  const auto* found = std::search(begin, end,
+      std::boyer_moore_horspool_searcher(PaletteSignature.begin(), PaletteSignature.end()));
+  return found != end ? found - bytes.data() : -1;
+#endif
+}
+
+// Offset of the first byte of the run of zero bytes that holds offset.
+std::int64_t ZeroRunStart(std::span<const std::uint8_t> bytes, std::int64_t offset) {
+  while (offset > 0 && bytes[static_cast<std::size_t>(offset - 1)] == 0) --offset;
+  return offset;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> FindFirstPaletteReference(std::span<const std::uint8_t> bytes) {
+  const std::int64_t size = Size(bytes);
+  std::int64_t p = 0;
+  std::int64_t m = 0;
+  while (m < SignatureSize && p < size - 8) {
+    const std::uint8_t byte = bytes[static_cast<std::size_t>(p)];
+    ++p;
+    if (byte == PaletteSignature[static_cast<std::size_t>(m)]) {
+      ++m;
+    } else {
+      if (m >= 2) p = p - m + 1;
+      m = 0;
+    }
+  }
+  if (m == SignatureSize) return p - SignatureSize;
+  return std::nullopt;
+}
+
+// The byte scan starts a candidate at s and, unless it matches, starts the next one at s + 1
+// when byte s is not zero and at s + 2 when it is. So every run of zero bytes is entered at
+// its first byte and tried only at even distances from it; a signature (its zeros end the run)
+// is found exactly when it begins an even distance into its run. Runs of different
+// occurrences are disjoint, so the backward walks add up to at most one pass.
+std::optional<std::int64_t> FindFirstPalette(std::span<const std::uint8_t> bytes) {
+  const std::int64_t limit = Size(bytes) - 8;  // the scan never reads the last 8 bytes
+  for (std::int64_t from = 0;;) {
+    const std::int64_t found = NextOccurrence(bytes, from, limit);
+    if (found < 0) return std::nullopt;
+    if ((found - ZeroRunStart(bytes, found)) % 2 == 0) return found;
+    from = found + 1;
+  }
+}
+
+bool HasSignatureAt(std::span<const std::uint8_t> bytes, std::int64_t offset) {
+  if (offset < 0 || offset > Size(bytes) - SignatureSize) return false;
+  return std::equal(PaletteSignature.begin(), PaletteSignature.end(),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+void ReadPaletteBlock(std::span<const std::uint8_t> bytes, std::int64_t offset, Palette& palette) {
+  const std::int64_t size = Size(bytes);
+  for (int n = 0; n < PaletteSize; ++n) {
+    ColorEntry entry = palette[static_cast<std::size_t>(n)];
+    for (int b = 0; b < 4; ++b) {
+      const std::int64_t at = offset + 4 * n + b;
+      if (at < 0 || at >= size) continue;
+      const unsigned shift = 8u * static_cast<unsigned>(b);
+      entry = (entry & ~(0xFFu << shift)) |
+              (static_cast<ColorEntry>(bytes[static_cast<std::size_t>(at)]) << shift);
+    }
+    palette[static_cast<std::size_t>(n)] = entry;
+  }
+}
+
+int ReadKnownSizeDll(std::span<const std::uint8_t> bytes, PaletteSlots& slots) {
+  for (int k = 0; k < 4; ++k)
+    ReadPaletteBlock(bytes, FirstPaletteOffset + k * PaletteStride, slots[static_cast<std::size_t>(k)]);
+  return 4;
+}
+
+int CountingRead(std::span<const std::uint8_t> bytes, std::int64_t base, PaletteSlots& slots) {
+  const std::int64_t size = Size(bytes);
+  int count = 1;
+  for (int j = 1; j <= SlotCount; ++j) {
+    ReadPaletteBlock(bytes, base + (j - 1) * PaletteStride, slots[static_cast<std::size_t>(j - 1)]);
+    if (base + j * PaletteStride + PaletteBlockSize > size) break;
+    if (HasSignatureAt(bytes, base + j * PaletteStride)) ++count;
+  }
+  return std::min(count, SlotCount);
+}
+
+namespace {
+
+void WritePaletteBlock(std::vector<std::uint8_t>& target, std::int64_t offset, const Palette& palette) {
+  const auto end = static_cast<std::size_t>(offset + PaletteBlockSize);
+  if (target.size() < end) target.resize(end, 0);
+  auto at = static_cast<std::size_t>(offset);
+  for (const ColorEntry entry : palette)
+    for (int b = 0; b < 4; ++b) target[at++] = static_cast<std::uint8_t>(entry >> (8 * b));
+}
+
+}  // namespace
+
+void PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots,
+                int shownSlotCount) {
+  if (base < 0) return;
+  const int shown = std::min(shownSlotCount, SlotCount);  // there are no slots past 9
+  for (int i = 1;; ++i) {
+    WritePaletteBlock(target, base + (i - 1) * PaletteStride, slots[static_cast<std::size_t>(i - 1)]);
+    if (i + 1 > shown) break;
+    if (base + (i + 1) * PaletteStride > static_cast<std::int64_t>(target.size())) break;
+    if (!HasSignatureAt(target, base + i * PaletteStride)) break;
+  }
+}
+
+DllLayoutInfo LocatePalettes(std::span<const std::uint8_t> bytes, bool searchAllowed) {
+  if (Size(bytes) == KnownDllSize) return {DllLayout::KnownSize, FirstPaletteOffset};
+  if (!searchAllowed) return {};
+  if (const auto base = FindFirstPalette(bytes)) return {DllLayout::Searched, *base};
+  return {};
+}
+
+int ReadLocatedPalettes(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info,
+                        PaletteSlots& slots) {
+  switch (info.Layout) {
+    case DllLayout::KnownSize: return ReadKnownSizeDll(bytes, slots);
+    case DllLayout::Searched: return CountingRead(bytes, info.Base, slots);
+    case DllLayout::None: break;
+  }
+  return 0;
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,41 @@
+#pragma once
+// Recolouring of the phone-screen picture: pixels of the seven key colours take the colours of
+// fixed entries of a palette slot; every other pixel is copied as it is.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/workspace.h"
+
+namespace swatchcraft {
+
+struct KeyColour {
+  std::uint32_t Colour;  // 0x00BBGGRR, the layout of a ColorEntry's low three bytes
+  int Index;             // the slot entry whose colour replaces it
+};
+
+// Tested in this order; the first key that matches a pixel decides its colour.
+inline constexpr std::array<KeyColour, 7> KeyColours{{{0x881438, 239},
+                                                      {0xC87890, 233},
+                                                      {0xD82860, 237},
+                                                      {0xFFFFFE, 255},
+                                                      {0xFEB8D0, 229},
+                                                      {0x01FFFF, 244},
+                                                      {0x310000, 214}}};
+
+// Red, green, blue of a colour in the Windows layout; bits 24-31 are ignored.
+std::array<std::uint8_t, 3> ColorToBytes(std::uint32_t colour);
+
+// Tightly packed R, G, B rows, top-down.
+struct RgbImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Pixels;
+};
+
+// A recoloured copy of source with the entries of slot. Each pixel matching a key (all three
+// bytes equal) takes slot[key.Index]'s red, green and blue; other pixels are copied unchanged.
+RgbImage Recolour(const RgbImage& source, const Palette& slot);
+
+}  // namespace swatchcraft

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is needed, then builds and runs the whole test suite twice: a plain debug build,
+# and one under AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake --workflow --preset test
+cmake --workflow --preset asan
+if [ -x scripts/fuzz.sh ]; then
+  ./scripts/fuzz.sh 10
+fi
+echo "All tests passed."

@@ -1,0 +1,71 @@
+#include "app/comments.h"
+
+#include <gtest/gtest.h>
+
+namespace swatchcraft {
+namespace {
+
+TEST(Comments, KeysAreTwoUpperCaseHexDigits) {
+  EXPECT_EQ(CommentKey(0), "00");
+  EXPECT_EQ(CommentKey(10), "0A");
+  EXPECT_EQ(CommentKey(0x25), "25");
+  EXPECT_EQ(CommentKey(255), "FF");
+}
+
+TEST(Comments, LoadingDecodesKeysInFileOrder) {
+  const auto comments = LoadComments(
+      "[Other]\n0A=not a comment\n"
+      "[Comments]\n0a=sky\nFF=white\n00=first\nxyz=later wins\n100=outside\nFFFFFFFF=outside too\n$1F=dollar\n1$F=zero\n");
+  EXPECT_EQ(comments[10], "sky");
+  EXPECT_EQ(comments[255], "white");
+  EXPECT_EQ(comments[0x1F], "dollar");
+  EXPECT_EQ(comments[0], "zero");  // 00, xyz and 1$F all mean index 0; the last one stands
+  int set = 0;
+  for (const auto& c : comments) set += !c.empty();
+  EXPECT_EQ(set, 4);
+}
+
+TEST(Comments, MissingSectionOrEmptyTextGivesNoComments) {
+  for (const char* text : {"", "[Other]\nA=1\n", "not an ini file at all \x01\x02"}) {
+    const auto comments = LoadComments(text);
+    for (const auto& c : comments) EXPECT_TRUE(c.empty());
+  }
+}
+
+TEST(Comments, WritingKeepsEverythingElse) {
+  const std::string before = "; kept comment\n[Other]\nName=Value\n\n[Comments]\n0A=sky\n";
+  const auto after = WithComment(before, 0x25, "warm red");
+  ASSERT_TRUE(after);
+  EXPECT_NE(after->find("; kept comment"), std::string::npos);
+  EXPECT_NE(after->find("Name=Value"), std::string::npos);
+  EXPECT_NE(after->find("25=warm red"), std::string::npos);
+  const auto comments = LoadComments(*after);
+  EXPECT_EQ(comments[10], "sky");
+  EXPECT_EQ(comments[0x25], "warm red");
+
+  // Rewriting an index replaces its value; an emptied comment keeps its key with no value.
+  const auto cleared = WithComment(*WithComment(*after, 10, "sea"), 10, "");
+  ASSERT_TRUE(cleared);
+  EXPECT_NE(cleared->find("0A="), std::string::npos);
+  EXPECT_EQ(LoadComments(*cleared)[10], "");
+}
+
+TEST(Comments, FirstWriteCreatesTheSection) {
+  const auto text = WithComment("", 255, "last");
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("[Comments]"), std::string::npos);
+  EXPECT_EQ(LoadComments(*text)[255], "last");
+}
+
+TEST(Comments, BytesOfAnotherEncodingAndLongValuesSurvive) {
+  const std::string latin1 = "[Comments]\n01=caf\xe9\n[X]\ny=\xff\xfe\n";
+  EXPECT_EQ(LoadComments(latin1)[1], "caf\xe9");
+  const std::string big(1 << 20, 'q');
+  const auto text = WithComment(latin1, 2, big);
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("y=\xff\xfe"), std::string::npos);
+  EXPECT_EQ(LoadComments(*text)[2], big);
+}
+
+}  // namespace
+}  // namespace swatchcraft

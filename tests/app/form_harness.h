@@ -1,0 +1,119 @@
+#pragma once
+// A TFormMain on real widgets, offscreen, with its dialogs answered from a script and its files
+// in a temporary folder.
+
+#include "app/dialogs.h"
+#include "app/fmain.h"
+#include "grid/swatch_grid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <vector>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace swatchcraft {
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  std::deque<std::optional<QString>> OpenAnswers;   // next answers of the open dialog
+  std::deque<std::optional<QString>> SaveAnswers;
+  std::deque<std::optional<std::uint32_t>> ColourAnswers;
+  std::deque<bool> YesNoAnswers;
+  QStringList Log;                  // every dialog shown, in order, with its text
+  std::uint32_t LastColourPreset = 0;
+  std::function<void()> DuringColourDialog;  // runs while the colour dialog "is showing"
+
+  std::optional<QString> OpenFile(const QString& filter) override {
+    Log << QStringLiteral("open:") + filter;
+    return Next(OpenAnswers);
+  }
+  std::optional<QString> SaveFile(const QString& filter, const QString& suffix) override {
+    Log << QStringLiteral("save:%1:%2").arg(filter, suffix);
+    return Next(SaveAnswers);
+  }
+  std::optional<std::uint32_t> PickColour(std::uint32_t initial) override {
+    Log << QStringLiteral("colour:%1").arg(initial, 6, 16, QLatin1Char('0'));
+    LastColourPreset = initial;
+    if (DuringColourDialog) DuringColourDialog();
+    return Next(ColourAnswers);
+  }
+  bool AskYesNo(const QString& text) override {
+    Log << QStringLiteral("question:") + text;
+    return YesNoAnswers.empty() ? false : Take(YesNoAnswers);
+  }
+  void Warn(const QString& text) override { Log << QStringLiteral("warning:") + text; }
+  void Error(const QString& text) override { Log << QStringLiteral("error:") + text; }
+
+ private:
+  template <class T>
+  static T Take(std::deque<T>& q) {
+    T v = q.front();
+    q.pop_front();
+    return v;
+  }
+  template <class T>
+  static std::optional<T> Next(std::deque<std::optional<T>>& q) {
+    return q.empty() ? std::nullopt : Take(q);
+  }
+};
+
+struct Harness {
+  QTemporaryDir Folder;
+  ScriptedDialogs Dialogs;
+  std::unique_ptr<TFormMain> Form;
+
+  QString Path(const QString& name) const { return Folder.filePath(name); }
+
+  // Starts a window as the program does: created, shown, activated.
+  TFormMain& Start(QStringList arguments = {}, QString settingsPath = {}) {
+    if (settingsPath.isEmpty()) settingsPath = Path(QStringLiteral("swatchcraft.ini"));
+    Form = std::make_unique<TFormMain>(Dialogs, settingsPath, arguments);
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get())) qWarning("window did not become active");
+    QCoreApplication::processEvents();  // the first activation's queued open
+    return *Form;
+  }
+
+  SwatchGrid& Grid() const { return *Form->RxDrawGrid1; }
+  const Palette& Slot(int n) const { return Form->State().Palettes[static_cast<std::size_t>(n - 1)]; }
+
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write fixture");
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // A JASC-PAL file whose entries are `colours` (0x00BBGGRR), the rest black.
+  QString PalFile(const QString& name, const std::vector<std::uint32_t>& colours) {
+    QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
+    for (std::size_t i = 0; i < 256; ++i) {
+      const std::uint32_t c = i < colours.size() ? colours[i] : 0;
+      text += QByteArray::number(c & 0xFF) + ' ' + QByteArray::number((c >> 8) & 0xFF) + ' ' +
+              QByteArray::number((c >> 16) & 0xFF) + "\r\n";
+    }
+    WriteFile(Path(name), text);
+    return Path(name);
+  }
+
+  // What the grid shows, as pixels.
+  QImage GridImage() const { return Grid().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QPoint CellCentre(int col, int row) const { return SwatchGrid::CellRect(col, row).center(); }
+
+  void ClickCell(int col, int row, Qt::KeyboardModifiers mods = {}) {
+    QTest::mouseClick(&Grid(), Qt::LeftButton, mods, CellCentre(col, row));
+  }
+};
+
+}  // namespace swatchcraft

@@ -1,0 +1,257 @@
+// The main window on real widgets: designed layout, start-up state, slots, shortcuts, painting.
+
+#include "form_harness.h"
+
+#include "app/colour_panel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace swatchcraft;
+
+namespace {
+
+QRect InParent(QWidget* w) { return w->geometry(); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void designedLayout_data();
+  void designedLayout();
+  void startsEmptyWithTheGridFocused();
+  void onlyPanel2FollowsTheWindow();
+  void slotButtonsSwitchAndRepaint();
+  void hiddenSlotsIgnoreTheirShortcut();
+  void colourPanelKeepsTheOldSlotsColourAfterASwitch();
+  void shortcutsFollowTheFocus();
+  void onlyGridAndCommentBoxTakeTheFocus();
+  void paintsColoursLabelsAndSelection();
+  void arrowKeysSelectCellsLikeAClick();
+  void hintsOnTheRightButtons();
+};
+
+void MainWindowTest::designedLayout_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("expected");
+  QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 36, 498);
+  QTest::newRow("Panel2") << "Panel2" << QRect(36, 0, 611, 498);
+  QTest::newRow("Panel3") << "Panel3" << QRect(0, 0, 423, 498);
+  QTest::newRow("RxDrawGrid1") << "RxDrawGrid1" << QRect(9, 18, 403, 403);
+  QTest::newRow("Panel5") << "Panel5" << QRect(1, 423, 421, 74);
+  QTest::newRow("ToolBar5") << "ToolBar5" << QRect(1, 1, 419, 25);
+  QTest::newRow("Image1") << "Image1" << QRect(429, 78, 176, 220);
+  QTest::newRow("ImageOrig") << "ImageOrig" << QRect(430, 294, 176, 220);
+  QTest::newRow("Panel4") << "Panel4" << QRect(433, 8, 169, 41);
+  QTest::newRow("PanelColor") << "PanelColor" << QRect(3, 3, 126, 34);
+  QTest::newRow("SpeedButtonCol") << "SpeedButtonCol" << QRect(133, 4, 33, 33);
+  QTest::newRow("Edit1") << "Edit1" << QRect(433, 52, 169, 21);
+  for (int n = 1; n <= 9; ++n)
+    QTest::newRow(qPrintable(QStringLiteral("SpeedButton%1").arg(n)))
+        << QStringLiteral("SpeedButton%1").arg(n) << QRect(19 + 40 * (n - 1), 34, 33, 33);
+}
+
+void MainWindowTest::designedLayout() {
+  QFETCH(QString, name);
+  QFETCH(QRect, expected);
+  Harness h;
+  TFormMain& form = h.Start();
+  QCOMPARE(form.centralWidget()->size() + QSize(0, form.statusBar()->height()), QSize(647, 517));
+  auto* widget = form.findChild<QWidget*>(name);
+  QVERIFY2(widget, qPrintable(name));
+  QCOMPARE(InParent(widget), expected);
+}
+
+void MainWindowTest::startsEmptyWithTheGridFocused() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QCOMPARE(form.windowTitle(), QStringLiteral("Swatchcraft"));
+  QCOMPARE(form.CurrPal(), 1);
+  for (auto* b : form.SpeedButtons) QVERIFY(b->isVisible());
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
+  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), QColor(Qt::black));
+  QVERIFY(h.Grid().hasFocus());
+  QCOMPARE(form.StatusText->text(), QString());
+  const QImage grid = h.GridImage();
+  for (int i = 0; i < 256; ++i) QCOMPARE(grid.pixelColor(SwatchGrid::CellRect(i % 16, i / 16).topLeft() + QPoint(1, 20)), QColor(Qt::black));
+}
+
+void MainWindowTest::onlyPanel2FollowsTheWindow() {
+  Harness h;
+  TFormMain& form = h.Start();
+  form.resize(800, 600);
+  QTRY_COMPARE(form.Panel2->size(), QSize(800 - 36, 600 - 19));
+  QCOMPARE(form.Panel3->width(), 423);
+  QCOMPARE(form.RxDrawGrid1->geometry(), QRect(9, 18, 403, 403));
+  QCOMPARE(form.Edit1->geometry(), QRect(433, 52, 169, 21));
+  QCOMPARE(form.Panel5->geometry(), QRect(1, 600 - 19 - 1 - 74, 421, 74));
+}
+
+void MainWindowTest::slotButtonsSwitchAndRepaint() {
+  Harness h;
+  TFormMain& form = h.Start();
+  const int before = h.Grid().CornerPaintCount();
+  QTest::mouseClick(form.SpeedButtons[2], Qt::LeftButton);
+  QCOMPARE(form.CurrPal(), 3);
+  QVERIFY(h.Grid().CornerPaintCount() > before);
+  // Pressing the button that is down keeps it down and still repaints.
+  const int again = h.Grid().CornerPaintCount();
+  QTest::mouseClick(form.SpeedButtons[2], Qt::LeftButton);
+  QCOMPARE(form.CurrPal(), 3);
+  QVERIFY(h.Grid().CornerPaintCount() > again);
+  for (int n = 1; n <= 9; ++n) {
+    QTest::keyClick(&h.Grid(), static_cast<Qt::Key>(Qt::Key_F1 + n - 1), Qt::ControlModifier);
+    QCOMPARE(form.CurrPal(), n);
+    int down = 0;
+    for (auto* b : form.SpeedButtons) down += b->isChecked();
+    QCOMPARE(down, 1);
+  }
+}
+
+void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QTest::keyClick(&h.Grid(), Qt::Key_F7, Qt::ControlModifier);
+  form.SetButtons(4);
+  QCOMPARE(form.State().ShownSlotCount, 4);
+  QCOMPARE(form.CurrPal(), 7);  // its hidden button stays down
+  const int before = h.Grid().CornerPaintCount();
+  for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) QTest::keyClick(&h.Grid(), k, Qt::ControlModifier);
+  QCOMPARE(form.CurrPal(), 7);
+  QCOMPARE(h.Grid().CornerPaintCount(), before);
+  const int lefts[] = {138, 174, 210, 246};
+  for (int n = 1; n <= 9; ++n) {
+    QCOMPARE(form.SpeedButtons[n - 1]->isVisible(), n <= 4);
+    if (n <= 4) QCOMPARE(form.SpeedButtons[n - 1]->x(), lefts[n - 1]);
+  }
+  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  QCOMPARE(form.CurrPal(), 2);
+}
+
+void MainWindowTest::colourPanelKeepsTheOldSlotsColourAfterASwitch() {
+  Harness h;
+  TFormMain& form = h.Start();
+  form.OpenPalette(h.PalFile(QStringLiteral("one.pal"), {0x0000FF, 0x00FF00}));  // slot 1
+  h.Grid().setFocus();
+  h.ClickCell(1, 0);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("00FF00"));
+  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("00FF00"));
+  h.ClickCell(1, 0);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
+}
+
+void MainWindowTest::shortcutsFollowTheFocus() {
+  Harness h;
+  TFormMain& form = h.Start();
+  form.Edit1->setFocus();
+  form.Edit1->setText(QStringLiteral("warm"));
+  form.Edit1->selectAll();
+  QTest::keyClick(form.Edit1, Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(form.State().CopyBuffer.empty());  // the box copied its text, not the swatches
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("warm"));
+  const int before = h.Grid().CornerPaintCount();
+  QTest::keyClick(form.Edit1, Qt::Key_G, Qt::ControlModifier);
+  QCOMPARE(h.Grid().CornerPaintCount(), before);  // no gradient from the comment box
+  QTest::keyClick(form.Edit1, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(form.State().Sel, (Selection{0, 0, 15, 15}));  // "Select all" wins over the box's own
+  QTest::keyClick(form.Edit1, Qt::Key_F3, Qt::ControlModifier);
+  QCOMPARE(form.CurrPal(), 3);
+
+  h.ClickCell(0, 0);
+  QVERIFY(h.Grid().hasFocus());
+  QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(form.State().CopyBuffer.size(), std::size_t{1});
+  QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Swatchcraft data:")));
+}
+
+void MainWindowTest::onlyGridAndCommentBoxTakeTheFocus() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QVERIFY(h.Grid().hasFocus());
+  QTest::keyClick(&h.Grid(), Qt::Key_Tab);
+  QVERIFY(form.Edit1->hasFocus());
+  QTest::keyClick(form.Edit1, Qt::Key_Tab);
+  QVERIFY(h.Grid().hasFocus());
+  int takers = 0;
+  for (QWidget* w : form.findChildren<QWidget*>())
+    if (w->focusPolicy() != Qt::NoFocus && w->isVisible()) ++takers;
+  QCOMPARE(takers, 2);
+}
+
+void MainWindowTest::paintsColoursLabelsAndSelection() {
+  Harness h;
+  TFormMain& form = h.Start();
+  // Entry 1 white, entry 2 grey 128, entry 3 pure red.
+  form.OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0xFFFFFF, 0x808080, 0x0000FF}));
+  h.Grid().setFocus();
+  const QImage grid = h.GridImage();
+  auto countIn = [&](int col, QColor colour) {
+    int n = 0;
+    const QRect r = SwatchGrid::CellRect(col, 0);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += grid.pixelColor(x, y) == colour;
+    return n;
+  };
+  QVERIFY(countIn(1, Qt::white) > 300);
+  QVERIFY(countIn(1, Qt::black) > 10);                      // black label on white
+  QVERIFY(countIn(2, QColor(127, 127, 127)) > 10);          // label in the inverse of grey 128
+  QVERIFY(countIn(3, QColor(0, 255, 255)) > 10);            // cyan label on red
+  // Cell 0 is the selection at start: bold and underlined, so more label pixels than cell 4's.
+  const int selectedInk = countIn(0, Qt::white);
+  const int plainInk = countIn(4, Qt::white);
+  QVERIFY2(selectedInk > plainInk, qPrintable(QStringLiteral("%1 vs %2").arg(selectedInk).arg(plainInk)));
+  // Nothing of a label leaves its cell: the grid line right of cell 1 keeps the line colour.
+  const QColor line = grid.pixelColor(SwatchGrid::CellRect(1, 0).right() + 1, SwatchGrid::CellRect(1, 0).top() + 8);
+  QCOMPARE(line, h.Grid().palette().color(QPalette::Button));
+}
+
+void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
+  Harness h;
+  TFormMain& form = h.Start();
+  form.OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0x112233, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x445566}));
+  h.Grid().setFocus();
+  QTest::keyClick(&h.Grid(), Qt::Key_Right);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("332211"));
+  QTest::keyClick(&h.Grid(), Qt::Key_Down);
+  QCOMPARE(h.Grid().Row(), 1);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("665544"));
+  QTest::keyClick(&h.Grid(), Qt::Key_End);
+  QCOMPARE(h.Grid().Col(), 15);
+  QTest::keyClick(&h.Grid(), Qt::Key_PageDown);
+  QCOMPARE(h.Grid().Row(), 15);
+  QTest::keyClick(&h.Grid(), Qt::Key_Home);
+  QTest::keyClick(&h.Grid(), Qt::Key_PageUp);
+  QCOMPARE(h.Grid().Row(), 0);
+  QCOMPARE(h.Grid().Col(), 0);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
+}
+
+void MainWindowTest::hintsOnTheRightButtons() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QCOMPARE(form.ToolButton1->toolTip(), QStringLiteral("Open file"));
+  QCOMPARE(form.ToolButton2->toolTip(), QStringLiteral("Patch palette dll"));
+  QCOMPARE(form.ToolButton5->toolTip(), QStringLiteral("Save as palette file"));
+  QCOMPARE(form.ToolButton16->toolTip(), QStringLiteral("Gradient for colors"));
+  QVERIFY(form.ToolButton3->toolTip().isEmpty());
+  QVERIFY(form.ToolButton4->toolTip().isEmpty());
+  QCOMPARE(form.ToolButton2->geometry().top() - form.ToolButton1->geometry().top(), 33);
+  QCOMPARE(form.ToolButton3->x() - form.ToolButton16->x(), 23);
+  QStringList popup;
+  for (QAction* a : form.PopupMenu1->actions()) popup << a->text();
+  QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Copy"), QStringLiteral("Paste")}));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
