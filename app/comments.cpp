@@ -6,6 +6,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cctype>
 #include <cstdio>
 #include <memory>
 
@@ -21,6 +22,20 @@ std::unique_ptr<CSimpleIniA> ParseIni(std::string_view text) {
   ini->SetSpaces(false);
   if (ini->LoadData(text.data(), text.size()) < 0) return nullptr;
   return ini;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// ASCII letters compare without regard to case, like the reader's keys and section names.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
 }
 
 }  // namespace
@@ -47,13 +62,49 @@ std::array<std::string, 256> LoadComments(std::string_view iniText) {
 }
 
 std::optional<std::string> WithComment(std::string_view iniText, int index, std::string_view value) {
-  auto ini = ParseIni(iniText);
-  if (!ini) return std::nullopt;
-  const std::string text(value);
-  if (ini->SetValue(CommentsSection, CommentKey(index).c_str(), text.c_str()) < 0) return std::nullopt;
-  std::string out;
-  if (ini->Save(out) < 0) return std::nullopt;
-  return out;
+  // The reader stops at a zero byte; a rewrite would lose everything after it, so refuse.
+  if (iniText.find('\0') != std::string_view::npos) return std::nullopt;
+  // Only the key's own line is touched, as the platform's profile writer does: comments, lines
+  // before any section, repeated keys and odd lines all stay byte for byte.
+  const std::string key = CommentKey(index);
+  const std::string_view eol = iniText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+  const std::string line = key + "=" + std::string(value);
+  std::optional<std::size_t> keyStart, keyEnd;  // the last line of the key in [Comments]
+  std::optional<std::size_t> insertAt;          // after the last key line or header of [Comments]
+  bool inComments = false;
+  for (std::size_t pos = 0; pos < iniText.size();) {
+    std::size_t end = iniText.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = iniText.size();
+    std::size_t next = end;
+    if (next < iniText.size() && iniText[next] == '\r') ++next;
+    if (next < iniText.size() && iniText[next] == '\n') ++next;
+    const std::string_view trimmed = Trimmed(iniText.substr(pos, end - pos));
+    if (!trimmed.empty() && trimmed.front() == '[') {
+      const std::size_t close = trimmed.find(']');
+      inComments = close != std::string_view::npos && SameText(Trimmed(trimmed.substr(1, close - 1)), CommentsSection);
+      if (inComments) insertAt = next;
+    } else if (inComments && !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#') {
+      const std::size_t equals = trimmed.find('=');
+      if (equals != std::string_view::npos) {
+        insertAt = next;
+        if (SameText(Trimmed(trimmed.substr(0, equals)), key)) {
+          keyStart = pos;
+          keyEnd = end;
+        }
+      }
+    }
+    pos = next;
+  }
+  std::string out(iniText);
+  if (keyStart) return out.replace(*keyStart, *keyEnd - *keyStart, line);
+  const bool endsWithBreak = out.empty() || out.back() == '\n' || out.back() == '\r';
+  if (insertAt) {
+    // A last line without a break gets one before the new key.
+    const bool atEnd = *insertAt == out.size();
+    return out.insert(*insertAt, (atEnd && !endsWithBreak ? std::string(eol) : std::string()) + line + std::string(eol));
+  }
+  if (!endsWithBreak) out += eol;
+  return out + "[" + CommentsSection + "]" + std::string(eol) + line + std::string(eol);
 }
 
 }  // namespace swatchcraft

@@ -60,7 +60,9 @@ bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, QS
     return false;
   }
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
+  // QSaveFile::commit() does not see an error raised while flushing its buffer (a full disk),
+  // and would put the cut-off file in place: flush first and check.
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush() || !file.commit()) {
     error = Failure("Cannot write file", path, file.errorString());
     file.cancelWriting();
     return false;

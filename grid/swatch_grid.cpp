@@ -167,14 +167,10 @@ void SwatchGrid::contextMenuEvent(QContextMenuEvent* event) {
   if (OnContextMenu) OnContextMenu(event->globalPos());
 }
 
-void SwatchGrid::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update(CellRect(current_.Col, current_.Row));
-}
+// Only the focus frame changes. QWidget's own handlers would repaint the whole grid, and with it
+// rebuild the preview, at every focus change.
+void SwatchGrid::focusInEvent(QFocusEvent*) { update(CellRect(current_.Col, current_.Row)); }
 
-void SwatchGrid::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update(CellRect(current_.Col, current_.Row));
-}
+void SwatchGrid::focusOutEvent(QFocusEvent*) { update(CellRect(current_.Col, current_.Row)); }
 
 }  // namespace swatchcraft

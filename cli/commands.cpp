@@ -1,0 +1,175 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <iostream>
+#include <span>
+#include <string_view>
+#include <unistd.h>
+
+#include "app/file_names.h"
+#include "cli/dll_session.h"
+#include "cli/posix_files.h"
+#include "cli/report.h"
+#include "palette_files/jasc_pal.h"
+
+namespace swatchcraft::cli {
+namespace {
+
+void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << message << "\n"; }
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// The window opens a file by its exact extension; here the command says what the file is, so
+// another extension is read all the same, with a note.
+void WarnOnExtension(const std::string& path, std::string_view wanted, const char* what) {
+  if (FileExtension(path) == wanted) return;
+  std::cerr << "swatchcraft-cli: warning: " << Quoted(path) << " does not end in \"" << wanted
+            << "\"; the window would not open it as " << what << "; reading it all the same\n";
+}
+
+std::optional<OpenedDll> LoadDll(const std::string& path, bool search) {
+  WarnOnExtension(path, ".dll", "a palette DLL");
+  std::string error;
+  auto bytes = ReadWholeFile(path, error);
+  if (!bytes) {
+    Error(error);
+    return std::nullopt;
+  }
+  return OpenDll(std::move(*bytes), search);
+}
+
+// The palettes the commands other than info need: none located is a failure.
+bool ReportUnlocated(const std::string& path, const OpenedDll& opened) {
+  if (opened.Info.Layout != DllLayout::None) return false;
+  if (opened.SearchAllowed)
+    Error(Quoted(path) + ": Not found! No palette signature (00 00 00 00 FF FF CC 00) in the file");
+  else
+    Error(Quoted(path) + ": the size is " + std::to_string(opened.Bytes.size()) +
+          " bytes, not 21256, so no palette was read; --search looks for the palettes");
+  return true;
+}
+
+int FilledSlotCount(const OpenedDll& opened) {
+  int count = 0;
+  for (int slot = 1; slot <= SlotCount; ++slot) count += opened.SlotFilled(slot) ? 1 : 0;
+  return count;
+}
+
+// A slot the reading left black holds nothing of the file: refuse it rather than make it up.
+bool CheckSlotFilled(const std::string& path, const OpenedDll& opened, int slot) {
+  if (opened.SlotFilled(slot)) {
+    if (slot > opened.ShownSlotCount)
+      std::cerr << "swatchcraft-cli: warning: slot " << slot << " was read from " << Quoted(path)
+                << " but the window would not show it (it shows slots 1-" << opened.ShownSlotCount << ")\n";
+    return true;
+  }
+  Error("slot " + std::to_string(slot) + " is not read from " + Quoted(path) + ": the reading fills slots 1-" +
+        std::to_string(FilledSlotCount(opened)));
+  return false;
+}
+
+bool WriteStdout(std::string_view text) {
+  if (WriteAll(STDOUT_FILENO, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
+    return true;
+  Error("cannot write to standard output");
+  return false;
+}
+
+std::string PatchedRange(const std::array<bool, SlotCount>& patched) {
+  int last = 0;
+  while (last < SlotCount && patched[static_cast<std::size_t>(last)]) ++last;
+  return last == 1 ? "slot 1" : "slots 1-" + std::to_string(last);
+}
+
+}  // namespace
+
+int RunInfo(const CommandOptions& options) {
+  const auto opened = LoadDll(options.Dll, options.Search);
+  if (!opened) return ExitFailed;
+  const std::string text = options.Json ? InfoJson(options.Dll, *opened) : InfoText(options.Dll, *opened);
+  return WriteStdout(text) ? ExitOk : ExitFailed;
+}
+
+int RunExport(const CommandOptions& options) {
+  const auto opened = LoadDll(options.Dll, options.Search);
+  if (!opened) return ExitFailed;
+  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, *options.Slot))
+    return ExitFailed;
+  const std::string text = JascPalText(opened->Slots[static_cast<std::size_t>(*options.Slot - 1)]);
+  if (!options.Output || *options.Output == "-") return WriteStdout(text) ? ExitOk : ExitFailed;
+  std::string error;
+  if (WriteFileAtomically(*options.Output,
+                          std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error))
+    return ExitOk;
+  Error(error);
+  return ExitFailed;
+}
+
+int RunDump(const CommandOptions& options) {
+  const auto opened = LoadDll(options.Dll, options.Search);
+  if (!opened) return ExitFailed;
+  if (ReportUnlocated(options.Dll, *opened)) return ExitFailed;
+  if (options.Slot && !CheckSlotFilled(options.Dll, *opened, *options.Slot)) return ExitFailed;
+  std::string text;
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    if (options.Slot ? slot != *options.Slot : !opened->SlotFilled(slot)) continue;
+    for (int n = 0; n < PaletteSize; ++n)
+      text += DumpLine(slot, n, opened->Slots[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(n)]) + "\n";
+  }
+  return WriteStdout(text) ? ExitOk : ExitFailed;
+}
+
+int RunImport(const CommandOptions& options) {
+  WarnOnExtension(options.Pal, ".pal", "a JASC-PAL file");
+  std::string error;
+  const auto palBytes = ReadWholeFile(options.Pal, error);
+  if (!palBytes) {
+    Error(error);
+    return ExitFailed;
+  }
+  // A missing target is refused, not created: the window would leave an empty file behind and
+  // then fail to find a palette in it.
+  auto opened = LoadDll(options.Dll, options.Search);
+  if (!opened) return ExitFailed;
+  if (ReportUnlocated(options.Dll, *opened)) return ExitFailed;
+
+  const int slot = *options.Slot;
+  const auto patched = SlotsPatched(opened->Bytes, opened->Info.Base, opened->ShownSlotCount);
+  if (slot > opened->ShownSlotCount) {
+    Error("slot " + std::to_string(slot) + " is not shown after reading " + Quoted(options.Dll) +
+          " (slots 1-" + std::to_string(opened->ShownSlotCount) + " are), so the patcher would not write it");
+    return ExitFailed;
+  }
+  if (!patched[static_cast<std::size_t>(slot - 1)]) {
+    Error("the patcher would not write slot " + std::to_string(slot) + " of " + Quoted(options.Dll) +
+          ": it writes " + PatchedRange(patched) +
+          " and stops where the next palette lacks the signature or is not followed by 4096 bytes");
+    return ExitFailed;
+  }
+
+  Palette& target = opened->Slots[static_cast<std::size_t>(slot - 1)];
+  const std::string_view text(reinterpret_cast<const char*>(palBytes->data()), palBytes->size());
+  const int stored = ReadJascPal(text, target);
+  if (stored < PaletteSize)
+    std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Pal) << " has " << stored
+              << " colour lines; entries " << stored << "-255 of slot " << slot << " keep their values\n";
+
+  // Entries 0 and 1 are the signature. Palette 1 of a known-size file is found by its offset;
+  // any other palette that loses it is stepped over by later searches and patches.
+  const bool signatureMatters = slot > 1 || opened->Info.Layout == DllLayout::Searched;
+  if (signatureMatters && HasSignatureAt(opened->Bytes, SlotOffset(opened->Info, slot)) &&
+      (target[0] != 0x00000000 || target[1] != 0x00CCFFFF))
+    std::cerr << "swatchcraft-cli: warning: entries 0 and 1 of slot " << slot
+              << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
+                 " recognise this palette\n";
+
+  std::vector<std::uint8_t> bytes = opened->Bytes;
+  PatchSlots(bytes, opened->Info.Base, opened->Slots, opened->ShownSlotCount);
+  if (!options.DryRun && !WriteFileAtomically(options.Dll, bytes, error)) {
+    Error(error);
+    return ExitFailed;
+  }
+  return WriteStdout(PatchReport(options.Dll, *opened, bytes, patched, options.DryRun)) ? ExitOk : ExitFailed;
+}
+
+}  // namespace swatchcraft::cli

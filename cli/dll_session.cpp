@@ -1,0 +1,52 @@
+#include "cli/dll_session.h"
+
+#include <utility>
+
+namespace swatchcraft::cli {
+namespace {
+
+PaletteSlots FilledSlots(ColorEntry value) {
+  PaletteSlots slots;
+  for (Palette& palette : slots) palette.fill(value);
+  return slots;
+}
+
+}  // namespace
+
+OpenedDll OpenDll(std::vector<std::uint8_t> bytes, bool searchAllowed) {
+  OpenedDll opened;
+  opened.Bytes = std::move(bytes);
+  opened.SearchAllowed = searchAllowed;
+  opened.Info = LocatePalettes(opened.Bytes, searchAllowed);
+  opened.ShownSlotCount = ReadLocatedPalettes(opened.Bytes, opened.Info, opened.Slots);
+
+  // Read once more over slots of all ones: an entry came wholly from the file exactly when both
+  // readings agree on it. A slot 1 cut by the end of the file keeps its other entries.
+  PaletteSlots ones = FilledSlots(0xFFFFFFFFu);
+  ReadLocatedPalettes(opened.Bytes, opened.Info, ones);
+  for (std::size_t s = 0; s < opened.Slots.size(); ++s)
+    for (std::size_t n = 0; n < PaletteSize; ++n)
+      if (opened.Slots[s][n] == ones[s][n]) ++opened.EntriesRead[s];
+  return opened;
+}
+
+std::int64_t SlotOffset(const DllLayoutInfo& info, int slot) {
+  return info.Base + (slot - 1) * PaletteStride;
+}
+
+std::array<bool, SlotCount> SlotsPatched(const std::vector<std::uint8_t>& bytes, std::int64_t base,
+                                         int shownSlotCount) {
+  // Patch with all zeros and with all ones: a written block differs between the two results.
+  std::vector<std::uint8_t> zeros = bytes;
+  std::vector<std::uint8_t> ones = bytes;
+  PatchSlots(zeros, base, FilledSlots(0), shownSlotCount);
+  PatchSlots(ones, base, FilledSlots(0xFFFFFFFFu), shownSlotCount);
+  std::array<bool, SlotCount> written{};
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const auto at = static_cast<std::size_t>(base + (slot - 1) * PaletteStride);
+    written[static_cast<std::size_t>(slot - 1)] = at < zeros.size() && zeros[at] != ones[at];
+  }
+  return written;
+}
+
+}  // namespace swatchcraft::cli

@@ -1,0 +1,251 @@
+// swatchcraft-cli: reads, searches, counts and patches palette DLLs exactly as the window does.
+// This file parses the command line and holds the help texts.
+
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace swatchcraft::cli {
+namespace {
+
+struct CommandSpec {
+  std::string_view Name;
+  std::string_view Usage;
+  std::string_view Help;
+  int Files;                 // positional arguments taken
+  std::string_view Options;  // the options it takes, as " --x" words
+  int (*Run)(const CommandOptions&);
+};
+
+constexpr std::string_view ProgramHelp =
+    "Usage: swatchcraft-cli COMMAND [OPTIONS] FILE...\n"
+    "\n"
+    "Reads and patches the palettes of a palette DLL exactly as the Swatchcraft window does:\n"
+    "a file of 21256 bytes holds 4 palettes at fixed offsets; a file of another size is read only\n"
+    "with --search, which finds the first palette signature and counts the palettes after it.\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE.dll [--search] [--json]     size, layout, palettes shown, signature of each slot\n"
+    "  export FILE.dll --slot N [--search] [-o OUT.pal]\n"
+    "                                        one slot as a JASC-PAL file\n"
+    "  import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
+    "                                        patch one slot of a palette DLL from a JASC-PAL file\n"
+    "  dump FILE.dll [--slot N] [--search]   every entry, one a line, for diffing\n"
+    "  help [COMMAND]                        this text, or the help of a command\n"
+    "\n"
+    "Options:\n"
+    "  --search       search a file of another size than 21256 bytes for its palettes\n"
+    "                 (the window's Yes to \"Wrong file size! Try find palette?\")\n"
+    "  --slot N       slot 1..9\n"
+    "  -h, --help     help for the program or, after a command, for the command\n"
+    "  --version      the program's version\n"
+    "\n"
+    "Only export -o and import (without --dry-run) write a file; every write is atomic.\n"
+    "Exit status: 0 success, 1 failed operation, 2 bad usage.\n";
+
+constexpr std::string_view InfoHelp =
+    "Usage: swatchcraft-cli info FILE.dll [--search] [--json]\n"
+    "\n"
+    "Tells how the window reads FILE.dll: its size, where its palettes lie, how many palettes it\n"
+    "shows, and for each slot the reading fills the offset of its block, whether the block begins\n"
+    "with the palette signature, whether the slot is shown and how many of its 256 entries come\n"
+    "wholly from the file. Without --search a file of another size than 21256 bytes is reported as\n"
+    "such and not searched. A file without palettes is reported, not an error (exit 0).\n"
+    "\n"
+    "Text output, one item a line:\n"
+    "  file: PATH / size: BYTES / layout: known size|searched|none / reason: TEXT (layout none)\n"
+    "  base: OFFSET (unless none) / shown: N\n"
+    "  slot S offset O signature yes|no shown yes|no entries E   (one line per slot read)\n"
+    "\n"
+    "--json prints one JSON object on one line; its keys are stable (new keys may be added):\n"
+    "  schema   1\n"
+    "  file     the path as given\n"
+    "  size     file size in bytes\n"
+    "  search   true when --search was given\n"
+    "  layout   \"known-size\", \"searched\" or \"none\"\n"
+    "  reason   null, or for layout none \"not-searched\" (another size, no --search) or\n"
+    "           \"not-found\" (searched, no signature)\n"
+    "  base     offset of palette 1, or null for layout none\n"
+    "  shown    slot buttons the window shows after reading the file; 0 when nothing is read\n"
+    "           (the window then keeps the buttons it had)\n"
+    "  slots    one object per slot the reading fills, in slot order:\n"
+    "           {\"slot\": 1..9, \"offset\": block offset, \"signature\": bool,\n"
+    "            \"shown\": bool, \"entries\": entries read wholly from the file, 1..256}\n";
+
+constexpr std::string_view ExportHelp =
+    "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [-o OUT.pal]\n"
+    "\n"
+    "Writes slot N as the window's \"Save as palette file\" does: \"JASC-PAL\", \"0100\", \"256\" and\n"
+    "256 lines \"R G B\", each line ended by CR LF; the extra byte is not written. Without -o (or\n"
+    "with -o -) the text goes to standard output; -o replaces OUT.pal atomically.\n"
+    "A slot the reading does not fill holds nothing of the file and is refused (exit 1). A slot\n"
+    "that is read but not shown (the counting read reads the next block even without a signature)\n"
+    "is exported with a warning.\n";
+
+constexpr std::string_view ImportHelp =
+    "Usage: swatchcraft-cli import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
+    "\n"
+    "Does what the window does when it opens TARGET.dll, opens FILE.pal into slot N and patches\n"
+    "TARGET.dll: the slots are read from TARGET.dll, FILE.pal is read into slot N by the window's\n"
+    "lenient reader (lines of three space-separated numbers; entries it does not reach keep\n"
+    "TARGET's values), and the shown slots are patched back, slot 1 first, until the next palette\n"
+    "is not shown, not followed by 4096 bytes of file, or lacks the signature. Every other byte of\n"
+    "TARGET.dll stays as it was; the file is replaced atomically.\n"
+    "\n"
+    "Refused (exit 1, nothing written): a missing or empty TARGET.dll, one without palettes, and a\n"
+    "slot N the patcher would not write (not shown, or after the place where the patch stops).\n"
+    "\n"
+    "Prints, for each block written, its slot, offset range and the entries that change\n"
+    "(\"  slot S II RRGGBB XX was RRGGBB XX\"), then the size and whether the file was written.\n"
+    "--dry-run prints the same and writes nothing.\n";
+
+constexpr std::string_view DumpHelp =
+    "Usage: swatchcraft-cli dump FILE.dll [--slot N] [--search]\n"
+    "\n"
+    "Prints every entry of every slot the reading fills (or of slot N), one a line:\n"
+    "  slot S II RRGGBB XX\n"
+    "with the index II, the colour RRGGBB and the extra byte XX in upper-case hexadecimal.\n";
+
+const CommandSpec Commands[] = {
+    {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},
+    {"export", "swatchcraft-cli export FILE.dll --slot N [--search] [-o OUT.pal]", ExportHelp, 1,
+     " --slot --search -o", RunExport},
+    {"import", "swatchcraft-cli import FILE.pal --slot N TARGET.dll [--search] [--dry-run]", ImportHelp, 2,
+     " --slot --search --dry-run", RunImport},
+    {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search]", DumpHelp, 1, " --slot --search", RunDump},
+};
+
+const CommandSpec* FindCommand(std::string_view name) {
+  for (const CommandSpec& command : Commands)
+    if (command.Name == name) return &command;
+  return nullptr;
+}
+
+int Usage(const std::string& message, const CommandSpec* command) {
+  std::cerr << "swatchcraft-cli: " << message << "\n";
+  if (command)
+    std::cerr << "Usage: " << command->Usage << "\nTry 'swatchcraft-cli help " << command->Name << "'.\n";
+  else
+    std::cerr << "Usage: swatchcraft-cli COMMAND [OPTIONS] FILE...\n"
+                 "Commands: info, export, import, dump, help. Try 'swatchcraft-cli --help'.\n";
+  return ExitUsage;
+}
+
+bool Takes(const CommandSpec& command, std::string_view option) {
+  const std::string word = " " + std::string(option);
+  const std::string_view options = command.Options;
+  const auto at = options.find(word);
+  return at != std::string_view::npos &&
+         (at + word.size() == options.size() || options[at + word.size()] == ' ');
+}
+
+std::optional<int> ParseSlot(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '9') return std::nullopt;
+  return text[0] - '0';
+}
+
+// Stores one option in options; gives what is wrong with its value, if anything.
+std::optional<std::string> SetOption(std::string_view name, std::optional<std::string_view> value,
+                                     CommandOptions& options) {
+  if (name == "--slot") {
+    options.Slot = ParseSlot(*value);
+    if (!options.Slot) return "--slot takes a slot number from 1 to 9, not '" + std::string(*value) + "'";
+  } else if (name == "-o") {
+    if (value->empty()) return "-o needs a file name";
+    options.Output = std::string(*value);
+  } else if (name == "--search") {
+    options.Search = true;
+  } else if (name == "--json") {
+    options.Json = true;
+  } else if (name == "--dry-run") {
+    options.DryRun = true;
+  }
+  return std::nullopt;
+}
+
+int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& args) {
+  CommandOptions options;
+  std::vector<std::string> files;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      files.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::cout << command.Help;
+      return ExitOk;
+    }
+    std::optional<std::string_view> value;
+    const auto equals = arg.find('=');
+    if (arg.starts_with("--") && equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+    }
+    const std::string_view name = arg == "--output" ? "-o" : arg;
+    if (!Takes(command, name)) return Usage("unknown option '" + std::string(arg) + "'", &command);
+    const bool needsValue = name == "--slot" || name == "-o";
+    if (!needsValue && value) return Usage("option '" + std::string(arg) + "' takes no value", &command);
+    if (needsValue && !value) {
+      if (i + 1 == args.size()) return Usage("option '" + std::string(arg) + "' needs a value", &command);
+      value = args[++i];
+    }
+    if (const auto problem = SetOption(name, value, options)) return Usage(*problem, &command);
+  }
+  if (static_cast<int>(files.size()) != command.Files)
+    return Usage(files.size() < static_cast<std::size_t>(command.Files) ? "missing file name" : "too many file names",
+                 &command);
+  if (!options.Slot && (command.Name == "export" || command.Name == "import"))
+    return Usage("--slot N is required", &command);
+  if (command.Name == "import") {
+    options.Pal = files[0];
+    options.Dll = files[1];
+  } else {
+    options.Dll = files[0];
+  }
+  return command.Run(options);
+}
+
+int Main(const std::vector<std::string_view>& args) {
+  if (args.empty()) return Usage("no command given", nullptr);
+  const std::string_view first = args[0];
+  if (first == "--help" || first == "-h") {
+    std::cout << ProgramHelp;
+    return ExitOk;
+  }
+  if (first == "--version") {
+    std::cout << "swatchcraft-cli " SWATCHCRAFT_VERSION "\n";
+    return ExitOk;
+  }
+  if (first == "help") {
+    if (args.size() == 1) {
+      std::cout << ProgramHelp;
+      return ExitOk;
+    }
+    const CommandSpec* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
+    if (!command) return Usage("help takes one command name: info, export, import or dump", nullptr);
+    std::cout << command->Help;
+    return ExitOk;
+  }
+  const CommandSpec* command = FindCommand(first);
+  if (!command) return Usage("unknown command '" + std::string(first) + "'", nullptr);
+  return RunCommand(*command, {args.begin() + 1, args.end()});
+}
+
+}  // namespace
+}  // namespace swatchcraft::cli
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  return swatchcraft::cli::Main(args);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Text and JSON forms of what the commands found, one place for every output format.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/dll_session.h"
+
+namespace swatchcraft::cli {
+
+// One entry as "slot S II RRGGBB XX": index, colour and extra byte in upper-case hexadecimal.
+std::string DumpLine(int slot, int index, ColorEntry entry);
+
+std::string InfoText(const std::string& path, const OpenedDll& opened);
+
+// The schema is documented in the program's help (HelpInfo) and must only ever grow.
+std::string InfoJson(const std::string& path, const OpenedDll& opened);
+
+// Which palette blocks the patch writes, where, and which of their entries change.
+std::string PatchReport(const std::string& path, const OpenedDll& opened,
+                        const std::vector<std::uint8_t>& patchedBytes,
+                        const std::array<bool, SlotCount>& patched, bool dryRun);
+
+}  // namespace swatchcraft::cli

@@ -1,0 +1,145 @@
+// Writes the seed corpora of the fuzz targets: make_seeds <folder> creates <folder>/<target>/
+// with a few inputs of each target's own shape, made by our own writers.
+
+#include "fuzz/dll_bytes.h"
+#include "grid/clipboard_record.h"
+#include "palette_files/dll_layout.h"
+#include "palette_files/jasc_pal.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace swatchcraft;
+using Bytes = std::vector<std::uint8_t>;
+
+void Write(const std::filesystem::path& folder, const std::string& name, const Bytes& bytes) {
+  std::filesystem::create_directories(folder);
+  std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes FromText(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+// A palette DLL-like file: `count` palettes with signatures from `base`, filler elsewhere.
+Bytes DllFile(std::size_t size, std::int64_t base, int count) {
+  Bytes bytes(size, 0x5A);
+  for (int k = 0; k < count; ++k) {
+    const std::int64_t at = base + k * PaletteStride;
+    for (std::int64_t n = 0; n < PaletteBlockSize && at + n < static_cast<std::int64_t>(size); ++n)
+      bytes[static_cast<std::size_t>(at + n)] = static_cast<std::uint8_t>(n * 7 + k);
+    swatchcraft::fuzz::PlantSignature(bytes, at);
+  }
+  return bytes;
+}
+
+// Mode 0 of the DLL input builder takes the rest of the input as the file.
+Bytes RawDll(const Bytes& file) {
+  Bytes input{0};
+  Append(input, file);
+  return input;
+}
+
+// Mode 2: planted signatures, then a few raw bytes.
+Bytes PlantedDll(std::uint16_t size, std::uint16_t base, std::uint16_t mask) {
+  return Bytes{2, static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
+               static_cast<std::uint8_t>(base), static_cast<std::uint8_t>(base >> 8),
+               static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(mask >> 8), 0, 0};
+}
+
+std::vector<Bytes> DllInputs() {
+  Bytes zeros{0, 0x33, 0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0};  // four zeros then the tail
+  Bytes oddRun{0, 0x33, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0};
+  for (int i = 0; i < 16; ++i) zeros.push_back(0x77), oddRun.push_back(0x77);
+  return {
+      RawDll(zeros), RawDll(oddRun),
+      RawDll(DllFile(8000, 1000, 2)),
+      RawDll(DllFile(12000, 16, 3)),
+      Bytes{1, 0, 0},                       // the known size, all zeros
+      PlantedDll(51300, 40, 0x3FF),         // ten palettes in a row
+      PlantedDll(26000, 300, 0x0B),         // palettes 1, 2 and 4
+      PlantedDll(6200, 100, 0x03),          // a second block cut by the end
+  };
+}
+
+std::vector<Bytes> PatchInputs() {
+  std::vector<Bytes> inputs;
+  const std::uint8_t shown[] = {1, 2, 4, 9, 11};
+  int n = 0;
+  for (const Bytes& dll : DllInputs()) {
+    Bytes input;
+    for (int k = 0; k < SlotCount; ++k) Append(input, Bytes{static_cast<std::uint8_t>(k), 1, 2, 3, 1});
+    input.push_back(shown[n % 5]);
+    input.push_back(static_cast<std::uint8_t>(n % 4));  // base choice
+    Append(input, Bytes{0x10, 0x20, 0, 0});
+    Append(input, dll);
+    inputs.push_back(input);
+    ++n;
+  }
+  return inputs;
+}
+
+std::vector<Bytes> JascInputs() {
+  Palette ramp{};
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<ColorEntry>(i * 0x010203u);
+  return {
+      FromText(JascPalText(ramp)),
+      FromText("JASC-PAL\n0100\n256\n10  20 30\n 1 2 3\n256 0 0\n-1 0 0\n$FF 0x10 x7\n1\t2\t3\nA title line\r"),
+      FromText(std::string("1 2 3\r\r\n4 5 6\n\r7 8 9 10\0 11 12 13", 33)),
+  };
+}
+
+std::vector<Bytes> ClipboardInputs() {
+  std::vector<ColorEntry> run;
+  for (ColorEntry i = 0; i < 20; ++i) run.push_back(i * 0x0D0C0B0Au);
+  const auto record = [](const std::string& tail, bool tagged, std::vector<std::uint8_t> sel) {
+    Bytes input = std::move(sel);
+    input.push_back(tagged ? 1 : 0);
+    Append(input, FromText(tail));
+    return input;
+  };
+  const std::string full = ClipboardRecord(run);
+  return {
+      record(full.substr(ClipboardTag.size()), true, {0, 15, 10, 15, 15}),
+      record(":5::7", true, {0, 0, 0, 0, 0}),
+      record(":4294967295:16777215:-1:4294967296: 12:$ff:0x10:x1", true, {0, 1, 2, 3, 4}),
+      record("swatchcraft data:1:2", false, {2, 3, 0, 1, 0}),
+      record(":1", true, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0, 0, 0, 0, 0, 0, 0}),
+  };
+}
+
+std::vector<Bytes> CommentInputs() {
+  const auto input = [](std::uint8_t index, const std::string& value, const std::string& ini) {
+    Bytes out{index, static_cast<std::uint8_t>(value.size())};
+    Append(out, FromText(value));
+    Append(out, FromText(ini));
+    return out;
+  };
+  return {
+      input(10, "sky", ""),
+      input(10, "sea", "[Comments]\n0a=sky\n"),
+      input(0, "zero", "[Other]\nk=v\n; note\n[Comments]\n00=first\nxyz=second\n100=out\n$1F=dollar\n"),
+      input(255, "last one", "[Comments]\r\nFF=\r\n[comments]\r\n01=x\r\n"),
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const std::filesystem::path root = argv[1];
+  const auto all = [&](const std::string& target, const std::vector<Bytes>& inputs) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) Write(root / target, "seed" + std::to_string(i), inputs[i]);
+  };
+  all("signature_search_fuzz", DllInputs());
+  all("patch_loop_fuzz", PatchInputs());
+  all("jasc_pal_fuzz", JascInputs());
+  all("clipboard_fuzz", ClipboardInputs());
+  all("comments_fuzz", CommentInputs());
+  return 0;
+}

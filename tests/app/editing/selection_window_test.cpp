@@ -1,0 +1,214 @@
+// Range selection on the real grid: mouse drags with the pointer captured, Shift with the
+// keyboard, key releases with other modifiers, focus, and "Select all" from the comment box.
+
+#include "editing_fixtures.h"
+
+using namespace swatchcraft;
+using namespace swatchcraft::editing;
+
+Q_DECLARE_METATYPE(swatchcraft::Selection)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace QTest {
+template <>
+inline char* toString(const swatchcraft::Selection& s) {
+  return qstrdup(qPrintable(QStringLiteral("0x%1..0x%2 (%3,%4)-(%5,%6)")
+                                .arg(s.StartIndex(), 2, 16, QLatin1Char('0'))
+                                .arg(s.EndIndex(), 2, 16, QLatin1Char('0'))
+                                .arg(s.SelStartRow)
+                                .arg(s.SelStartCol)
+                                .arg(s.SelEndRow)
+                                .arg(s.SelEndCol)));
+}
+}  // namespace QTest
+
+class SelectionWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pressAndReleaseSelectARun_data();
+  void pressAndReleaseSelectARun();
+  void selectedLabelsPaintBoldAndUnderlined();
+  void shiftArrowsExtendAndShrinkFromTheFront();
+  void shiftWithAKeyThatDoesNotMoveCollapsesToTheEnd();
+  void keyReleaseActsOnlyWithShiftAlone_data();
+  void keyReleaseActsOnlyWithShiftAlone();
+  void releasingShiftItselfChangesNothing();
+  void shiftClickStartsANewSelection();
+  void rightPressTakesTheFocusButKeepsTheSelection();
+  void releaseWithoutTheFocusChangesNothing();
+  void selectAllFromTheCommentBox();
+};
+
+void SelectionWindowTest::pressAndReleaseSelectARun_data() {
+  QTest::addColumn<int>("pressIndex");
+  QTest::addColumn<QPoint>("release");  // widget pixels; may lie outside the grid
+  QTest::addColumn<Selection>("expected");
+  const int below = SwatchGrid::OuterSize + 40;
+  QTest::newRow("drag up onto 0x10") << 0x20 << CellCentreOf(0x10) << Run(0x10, 0x20);
+  QTest::newRow("release below the grid") << 0x13 << QPoint(CellCentreOf(0x13).x(), below) << Run(0x13, 0xF3);
+  QTest::newRow("release right of the grid") << 0x13 << QPoint(below, CellCentreOf(0x13).y()) << Run(0x13, 0x1F);
+  QTest::newRow("release above the grid") << 0x35 << QPoint(CellCentreOf(0x02).x(), -30) << Run(0x02, 0x35);
+  QTest::newRow("release left of the grid") << 0x35 << QPoint(-30, CellCentreOf(0x35).y()) << Run(0x30, 0x35);
+  QTest::newRow("click without moving") << 0x47 << CellCentreOf(0x47) << Run(0x47, 0x47);
+  // The grid line below a cell counts with that cell.
+  QTest::newRow("release on a grid line") << 0x00 << SwatchGrid::CellRect(3, 0).bottomLeft() + QPoint(0, 1) << Run(0x00, 0x03);
+}
+
+void SelectionWindowTest::pressAndReleaseSelectARun() {
+  QFETCH(int, pressIndex);
+  QFETCH(QPoint, release);
+  QFETCH(Selection, expected);
+  Harness h;
+  TFormMain& form = h.Start();
+  QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(pressIndex));
+  QCOMPARE(form.State().Sel, Run(pressIndex, pressIndex));  // the press anchors the run
+  const int before = SettledCornerPaints(h);
+  QTest::mouseMove(&h.Grid(), release);
+  QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, release);
+  QCOMPARE(form.State().Sel, expected);
+  QVERIFY(h.Grid().CornerPaintCount() > before);  // the release repaints
+}
+
+void SelectionWindowTest::selectedLabelsPaintBoldAndUnderlined() {
+  Harness h;
+  h.Start();
+  const QImage before = h.GridImage();
+  Drag(h, 0x20, 0x10);
+  const QImage after = h.GridImage();
+  // Black cells with white labels: the same label has more ink once it is bold and underlined.
+  for (int i : {0x10, 0x17, 0x1F, 0x20})
+    QVERIFY2(InkInCell(after, i, Qt::white) > InkInCell(before, i, Qt::white), qPrintable(QString::number(i, 16)));
+  for (int i : {0x0F, 0x21, 0x30}) QCOMPARE(InkInCell(after, i, Qt::white), InkInCell(before, i, Qt::white));
+  // Cell 0, selected at start, is plain again.
+  QVERIFY(InkInCell(after, 0x00, Qt::white) < InkInCell(before, 0x00, Qt::white));
+}
+
+void SelectionWindowTest::shiftArrowsExtendAndShrinkFromTheFront() {
+  Harness h;
+  TFormMain& form = h.Start();
+  h.ClickCell(0, 1);
+  QCOMPARE(form.State().Sel, Run(0x10, 0x10));
+  for (int end : {0x11, 0x12, 0x13}) {
+    QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(form.State().Sel, Run(0x10, end));
+  }
+  QTest::keyClick(&h.Grid(), Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(h.Grid().Col(), 2);
+  QCOMPARE(form.State().Sel, Run(0x12, 0x13));
+  // Shift+Down from 0x12 lands on 0x22, beyond the end: the end moves.
+  QTest::keyClick(&h.Grid(), Qt::Key_Down, Qt::ShiftModifier);
+  QCOMPARE(form.State().Sel, Run(0x12, 0x22));
+}
+
+void SelectionWindowTest::shiftWithAKeyThatDoesNotMoveCollapsesToTheEnd() {
+  Harness h;
+  TFormMain& form = h.Start();
+  Drag(h, 0x10, 0x20);
+  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), 0x20);
+  const int before = SettledCornerPaints(h);
+  QTest::keyClick(&h.Grid(), Qt::Key_F, Qt::ShiftModifier);
+  QCOMPARE(form.State().Sel, Run(0x20, 0x20));
+  QVERIFY(h.Grid().CornerPaintCount() > before);
+}
+
+void SelectionWindowTest::keyReleaseActsOnlyWithShiftAlone_data() {
+  QTest::addColumn<Qt::KeyboardModifiers>("held");
+  QTest::addColumn<Selection>("expected");
+  QTest::newRow("Shift alone") << Qt::KeyboardModifiers(Qt::ShiftModifier) << Run(0x10, 0x12);
+  QTest::newRow("no modifier") << Qt::KeyboardModifiers() << Run(0x10, 0x10);
+  QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier) << Run(0x10, 0x10);
+  QTest::newRow("Alt+Shift") << (Qt::AltModifier | Qt::ShiftModifier) << Run(0x10, 0x10);
+  QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier) << Run(0x10, 0x10);
+}
+
+void SelectionWindowTest::keyReleaseActsOnlyWithShiftAlone() {
+  QFETCH(Qt::KeyboardModifiers, held);
+  QFETCH(Selection, expected);
+  Harness h;
+  TFormMain& form = h.Start();
+  h.ClickCell(0, 1);
+  QTest::keyClick(&h.Grid(), Qt::Key_Right);  // plain moves: the selection stays 0x10
+  QTest::keyClick(&h.Grid(), Qt::Key_Right);
+  QCOMPARE(form.State().Sel, Run(0x10, 0x10));
+  QCOMPARE(h.Grid().Col(), 2);
+  const int before = SettledCornerPaints(h);
+  // Only the key's release, with exactly these modifiers still down.
+  SendKey(&h.Grid(), QEvent::KeyRelease, Qt::Key_Right, held);
+  QCOMPARE(form.State().Sel, expected);
+  const bool acted = expected != Run(0x10, 0x10);
+  QCOMPARE(h.Grid().CornerPaintCount() > before, acted);
+}
+
+void SelectionWindowTest::releasingShiftItselfChangesNothing() {
+  Harness h;
+  TFormMain& form = h.Start();
+  Drag(h, 0x10, 0x20);
+  QTest::keyClick(&h.Grid(), Qt::Key_Right);  // current cell 0x21, beyond the end
+  const int before = SettledCornerPaints(h);
+  // A Shift release reports Shift among its modifiers; once it is up, Shift is no longer held.
+  SendKey(&h.Grid(), QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  SendKey(&h.Grid(), QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(SettledCornerPaints(h), before);
+  // Ctrl released while Shift stays down leaves Shift alone held: that release extends.
+  SendKey(&h.Grid(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form.State().Sel, Run(0x10, 0x21));
+}
+
+void SelectionWindowTest::shiftClickStartsANewSelection() {
+  Harness h;
+  TFormMain& form = h.Start();
+  Drag(h, 0x10, 0x20);
+  h.ClickCell(0, 4, Qt::ShiftModifier);
+  QCOMPARE(form.State().Sel, Run(0x40, 0x40));
+  Drag(h, 0x10, 0x20);
+  h.ClickCell(5, 1, Qt::ControlModifier | Qt::AltModifier);  // inside the run: still a new one
+  QCOMPARE(form.State().Sel, Run(0x15, 0x15));
+}
+
+void SelectionWindowTest::rightPressTakesTheFocusButKeepsTheSelection() {
+  Harness h;
+  TFormMain& form = h.Start();
+  Drag(h, 0x10, 0x20);
+  form.Edit1->setFocus();
+  QVERIFY(form.Edit1->hasFocus());
+  const int before = SettledCornerPaints(h);
+  QTest::mousePress(&h.Grid(), Qt::RightButton, {}, CellCentreOf(0x55));
+  QVERIFY(h.Grid().hasFocus());
+  QTest::mouseRelease(&h.Grid(), Qt::RightButton, {}, CellCentreOf(0x66));
+  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), 0x20);  // only a left press moves the current cell
+  QCOMPARE(SettledCornerPaints(h), before);  // the focus frame moved; cell (0,0) was not repainted
+}
+
+void SelectionWindowTest::releaseWithoutTheFocusChangesNothing() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x10));
+  form.Edit1->setFocus();  // the focus leaves the grid while the button is down
+  const int before = SettledCornerPaints(h);
+  QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x30));
+  QCOMPARE(form.State().Sel, Run(0x10, 0x10));
+  QCOMPARE(SettledCornerPaints(h), before);
+}
+
+void SelectionWindowTest::selectAllFromTheCommentBox() {
+  Harness h;
+  TFormMain& form = h.Start();
+  Drag(h, 0x10, 0x20);
+  const QImage before = h.GridImage();
+  form.Edit1->setFocus();
+  form.Edit1->setText(QStringLiteral("teal"));
+  const int paints = SettledCornerPaints(h);
+  QTest::keyClick(form.Edit1, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(form.State().Sel, Run(0x00, 0xFF));
+  QVERIFY(h.Grid().CornerPaintCount() > paints);
+  QVERIFY(!form.Edit1->hasSelectedText());  // the box's own select-all did not run
+  const QImage after = h.GridImage();
+  for (int i : {0x00, 0x0F, 0x80, 0xFF}) QVERIFY(InkInCell(after, i, Qt::white) > InkInCell(before, i, Qt::white));
+}
+
+QTEST_MAIN(SelectionWindowTest)
+#include "selection_window_test.moc"

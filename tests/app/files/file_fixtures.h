@@ -1,0 +1,155 @@
+#pragma once
+// Palette files made by code for the window's file tests, and ways to make writes fail.
+
+#include "../form_harness.h"
+
+#include "palette_files/dll_layout.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <csignal>
+#include <map>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace swatchcraft::filetest {
+
+// Bytes that differ from place to place, so a block read from the wrong offset shows.
+inline QByteArray PatternBytes(qsizetype size, quint32 seed) {
+  QByteArray bytes(size, '\0');
+  quint32 x = seed * 2654435761u + 1u;
+  for (qsizetype i = 0; i < size; ++i) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    bytes[i] = static_cast<char>(x >> 24);
+  }
+  return bytes;
+}
+
+inline void PutSignature(QByteArray& bytes, qint64 offset) {
+  for (std::size_t k = 0; k < PaletteSignature.size(); ++k)
+    bytes[static_cast<qsizetype>(offset) + static_cast<qsizetype>(k)] = static_cast<char>(PaletteSignature[k]);
+}
+
+// Bytes without the signature anywhere: every byte is odd, and the signature starts with 0.
+inline QByteArray JunkBytes(qsizetype size, quint32 seed) {
+  QByteArray bytes = PatternBytes(size, seed);
+  for (auto& b : bytes) b = static_cast<char>(b | 1);
+  return bytes;
+}
+
+// A palette DLL of the known size with the signature at the places given (palettes 1..4).
+inline QByteArray KnownSizeDll(quint32 seed, std::vector<int> signedPalettes = {1, 2, 3, 4}) {
+  QByteArray bytes = JunkBytes(KnownDllSize, seed);
+  for (int p : signedPalettes) PutSignature(bytes, FirstPaletteOffset + (p - 1) * PaletteStride);
+  return bytes;
+}
+
+// The 256 entries stored at offset, byte 0 first.
+inline Palette EntriesAt(const QByteArray& bytes, qint64 offset) {
+  Palette p{};
+  for (int i = 0; i < PaletteSize; ++i) {
+    const auto at = static_cast<qsizetype>(offset + 4 * i);
+    p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
+                                     static_cast<std::uint8_t>(bytes[at + 2]) << 16 |
+                                     static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
+  }
+  return p;
+}
+
+inline void PutEntries(QByteArray& bytes, qint64 offset, const Palette& p) {
+  for (int i = 0; i < PaletteSize; ++i)
+    for (int k = 0; k < 4; ++k)
+      bytes[static_cast<qsizetype>(offset + 4 * i + k)] = static_cast<char>(p[static_cast<std::size_t>(i)] >> (8 * k));
+}
+
+// A JASC-PAL file that sets whole 32-bit entries: a blue above 255 carries into the extra byte.
+inline QString PalWithExtras(Harness& h, const QString& name, const std::vector<std::uint32_t>& entries) {
+  QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
+  for (std::uint32_t e : entries)
+    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number(e >> 16) + "\r\n";
+  Harness::WriteFile(h.Path(name), text);
+  return h.Path(name);
+}
+
+// Distinct entries with extra bytes, different for every seed.
+inline std::vector<std::uint32_t> SomeEntries(quint32 seed) {
+  const QByteArray b = PatternBytes(4 * PaletteSize, seed);
+  std::vector<std::uint32_t> out(PaletteSize);
+  for (int i = 0; i < PaletteSize; ++i)
+    out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b[4 * i]) | static_cast<std::uint8_t>(b[4 * i + 1]) << 8 |
+                                       static_cast<std::uint8_t>(b[4 * i + 2]) << 16 |
+                                       static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[4 * i + 3])) << 24;
+  return out;
+}
+
+// Loads distinct colours into all nine slots, then makes slot 1 active again.
+inline void FillAllSlots(Harness& h, quint32 seed) {
+  for (int n = 1; n <= SlotCount; ++n) {
+    h.Form->N11Click(n);
+    h.Form->OpenPalette(PalWithExtras(h, QStringLiteral("fill%1.pal").arg(n), SomeEntries(seed + static_cast<quint32>(n))));
+  }
+  h.Form->N11Click(1);
+}
+
+inline bool SameWorkspace(const Workspace& a, const Workspace& b) {
+  return a.Palettes == b.Palettes && a.ShownSlotCount == b.ShownSlotCount && a.Sel == b.Sel && a.Comments == b.Comments &&
+         a.CopyBuffer == b.CopyBuffer && a.LastDllPath == b.LastDllPath;
+}
+
+// Every file under a folder: its bytes, or only its size when it is large (the sparse file).
+inline std::map<QString, QByteArray> Snapshot(const QString& folder) {
+  std::map<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info(it.next());
+    if (info.isDir())
+      files[info.filePath()] = "<folder>";
+    else if (info.size() > (1 << 22))
+      files[info.filePath()] = "size:" + QByteArray::number(info.size());
+    else
+      files[info.filePath()] = Harness::ReadFile(info.filePath());
+  }
+  return files;
+}
+
+// While alive, writing a file past `bytes` fails as on a full disk (SIGXFSZ ignored, so the
+// write call reports the error instead of ending the process).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = old_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// The paths whose snapshot entries differ, for failure messages.
+inline QString SnapshotDifference(const std::map<QString, QByteArray>& a, const std::map<QString, QByteArray>& b) {
+  QStringList out;
+  for (const auto& [path, bytes] : a)
+    if (!b.count(path) || b.at(path) != bytes) out << path;
+  for (const auto& [path, bytes] : b)
+    if (!a.count(path)) out << path;
+  return out.join(QStringLiteral(", "));
+}
+
+inline bool RunningAsRoot() { return ::geteuid() == 0; }
+
+}  // namespace swatchcraft::filetest

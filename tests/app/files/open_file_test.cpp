@@ -1,0 +1,388 @@
+// Opening palette files in the real window: the known-size and searched layouts, other
+// extensions, the command-line file, and bad input that must end quietly or in an error box.
+
+#include "file_fixtures.h"
+
+#include <QLineEdit>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace swatchcraft;
+using namespace swatchcraft::filetest;
+
+namespace {
+
+const QString OpenFilter = QStringLiteral("Dll palette files (*.dll);;Pal files (*.pal);;All files (*)");
+const QString WrongSize = QStringLiteral("question:Wrong file size! Try find palette?");
+
+QString WriteKnownDll(Harness& h, const QString& name, quint32 seed) {
+  Harness::WriteFile(h.Path(name), KnownSizeDll(seed));
+  return h.Path(name);
+}
+
+// Slots 1..4 hold the file's four blocks, buttons 1..4 stand at their known-size places.
+void CheckKnownSizeRead(Harness& h, const QByteArray& bytes) {
+  for (int n = 1; n <= 4; ++n) QCOMPARE(h.Slot(n), EntriesAt(bytes, FirstPaletteOffset + (n - 1) * PaletteStride));
+  const int lefts[] = {138, 174, 210, 246};
+  for (int n = 1; n <= SlotCount; ++n) {
+    QToolButton* b = h.Form->SpeedButtons[static_cast<std::size_t>(n - 1)];
+    QCOMPARE(b->isVisible(), n <= 4);
+    if (n <= 4) QCOMPARE(b->x(), lefts[n - 1]);
+  }
+  QCOMPARE(h.Form->State().ShownSlotCount, 4);
+}
+
+}  // namespace
+
+class OpenFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void knownSizeDllFillsSlotsOneToFour();
+  void activeSlotBeyondTheFoundOnesStaysActive();
+  void otherExtensionsReadNothing_data();
+  void otherExtensionsReadNothing();
+  void searchedDllShowsButtonsByTheCountingRead_data();
+  void searchedDllShowsButtonsByTheCountingRead();
+  void badInputEndsQuietlyOrInAnErrorBox_data();
+  void badInputEndsQuietlyOrInAnErrorBox();
+  void commandLineFileOpensAtFirstActivation_data();
+  void commandLineFileOpensAtFirstActivation();
+  void commandLineIgnoresWhatIsNotAFile_data();
+  void commandLineIgnoresWhatIsNotAFile();
+  void commandLineFileOpensOnlyOnce();
+};
+
+void OpenFileTest::knownSizeDllFillsSlotsOneToFour() {
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 100);
+  const Workspace before = form.State();
+  const QString path = WriteKnownDll(h, QStringLiteral("known.dll"), 1);
+  const QByteArray bytes = Harness::ReadFile(path);
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(path);
+  h.Grid().setFocus();
+  const int paints = h.Grid().CornerPaintCount();
+
+  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + OpenFilter});  // no question for the known size
+  CheckKnownSizeRead(h, bytes);
+  for (int n = 5; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
+  QCOMPARE(QString::fromStdString(form.State().LastDllPath), path);
+  QCOMPARE(form.StatusText->text(), path);
+  QVERIFY(form.Edit1->hasFocus());
+  QVERIFY(h.Grid().CornerPaintCount() > paints);
+  QCOMPARE(Harness::ReadFile(path), bytes);  // the reader never writes
+
+  // A cancelled dialog does nothing at all.
+  const int again = h.Grid().CornerPaintCount();
+  QTest::keyClick(form.Edit1, Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(h.Grid().CornerPaintCount(), again);
+  QCOMPARE(h.Dialogs.Log.size(), 2);
+}
+
+void OpenFileTest::activeSlotBeyondTheFoundOnesStaysActive() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QTest::keyClick(&h.Grid(), Qt::Key_F7, Qt::ControlModifier);
+  form.OpenPalette(h.PalFile(QStringLiteral("red.pal"), {0x0000FF}));  // slot 7, entry 0 red
+  h.Grid().setFocus();
+  h.Dialogs.OpenAnswers.push_back(WriteKnownDll(h, QStringLiteral("known.dll"), 2));
+  QTest::keyClick(&h.Grid(), Qt::Key_O, Qt::ControlModifier);
+
+  QCOMPARE(form.State().ShownSlotCount, 4);
+  QCOMPARE(form.CurrPal(), 7);
+  QVERIFY(form.SpeedButtons[6]->isChecked());
+  QVERIFY(form.SpeedButtons[6]->isHidden());
+  QCOMPARE(h.GridImage().pixelColor(SwatchGrid::CellRect(0, 0).topLeft() + QPoint(1, 20)), QColor(Qt::red));
+  const int paints = h.Grid().CornerPaintCount();
+  QTest::keyClick(form.Edit1, Qt::Key_F7, Qt::ControlModifier);
+  QCOMPARE(h.Grid().CornerPaintCount(), paints);
+  QCOMPARE(form.CurrPal(), 7);
+}
+
+void OpenFileTest::otherExtensionsReadNothing_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("palText");
+  QTest::newRow("upper-case DLL") << "PALETTE.DLL" << false;
+  QTest::newRow("mixed-case Dll") << "palette.Dll" << false;
+  QTest::newRow("upper-case PAL") << "colours.PAL" << true;
+  QTest::newRow("dll then another") << "palette.dll.bak" << false;
+  QTest::newRow("no extension") << "palette" << false;
+  QTest::newRow("dot only in the folder") << "in.dll/palette" << false;
+  QTest::newRow("pal dot only in the folder") << "in.pal/colours" << true;
+}
+
+void OpenFileTest::otherExtensionsReadNothing() {
+  QFETCH(QString, name);
+  QFETCH(bool, palText);
+  Harness h;
+  TFormMain& form = h.Start();
+  const QString opened = WriteKnownDll(h, QStringLiteral("opened.dll"), 3);
+  form.OpenPalette(opened);
+  QDir(h.Folder.path()).mkpath(QFileInfo(h.Path(name)).path());
+  if (palText) {
+    h.PalFile(name, {0x0000FF, 0x00FF00, 0xFF0000});
+  } else {
+    Harness::WriteFile(h.Path(name), KnownSizeDll(4));
+  }
+  const Workspace before = form.State();
+  h.Grid().setFocus();
+  const int paints = h.Grid().CornerPaintCount();
+  h.Dialogs.Log.clear();
+
+  form.OpenPalette(h.Path(name));
+
+  QVERIFY(SameWorkspace(form.State(), before));
+  QCOMPARE(form.StatusText->text(), opened);
+  QVERIFY(h.Dialogs.Log.isEmpty());
+  QVERIFY(form.Edit1->hasFocus());
+  QVERIFY(h.Grid().CornerPaintCount() > paints);
+}
+
+void OpenFileTest::searchedDllShowsButtonsByTheCountingRead_data() {
+  QTest::addColumn<int>("size");
+  QTest::addColumn<int>("base");
+  QTest::addColumn<QList<int>>("signedPlaces");  // palettes j = 1.. whose place has the signature
+  QTest::addColumn<int>("slotsRead");
+  QTest::addColumn<int>("buttons");
+  QTest::newRow("8000 bytes, palette 2 signed") << 8000 << 1000 << QList<int>{1, 2} << 2 << 2;
+  QTest::newRow("8000 bytes, palette 2 unsigned") << 8000 << 1000 << QList<int>{1} << 2 << 1;
+  QTest::newRow("palettes 1, 2 and 4 signed") << 20000 << 600 << QList<int>{1, 2, 4} << 4 << 3;
+  QTest::newRow("ten signed places") << 100 + 9 * 5120 + 1024 << 100 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 9 << 9;
+  QTest::newRow("ends inside palette 2") << 500 + 5120 + 1023 << 500 << QList<int>{1, 2} << 1 << 1;
+  QTest::newRow("ends inside palette 1") << 3000 << 3000 - 18 << QList<int>{1} << 1 << 1;
+}
+
+void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
+  QFETCH(int, size);
+  QFETCH(int, base);
+  QFETCH(QList<int>, signedPlaces);
+  QFETCH(int, slotsRead);
+  QFETCH(int, buttons);
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 200);
+  const Workspace before = form.State();
+  QByteArray bytes = JunkBytes(size, 5);
+  for (int j : signedPlaces)
+    if (base + (j - 1) * 5120 + 8 <= size) PutSignature(bytes, base + (j - 1) * 5120);
+  Harness::WriteFile(h.Path(QStringLiteral("searched.dll")), bytes);
+  h.Dialogs.Log.clear();
+  h.Dialogs.YesNoAnswers.push_back(true);
+
+  form.OpenPalette(h.Path(QStringLiteral("searched.dll")));
+
+  QCOMPARE(h.Dialogs.Log, QStringList{WrongSize});
+  for (int n = 1; n <= SlotCount; ++n) {
+    Palette expected = before.Palettes[static_cast<std::size_t>(n - 1)];
+    if (n <= slotsRead) {
+      // Whole entries in the file are read; one cut by the end takes the bytes that are there.
+      for (int i = 0; i < PaletteSize; ++i)
+        for (int k = 0; k < 4; ++k) {
+          const qint64 at = base + qint64(n - 1) * 5120 + 4 * i + k;
+          if (at >= size) continue;
+          auto& e = expected[static_cast<std::size_t>(i)];
+          e = (e & ~(0xFFu << (8 * k))) | std::uint32_t(static_cast<std::uint8_t>(bytes[at])) << (8 * k);
+        }
+    }
+    QCOMPARE(h.Slot(n), expected);
+    QCOMPARE(form.SpeedButtons[static_cast<std::size_t>(n - 1)]->isVisible(), n <= buttons);
+  }
+  QCOMPARE(form.State().ShownSlotCount, buttons);
+  QCOMPARE(form.StatusText->text(), h.Path(QStringLiteral("searched.dll")));
+}
+
+void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<bool>("question");   // the wrong-size question is asked (and answered Yes)
+  QTest::addColumn<bool>("error");      // an error box naming the file
+  QTest::addColumn<bool>("opened");     // focus moved to the comment box
+  QTest::addColumn<bool>("repainted");
+  QTest::addColumn<bool>("recorded");   // LastDllPath names the file
+  QTest::addColumn<QList<quint32>>("slotOne");  // the entries a JASC-PAL file sets from index 0
+  QTest::newRow("folder named .dll") << "folder" << false << false << false << false << false << QList<quint32>{};
+  QTest::newRow("missing file") << "missing" << false << false << false << false << false << QList<quint32>{};
+  QTest::newRow("no read permission") << "unreadable" << false << true << true << false << true << QList<quint32>{};
+  QTest::newRow("sparse 2 GiB") << "sparse" << false << true << true << false << true << QList<quint32>{};
+  QTest::newRow("0 bytes") << "0" << true << false << true << true << true << QList<quint32>{};
+  QTest::newRow("1 byte") << "1" << true << false << true << true << true << QList<quint32>{};
+  QTest::newRow("15 bytes from a signature") << "15" << true << false << true << true << true << QList<quint32>{};
+  QTest::newRow("16 junk bytes") << "16" << true << false << true << true << true << QList<quint32>{};
+  QTest::newRow("wrong size, answered No") << "no" << true << false << true << true << true << QList<quint32>{};
+  QTest::newRow("binary junk named .pal") << "junk.pal" << false << false << true << true << false
+                                          << QList<quint32>{0x090807, 0x1F1000};
+}
+
+void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
+  QFETCH(QString, kind);
+  QFETCH(bool, question);
+  QFETCH(bool, error);
+  QFETCH(bool, opened);
+  QFETCH(bool, repainted);
+  QFETCH(bool, recorded);
+  QFETCH(QList<quint32>, slotOne);
+  if (kind == QLatin1String("unreadable") && RunningAsRoot())
+    QSKIP("running as root: file permissions do not stop reading");
+
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 300);
+  const QString good = WriteKnownDll(h, QStringLiteral("good.dll"), 6);
+  QString path = h.Path(kind + QStringLiteral(".dll"));
+  if (kind == QLatin1String("folder")) {
+    QDir(h.Folder.path()).mkdir(QStringLiteral("folder.dll"));
+    Harness::WriteFile(h.Path(QStringLiteral("folder.dll/inside.dll")), KnownSizeDll(7));
+  } else if (kind == QLatin1String("unreadable")) {
+    Harness::WriteFile(path, KnownSizeDll(8));
+    QFile::setPermissions(path, {});
+  } else if (kind == QLatin1String("sparse")) {
+    QFile big(path);
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY2(big.resize(qint64{1} << 31), "cannot make a sparse file here");
+  } else if (kind == QLatin1String("15")) {
+    QByteArray bytes = JunkBytes(15, 9);
+    PutSignature(bytes, 0);  // it begins fewer than 16 bytes before the end: never found
+    Harness::WriteFile(path, bytes);
+  } else if (kind == QLatin1String("no")) {
+    QByteArray bytes = JunkBytes(8000, 10);
+    PutSignature(bytes, 1000);
+    Harness::WriteFile(path, bytes);
+  } else if (kind == QLatin1String("junk.pal")) {
+    path = h.Path(kind);
+    QByteArray junk = JunkBytes(300, 11);
+    junk.replace(' ', 'x').replace('\r', 'y').replace('\n', 'z');  // one long line without fields
+    junk += "\n7 8 9\r\x80\x81 x10 $1F 0x2\n";
+    junk += QByteArray(1, '\0') + "1 2 3\r\n4 5 6\r\n";  // a zero byte ends the text
+    Harness::WriteFile(path, junk);
+  } else if (kind != QLatin1String("missing")) {
+    Harness::WriteFile(path, JunkBytes(kind.toInt(), 12));
+  }
+  if (question) h.Dialogs.YesNoAnswers.push_back(kind != QLatin1String("no"));
+  const auto filesBefore = Snapshot(h.Folder.path());
+  const Workspace before = form.State();
+  h.Grid().setFocus();
+  const int paints = h.Grid().CornerPaintCount();
+  h.Dialogs.Log.clear();
+
+  form.OpenPalette(path);
+
+  QStringList expectedLog;
+  if (question) expectedLog << WrongSize;
+  if (error) {
+    QCOMPARE(h.Dialogs.Log.size(), 1);
+    QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[0].contains(path), qPrintable(h.Dialogs.Log[0]));
+  } else {
+    QCOMPARE(h.Dialogs.Log, expectedLog);
+  }
+  QCOMPARE(form.Edit1->hasFocus(), opened);
+  QCOMPARE(h.Grid().CornerPaintCount() > paints, repainted);
+  QCOMPARE(QString::fromStdString(form.State().LastDllPath), recorded ? path : QString());
+  QCOMPARE(form.StatusText->text(), recorded ? path : QString());
+  Palette expectedSlot = before.Palettes[0];
+  for (qsizetype i = 0; i < slotOne.size(); ++i) expectedSlot[static_cast<std::size_t>(i)] = slotOne[i];
+  QCOMPARE(h.Slot(1), expectedSlot);
+  for (int n = 2; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
+  QCOMPARE(form.State().ShownSlotCount, before.ShownSlotCount);
+  for (auto* b : form.SpeedButtons) QVERIFY(b->isVisible());
+  QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());
+
+  // The window goes on working.
+  form.OpenPalette(good);
+  CheckKnownSizeRead(h, Harness::ReadFile(good));
+  QCOMPARE(form.StatusText->text(), good);
+  if (kind == QLatin1String("unreadable")) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void OpenFileTest::commandLineFileOpensAtFirstActivation_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("known-size dll") << "dll";
+  QTest::newRow("searched dll, answered Yes") << "searched";
+  QTest::newRow("JASC-PAL") << "pal";
+}
+
+void OpenFileTest::commandLineFileOpensAtFirstActivation() {
+  QFETCH(QString, kind);
+  Harness h;
+  QString path;
+  QByteArray bytes;
+  if (kind == QLatin1String("dll")) {
+    path = WriteKnownDll(h, QStringLiteral("start.dll"), 13);
+  } else if (kind == QLatin1String("searched")) {
+    bytes = JunkBytes(8000, 14);
+    PutSignature(bytes, 1000);
+    PutSignature(bytes, 6120);
+    path = h.Path(QStringLiteral("searched.dll"));
+    Harness::WriteFile(path, bytes);
+    h.Dialogs.YesNoAnswers.push_back(true);
+  } else {
+    path = h.PalFile(QStringLiteral("start.pal"), {0x123456, 0xABCDEF});
+  }
+  TFormMain& form = h.Start(QStringList{path});
+
+  QVERIFY(form.Edit1->hasFocus());
+  if (kind == QLatin1String("dll")) {
+    CheckKnownSizeRead(h, Harness::ReadFile(path));
+    QVERIFY(h.Dialogs.Log.isEmpty());
+  } else if (kind == QLatin1String("searched")) {
+    QCOMPARE(h.Dialogs.Log, QStringList{WrongSize});
+    QCOMPARE(h.Slot(1), EntriesAt(bytes, 1000));
+    QCOMPARE(h.Slot(2), EntriesAt(bytes, 6120));
+    QCOMPARE(form.State().ShownSlotCount, 2);
+    QVERIFY(form.SpeedButtons[1]->isVisible() && !form.SpeedButtons[2]->isVisible());
+  } else {
+    QCOMPARE(h.Slot(1)[0], 0x123456u);
+    QCOMPARE(h.Slot(1)[1], 0xABCDEFu);
+    QCOMPARE(form.State().ShownSlotCount, 9);
+  }
+  const bool isDll = kind != QLatin1String("pal");
+  QCOMPARE(QString::fromStdString(form.State().LastDllPath), isDll ? path : QString());
+  QCOMPARE(form.StatusText->text(), isDll ? path : QString());
+}
+
+void OpenFileTest::commandLineIgnoresWhatIsNotAFile_data() {
+  QTest::addColumn<QString>("argument");
+  QTest::newRow("missing file") << "missing.dll";
+  QTest::newRow("folder") << "folder";
+  QTest::newRow("folder named .pal") << "folder.pal";
+}
+
+void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
+  QFETCH(QString, argument);
+  Harness h;
+  QDir(h.Folder.path()).mkdir(QStringLiteral("folder"));
+  QDir(h.Folder.path()).mkdir(QStringLiteral("folder.pal"));
+  TFormMain& form = h.Start(QStringList{h.Path(argument)});
+
+  QVERIFY(h.Grid().hasFocus());
+  QVERIFY(h.Dialogs.Log.isEmpty());
+  QVERIFY(SameWorkspace(form.State(), Workspace{}));
+  QCOMPARE(form.StatusText->text(), QString());
+  for (auto* b : form.SpeedButtons) QVERIFY(b->isVisible());
+}
+
+void OpenFileTest::commandLineFileOpensOnlyOnce() {
+  Harness h;
+  const QString start = h.PalFile(QStringLiteral("start.pal"), {0x0000FF});
+  TFormMain& form = h.Start(QStringList{start});
+  QCOMPARE(h.Slot(1)[0], 0x0000FFu);
+  form.OpenPalette(h.PalFile(QStringLiteral("later.pal"), {0x00FF00}));
+  QCOMPARE(h.Slot(1)[0], 0x00FF00u);
+
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QTRY_VERIFY(!form.isActiveWindow());
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCoreApplication::processEvents();
+
+  QCOMPARE(h.Slot(1)[0], 0x00FF00u);  // not read again
+}
+
+QTEST_MAIN(OpenFileTest)
+#include "open_file_test.moc"

@@ -1,0 +1,291 @@
+// Patching palette DLLs and exchanging JASC-PAL files through the real window.
+
+#include "file_fixtures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace swatchcraft;
+using namespace swatchcraft::filetest;
+
+namespace {
+
+const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
+const QString WrongSize = QStringLiteral("question:Wrong file size! Try find palette?");
+
+// The opened palette DLL with slots 1 and 3 edited, extra bytes included.
+QString OpenEditedKnownDll(Harness& h, const QByteArray& bytes) {
+  const QString path = h.Path(QStringLiteral("opened.dll"));
+  Harness::WriteFile(path, bytes);
+  h.Form->OpenPalette(path);
+  for (int n : {1, 3}) {
+    h.Form->N11Click(n);
+    h.Form->OpenPalette(PalWithExtras(h, QStringLiteral("edit%1.pal").arg(n), SomeEntries(40 + static_cast<quint32>(n))));
+  }
+  h.Form->N11Click(1);
+  return path;
+}
+
+// From the grid: in the comment box every key release also writes the settings file.
+void PressCtrlS(Harness& h) {
+  h.Grid().setFocus();
+  QTest::keyClick(&h.Grid(), Qt::Key_S, Qt::ControlModifier);
+}
+
+QByteArray ExpectedJascText(const Palette& p) {
+  QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
+  for (ColorEntry e : p)
+    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number((e >> 16) & 0xFF) + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+class PatchAndPalTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void patchIntoANewFileCopiesTheOpenedDll_data();
+  void patchIntoANewFileCopiesTheOpenedDll();
+  void patchWithoutAnOpenedDll_data();
+  void patchWithoutAnOpenedDll();
+  void patchTheOpenedFileInPlace();
+  void failedPatchLeavesTheTargetAlone_data();
+  void failedPatchLeavesTheTargetAlone();
+  void patchThenReopenGivesBackEveryEntry();
+  void saveWritesTheActiveSlot();
+  void failedSaveKeepsWhatIsOnDisk_data();
+  void failedSaveKeepsWhatIsOnDisk();
+  void palFileFillsOnlyTheActiveSlot();
+};
+
+void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll_data() {
+  QTest::addColumn<QList<int>>("signedPalettes");
+  QTest::addColumn<int>("written");
+  QTest::newRow("all four signed") << QList<int>{1, 2, 3, 4} << 4;
+  QTest::newRow("palette 3 unsigned") << QList<int>{1, 2, 4} << 2;
+  QTest::newRow("none signed: slot 1 all the same") << QList<int>{} << 1;
+}
+
+void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll() {
+  QFETCH(QList<int>, signedPalettes);
+  QFETCH(int, written);
+  Harness h;
+  TFormMain& form = h.Start();
+  const QByteArray original = KnownSizeDll(20, std::vector<int>(signedPalettes.begin(), signedPalettes.end()));
+  const QString opened = OpenEditedKnownDll(h, original);
+  const QString target = h.Path(QStringLiteral("new.dll"));
+  const Workspace before = form.State();
+  const int paints = h.Grid().CornerPaintCount();
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(target);
+
+  PressCtrlS(h);
+
+  QByteArray expected = original;
+  for (int n = 1; n <= written; ++n) PutEntries(expected, FirstPaletteOffset + (n - 1) * PaletteStride, h.Slot(n));
+  QCOMPARE(Harness::ReadFile(target), expected);
+  QCOMPARE(Harness::ReadFile(opened), original);
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + PatchFilter});  // no success message
+  QVERIFY(SameWorkspace(form.State(), before));
+  QCOMPARE(form.StatusText->text(), opened);
+  QCOMPARE(h.Grid().CornerPaintCount(), paints);
+}
+
+void PatchAndPalTest::patchWithoutAnOpenedDll_data() {
+  QTest::addColumn<bool>("yes");
+  QTest::addColumn<QStringList>("dialogs");
+  QTest::newRow("Yes") << true << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize, QStringLiteral("warning:Not found!")};
+  QTest::newRow("No") << false << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize};
+}
+
+void PatchAndPalTest::patchWithoutAnOpenedDll() {
+  QFETCH(bool, yes);
+  QFETCH(QStringList, dialogs);
+  Harness h;
+  TFormMain& form = h.Start();
+  const QString target = h.Path(QStringLiteral("new.dll"));
+  h.Dialogs.OpenAnswers.push_back(target);
+  h.Dialogs.YesNoAnswers.push_back(yes);
+
+  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+
+  QCOMPARE(h.Dialogs.Log, dialogs);
+  QVERIFY(QFileInfo(target).isFile());
+  QCOMPARE(QFileInfo(target).size(), 0);
+  QVERIFY(SameWorkspace(form.State(), Workspace{}));
+}
+
+void PatchAndPalTest::patchTheOpenedFileInPlace() {
+  Harness h;
+  TFormMain& form = h.Start();
+  const QByteArray original = KnownSizeDll(21);
+  const QString opened = OpenEditedKnownDll(h, original);
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(opened);
+
+  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+
+  QByteArray expected = original;
+  for (int n = 1; n <= 4; ++n) PutEntries(expected, FirstPaletteOffset + (n - 1) * PaletteStride, h.Slot(n));
+  QCOMPARE(Harness::ReadFile(opened), expected);
+  QCOMPARE(h.Dialogs.Log.size(), 1);
+  QCOMPARE(QDir(h.Folder.path()).entryList(QDir::Files).filter(QStringLiteral(".dll")), QStringList{QStringLiteral("opened.dll")});
+}
+
+void PatchAndPalTest::failedPatchLeavesTheTargetAlone_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("write fails as on a full disk") << "full";
+  QTest::newRow("folder of the target is a file") << "blocked";
+  QTest::newRow("target is a folder") << "folder";
+  QTest::newRow("read-only folder") << "read-only";
+}
+
+void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
+  QFETCH(QString, kind);
+  if (kind == QLatin1String("read-only") && RunningAsRoot())
+    QSKIP("running as root: folder permissions do not stop writing (the full-disk row covers a failing write)");
+  Harness h;
+  TFormMain& form = h.Start();
+  OpenEditedKnownDll(h, KnownSizeDll(22));
+  QString target = h.Path(QStringLiteral("target.dll"));
+  if (kind == QLatin1String("full")) {
+    Harness::WriteFile(target, KnownSizeDll(23));
+  } else if (kind == QLatin1String("blocked")) {
+    Harness::WriteFile(h.Path(QStringLiteral("blocker")), "a file, not a folder");
+    target = h.Path(QStringLiteral("blocker/target.dll"));
+  } else if (kind == QLatin1String("folder")) {
+    QDir(h.Folder.path()).mkdir(QStringLiteral("target.dll"));
+  } else {
+    QDir(h.Folder.path()).mkdir(QStringLiteral("locked"));
+    target = h.Path(QStringLiteral("locked/target.dll"));
+    Harness::WriteFile(target, KnownSizeDll(24));
+    QFile::setPermissions(h.Path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
+  }
+  const auto filesBefore = Snapshot(h.Folder.path());
+  const Workspace before = form.State();
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(target);
+  {
+    std::optional<FileSizeLimit> limit;
+    if (kind == QLatin1String("full")) limit.emplace(4096);
+    PressCtrlS(h);
+  }
+  if (kind == QLatin1String("read-only")) QFile::setPermissions(h.Path(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  QCOMPARE(h.Dialogs.Log.size(), 2);
+  QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(target), qPrintable(h.Dialogs.Log[1]));
+  QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());  // target intact, no temporary file left behind
+  QVERIFY(SameWorkspace(form.State(), before));
+
+  // The next patch, to a place that can be written, works.
+  const QString good = h.Path(QStringLiteral("good.dll"));
+  h.Dialogs.OpenAnswers.push_back(good);
+  PressCtrlS(h);
+  QCOMPARE(EntriesAt(Harness::ReadFile(good), FirstPaletteOffset), h.Slot(1));
+}
+
+void PatchAndPalTest::patchThenReopenGivesBackEveryEntry() {
+  Harness h;
+  TFormMain& form = h.Start();
+  OpenEditedKnownDll(h, KnownSizeDll(25));
+  const PaletteSlots patched = form.State().Palettes;
+  const QString target = h.Path(QStringLiteral("round.dll"));
+  h.Dialogs.OpenAnswers.push_back(target);
+  PressCtrlS(h);
+  const QString black = h.PalFile(QStringLiteral("black.pal"), {});
+  for (int n = 1; n <= 4; ++n) {
+    form.N11Click(n);
+    form.OpenPalette(black);
+  }
+  form.N11Click(1);
+
+  form.OpenPalette(target);
+
+  for (int n = 1; n <= 4; ++n) QCOMPARE(h.Slot(n), patched[static_cast<std::size_t>(n - 1)]);
+  bool extraBytes = false;
+  for (ColorEntry e : h.Slot(1)) extraBytes |= (e >> 24) != 0;
+  QVERIFY(extraBytes);  // the round trip really carried extra bytes
+}
+
+void PatchAndPalTest::saveWritesTheActiveSlot() {
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 50);  // entries with extra bytes in every slot
+  QTest::mouseClick(form.SpeedButtons[2], Qt::LeftButton);
+  const QString path = h.Path(QStringLiteral("saved.pal"));
+  Harness::WriteFile(path, QByteArray(10000, 'x'));  // replaced without a question
+  h.Dialogs.Log.clear();
+  h.Dialogs.SaveAnswers.push_back(path);
+
+  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);
+
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("save:Pal files (*.pal);;All files (*):pal")});
+  const QByteArray text = Harness::ReadFile(path);
+  QCOMPARE(text, ExpectedJascText(h.Slot(3)));
+  QCOMPARE(text.count("\r\n"), 259);
+  QCOMPARE(text.count('\n'), 259);
+
+  // Read back into another slot: the same colours, extra bytes 0.
+  form.N11Click(5);
+  form.OpenPalette(path);
+  for (int i = 0; i < PaletteSize; ++i) QCOMPARE(h.Slot(5)[static_cast<std::size_t>(i)], h.Slot(3)[static_cast<std::size_t>(i)] & 0xFFFFFFu);
+}
+
+void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("path is a folder") << "folder";
+  QTest::newRow("write fails as on a full disk") << "full";
+}
+
+void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk() {
+  QFETCH(QString, kind);
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 60);
+  const QString path = h.Path(QStringLiteral("old.pal"));
+  if (kind == QLatin1String("folder")) {
+    QDir(h.Folder.path()).mkdir(QStringLiteral("old.pal"));
+    Harness::WriteFile(h.Path(QStringLiteral("old.pal/inside.pal")), "JASC-PAL\r\n");
+  } else {
+    Harness::WriteFile(path, "JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n");
+  }
+  const auto filesBefore = Snapshot(h.Folder.path());
+  h.Dialogs.Log.clear();
+  h.Dialogs.SaveAnswers.push_back(path);
+  {
+    std::optional<FileSizeLimit> limit;
+    if (kind == QLatin1String("full")) limit.emplace(1024);
+    form.ToolButton5Click();
+  }
+  QCOMPARE(h.Dialogs.Log.size(), 2);
+  QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(path), qPrintable(h.Dialogs.Log[1]));
+  QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());
+}
+
+void PatchAndPalTest::palFileFillsOnlyTheActiveSlot() {
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 70);
+  const QString dll = h.Path(QStringLiteral("opened.dll"));
+  Harness::WriteFile(dll, KnownSizeDll(26));
+  form.OpenPalette(dll);
+  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  const Workspace before = form.State();
+  h.Dialogs.OpenAnswers.push_back(h.PalFile(QStringLiteral("ten.pal"), {0x0000FF, 0x00FF00, 0xFF0000}));
+
+  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+
+  Palette expected = before.Palettes[1];
+  for (int i = 0; i < PaletteSize; ++i) expected[static_cast<std::size_t>(i)] = i == 0 ? 0x0000FF : i == 1 ? 0x00FF00 : i == 2 ? 0xFF0000 : 0;
+  QCOMPARE(h.Slot(2), expected);
+  for (int n : {1, 3, 4, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
+  QCOMPARE(form.State().LastDllPath, before.LastDllPath);
+  QCOMPARE(form.StatusText->text(), dll);
+  QCOMPARE(form.State().ShownSlotCount, 4);
+  for (int n = 1; n <= SlotCount; ++n) QCOMPARE(form.SpeedButtons[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
+}
+
+QTEST_MAIN(PatchAndPalTest)
+#include "patch_and_pal_test.moc"
