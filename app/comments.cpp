@@ -72,7 +72,8 @@ std::optional<std::string> WithComment(std::string_view iniText, int index, std:
   std::optional<std::size_t> keyStart, keyEnd;  // the last line of the key in [Comments]
   std::optional<std::size_t> insertAt;          // after the last key line or header of [Comments]
   bool inComments = false;
-  for (std::size_t pos = 0; pos < iniText.size();) {
+  const std::size_t bom = iniText.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (std::size_t pos = bom; pos < iniText.size();) {
     std::size_t end = iniText.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = iniText.size();
     std::size_t next = end;

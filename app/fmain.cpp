@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <limits>
+
 namespace swatchcraft {
 namespace {
 
@@ -173,6 +175,7 @@ void TFormMain::CreateControls() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(433, 52, 169, 21);
   Edit1->setFocusPolicy(Qt::StrongFocus);
+  Edit1->setMaxLength(std::numeric_limits<int>::max());  // a long comment must not be cut on its next save
   Edit1->installEventFilter(this);
 
   StatusBar1 = new QStatusBar(this);

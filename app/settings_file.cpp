@@ -11,7 +11,14 @@ std::array<std::string, 256> SettingsFile::ReadComments() const {
   QString error;
   const auto bytes = IsExistingFile(path_) ? ReadWholeFile(path_, error) : std::nullopt;
   if (!bytes) return {};
-  return LoadComments(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  auto comments = LoadComments(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  // Comments are UTF-8 in memory. A value in another encoding (an older ANSI file) is taken as
+  // Latin-1, so showing it and storing it again keeps its letters instead of replacing them.
+  for (auto& c : comments) {
+    const QByteArray raw = QByteArray::fromStdString(c);
+    if (QString::fromUtf8(raw).toUtf8() != raw) c = QString::fromLatin1(raw).toStdString();
+  }
+  return comments;
 }
 
 bool SettingsFile::WriteComment(int index, std::string_view text) const {

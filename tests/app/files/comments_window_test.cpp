@@ -215,32 +215,50 @@ void CommentsWindowTest::otherContentOfTheSettingsFileSurvives() {
 }
 
 void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes_data() {
-  QTest::addColumn<QByteArray>("other");  // a line outside the comments that must survive byte for byte
-  QTest::addColumn<QByteArray>("comments");
-  QTest::addColumn<int>("index");         // a commented index and its length as loaded
-  QTest::addColumn<int>("length");
-  QTest::newRow("not UTF-8") << QByteArray("[Other]\r\nName=caf\xe9 \xff\xfe\r\n") << QByteArray("0A=caf\xe9\r\n") << 10 << 4;
-  QTest::newRow("1 MB value") << QByteArray("[Other]\r\nName=Value\r\n") << QByteArray("0B=" + QByteArray(1 << 20, 'v') + "\r\n")
-                              << 11 << (1 << 20);
+  QTest::addColumn<QByteArray>("settings");
+  QTest::addColumn<bool>("writable");
+  QTest::addColumn<QString>("comment10");  // what index 0A shows as loaded
+  QTest::newRow("not UTF-8") << QByteArray("[Other]\r\nName=caf\xe9 \xff\xfe\r\n[Comments]\r\n0A=caf\xe9\r\n") << true
+                             << QStringLiteral("caf\u00e9");
+  QTest::newRow("1 MB value") << QByteArray("[Other]\r\nName=Value\r\n[Comments]\r\n0A=" + QByteArray(1 << 20, 'v') + "\r\n")
+                              << true << QString(1 << 20, QLatin1Char('v'));
+  QTest::newRow("lines the reader passes over")
+      << QByteArray("words before any section\r\n[Other]\r\nA=1\r\nA=2\r\nno equals sign\r\n  spaced = x  \r\n"
+                    "[Comments]\r\n0A=sky\r\n; a note after the last key\r\n\r\n")
+      << true << QStringLiteral("sky");
+  QTest::newRow("LF only, no final line break") << QByteArray("[Comments]\n0A=sky") << true << QStringLiteral("sky");
+  QTest::newRow("a zero byte") << QByteArray("[Other]\r\nA=1\0B\r\n[Comments]\r\n0A=sky\r\n", 36) << false << QString();
 }
 
 void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
-  QFETCH(QByteArray, other);
-  QFETCH(QByteArray, comments);
-  QFETCH(int, index);
-  QFETCH(int, length);
+  QFETCH(QByteArray, settings);
+  QFETCH(bool, writable);
+  QFETCH(QString, comment10);
   Harness h;
-  TFormMain& form = StartWithSettings(h, other + "[Comments]\r\n" + comments);
+  TFormMain& form = StartWithSettings(h, settings);
   QVERIFY(h.Dialogs.Log.isEmpty());
-  QCOMPARE(static_cast<int>(form.State().Comments[static_cast<std::size_t>(index)].size()) >= length, true);
+  QCOMPARE(QString::fromStdString(form.State().Comments[10]), comment10);
 
   TypeInCommentBox(h, 5, 2);
   QTest::keyClick(form.Edit1, 'w');
   const QByteArray after = Harness::ReadFile(SettingsOf(h));
-  for (const QByteArray& line : other.split('\n'))
-    QVERIFY2(after.contains(line.trimmed()), line.constData());
-  QVERIFY(after.contains(comments.trimmed()));
-  QCOMPARE(CommentsOnDisk(h)[0x25], std::string("w"));
+  if (writable) {
+    QVERIFY(h.Dialogs.Log.isEmpty());
+    // Only the new key's line was added: every other byte is where it was.
+    const QByteArray eol = settings.contains("\r\n") ? "\r\n" : "\n";
+    QByteArray without = after;
+    without.replace("25=w" + eol, "");
+    if (!settings.endsWith('\n')) without.chop(eol.size());
+    QCOMPARE(without, settings);
+    QCOMPARE(CommentsOnDisk(h)[0x25], std::string("w"));
+    // A key release that edits nothing keeps the text of a comment, whatever its encoding.
+    TypeInCommentBox(h, 10, 0);
+    QTest::keyClick(form.Edit1, Qt::Key_End);
+    QCOMPARE(QString::fromStdString(CommentsOnDisk(h)[10]), comment10);
+  } else {
+    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h)});
+    QCOMPARE(after, settings);
+  }
 
   // The window goes on working.
   form.OpenPalette(h.PalFile(QStringLiteral("after.pal"), {0x0000FF}));
