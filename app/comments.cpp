@@ -61,7 +61,9 @@ std::array<std::string, 256> LoadComments(std::string_view iniText) {
   return comments;
 }
 
-std::optional<std::string> WithComment(std::string_view iniText, int index, std::string_view value) {
+namespace {
+
+std::optional<std::string> WithCommentLine(std::string_view iniText, int index, std::string_view value) {
   // The reader stops at a zero byte; a rewrite would lose everything after it, so refuse.
   if (iniText.find('\0') != std::string_view::npos) return std::nullopt;
   // Only the key's own line is touched, as the platform's profile writer does: comments, lines
@@ -106,6 +108,22 @@ std::optional<std::string> WithComment(std::string_view iniText, int index, std:
   }
   if (!endsWithBreak) out += eol;
   return out + "[" + CommentsSection + "]" + std::string(eol) + line + std::string(eol);
+}
+
+}  // namespace
+
+std::optional<std::string> WithComment(std::string_view iniText, int index, std::string_view value) {
+  auto updated = WithCommentLine(iniText, index, value);
+  if (!updated) return std::nullopt;
+  // The reader must see exactly this one change (values are read without surrounding blanks).
+  // A file it takes apart differently is refused rather than written with a comment that
+  // would be lost at the next start.
+  auto expected = LoadComments(iniText);
+  const auto first = value.find_first_not_of(" \t\r\n");
+  expected[static_cast<std::size_t>(index) & 0xFF] =
+      first == std::string_view::npos ? std::string() : std::string(value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1));
+  if (LoadComments(*updated) != expected) return std::nullopt;
+  return updated;
 }
 
 }  // namespace swatchcraft

@@ -121,6 +121,8 @@ class TFormMain final : public QMainWindow {
 
  private:
   QImage builtInPicture_;
+  QFont labelFont_;          // cell labels: crisp, so every text pixel is the inverse colour
+  QFont selectedLabelFont_;  // the same, bold and underlined, inside the selection
 };
 
 }  // namespace swatchcraft

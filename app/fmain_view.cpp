@@ -45,18 +45,12 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
   const ColorEntry e = ActiveSlot()[static_cast<std::size_t>(i)];
   const bool selected = Ws.Sel.Contains(i);
 
-  QFont labelFont = RxDrawGrid1->font();
-  labelFont.setBold(selected);
-  labelFont.setUnderline(selected);
-  // Crisp labels: every text pixel is exactly the inverse colour.
-  labelFont.setStyleStrategy(QFont::NoAntialias);
-
   QString label = TwoHex(static_cast<unsigned>(i));
   if (!Ws.Comments[static_cast<std::size_t>(i)].empty()) label += QLatin1Char('.');
 
   painter.fillRect(rect, EntryColour(e));
   painter.setClipRect(rect);
-  painter.setFont(labelFont);
+  painter.setFont(selected ? selectedLabelFont_ : labelFont_);
   painter.setPen(EntryColour(e ^ 0xFFFFFFu));
   painter.drawText(QRect(rect.left() + 6, rect.top() + 4, rect.width(), rect.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
 }

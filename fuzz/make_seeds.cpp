@@ -125,6 +125,7 @@ std::vector<Bytes> CommentInputs() {
       input(10, "sea", "[Comments]\n0a=sky\n"),
       input(0, "zero", "[Other]\nk=v\n; note\n[Comments]\n00=first\nxyz=second\n100=out\n$1F=dollar\n"),
       input(255, "last one", "[Comments]\r\nFF=\r\n[comments]\r\n01=x\r\n"),
+      input(0x46, "kept", "[\t\n"),  // a "[" line of blanks only: reader and writer must agree
   };
 }
 

@@ -131,7 +131,8 @@ void ColourGradientWindowTest::doubleClickOpensTheDialogBeforeSelecting() {
 
   QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, second);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, second);
-  QVERIFY(seen.has_value());  // the dialog did open
+  QVERIFY(seen.has_value());  // the dialog did open, once
+  QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("colour:")).size(), 1);
   QCOMPARE(*seen, whileShowing);
   QCOMPARE(form.State().Sel, after);
   QCOMPARE(h.Dialogs.LastColourPreset, Entries.at(picked) & 0xFFFFFFu);

@@ -22,6 +22,22 @@ inline char* toString(const swatchcraft::Selection& s) {
 }
 }  // namespace QTest
 
+namespace {
+
+// White pixels per pixel row of a black cell's interior: the label's ink, row by row.
+std::vector<int> InkRows(const QImage& grid, int index) {
+  const QRect r = SwatchGrid::CellRect(index % 16, index / 16).adjusted(1, 1, -1, -1);
+  std::vector<int> rows;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    int n = 0;
+    for (int x = r.left(); x <= r.right(); ++x) n += grid.pixelColor(x, y) == QColor(Qt::white);
+    rows.push_back(n);
+  }
+  return rows;
+}
+
+}  // namespace
+
 class SelectionWindowTest : public QObject {
   Q_OBJECT
 
@@ -44,21 +60,23 @@ void SelectionWindowTest::pressAndReleaseSelectARun_data() {
   QTest::addColumn<int>("pressIndex");
   QTest::addColumn<QPoint>("release");  // widget pixels; may lie outside the grid
   QTest::addColumn<Selection>("expected");
+  QTest::addColumn<int>("current");  // the last cell the pointer reached inside the grid
   const int below = SwatchGrid::OuterSize + 40;
-  QTest::newRow("drag up onto 0x10") << 0x20 << CellCentreOf(0x10) << Run(0x10, 0x20);
-  QTest::newRow("release below the grid") << 0x13 << QPoint(CellCentreOf(0x13).x(), below) << Run(0x13, 0xF3);
-  QTest::newRow("release right of the grid") << 0x13 << QPoint(below, CellCentreOf(0x13).y()) << Run(0x13, 0x1F);
-  QTest::newRow("release above the grid") << 0x35 << QPoint(CellCentreOf(0x02).x(), -30) << Run(0x02, 0x35);
-  QTest::newRow("release left of the grid") << 0x35 << QPoint(-30, CellCentreOf(0x35).y()) << Run(0x30, 0x35);
-  QTest::newRow("click without moving") << 0x47 << CellCentreOf(0x47) << Run(0x47, 0x47);
+  QTest::newRow("drag up onto 0x10") << 0x20 << CellCentreOf(0x10) << Run(0x10, 0x20) << 0x10;
+  QTest::newRow("release below the grid") << 0x13 << QPoint(CellCentreOf(0x13).x(), below) << Run(0x13, 0xF3) << 0x13;
+  QTest::newRow("release right of the grid") << 0x13 << QPoint(below, CellCentreOf(0x13).y()) << Run(0x13, 0x1F) << 0x13;
+  QTest::newRow("release above the grid") << 0x35 << QPoint(CellCentreOf(0x02).x(), -30) << Run(0x02, 0x35) << 0x35;
+  QTest::newRow("release left of the grid") << 0x35 << QPoint(-30, CellCentreOf(0x35).y()) << Run(0x30, 0x35) << 0x35;
+  QTest::newRow("click without moving") << 0x47 << CellCentreOf(0x47) << Run(0x47, 0x47) << 0x47;
   // The grid line below a cell counts with that cell.
-  QTest::newRow("release on a grid line") << 0x00 << SwatchGrid::CellRect(3, 0).bottomLeft() + QPoint(0, 1) << Run(0x00, 0x03);
+  QTest::newRow("release on a grid line") << 0x00 << SwatchGrid::CellRect(3, 0).bottomLeft() + QPoint(0, 1) << Run(0x00, 0x03) << 0x03;
 }
 
 void SelectionWindowTest::pressAndReleaseSelectARun() {
   QFETCH(int, pressIndex);
   QFETCH(QPoint, release);
   QFETCH(Selection, expected);
+  QFETCH(int, current);
   Harness h;
   TFormMain& form = h.Start();
   QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(pressIndex));
@@ -68,6 +86,7 @@ void SelectionWindowTest::pressAndReleaseSelectARun() {
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, release);
   QCOMPARE(form.State().Sel, expected);
   QVERIFY(h.Grid().CornerPaintCount() > before);  // the release repaints
+  QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), current);
 }
 
 void SelectionWindowTest::selectedLabelsPaintBoldAndUnderlined() {
@@ -76,10 +95,24 @@ void SelectionWindowTest::selectedLabelsPaintBoldAndUnderlined() {
   const QImage before = h.GridImage();
   Drag(h, 0x20, 0x10);
   const QImage after = h.GridImage();
-  // Black cells with white labels: the same label has more ink once it is bold and underlined.
-  for (int i : {0x10, 0x17, 0x1F, 0x20})
-    QVERIFY2(InkInCell(after, i, Qt::white) > InkInCell(before, i, Qt::white), qPrintable(QString::number(i, 16)));
-  for (int i : {0x0F, 0x21, 0x30}) QCOMPARE(InkInCell(after, i, Qt::white), InkInCell(before, i, Qt::white));
+  // Black cells with white labels, the same label plain before and selected after.
+  int plainGlyphInk = 0;
+  int selectedGlyphInk = 0;
+  for (int i : {0x10, 0x17, 0x1F, 0x20}) {
+    const std::vector<int> plain = InkRows(before, i);
+    const std::vector<int> selected = InkRows(after, i);
+    bool underlined = false;
+    for (std::size_t y = 0; y < plain.size(); ++y) {
+      if (plain[y] == 0 && selected[y] >= 8) underlined = true;  // a line below the digits
+      if (plain[y] > 0) {
+        plainGlyphInk += plain[y];
+        selectedGlyphInk += selected[y];
+      }
+    }
+    QVERIFY2(underlined, qPrintable(QString::number(i, 16)));
+  }
+  QVERIFY2(selectedGlyphInk > plainGlyphInk, qPrintable(QStringLiteral("bold %1 vs plain %2").arg(selectedGlyphInk).arg(plainGlyphInk)));
+  for (int i : {0x0F, 0x21, 0x30}) QCOMPARE(InkRows(after, i), InkRows(before, i));
   // Cell 0, selected at start, is plain again.
   QVERIFY(InkInCell(after, 0x00, Qt::white) < InkInCell(before, 0x00, Qt::white));
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Dialog answers for the window benchmarks: every question is answered Yes, nothing else opens.
+
+#include "app/dialogs.h"
+
+namespace swatchcraft::bench {
+
+class YesDialogs final : public Dialogs {
+ public:
+  std::optional<QString> OpenFile(const QString&) override { return std::nullopt; }
+  std::optional<QString> SaveFile(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<std::uint32_t> PickColour(std::uint32_t) override { return std::nullopt; }
+  bool AskYesNo(const QString&) override { return true; }
+  void Warn(const QString&) override {}
+  void Error(const QString& text) override { LastError = text; }
+  QString LastError;
+};
+
+}  // namespace swatchcraft::bench

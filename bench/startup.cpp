@@ -1,0 +1,69 @@
+// Start-up to the first painted window, one start per process.
+//   bench_startup form   the real window: constructed, shown, until the grid painted cell (0, 0)
+//   bench_startup bare   a bare Qt window holding one label, until the label painted
+// Prints the wall-clock time (CLOCK_REALTIME, ns) at that moment and the time since main began;
+// the caller subtracts its own time before the exec to include loading the program.
+
+#include "app/fmain.h"
+#include "bench/bench_dialogs.h"
+#include "grid/swatch_grid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+class PaintedLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool Painted = false;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    Painted = true;
+  }
+};
+
+long long RealtimeNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto start = std::chrono::steady_clock::now();
+  if (argc < 2) return 2;
+  const bool form = std::strcmp(argv[1], "form") == 0;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir folder;
+  swatchcraft::bench::YesDialogs dialogs;
+  if (form) {
+    swatchcraft::TFormMain window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
+    window.show();
+    window.activateWindow();
+    while (window.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+  } else {
+    QWidget window;
+    auto* label = new PaintedLabel(QStringLiteral("Swatchcraft"), &window);
+    (new QVBoxLayout(&window))->addWidget(label);
+    window.resize(647, 536);
+    window.show();
+    window.activateWindow();
+    while (!label->Painted) QApplication::processEvents();
+  }
+  const auto inProcess = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+  std::printf("painted_realtime_ns %lld\nin_process_ms %.3f\n", RealtimeNs(), inProcess.count());
+  std::fflush(stdout);
+  return 0;
+}
