@@ -48,8 +48,8 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
   QString label = TwoHex(static_cast<unsigned>(i));
   if (!Ws.Comments[static_cast<std::size_t>(i)].empty()) label += QLatin1Char('.');
 
-  painter.fillRect(rect, EntryColour(e));
   painter.setClipRect(rect);
+  painter.fillRect(rect, EntryColour(e));
   painter.setFont(selected ? selectedLabelFont_ : labelFont_);
   painter.setPen(EntryColour(e ^ 0xFFFFFFu));
   painter.drawText(QRect(rect.left() + 6, rect.top() + 4, rect.width(), rect.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);

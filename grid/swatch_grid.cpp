@@ -66,11 +66,11 @@ void SwatchGrid::paintEvent(QPaintEvent* event) {
       const QRect rect = CellRect(col, row);
       if (!rect.intersects(dirty)) continue;
       if (col == 0 && row == 0) ++cornerPaints_;
-      painter.save();
+      // Cells never overlap and each sets its own clip, font and pen: no save/restore per cell.
       if (OnDrawCell) OnDrawCell(painter, col, row, rect);
-      painter.restore();
     }
   }
+  painter.setClipping(false);
   if (CellRect(current_.Col, current_.Row).intersects(dirty)) PaintFocusFrame(painter);
 }
 
