@@ -11,14 +11,13 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 
 #include <limits>
@@ -36,9 +35,18 @@ constexpr int SlotButtonTop = 34;
 constexpr int SlotButtonSize = 33;
 
 QFont FormFont(int pixelSize, const QString& first = QStringLiteral("Tahoma")) {
-  QFont font;
-  // Tahoma where it is installed; otherwise the closest narrow sans-serif faces.
-  font.setFamilies({first, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+  // The designed face where it is installed; otherwise the closest narrow sans-serif face.
+  // Picking one installed family spares the font system a fallback search for a missing one
+  // (asking for a missing family by name costs more than listing the installed ones).
+  static const QStringList installed = QFontDatabase::families();
+  QString family = QStringLiteral("sans-serif");
+  for (const QString& candidate : {first, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+    if (installed.contains(candidate, Qt::CaseInsensitive)) {
+      family = candidate;
+      break;
+    }
+  }
+  QFont font(family);
   font.setPixelSize(pixelSize);
   return font;
 }
@@ -51,30 +59,25 @@ QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
   return panel;
 }
 
-QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QPixmap& picture, const QString& hint, QSize size) {
+// Tool bars are plain widgets holding flat buttons at their designed places. QToolBar would load
+// an extension-button picture (and with it every image plugin) at start-up for bars that never
+// overflow.
+QWidget* MakeToolBar(QWidget* parent, const char* name) {
+  auto* bar = new QWidget(parent);
+  bar->setObjectName(QLatin1String(name));
+  return bar;
+}
+
+QToolButton* MakeToolButton(QWidget* bar, const char* name, const QPixmap& picture, const QString& hint, QRect place) {
   auto* button = new QToolButton(bar);
   button->setObjectName(QLatin1String(name));
   button->setIcon(QIcon(picture));
   button->setIconSize(picture.size());
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setFixedSize(size);
+  button->setGeometry(place);
   button->setToolTip(hint);
-  bar->addWidget(button);
   return button;
-}
-
-QToolBar* MakeToolBar(QWidget* parent, const char* name, Qt::Orientation orientation) {
-  auto* bar = new QToolBar(parent);
-  bar->setObjectName(QLatin1String(name));
-  bar->setOrientation(orientation);
-  bar->setMovable(false);
-  bar->setFloatable(false);
-  bar->setFocusPolicy(Qt::NoFocus);
-  bar->setContextMenuPolicy(Qt::NoContextMenu);
-  bar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"));
-  bar->layout()->setContentsMargins(0, 0, 0, 0);
-  return bar;
 }
 
 }  // namespace
@@ -101,11 +104,10 @@ void TFormMain::CreateControls() {
   setCentralWidget(client);
 
   Panel1 = MakePanel(client, "Panel1", QFrame::Raised);
-  ToolBar1 = MakeToolBar(Panel1, "ToolBar1", Qt::Vertical);
-  const QSize mainButton(33, 33);
-  ToolButton1 = MakeToolButton(ToolBar1, "ToolButton1", OpenPicture(), QStringLiteral("Open file"), mainButton);
-  ToolButton2 = MakeToolButton(ToolBar1, "ToolButton2", PatchPicture(), QStringLiteral("Patch palette dll"), mainButton);
-  ToolButton5 = MakeToolButton(ToolBar1, "ToolButton5", SavePicture(), QStringLiteral("Save as palette file"), mainButton);
+  ToolBar1 = MakeToolBar(Panel1, "ToolBar1");
+  ToolButton1 = MakeToolButton(ToolBar1, "ToolButton1", OpenPicture(), QStringLiteral("Open file"), {0, 0, 33, 33});
+  ToolButton2 = MakeToolButton(ToolBar1, "ToolButton2", PatchPicture(), QStringLiteral("Patch palette dll"), {0, 33, 33, 33});
+  ToolButton5 = MakeToolButton(ToolBar1, "ToolButton5", SavePicture(), QStringLiteral("Save as palette file"), {0, 66, 33, 33});
 
   Panel2 = MakePanel(client, "Panel2", QFrame::Raised);
   Panel3 = MakePanel(Panel2, "Panel3", QFrame::Sunken);
@@ -117,13 +119,14 @@ void TFormMain::CreateControls() {
   selectedLabelFont_ = labelFont_;
   selectedLabelFont_.setBold(true);
   selectedLabelFont_.setUnderline(true);
+  labelAscent_ = QFontMetrics(labelFont_).ascent();
+  selectedLabelAscent_ = QFontMetrics(selectedLabelFont_).ascent();
 
   Panel5 = MakePanel(Panel3, "Panel5", QFrame::Raised);
-  ToolBar5 = MakeToolBar(Panel5, "ToolBar5", Qt::Horizontal);
-  const QSize smallButton(23, 22);
-  ToolButton16 = MakeToolButton(ToolBar5, "ToolButton16", GradientPicture(), QStringLiteral("Gradient for colors"), smallButton);
-  ToolButton3 = MakeToolButton(ToolBar5, "ToolButton3", CopyPicture(), QString(), smallButton);
-  ToolButton4 = MakeToolButton(ToolBar5, "ToolButton4", PastePicture(), QString(), smallButton);
+  ToolBar5 = MakeToolBar(Panel5, "ToolBar5");
+  ToolButton16 = MakeToolButton(ToolBar5, "ToolButton16", GradientPicture(), QStringLiteral("Gradient for colors"), {0, 0, 23, 22});
+  ToolButton3 = MakeToolButton(ToolBar5, "ToolButton3", CopyPicture(), QString(), {23, 0, 23, 22});
+  ToolButton4 = MakeToolButton(ToolBar5, "ToolButton4", PastePicture(), QString(), {46, 0, 23, 22});
 
   SlotGroup = new QButtonGroup(this);
   SlotGroup->setExclusive(true);
@@ -147,7 +150,7 @@ void TFormMain::CreateControls() {
   ImageOrig = new QLabel(Panel2);
   ImageOrig->setObjectName(QStringLiteral("ImageOrig"));
   ImageOrig->setGeometry(430, 294, 176, 220);
-  builtInPicture_ = QImage(QStringLiteral(":/phone_screen.bmp"));
+  LoadBuiltInPicture();
   ImageOrig->setPixmap(QPixmap::fromImage(builtInPicture_));
   ImageOrig->hide();
 

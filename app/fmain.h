@@ -3,6 +3,7 @@
 // Handlers are thin: gather input, call the core, apply the result, repaint.
 
 #include "app/workspace.h"
+#include "preview/recolour.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
-class QToolBar;
 class QToolButton;
 class QStatusBar;
 
@@ -68,7 +68,7 @@ class TFormMain final : public QMainWindow {
   void OpenPalette(const QString& fileName);
   void SetButtons(int count);
   void UpdateColorPanel(int index);
-  void ChangeColour(const QImage& source, QImage& destination) const;
+  void ChangeColour(const RgbImage& source, QImage& destination) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -81,6 +81,7 @@ class TFormMain final : public QMainWindow {
   void LayoutControls();
   void RepaintGrid();
   void RebuildPreview();
+  void LoadBuiltInPicture();
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
 
@@ -94,7 +95,7 @@ class TFormMain final : public QMainWindow {
  public:
   // The designed controls, named as designed (also their objectName).
   QWidget* Panel1 = nullptr;
-  QToolBar* ToolBar1 = nullptr;
+  QWidget* ToolBar1 = nullptr;
   QToolButton* ToolButton1 = nullptr;
   QToolButton* ToolButton2 = nullptr;
   QToolButton* ToolButton5 = nullptr;
@@ -102,7 +103,7 @@ class TFormMain final : public QMainWindow {
   QFrame* Panel3 = nullptr;
   SwatchGrid* RxDrawGrid1 = nullptr;
   QWidget* Panel5 = nullptr;
-  QToolBar* ToolBar5 = nullptr;
+  QWidget* ToolBar5 = nullptr;
   QToolButton* ToolButton16 = nullptr;
   QToolButton* ToolButton3 = nullptr;
   QToolButton* ToolButton4 = nullptr;
@@ -120,7 +121,10 @@ class TFormMain final : public QMainWindow {
   QMenu* PopupMenu1 = nullptr;
 
  private:
-  QImage builtInPicture_;
+  RgbImage builtInPixels_;  // the built-in picture, never modified
+  QImage builtInPicture_;   // the same, as the window shows it
+  int labelAscent_ = 0;
+  int selectedLabelAscent_ = 0;
   QFont labelFont_;          // cell labels: crisp, so every text pixel is the inverse colour
   QFont selectedLabelFont_;  // the same, bold and underlined, inside the selection
 };

@@ -3,8 +3,10 @@
 #include "app/colour_panel.h"
 #include "app/fmain.h"
 #include "grid/swatch_grid.h"
+#include "preview/bmp_image.h"
 #include "preview/recolour.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,17 +20,6 @@ namespace {
 QColor EntryColour(ColorEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
 
 QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
-
-RgbImage ToRgbImage(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  RgbImage out;
-  out.Width = rgb.width();
-  out.Height = rgb.height();
-  out.Pixels.resize(static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height) * 3);
-  const auto rowBytes = static_cast<std::size_t>(out.Width) * 3;
-  for (int y = 0; y < out.Height; ++y) std::memcpy(out.Pixels.data() + rowBytes * static_cast<std::size_t>(y), rgb.constScanLine(y), rowBytes);
-  return out;
-}
 
 QImage ToQImage(const RgbImage& image) {
   QImage out(image.Width, image.Height, QImage::Format_RGB888);
@@ -52,7 +43,8 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
   painter.fillRect(rect, EntryColour(e));
   painter.setFont(selected ? selectedLabelFont_ : labelFont_);
   painter.setPen(EntryColour(e ^ 0xFFFFFFu));
-  painter.drawText(QRect(rect.left() + 6, rect.top() + 4, rect.width(), rect.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
+  // The label's top-left corner 6 right and 4 below the cell's: its baseline lies one ascent lower.
+  painter.drawText(QPointF(rect.left() + 6, rect.top() + 4 + (selected ? selectedLabelAscent_ : labelAscent_)), label);
 }
 
 void TFormMain::RxDrawGrid1SelectCell(int col, int row) {
@@ -71,16 +63,26 @@ void TFormMain::UpdateColorPanel(int index) {
   PanelColor->setText(TwoHex(e) + TwoHex(e >> 8) + TwoHex(e >> 16));
 }
 
-void TFormMain::ChangeColour(const QImage& source, QImage& destination) const {
+void TFormMain::ChangeColour(const RgbImage& source, QImage& destination) const {
   const Palette& slot = Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)];
-  destination = ToQImage(Recolour(ToRgbImage(source), slot));
+  destination = ToQImage(Recolour(source, slot));
+}
+
+void TFormMain::LoadBuiltInPicture() {
+  // Our own uncompressed BMP, read directly: no image plugins to look through at start-up.
+  QFile file(QStringLiteral(":/phone_screen.bmp"));
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (auto image = DecodeBmp24(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())))) {
+    builtInPixels_ = std::move(*image);
+    builtInPicture_ = ToQImage(builtInPixels_);
+  }
 }
 
 void TFormMain::RebuildPreview() {
   // A fresh picture every time, built from the untouched original.
   QImage fresh;
   if (!Ws.LastDllPath.empty())
-    ChangeColour(builtInPicture_, fresh);
+    ChangeColour(builtInPixels_, fresh);
   else
     fresh = builtInPicture_.copy();
   Image1->setPixmap(QPixmap::fromImage(fresh));

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 
 using namespace swatchcraft;
