@@ -114,13 +114,12 @@ void TFormMain::CreateControls() {
   RxDrawGrid1 = new SwatchGrid(Panel3);
   RxDrawGrid1->setObjectName(QStringLiteral("RxDrawGrid1"));
   RxDrawGrid1->setFont(font());
-  labelFont_ = RxDrawGrid1->font();
-  labelFont_.setStyleStrategy(QFont::NoAntialias);
-  selectedLabelFont_ = labelFont_;
-  selectedLabelFont_.setBold(true);
-  selectedLabelFont_.setUnderline(true);
-  labelAscent_ = QFontMetrics(labelFont_).ascent();
-  selectedLabelAscent_ = QFontMetrics(selectedLabelFont_).ascent();
+  QFont labelFont = RxDrawGrid1->font();
+  labelFont.setStyleStrategy(QFont::NoAntialias);
+  plainLabels_ = MakeLabelFace(labelFont);
+  labelFont.setBold(true);
+  labelFont.setUnderline(true);
+  selectedLabels_ = MakeLabelFace(labelFont);
 
   Panel5 = MakePanel(Panel3, "Panel5", QFrame::Raised);
   ToolBar5 = MakeToolBar(Panel5, "ToolBar5");

@@ -6,6 +6,7 @@
 #include "preview/recolour.h"
 
 #include <QImage>
+#include <QRawFont>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -39,6 +40,7 @@ class TFormMain final : public QMainWindow {
   const Workspace& State() const { return Ws; }
   int CurrPal() const;
   QString SettingsPath() const { return settingsPath_; }
+  const RgbImage& BuiltInPicture() const { return builtInPixels_; }
 
   // Window handlers.
   void FormCreate();
@@ -123,10 +125,19 @@ class TFormMain final : public QMainWindow {
  private:
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
-  int labelAscent_ = 0;
-  int selectedLabelAscent_ = 0;
-  QFont labelFont_;          // cell labels: crisp, so every text pixel is the inverse colour
-  QFont selectedLabelFont_;  // the same, bold and underlined, inside the selection
+  // The glyphs of "0"..."F" and "." in one label font, ready to draw without text layout.
+  struct LabelFace {
+    QRawFont Raw;
+    std::array<quint32, 17> Glyphs{};
+    std::array<qreal, 17> Advances{};
+    int Ascent = 0;
+    bool Underline = false;
+    int UnderlineOffset = 0;  // below the baseline
+    int UnderlineWidth = 1;
+  };
+  static LabelFace MakeLabelFace(const QFont& font);
+  LabelFace plainLabels_;     // cell labels: crisp, so every text pixel is the inverse colour
+  LabelFace selectedLabels_;  // the same, bold and underlined, inside the selection
 };
 
 }  // namespace swatchcraft

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGlyphRun>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace swatchcraft {
@@ -36,15 +38,50 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
   const ColorEntry e = ActiveSlot()[static_cast<std::size_t>(i)];
   const bool selected = Ws.Sel.Contains(i);
 
-  QString label = TwoHex(static_cast<unsigned>(i));
-  if (!Ws.Comments[static_cast<std::size_t>(i)].empty()) label += QLatin1Char('.');
+  // The label: two hexadecimal digits, and "." when the index has a comment. Its glyphs are
+  // placed directly (hexadecimal labels need no shaping), which keeps painting 256 cells cheap.
+  const LabelFace& face = selected ? selectedLabels_ : plainLabels_;
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  qreal x = 0;
+  auto put = [&](int character) {
+    glyphs.append(face.Glyphs[static_cast<std::size_t>(character)]);
+    positions.append(QPointF(x, face.Ascent));
+    x += face.Advances[static_cast<std::size_t>(character)];
+  };
+  put(i >> 4);
+  put(i & 15);
+  if (!Ws.Comments[static_cast<std::size_t>(i)].empty()) put(16);
 
   painter.setClipRect(rect);
   painter.fillRect(rect, EntryColour(e));
-  painter.setFont(selected ? selectedLabelFont_ : labelFont_);
   painter.setPen(EntryColour(e ^ 0xFFFFFFu));
-  // The label's top-left corner 6 right and 4 below the cell's: its baseline lies one ascent lower.
-  painter.drawText(QPointF(rect.left() + 6, rect.top() + 4 + (selected ? selectedLabelAscent_ : labelAscent_)), label);
+  QGlyphRun run;
+  run.setRawFont(face.Raw);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  // The label's top-left corner lies 6 right of and 4 below the cell's.
+  const QPoint origin(rect.left() + 6, rect.top() + 4);
+  painter.drawGlyphRun(origin, run);
+  if (face.Underline)
+    painter.fillRect(QRectF(origin.x(), origin.y() + face.Ascent + face.UnderlineOffset, x, face.UnderlineWidth), painter.pen().color());
+}
+
+TFormMain::LabelFace TFormMain::MakeLabelFace(const QFont& font) {
+  LabelFace face;
+  face.Raw = QRawFont::fromFont(font);
+  const QList<quint32> glyphs = face.Raw.glyphIndexesForString(QStringLiteral("0123456789ABCDEF."));
+  const QList<QPointF> advances = face.Raw.advancesForGlyphIndexes(glyphs);
+  for (qsizetype c = 0; c < glyphs.size() && c < 17; ++c) {
+    face.Glyphs[static_cast<std::size_t>(c)] = glyphs[c];
+    face.Advances[static_cast<std::size_t>(c)] = advances.value(c).x();
+  }
+  const QFontMetrics metrics(font);
+  face.Ascent = metrics.ascent();
+  face.Underline = font.underline();
+  face.UnderlineOffset = metrics.underlinePos();
+  face.UnderlineWidth = std::max(1, metrics.lineWidth());
+  return face;
 }
 
 void TFormMain::RxDrawGrid1SelectCell(int col, int row) {

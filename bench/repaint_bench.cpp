@@ -85,8 +85,8 @@ void BM_GridRepaintAll(benchmark::State& state) {
 // The recolouring part of the preview rebuild alone, over the built-in picture.
 void BM_ChangeColour(benchmark::State& state) {
   const TFormMain& form = *TheWindow().Form;
-  const QImage source = form.ImageOrig->pixmap().toImage();
-  if (source.isNull()) state.SkipWithError("no built-in picture");
+  const RgbImage& source = form.BuiltInPicture();
+  if (source.Pixels.empty()) state.SkipWithError("no built-in picture");
   QImage recoloured;
   for (auto _ : state) {
     form.ChangeColour(source, recoloured);
