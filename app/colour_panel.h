@@ -2,8 +2,12 @@
 // PanelColor: the current cell's colour with its six hexadecimal digits; a click opens the
 // colour dialog.
 
+#include "app/glyph_caption.h"
+
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 
 namespace swatchcraft {
 
@@ -21,6 +25,26 @@ class ColourPanel final : public QLabel {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(event);
   }
+
+  // The caption as a centred plain label paints it, through prepared glyphs: it changes with
+  // every cell the user moves to.
+  void paintEvent(QPaintEvent* event) override {
+    if (frameWidth() != 0 || margin() != 0 || indent() > 0 || alignment() != Qt::AlignCenter || textFormat() == Qt::RichText) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    if (!caption_.Get(font()).Draw(painter, contentsRect(), text())) {
+      painter.end();
+      QLabel::paintEvent(event);
+    }
+  }
+
+ private:
+  CaptionFor caption_;
 };
 
 }  // namespace swatchcraft

@@ -1,8 +1,10 @@
 #include "app/fmain.h"
 
+#include "app/bevel_panel.h"
 #include "app/colour_panel.h"
 #include "app/dialogs.h"
 #include "app/file_io.h"
+#include "app/glyph_caption.h"
 #include "app/pictures.h"
 #include "app/settings_file.h"
 #include "app/slot_buttons.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,10 +55,8 @@ QFont FormFont(int pixelSize, const QString& first = QStringLiteral("Tahoma")) {
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
-  auto* panel = new QFrame(parent);
+  auto* panel = new BevelPanel(parent, shadow);
   panel->setObjectName(QLatin1String(name));
-  panel->setFrameStyle(QFrame::Panel | shadow);
-  panel->setLineWidth(1);
   return panel;
 }
 
@@ -88,6 +89,10 @@ TFormMain::TFormMain(Dialogs& dialogs, QString settingsPath, QStringList argumen
   setWindowTitle(QStringLiteral("Swatchcraft"));
   setWindowIcon(ProgramIcon());
   setFont(FormFont(11));
+  // The program's every window takes the designed face. Set before any control is made, this
+  // also spares a second face at start-up: a line edit lays its text out once in the
+  // application's font while it is being made.
+  QApplication::setFont(font());
   setContextMenuPolicy(Qt::NoContextMenu);  // the window's own menu never pops up
   CreateControls();
   CreateMenus();
@@ -114,6 +119,7 @@ void TFormMain::CreateControls() {
   RxDrawGrid1 = new SwatchGrid(Panel3);
   RxDrawGrid1->setObjectName(QStringLiteral("RxDrawGrid1"));
   RxDrawGrid1->setFont(font());
+  // Labels are drawn without anti-aliasing, so every text pixel is the exact inverse colour.
   QFont labelFont = RxDrawGrid1->font();
   labelFont.setStyleStrategy(QFont::NoAntialias);
   plainLabels_ = MakeLabelFace(labelFont);
@@ -130,7 +136,7 @@ void TFormMain::CreateControls() {
   SlotGroup = new QButtonGroup(this);
   SlotGroup->setExclusive(true);
   for (int n = 1; n <= SlotCount; ++n) {
-    auto* button = new QToolButton(Panel5);
+    auto* button = new SlotButton(Panel5);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
     button->setText(QString::number(n));
     button->setFont(FormFont(19, QStringLiteral("Arial")));
@@ -159,7 +165,12 @@ void TFormMain::CreateControls() {
   PanelColor->setObjectName(QStringLiteral("PanelColor"));
   PanelColor->setGeometry(3, 3, 126, 34);
   PanelColor->setAlignment(Qt::AlignCenter);
-  PanelColor->setFont(FormFont(21));
+  {
+    // Colour codes are set like a fixed-pitch figure, without kerning between the digits.
+    QFont panelFont = FormFont(21);
+    panelFont.setKerning(false);
+    PanelColor->setFont(panelFont);
+  }
   PanelColor->setAutoFillBackground(true);
   PanelColor->setText(QStringLiteral("000000"));
   {

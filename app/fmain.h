@@ -129,7 +129,9 @@ class TFormMain final : public QMainWindow {
   struct LabelFace {
     QRawFont Raw;
     std::array<quint32, 17> Glyphs{};
-    std::array<qreal, 17> Advances{};
+    std::array<qreal, 17> Advances{};  // fetched on first use: each costs a hinted glyph load
+    std::array<bool, 17> HaveAdvance{};
+    qreal Advance(int character);
     int Ascent = 0;
     bool Underline = false;
     int UnderlineOffset = 0;  // below the baseline

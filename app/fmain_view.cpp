@@ -6,13 +6,14 @@
 #include "preview/bmp_image.h"
 #include "preview/recolour.h"
 
-#include <QFile>
+#include <QResource>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace swatchcraft {
@@ -40,18 +41,20 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
 
   // The label: two hexadecimal digits, and "." when the index has a comment. Its glyphs are
   // placed directly (hexadecimal labels need no shaping), which keeps painting 256 cells cheap.
-  const LabelFace& face = selected ? selectedLabels_ : plainLabels_;
+  LabelFace& face = selected ? selectedLabels_ : plainLabels_;
   QList<quint32> glyphs;
   QList<QPointF> positions;
+  const bool commented = !Ws.Comments[static_cast<std::size_t>(i)].empty();
   qreal x = 0;
-  auto put = [&](int character) {
+  auto put = [&](int character, bool advance) {
     glyphs.append(face.Glyphs[static_cast<std::size_t>(character)]);
     positions.append(QPointF(x, face.Ascent));
-    x += face.Advances[static_cast<std::size_t>(character)];
+    if (advance) x += face.Advance(character);
   };
-  put(i >> 4);
-  put(i & 15);
-  if (!Ws.Comments[static_cast<std::size_t>(i)].empty()) put(16);
+  // The last glyph's advance matters only to the underline's length.
+  put(i >> 4, true);
+  put(i & 15, commented || face.Underline);
+  if (commented) put(16, face.Underline);
 
   painter.setClipRect(rect);
   painter.fillRect(rect, EntryColour(e));
@@ -67,15 +70,25 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
     painter.fillRect(QRectF(origin.x(), origin.y() + face.Ascent + face.UnderlineOffset, x, face.UnderlineWidth), painter.pen().color());
 }
 
+qreal TFormMain::LabelFace::Advance(int character) {
+  const auto c = static_cast<std::size_t>(character);
+  if (!HaveAdvance[c]) {
+    const quint32 glyph = Glyphs[c];
+    QPointF advance;
+    Raw.advancesForGlyphIndexes(&glyph, &advance, 1);
+    // Whole pixels: every glyph then sits on the pixel grid, as on the label's first glyph, and
+    // is rendered once rather than once per fractional offset.
+    Advances[c] = std::round(advance.x());
+    HaveAdvance[c] = true;
+  }
+  return Advances[c];
+}
+
 TFormMain::LabelFace TFormMain::MakeLabelFace(const QFont& font) {
   LabelFace face;
   face.Raw = QRawFont::fromFont(font);
   const QList<quint32> glyphs = face.Raw.glyphIndexesForString(QStringLiteral("0123456789ABCDEF."));
-  const QList<QPointF> advances = face.Raw.advancesForGlyphIndexes(glyphs);
-  for (qsizetype c = 0; c < glyphs.size() && c < 17; ++c) {
-    face.Glyphs[static_cast<std::size_t>(c)] = glyphs[c];
-    face.Advances[static_cast<std::size_t>(c)] = advances.value(c).x();
-  }
+  for (qsizetype c = 0; c < glyphs.size() && c < 17; ++c) face.Glyphs[static_cast<std::size_t>(c)] = glyphs[c];
   const QFontMetrics metrics(font);
   face.Ascent = metrics.ascent();
   face.Underline = font.underline();
@@ -106,9 +119,12 @@ void TFormMain::ChangeColour(const RgbImage& source, QImage& destination) const 
 }
 
 void TFormMain::LoadBuiltInPicture() {
-  // Our own uncompressed BMP, read directly: no image plugins to look through at start-up.
-  QFile file(QStringLiteral(":/phone_screen.bmp"));
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  // Our own uncompressed BMP, read in place from the program: no file to open and no image
+  // plugins to look through at start-up.
+  const QResource resource(QStringLiteral(":/phone_screen.bmp"));
+  const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+                               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()))
+                               : resource.uncompressedData();
   if (auto image = DecodeBmp24(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())))) {
     builtInPixels_ = std::move(*image);
     builtInPicture_ = ToQImage(builtInPixels_);

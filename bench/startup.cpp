@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -38,6 +39,17 @@ long long RealtimeNs() {
   return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
+// Prints the moment of the first paint and leaves at once: tearing the window down is not part
+// of start-up.
+[[noreturn]] void Report(std::chrono::steady_clock::time_point start, QTemporaryDir& folder) {
+  const long long painted = RealtimeNs();
+  const auto inProcess = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+  std::printf("painted_realtime_ns %lld\nin_process_ms %.3f\n", painted, inProcess.count());
+  std::fflush(stdout);
+  folder.remove();
+  std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +65,7 @@ int main(int argc, char** argv) {
     window.show();
     window.activateWindow();
     while (window.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+    Report(start, folder);
   } else {
     QWidget window;
     auto* label = new PaintedLabel(QStringLiteral("Swatchcraft"), &window);
@@ -61,9 +74,7 @@ int main(int argc, char** argv) {
     window.show();
     window.activateWindow();
     while (!label->Painted) QApplication::processEvents();
+    Report(start, folder);
   }
-  const auto inProcess = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-  std::printf("painted_realtime_ns %lld\nin_process_ms %.3f\n", RealtimeNs(), inProcess.count());
-  std::fflush(stdout);
-  return 0;
+  return 1;
 }

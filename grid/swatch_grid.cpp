@@ -48,18 +48,16 @@ void SwatchGrid::paintEvent(QPaintEvent* event) {
   // Frame and grid lines first; cells cover everything else.
   const QPalette& pal = palette();
   painter.fillRect(dirty, pal.color(QPalette::Button));
-  painter.setPen(pal.color(QPalette::Dark));
-  painter.drawLine(0, 0, OuterSize - 1, 0);
-  painter.drawLine(0, 0, 0, OuterSize - 1);
-  painter.setPen(pal.color(QPalette::Shadow));
-  painter.drawLine(1, 1, OuterSize - 2, 1);
-  painter.drawLine(1, 1, 1, OuterSize - 2);
-  painter.setPen(pal.color(QPalette::Light));
-  painter.drawLine(0, OuterSize - 1, OuterSize - 1, OuterSize - 1);
-  painter.drawLine(OuterSize - 1, 0, OuterSize - 1, OuterSize - 1);
-  painter.setPen(pal.color(QPalette::Midlight));
-  painter.drawLine(1, OuterSize - 2, OuterSize - 2, OuterSize - 2);
-  painter.drawLine(OuterSize - 2, 1, OuterSize - 2, OuterSize - 2);
+  // The sunken frame, two pixels deep, as one-pixel fills (cheaper than stroking lines).
+  const int last = OuterSize - 1;
+  painter.fillRect(0, 0, OuterSize, 1, pal.color(QPalette::Dark));
+  painter.fillRect(0, 0, 1, OuterSize, pal.color(QPalette::Dark));
+  painter.fillRect(1, 1, OuterSize - 2, 1, pal.color(QPalette::Shadow));
+  painter.fillRect(1, 1, 1, OuterSize - 2, pal.color(QPalette::Shadow));
+  painter.fillRect(0, last, OuterSize, 1, pal.color(QPalette::Light));
+  painter.fillRect(last, 0, 1, OuterSize, pal.color(QPalette::Light));
+  painter.fillRect(1, last - 1, OuterSize - 2, 1, pal.color(QPalette::Midlight));
+  painter.fillRect(last - 1, 1, 1, OuterSize - 2, pal.color(QPalette::Midlight));
 
   for (int row = 0; row < GridSide; ++row) {
     for (int col = 0; col < GridSide; ++col) {
