@@ -74,7 +74,7 @@ PY
 echo "== 4. start-up to the first painted grid vs a bare window with one label"
 python3 - "$build/bin/bench_startup" <<'PY'
 import statistics, subprocess, sys, time
-prog, runs = sys.argv[1], 15
+prog, runs = sys.argv[1], 31
 wall = {"form": [], "bare": []}
 inproc = {"form": [], "bare": []}
 for _ in range(runs):
