@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace swatchcraft {
 namespace {
@@ -63,16 +65,17 @@ std::array<std::string, 256> LoadComments(std::string_view iniText) {
 
 namespace {
 
-std::optional<std::string> WithCommentLine(std::string_view iniText, int index, std::string_view value) {
-  // The reader stops at a zero byte; a rewrite would lose everything after it, so refuse.
-  if (iniText.find('\0') != std::string_view::npos) return std::nullopt;
-  // Only the key's own line is touched, as the platform's profile writer does: comments, lines
-  // before any section, repeated keys and odd lines all stay byte for byte.
+struct CommentLines {
+  std::optional<std::size_t> KeyStart, KeyEnd;  // the last line of the key itself in [Comments]
+  std::optional<std::size_t> InsertAt;          // after the last key line or header of [Comments]
+  std::vector<std::pair<std::size_t, std::size_t>> OtherSpellings;  // values of keys like "$0A" for the index
+  std::string_view Eol;
+};
+
+CommentLines FindCommentLines(std::string_view iniText, int index) {
+  CommentLines found;
   const std::string key = CommentKey(index);
-  const std::string_view eol = iniText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-  const std::string line = key + "=" + std::string(value);
-  std::optional<std::size_t> keyStart, keyEnd;  // the last line of the key in [Comments]
-  std::optional<std::size_t> insertAt;          // after the last key line or header of [Comments]
+  found.Eol = iniText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
   bool inComments = false;
   const std::size_t bom = iniText.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   for (std::size_t pos = bom; pos < iniText.size();) {
@@ -85,45 +88,66 @@ std::optional<std::string> WithCommentLine(std::string_view iniText, int index, 
     if (!trimmed.empty() && trimmed.front() == '[') {
       const std::size_t close = trimmed.find(']');
       inComments = close != std::string_view::npos && SameText(Trimmed(trimmed.substr(1, close - 1)), CommentsSection);
-      if (inComments) insertAt = next;
+      if (inComments) found.InsertAt = next;
     } else if (inComments && !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#') {
       const std::size_t equals = trimmed.find('=');
       if (equals != std::string_view::npos) {
-        insertAt = next;
-        if (SameText(Trimmed(trimmed.substr(0, equals)), key)) {
-          keyStart = pos;
-          keyEnd = end;
+        found.InsertAt = next;
+        const std::string_view name = Trimmed(trimmed.substr(0, equals));
+        if (SameText(name, key)) {
+          found.KeyStart = pos;
+          found.KeyEnd = end;
+        } else if (DecodeCommentKey(name) == index) {
+          const std::size_t valueStart = static_cast<std::size_t>(trimmed.data() - iniText.data()) + equals + 1;
+          found.OtherSpellings.emplace_back(valueStart, end);
         }
       }
     }
     pos = next;
   }
+  return found;
+}
+
+// The edit the platform's profile writer makes: only the key's own line is touched (or the key
+// is added to [Comments]); comments, lines before any section, repeated keys and odd lines all
+// stay byte for byte.
+std::string WithKeyLine(std::string_view iniText, const CommentLines& found, int index, std::string_view value) {
+  const std::string line = CommentKey(index) + "=" + std::string(value);
+  const std::string eol(found.Eol);
   std::string out(iniText);
-  if (keyStart) return out.replace(*keyStart, *keyEnd - *keyStart, line);
+  if (found.KeyStart) return out.replace(*found.KeyStart, *found.KeyEnd - *found.KeyStart, line);
   const bool endsWithBreak = out.empty() || out.back() == '\n' || out.back() == '\r';
-  if (insertAt) {
+  if (found.InsertAt) {
     // A last line without a break gets one before the new key.
-    const bool atEnd = *insertAt == out.size();
-    return out.insert(*insertAt, (atEnd && !endsWithBreak ? std::string(eol) : std::string()) + line + std::string(eol));
+    const bool atEnd = *found.InsertAt == out.size();
+    return out.insert(*found.InsertAt, (atEnd && !endsWithBreak ? eol : std::string()) + line + eol);
   }
   if (!endsWithBreak) out += eol;
-  return out + "[" + CommentsSection + "]" + std::string(eol) + line + std::string(eol);
+  return out + "[" + CommentsSection + "]" + eol + line + eol;
 }
 
 }  // namespace
 
 std::optional<std::string> WithComment(std::string_view iniText, int index, std::string_view value) {
-  auto updated = WithCommentLine(iniText, index, value);
-  if (!updated) return std::nullopt;
+  // The reader stops at a zero byte; a rewrite would lose everything after it, so refuse.
+  if (iniText.find('\0') != std::string_view::npos) return std::nullopt;
   // The reader must see exactly this one change (values are read without surrounding blanks).
-  // A file it takes apart differently is refused rather than written with a comment that
-  // would be lost at the next start.
   auto expected = LoadComments(iniText);
   const auto first = value.find_first_not_of(" \t\r\n");
   expected[static_cast<std::size_t>(index) & 0xFF] =
       first == std::string_view::npos ? std::string() : std::string(value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1));
-  if (LoadComments(*updated) != expected) return std::nullopt;
-  return updated;
+  const CommentLines found = FindCommentLines(iniText, index);
+  std::string updated = WithKeyLine(iniText, found, index, value);
+  if (LoadComments(updated) == expected) return updated;
+  // A hand-written file may spell the index another way too ("$0A"), and a later spelling wins
+  // when the file is read: then that line's value is the one to change, last first.
+  for (auto line = found.OtherSpellings.rbegin(); line != found.OtherSpellings.rend(); ++line) {
+    updated = std::string(iniText).replace(line->first, line->second - line->first, value);
+    if (LoadComments(updated) == expected) return updated;
+  }
+  // A file the reader takes apart differently is refused rather than written with a comment
+  // that would be lost at the next start.
+  return std::nullopt;
 }
 
 }  // namespace swatchcraft

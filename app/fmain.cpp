@@ -201,6 +201,8 @@ void TFormMain::CreateControls() {
   StatusBar1->setFixedHeight(StatusBarHeight);
   StatusText = new QLabel(StatusBar1);
   StatusText->setObjectName(QStringLiteral("StatusBar1Panel"));
+  // A long path is cut off at the bar's end; it must never widen the window.
+  StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   StatusBar1->addWidget(StatusText, 1);
   setStatusBar(StatusBar1);
 

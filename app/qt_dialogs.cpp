@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <vector>
+
 namespace swatchcraft {
 
 std::optional<QString> QtDialogs::OpenFile(const QString& filter) {
@@ -34,7 +36,14 @@ std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
   // in a temporary folder), where a native dialog might save them elsewhere.
   QColorDialog dialog(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), parent_);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  // Custom colours are taken over only when the dialog is closed with OK; Qt's dialog stores an
+  // added one at once, so a cancelled dialog puts the old ones back.
+  std::vector<QColor> custom;
+  for (int i = 0; i < QColorDialog::customCount(); ++i) custom.push_back(QColorDialog::customColor(i));
+  if (dialog.exec() != QDialog::Accepted) {
+    for (int i = 0; i < static_cast<int>(custom.size()); ++i) QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
+    return std::nullopt;
+  }
   const QColor c = dialog.selectedColor();
   return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
          (static_cast<std::uint32_t>(c.blue()) << 16);

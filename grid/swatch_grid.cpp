@@ -101,9 +101,13 @@ void SwatchGrid::FollowPointer(QPoint widgetPos) {
 
 void SwatchGrid::mousePressEvent(QMouseEvent* event) {
   const QPoint p = ToClient(event->position().toPoint());
+  // The frame is not part of the grid: a press there, and the release that ends it, are not
+  // the grid's.
+  pressedInside_.setFlag(event->button(), IsInsideClient(p));
+  if (!IsInsideClient(p)) return;
   if (event->button() == Qt::LeftButton) {
     tracking_ = true;
-    if (IsInsideClient(p)) MoveCurrent(CellFromPoint(p.x(), p.y()));
+    MoveCurrent(CellFromPoint(p.x(), p.y()));
   }
   if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
@@ -113,6 +117,8 @@ void SwatchGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SwatchGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (!(pressedInside_ & event->button())) return;
+  pressedInside_ &= ~event->button();
   if (event->button() == Qt::LeftButton && tracking_) {
     tracking_ = false;
     FollowPointer(event->position().toPoint());
@@ -126,10 +132,12 @@ void SwatchGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
     return;
   }
+  const QPoint p = ToClient(event->position().toPoint());
+  pressedInside_.setFlag(Qt::LeftButton, IsInsideClient(p));
+  if (!IsInsideClient(p)) return;
   // The second press opens the colour dialog first; the press is handled once it has closed.
   tracking_ = false;
   if (OnDoubleClick) OnDoubleClick();
-  const QPoint p = ToClient(event->position().toPoint());
   if (OnMouseDown) OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 

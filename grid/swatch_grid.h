@@ -64,6 +64,7 @@ class SwatchGrid final : public QWidget {
 
   GridCell current_{0, 0};
   bool tracking_ = false;  // left button held since a press on the grid
+  Qt::MouseButtons pressedInside_;  // buttons whose press fell on the cells, not the frame
   int cornerPaints_ = 0;
 };
 

@@ -50,6 +50,19 @@ TEST(Comments, WritingKeepsEverythingElse) {
   EXPECT_EQ(LoadComments(*cleared)[10], "");
 }
 
+TEST(Comments, TheSpellingTheReaderUsesIsTheLineWritten) {
+  // A hand-written file with the index twice: the later line is the one read, so it is the one
+  // changed, in its own spelling.
+  const std::string before = "[Comments]\n0A=sky\n$0A=sea\n";
+  ASSERT_EQ(LoadComments(before)[10], "sea");
+  const auto after = WithComment(before, 10, "teal");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(*after, "[Comments]\n0A=sky\n$0A=teal\n");
+  EXPECT_EQ(LoadComments(*after)[10], "teal");
+  // With the key itself last, the key's line is written, as the platform's writer does.
+  EXPECT_EQ(WithComment("[Comments]\n$0A=sea\n0A=sky\n", 10, "teal").value_or(""), "[Comments]\n$0A=sea\n0A=teal\n");
+}
+
 TEST(Comments, FirstWriteCreatesTheSection) {
   const auto text = WithComment("", 255, "last");
   ASSERT_TRUE(text);

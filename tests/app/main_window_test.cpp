@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QButtonGroup>
@@ -30,6 +31,7 @@ class MainWindowTest : public QObject {
   void designedLayout();
   void startsEmptyWithTheGridFocused();
   void onlyPanel2FollowsTheWindow();
+  void aLongPathKeepsTheWindowsSize();
   void slotButtonsSwitchAndRepaint();
   void hiddenSlotsIgnoreTheirShortcut();
   void colourPanelKeepsTheOldSlotsColourAfterASwitch();
@@ -69,6 +71,20 @@ void MainWindowTest::designedLayout() {
   auto* widget = form.findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
   QCOMPARE(InParent(widget), expected);
+}
+
+void MainWindowTest::aLongPathKeepsTheWindowsSize() {
+  Harness h;
+  TFormMain& form = h.Start();
+  const QSize designed = form.size();
+  QDir().mkpath(h.Path(QString(150, QLatin1Char('d'))));
+  const QString dll = h.Path(QString(150, QLatin1Char('d')) + QStringLiteral("/theme.dll"));
+  Harness::WriteFile(dll, QByteArray(21256, '\0'));
+  form.OpenPalette(dll);
+  QCOMPARE(form.StatusText->text(), dll);
+  QCoreApplication::processEvents();
+  QCOMPARE(form.size(), designed);
+  QVERIFY(form.minimumSizeHint().width() <= designed.width());
 }
 
 void MainWindowTest::startsEmptyWithTheGridFocused() {

@@ -53,6 +53,7 @@ class SelectionWindowTest : public QObject {
   void shiftClickStartsANewSelection();
   void rightPressTakesTheFocusButKeepsTheSelection();
   void releaseWithoutTheFocusChangesNothing();
+  void pressOnTheFrameIsNotAPressOnTheGrid();
   void selectAllFromTheCommentBox();
 };
 
@@ -225,6 +226,30 @@ void SelectionWindowTest::releaseWithoutTheFocusChangesNothing() {
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x30));
   QCOMPARE(form.State().Sel, Run(0x10, 0x10));
   QCOMPARE(SettledCornerPaints(h), before);
+}
+
+void SelectionWindowTest::pressOnTheFrameIsNotAPressOnTheGrid() {
+  Harness h;
+  TFormMain& form = h.Start();
+  Drag(h, 0x10, 0x20);
+  const QPoint leftFrame(1, CellCentreOf(0x50).y());
+  const QPoint bottomFrame(CellCentreOf(0x35).x(), h.Grid().height() - 1);
+  for (const QPoint& frame : {leftFrame, bottomFrame}) {
+    QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, frame);
+    QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, frame);
+    QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+    QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), 0x20);
+  }
+  // The release that ends a press on the frame is not the grid's either, wherever it lands.
+  QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, leftFrame);
+  QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x33));
+  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, leftFrame);
+  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  // A press on the cells still anchors a new run.
+  QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x44));
+  QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x44));
+  QCOMPARE(form.State().Sel, Run(0x44, 0x44));
 }
 
 void SelectionWindowTest::selectAllFromTheCommentBox() {
