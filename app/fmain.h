@@ -76,6 +76,7 @@ class TFormMain final : public QMainWindow {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -86,6 +87,7 @@ class TFormMain final : public QMainWindow {
   void LoadBuiltInPicture();
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
+  void NoteIfChanged(const Palette& before);  // marks the active slot unsaved if it changed
 
   Workspace Ws;
   Dialogs& dialogs_;

@@ -10,6 +10,7 @@
 #include "palette_files/dll_layout.h"
 #include "palette_files/jasc_pal.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files
 const QString SaveFilter = QStringLiteral("Pal files (*.pal);;All files (*)");
 const QString WrongSizeQuestion = QStringLiteral("Wrong file size! Try find palette?");
 const QString NotFoundMessage = QStringLiteral("Not found!");
+const QString UnsavedQuestion =
+    QStringLiteral("Palettes were changed and not patched or saved. Close and lose the changes?");
 
 std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -48,14 +51,20 @@ void TFormMain::OpenPalette(const QString& fileName) {
     if (!bytes) return ShowError(error);
     if (static_cast<std::int64_t>(bytes->size()) == KnownDllSize) {
       SetButtons(ReadKnownSizeDll(*bytes, Ws.Palettes));
+      Ws.Unsaved.fill(false);
     } else if (dialogs_.AskYesNo(WrongSizeQuestion)) {
-      if (const auto base = FindFirstPalette(*bytes)) SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
+      if (const auto base = FindFirstPalette(*bytes)) {
+        SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
+        Ws.Unsaved.fill(false);  // the shown slots are the file's now
+      }
     }
   }
   if (extension == ".pal") {
     const auto bytes = ReadWholeFile(fileName, error);
     if (!bytes) return ShowError(error);
+    const Palette before = ActiveSlot();
     ReadJascPal(AsText(*bytes), ActiveSlot());
+    NoteIfChanged(before);
   }
   RepaintGrid();
 }
@@ -83,15 +92,30 @@ void TFormMain::ToolButton2Click() {
     if (!found) return dialogs_.Warn(NotFoundMessage);
     base = *found;
   }
-  PatchSlots(*bytes, base, Ws.Palettes, Ws.ShownSlotCount);
-  if (!WriteWholeFile(target, *bytes, error)) ShowError(error);
+  const int written = PatchSlots(*bytes, base, Ws.Palettes, Ws.ShownSlotCount);
+  if (!WriteWholeFile(target, *bytes, error)) return ShowError(error);
+  for (int n = 1; n <= written; ++n) Ws.Unsaved[static_cast<std::size_t>(n - 1)] = false;
 }
 
 void TFormMain::ToolButton5Click() {
   const auto path = dialogs_.SaveFile(SaveFilter, QStringLiteral("pal"));
   if (!path) return;
   QString error;
-  if (!WriteWholeFile(*path, JascPalText(ActiveSlot()), error)) ShowError(error);
+  if (!WriteWholeFile(*path, JascPalText(ActiveSlot()), error)) return ShowError(error);
+  Ws.Unsaved[static_cast<std::size_t>(CurrPal() - 1)] = false;
+}
+
+void TFormMain::NoteIfChanged(const Palette& before) {
+  if (ActiveSlot() != before) Ws.Unsaved[static_cast<std::size_t>(CurrPal() - 1)] = true;
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  // Closing would lose palettes that were never patched or saved: ask first.
+  if (HasUnsavedWork(Ws) && !dialogs_.AskYesNo(UnsavedQuestion)) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void TFormMain::Edit1KeyUp() {

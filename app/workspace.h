@@ -44,6 +44,15 @@ struct Workspace {
   std::array<std::string, PaletteSize> Comments;  // UTF-8, one per colour index, shared by all slots
   std::vector<ColorEntry> CopyBuffer;
   std::string LastDllPath;  // UTF-8 path of the last ".dll" opened; never cleared
+  std::array<bool, SlotCount> Unsaved{};  // changed since last read from or written to a file
 };
+
+// Work that closing the window would lose: a shown slot changed and not patched or saved.
+// (A hidden slot is never patched, so nothing of it could be kept.)
+inline bool HasUnsavedWork(const Workspace& ws) {
+  for (int n = 1; n <= ws.ShownSlotCount && n <= SlotCount; ++n)
+    if (ws.Unsaved[static_cast<std::size_t>(n - 1)]) return true;
+  return false;
+}
 
 }  // namespace swatchcraft

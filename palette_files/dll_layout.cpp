@@ -121,15 +121,15 @@ void WritePaletteBlock(std::vector<std::uint8_t>& target, std::int64_t offset, c
 
 }  // namespace
 
-void PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots,
-                int shownSlotCount) {
-  if (base < 0) return;
+int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots,
+               int shownSlotCount) {
+  if (base < 0) return 0;
   const int shown = std::min(shownSlotCount, SlotCount);  // there are no slots past 9
   for (int i = 1;; ++i) {
     WritePaletteBlock(target, base + (i - 1) * PaletteStride, slots[static_cast<std::size_t>(i - 1)]);
-    if (i + 1 > shown) break;
-    if (base + (i + 1) * PaletteStride > static_cast<std::int64_t>(target.size())) break;
-    if (!HasSignatureAt(target, base + i * PaletteStride)) break;
+    if (i + 1 > shown) return i;
+    if (base + (i + 1) * PaletteStride > static_cast<std::int64_t>(target.size())) return i;
+    if (!HasSignatureAt(target, base + i * PaletteStride)) return i;
   }
 }
 

@@ -48,8 +48,9 @@ int CountingRead(std::span<const std::uint8_t> bytes, std::int64_t base, Palette
 // Writes slot 1 at base, then slot i + 1 at base + i * 5120 while slot i + 1 is shown, palette
 // i + 1 and its 4096 trailing bytes fit in the file, and the file has the signature there.
 // The bytes grow to hold a block that runs past their end. A negative base writes nothing.
-void PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots,
-                int shownSlotCount);
+// Gives the number of slots written: slots 1 to that number.
+int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots,
+               int shownSlotCount);
 
 // Where a file's palettes lie, decided once for the reader and the patcher alike.
 enum class DllLayout { KnownSize, Searched, None };

@@ -205,7 +205,7 @@ TEST(PatchSlots, StopTests) {
   const PaletteSlots slots = EditedSlots();
   for (const auto& c : cases) {
     Bytes target = c.target;
-    PatchSlots(target, c.base, slots, c.shown);
+    EXPECT_EQ(PatchSlots(target, c.base, slots, c.shown), static_cast<int>(c.written.size())) << c.what;
     EXPECT_EQ(target.size(), c.target.size()) << c.what;
     for (const int k : c.written)
       ExpectBlock(target, c.base + (k - 1) * PaletteStride, slots[static_cast<std::size_t>(k - 1)], c.what);
