@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -71,7 +72,7 @@ bool CheckSlotFilled(const std::string& path, const OpenedDll& opened, int slot)
 bool WriteStdout(std::string_view text) {
   if (WriteAll(STDOUT_FILENO, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
     return true;
-  Error("cannot write to standard output");
+  Error(std::string("cannot write to standard output: ") + std::strerror(errno));
   return false;
 }
 

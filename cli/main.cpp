@@ -152,6 +152,9 @@ std::optional<int> ParseSlot(std::string_view text) {
 // Stores one option in options; gives what is wrong with its value, if anything.
 std::optional<std::string> SetOption(std::string_view name, std::optional<std::string_view> value,
                                      CommandOptions& options) {
+  // A second slot or output would silently override the first: a script's mistake, not a choice.
+  if ((name == "--slot" && options.Slot) || (name == "-o" && options.Output))
+    return std::string(name) + " is given more than once";
   if (name == "--slot") {
     options.Slot = ParseSlot(*value);
     if (!options.Slot) return "--slot takes a slot number from 1 to 9, not '" + std::string(*value) + "'";

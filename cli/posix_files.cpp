@@ -120,6 +120,12 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     error = Failure("cannot write file", path, "not a regular file");
     return false;
   }
+  // A file the user may not write stays as it is, as it would in the window, although the
+  // folder would let a rename replace it.
+  if (exists && ::access(target.c_str(), W_OK) != 0) {
+    error = Failure("cannot write file", path, std::strerror(errno));
+    return false;
+  }
 
   const std::string folder = FolderOf(target);
   const std::string name = target.substr(target.find_last_of('/') + 1);

@@ -84,8 +84,9 @@ struct CliRun {
 };
 
 // Runs the program with args, standard input empty, and collects both output streams.
-inline CliRun RunCli(const fs::path& folder, const std::vector<std::string>& args) {
-  const fs::path out = folder / ".cli-stdout";
+// Runs the tool; its standard output goes to `stdoutTo` when given (a device, say).
+inline CliRun RunCli(const fs::path& folder, const std::vector<std::string>& args, const fs::path& stdoutTo = {}) {
+  const fs::path out = stdoutTo.empty() ? folder / ".cli-stdout" : stdoutTo;
   const fs::path err = folder / ".cli-stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -105,9 +106,11 @@ inline CliRun RunCli(const fs::path& folder, const std::vector<std::string>& arg
     if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  run.Out = ReadText(out);
+  if (stdoutTo.empty()) {
+    run.Out = ReadText(out);
+    fs::remove(out);
+  }
   run.Err = ReadText(err);
-  fs::remove(out);
   fs::remove(err);
   return run;
 }

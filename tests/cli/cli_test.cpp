@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "palette_files/jasc_pal.h"
 #include "tests/cli/cli_fixtures.h"
 
@@ -331,6 +333,8 @@ TEST_F(CliTest, BadUsageExitsTwoWithUsage) {
       {"import", "a.pal", "--slot", "1"},
       {"dump", known_, "--dry-run"},
       {"help", "frobnicate"},
+      {"export", known_, "--slot", "1", "--slot", "2"},  // a repeat would silently win
+      {"export", known_, "--slot", "1", "-o", "a.pal", "--output=b.pal"},
   };
   for (const auto& args : cases) {
     const CliRun run = Run(args);
@@ -376,6 +380,43 @@ TEST_F(CliTest, FailedFileOperationsNameTheFileAndTheReason) {
   }
   EXPECT_FALSE(fs::exists(missing));  // a missing target is not created
   EXPECT_EQ(ReadFile(known_), knownBefore);
+}
+
+TEST_F(CliTest, FilesTheUserMayNotReadOrWriteAreLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: file permissions do not stop root";
+  const std::string pal = Put("colours.pal", JascPalText(TaggedPalette(0x77, false)));
+  const std::string locked = Put("locked.dll", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}));
+  const std::string hidden = Put("hidden.pal", JascPalText(TaggedPalette(0x55, false)));
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(hidden, fs::perms::none);
+  const Bytes before = ReadFile(locked);
+  const CliRun write = Run({"import", pal, "--slot", "1", locked});
+  EXPECT_EQ(write.Status, 1);
+  EXPECT_NE(write.Err.find("cannot write file \"" + locked + "\": Permission denied"), std::string::npos) << write.Err;
+  EXPECT_EQ(ReadFile(locked), before);
+  const CliRun read = Run({"import", hidden, "--slot", "1", known_});
+  EXPECT_EQ(read.Status, 1);
+  EXPECT_NE(read.Err.find("\"" + hidden + "\": Permission denied"), std::string::npos) << read.Err;
+  fs::permissions(hidden, fs::perms::owner_all);
+}
+
+TEST_F(CliTest, JsonStaysValidForAnyFileName) {
+  const Bytes dll = FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4});
+  const std::string latin1 = Put("caf\xe9.dll", dll);   // not UTF-8: the stray byte is escaped
+  const std::string utf8 = Put("caf\xc3\xa9.dll", dll);  // UTF-8 stays as it is
+  const CliRun stray = Run({"info", latin1, "--json"});
+  EXPECT_EQ(stray.Status, 0);
+  EXPECT_NE(stray.Out.find("caf\\u00E9.dll\""), std::string::npos) << stray.Out;
+  for (const char c : stray.Out) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+  const CliRun kept = Run({"info", utf8, "--json"});
+  EXPECT_NE(kept.Out.find("caf\xc3\xa9.dll\""), std::string::npos) << kept.Out;
+}
+
+TEST_F(CliTest, AFullStandardOutputSaysWhy) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  const CliRun run = RunCli(dir_, {"export", known_, "--slot", "1"}, "/dev/full");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("cannot write to standard output: No space left on device"), std::string::npos) << run.Err;
 }
 
 TEST_F(CliTest, HelpAndVersion) {
