@@ -17,8 +17,8 @@ class Dialogs {
   virtual std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) = 0;
   // The colour dialog preset with `initial` (0x00BBGGRR); the chosen colour in the same layout.
   virtual std::optional<std::uint32_t> PickColour(std::uint32_t initial) = 0;
-  // A box titled "Warning" with Yes and No; true only for Yes.
-  virtual bool AskYesNo(const QString& text) = 0;
+  // A box titled "Warning" with Yes and No; true only for Yes. Enter answers `yesIsDefault`.
+  virtual bool AskYesNo(const QString& text, bool yesIsDefault = true) = 0;
   // A box titled "Warning" with an OK button.
   virtual void Warn(const QString& text) = 0;
   // The error box for a failed platform operation.

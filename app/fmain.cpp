@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <limits>
+#include <utility>
 
 namespace swatchcraft {
 namespace {
@@ -306,7 +307,12 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
       }
+    } else if (event->type() == QEvent::KeyPress) {
+      swallowDismissingKey_ = false;
     } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const bool dismissing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space;
+      if (std::exchange(swallowDismissingKey_, false) && dismissing) return QMainWindow::eventFilter(watched, event);
       Edit1KeyUp();
     }
   }

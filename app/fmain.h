@@ -88,12 +88,14 @@ class TFormMain final : public QMainWindow {
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
   void NoteIfChanged(const Palette& before);  // marks the active slot unsaved if it changed
+  void MarkSaved(int count);                  // slots 1 to `count` now match a file
 
   Workspace Ws;
   Dialogs& dialogs_;
   QString settingsPath_;
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
+  bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
   std::unique_ptr<SettingsFile> IniFile;
 
  public:

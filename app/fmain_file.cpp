@@ -50,12 +50,13 @@ void TFormMain::OpenPalette(const QString& fileName) {
     const auto bytes = ReadWholeFile(fileName, error);
     if (!bytes) return ShowError(error);
     if (static_cast<std::int64_t>(bytes->size()) == KnownDllSize) {
-      SetButtons(ReadKnownSizeDll(*bytes, Ws.Palettes));
-      Ws.Unsaved.fill(false);
+      const int read = ReadKnownSizeDll(*bytes, Ws.Palettes);  // slots 1-4, all shown
+      SetButtons(read);
+      MarkSaved(read);
     } else if (dialogs_.AskYesNo(WrongSizeQuestion)) {
       if (const auto base = FindFirstPalette(*bytes)) {
         SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
-        Ws.Unsaved.fill(false);  // the shown slots are the file's now
+        MarkSaved(SlotsFilledByCountingRead(static_cast<std::int64_t>(bytes->size()), *base));
       }
     }
   }
@@ -94,7 +95,7 @@ void TFormMain::ToolButton2Click() {
   }
   const int written = PatchSlots(*bytes, base, Ws.Palettes, Ws.ShownSlotCount);
   if (!WriteWholeFile(target, *bytes, error)) return ShowError(error);
-  for (int n = 1; n <= written; ++n) Ws.Unsaved[static_cast<std::size_t>(n - 1)] = false;
+  MarkSaved(written);
 }
 
 void TFormMain::ToolButton5Click() {
@@ -105,13 +106,18 @@ void TFormMain::ToolButton5Click() {
   Ws.Unsaved[static_cast<std::size_t>(CurrPal() - 1)] = false;
 }
 
+void TFormMain::MarkSaved(int count) {
+  for (int n = 1; n <= count && n <= SlotCount; ++n) Ws.Unsaved[static_cast<std::size_t>(n - 1)] = false;
+}
+
 void TFormMain::NoteIfChanged(const Palette& before) {
   if (ActiveSlot() != before) Ws.Unsaved[static_cast<std::size_t>(CurrPal() - 1)] = true;
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
   // Closing would lose palettes that were never patched or saved: ask first.
-  if (HasUnsavedWork(Ws) && !dialogs_.AskYesNo(UnsavedQuestion)) {
+  // No is the preset answer: Enter pressed by habit must not throw the work away.
+  if (HasUnsavedWork(Ws, CurrPal()) && !dialogs_.AskYesNo(UnsavedQuestion, false)) {
     event->ignore();
     return;
   }
@@ -124,8 +130,15 @@ void TFormMain::Edit1KeyUp() {
   QString text = Edit1->text();
   text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const std::string value = text.toStdString();
-  if (!IniFile->WriteComment(index, value))
-    return ShowError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(IniFile->Path())));
+  // A key that changed nothing (an arrow, Shift, End) writes nothing: writing this copy's old
+  // text would wipe what a second running copy stored meanwhile.
+  if (value == Ws.Comments[static_cast<std::size_t>(index)]) return;
+  if (!IniFile->WriteComment(index, value)) {
+    ShowError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(IniFile->Path())));
+    // The key that closes the box comes up in the comment box: it is not a new edit.
+    swallowDismissingKey_ = true;
+    return;
+  }
   Ws.Comments[static_cast<std::size_t>(index)] = value;
 }
 

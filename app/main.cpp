@@ -12,7 +12,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("swatchcraft"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Swatchcraft"));
   QApplication::setApplicationVersion(QStringLiteral(SWATCHCRAFT_VERSION));
 
   // Qt's colour dialog keeps custom colours in Qt's own settings store. Ours are for this run

@@ -49,10 +49,10 @@ std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
          (static_cast<std::uint32_t>(c.blue()) << 16);
 }
 
-bool QtDialogs::AskYesNo(const QString& text) {
+bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
                   parent_);
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

@@ -15,7 +15,7 @@ class QtDialogs final : public Dialogs {
   std::optional<QString> OpenFile(const QString& filter) override;
   std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) override;
   std::optional<std::uint32_t> PickColour(std::uint32_t initial) override;
-  bool AskYesNo(const QString& text) override;
+  bool AskYesNo(const QString& text, bool yesIsDefault = true) override;
   void Warn(const QString& text) override;
   void Error(const QString& text) override;
 

@@ -47,11 +47,12 @@ struct Workspace {
   std::array<bool, SlotCount> Unsaved{};  // changed since last read from or written to a file
 };
 
-// Work that closing the window would lose: a shown slot changed and not patched or saved.
-// (A hidden slot is never patched, so nothing of it could be kept.)
-inline bool HasUnsavedWork(const Workspace& ws) {
-  for (int n = 1; n <= ws.ShownSlotCount && n <= SlotCount; ++n)
-    if (ws.Unsaved[static_cast<std::size_t>(n - 1)]) return true;
+// Work that closing the window would lose: a shown slot, or the active one (it stays on screen
+// when its button is hidden, and can still be saved), changed and not patched or saved. Other
+// hidden slots can be neither reached nor patched, so nothing of them could be kept.
+inline bool HasUnsavedWork(const Workspace& ws, int activeSlot) {
+  for (int n = 1; n <= SlotCount; ++n)
+    if (ws.Unsaved[static_cast<std::size_t>(n - 1)] && (n <= ws.ShownSlotCount || n == activeSlot)) return true;
   return false;
 }
 

@@ -10,7 +10,7 @@ class YesDialogs final : public Dialogs {
   std::optional<QString> OpenFile(const QString&) override { return std::nullopt; }
   std::optional<QString> SaveFile(const QString&, const QString&) override { return std::nullopt; }
   std::optional<std::uint32_t> PickColour(std::uint32_t) override { return std::nullopt; }
-  bool AskYesNo(const QString&) override { return true; }
+  bool AskYesNo(const QString&, bool = true) override { return true; }
   void Warn(const QString&) override {}
   void Error(const QString& text) override { LastError = text; }
   QString LastError;

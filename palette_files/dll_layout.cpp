@@ -109,6 +109,12 @@ int CountingRead(std::span<const std::uint8_t> bytes, std::int64_t base, Palette
   return std::min(count, SlotCount);
 }
 
+int SlotsFilledByCountingRead(std::int64_t size, std::int64_t base) {
+  for (int j = 1; j <= SlotCount; ++j)
+    if (base + j * PaletteStride + PaletteBlockSize > size) return j;
+  return SlotCount;
+}
+
 namespace {
 
 void WritePaletteBlock(std::vector<std::uint8_t>& target, std::int64_t offset, const Palette& palette) {

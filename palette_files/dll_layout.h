@@ -45,6 +45,9 @@ int ReadKnownSizeDll(std::span<const std::uint8_t> bytes, PaletteSlots& slots);
 // the file ends inside its block. Gives the number of slots to show, min(count, 9).
 int CountingRead(std::span<const std::uint8_t> bytes, std::int64_t base, PaletteSlots& slots);
 
+// How many slots CountingRead fills (slots 1 to that number), which may be more than it counts.
+int SlotsFilledByCountingRead(std::int64_t size, std::int64_t base);
+
 // Writes slot 1 at base, then slot i + 1 at base + i * 5120 while slot i + 1 is shown, palette
 // i + 1 and its 4096 trailing bytes fit in the file, and the file has the signature there.
 // The bytes grow to hold a block that runs past their end. A negative base writes nothing.

@@ -45,8 +45,8 @@ class ScriptedDialogs final : public Dialogs {
     if (DuringColourDialog) DuringColourDialog();
     return Next(ColourAnswers);
   }
-  bool AskYesNo(const QString& text) override {
-    Log << QStringLiteral("question:") + text;
+  bool AskYesNo(const QString& text, bool yesIsDefault = true) override {
+    Log << QStringLiteral("question:") + text + (yesIsDefault ? QString() : QStringLiteral(" [No]"));
     return YesNoAnswers.empty() ? false : Take(YesNoAnswers);
   }
   void Warn(const QString& text) override { Log << QStringLiteral("warning:") + text; }

@@ -110,6 +110,7 @@ TEST(CountingRead, CountsSignaturesAtPlacesThatFit) {
     PaletteSlots slots = PreviousSlots();
     EXPECT_EQ(CountingRead(c.bytes, base, slots), c.expectedCount) << c.what;
     ExpectSlotsFromFile(slots, c.firstUnread, c.unsignedPlaces, c.what);
+    EXPECT_EQ(SlotsFilledByCountingRead(static_cast<std::int64_t>(c.bytes.size()), base), c.firstUnread - 1) << c.what;
   }
 }
 

@@ -9,7 +9,7 @@ using namespace swatchcraft;
 namespace {
 
 const QString Question =
-    QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes?");
+    QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes? [No]");
 
 // Colour 0x123456 for the current cell of the active slot, through the colour dialog.
 void PickColour(Harness& h) {
@@ -45,6 +45,8 @@ class ClosingTest : public QObject {
     QTest::newRow("a palette file opened into the slot") << 7 << true;
     QTest::newRow("slot 2 changed, the patch stopped after slot 1") << 8 << true;
     QTest::newRow("a colour picked, the patch failed") << 9 << true;
+    QTest::newRow("slot 7 active with its button hidden, then changed") << 10 << true;
+    QTest::newRow("a palette file in slot 7, then a four-slot DLL opened") << 11 << true;
   }
   void asksOnlyWhileChangesWouldBeLost() {
     QFETCH(int, story);
@@ -92,6 +94,17 @@ class ClosingTest : public QObject {
         h.Dialogs.OpenAnswers.push_back(h.Folder.path());  // a folder cannot be patched
         form.ToolButton2Click();
         QVERIFY(h.Dialogs.Log.last().startsWith(QStringLiteral("error:")));
+        break;
+      case 10:
+        form.N11Click(7);
+        form.OpenPalette(dllPath);  // shows slots 1-4; slot 7 stays on screen
+        QCOMPARE(form.CurrPal(), 7);
+        PickColour(h);
+        break;
+      case 11:
+        form.N11Click(7);
+        form.OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF}));
+        form.OpenPalette(dllPath);  // reads slots 1-4 only
         break;
     }
     const auto [asked, closed] = CloseAnsweringNo(h);

@@ -63,6 +63,7 @@ class CommentsWindowTest : public QObject {
   void clearingACommentKeepsItsKeyAndDropsTheMark();
   void commentZeroIsShownFromTheStart();
   void unwritableSettingsFileKeepsTheOldComment();
+  void keysThatChangeNothingKeepASecondCopysComment();
   void otherContentOfTheSettingsFileSurvives();
   void badSettingsFilesStartAndKeepTheirBytes_data();
   void badSettingsFilesStartAndKeepTheirBytes();
@@ -157,6 +158,27 @@ void CommentsWindowTest::commentZeroIsShownFromTheStart() {
   QCOMPARE(CommentsOnDisk(h)[0], std::string("first"));
 }
 
+void CommentsWindowTest::keysThatChangeNothingKeepASecondCopysComment() {
+  Harness first;
+  StartWithSettings(first, "[Comments]\r\n");
+  Harness second;
+  TFormMain& other = second.Start({}, SettingsOf(first));  // started before the first one typed
+  first.Form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(first.Form.get()));
+  TypeInCommentBox(first, 10, 0);
+  for (const char c : {'a', 'l', 'p', 'h', 'a'}) QTest::keyClick(first.Form->Edit1, c);
+  QCOMPARE(CommentsOnDisk(first)[10], std::string("alpha"));
+  // The second copy moves to the cell and presses keys that edit nothing.
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  TypeInCommentBox(second, 10, 0);
+  for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Shift}) QTest::keyClick(other.Edit1, key);
+  QCOMPARE(CommentsOnDisk(first)[10], std::string("alpha"));
+  // What it types is its own edit, and is stored.
+  QTest::keyClick(other.Edit1, 'b');
+  QCOMPARE(CommentsOnDisk(first)[10], std::string("b"));
+}
+
 void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   Harness h;
   TFormMain& form = StartWithSettings(h, "[Comments]\r\n0A=sky\r\n");
@@ -169,6 +191,9 @@ void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   QTest::keyClick(form.Edit1, 'y');
 
   const QString error = QStringLiteral("error:Unable to write to ") + SettingsOf(h);
+  QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
+  // The key that closed the error box comes up in the comment box: not a new edit, no new box.
+  QTest::keyRelease(form.Edit1, Qt::Key_Return);
   QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
   QCOMPARE(form.State().Comments[10], std::string("sky"));
   h.ClickCell(11, 0);
@@ -251,10 +276,13 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
     if (!settings.endsWith('\n')) without.chop(eol.size());
     QCOMPARE(without, settings);
     QCOMPARE(CommentsOnDisk(h)[0x25], std::string("w"));
-    // A key release that edits nothing keeps the text of a comment, whatever its encoding.
+    // A key release that edits nothing writes nothing: the comment keeps its bytes, whatever
+    // their encoding.
     TypeInCommentBox(h, 10, 0);
+    const QByteArray beforeEnd = Harness::ReadFile(SettingsOf(h));
     QTest::keyClick(form.Edit1, Qt::Key_End);
-    QCOMPARE(QString::fromStdString(CommentsOnDisk(h)[10]), comment10);
+    QCOMPARE(Harness::ReadFile(SettingsOf(h)), beforeEnd);
+    QCOMPARE(QString::fromStdString(form.State().Comments[10]), comment10);
   } else {
     QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h)});
     QCOMPARE(after, settings);
