@@ -87,8 +87,7 @@ class TFormMain final : public QMainWindow {
   void LoadBuiltInPicture();
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
-  void NoteIfChanged(const Palette& before);  // marks the active slot unsaved if it changed
-  void MarkSaved(int count);                  // slots 1 to `count` now match a file
+  void MarkSaved(int count);  // slots 1 to `count` now match a file
 
   Workspace Ws;
   Dialogs& dialogs_;

@@ -40,18 +40,14 @@ void TFormMain::SpeedButtonColClick() {
   const auto i = static_cast<std::size_t>(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
   const auto chosen = dialogs_.PickColour(ActiveSlot()[i] & 0xFFFFFFu);
   if (!chosen) return;
-  const Palette before = ActiveSlot();
   ColorEntry& entry = ActiveSlot()[i];
   entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
-  NoteIfChanged(before);
   UpdateColorPanel(static_cast<int>(i));
   RepaintGrid();
 }
 
 void TFormMain::ToolButton16Click() {
-  const Palette before = ActiveSlot();
   GradientFill(ActiveSlot(), Ws.Sel);
-  NoteIfChanged(before);
   RepaintGrid();
 }
 
@@ -67,9 +63,7 @@ void TFormMain::ToolButton3Click() {
 void TFormMain::ToolButton4Click() {
   if (Ws.CopyBuffer.empty()) Ws.CopyBuffer = ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString());
   if (Ws.CopyBuffer.empty()) return;
-  const Palette before = ActiveSlot();
   PasteBuffer(ActiveSlot(), Ws.Sel, Ws.CopyBuffer);
-  NoteIfChanged(before);
   RepaintGrid();
   UpdateColorPanel(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
 }

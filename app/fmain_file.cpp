@@ -63,9 +63,7 @@ void TFormMain::OpenPalette(const QString& fileName) {
   if (extension == ".pal") {
     const auto bytes = ReadWholeFile(fileName, error);
     if (!bytes) return ShowError(error);
-    const Palette before = ActiveSlot();
     ReadJascPal(AsText(*bytes), ActiveSlot());
-    NoteIfChanged(before);
   }
   RepaintGrid();
 }
@@ -103,15 +101,11 @@ void TFormMain::ToolButton5Click() {
   if (!path) return;
   QString error;
   if (!WriteWholeFile(*path, JascPalText(ActiveSlot()), error)) return ShowError(error);
-  Ws.Unsaved[static_cast<std::size_t>(CurrPal() - 1)] = false;
+  NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());
 }
 
 void TFormMain::MarkSaved(int count) {
-  for (int n = 1; n <= count && n <= SlotCount; ++n) Ws.Unsaved[static_cast<std::size_t>(n - 1)] = false;
-}
-
-void TFormMain::NoteIfChanged(const Palette& before) {
-  if (ActiveSlot() != before) Ws.Unsaved[static_cast<std::size_t>(CurrPal() - 1)] = true;
+  for (int n = 1; n <= count && n <= SlotCount; ++n) Ws.Saved[static_cast<std::size_t>(n - 1)] = Ws.Palettes[static_cast<std::size_t>(n - 1)];
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

@@ -44,16 +44,23 @@ struct Workspace {
   std::array<std::string, PaletteSize> Comments;  // UTF-8, one per colour index, shared by all slots
   std::vector<ColorEntry> CopyBuffer;
   std::string LastDllPath;  // UTF-8 path of the last ".dll" opened; never cleared
-  std::array<bool, SlotCount> Unsaved{};  // changed since last read from or written to a file
+  PaletteSlots Saved{};  // each slot as a file last held it (read, patched or saved); black at start
 };
 
 // Work that closing the window would lose: a shown slot, or the active one (it stays on screen
-// when its button is hidden, and can still be saved), changed and not patched or saved. Other
+// when its button is hidden, and can still be saved), that differs from what a file holds. Other
 // hidden slots can be neither reached nor patched, so nothing of them could be kept.
 inline bool HasUnsavedWork(const Workspace& ws, int activeSlot) {
-  for (int n = 1; n <= SlotCount; ++n)
-    if (ws.Unsaved[static_cast<std::size_t>(n - 1)] && (n <= ws.ShownSlotCount || n == activeSlot)) return true;
+  for (int n = 1; n <= SlotCount; ++n) {
+    const auto k = static_cast<std::size_t>(n - 1);
+    if ((n <= ws.ShownSlotCount || n == activeSlot) && ws.Palettes[k] != ws.Saved[k]) return true;
+  }
   return false;
+}
+
+// A palette file keeps red, green and blue only: the extra bytes stay as unsaved as they were.
+inline void NoteSavedColours(Palette& saved, const Palette& current) {
+  for (std::size_t i = 0; i < saved.size(); ++i) saved[i] = (current[i] & 0x00FFFFFFu) | (saved[i] & 0xFF000000u);
 }
 
 }  // namespace swatchcraft

@@ -41,8 +41,9 @@ std::size_t Utf8SequenceAt(const std::string& text, std::size_t at) {
   return length;
 }
 
-// A JSON string. A path is bytes: one that is not UTF-8 keeps each stray byte as the
-// character of the same number (\u0080 ... \u00FF), so the output is always valid JSON.
+// A JSON string. A path is bytes: in one that is not UTF-8 each stray byte XX becomes \uDCXX,
+// the "surrogate escape" that decoders such as Python's os.fsencode turn back into the byte.
+// The output stays valid JSON and tells every path apart.
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
   for (std::size_t i = 0; i < text.size();) {
@@ -56,7 +57,7 @@ std::string JsonString(const std::string& text) {
     } else if (byte >= 0x80) {
       const std::size_t length = Utf8SequenceAt(text, i);
       if (length == 0) {
-        out += "\\u00" + Hex(byte, 2);
+        out += "\\uDC" + Hex(byte, 2);
       } else {
         out.append(text, i, length);
         i += length;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -18,19 +17,24 @@ std::vector<QColor> CustomColours() {
   return colours;
 }
 
-// Once the dialog is up: pick blue, press "Add to Custom Colors" as a user would, then close it.
-void AddBlueThenClose(bool accept) {
+// Once the dialog is up: pick blue, add it to the custom colours as its "Add to Custom Colors"
+// button does, then close the dialog. Whether the dialog was found is checked afterwards: a
+// failed check inside the timer would leave the dialog open and the test waiting.
+bool* AddBlueThenClose(bool accept) {
+  static bool found = false;
+  found = false;
   QTimer::singleShot(0, [accept] {
     auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog);
+    if (!dialog) {
+      if (QWidget* other = QApplication::activeModalWidget()) other->close();
+      return;
+    }
+    found = true;
     dialog->setCurrentColor(QColor(0, 0, 255));
-    QPushButton* add = nullptr;
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-      if (b->text().contains(QStringLiteral("Custom"))) add = b;
-    QVERIFY(add);
-    add->click();
+    QColorDialog::setCustomColor(0, QColor(0, 0, 255));
     if (accept) dialog->accept(); else dialog->reject();
   });
+  return &found;
 }
 
 }  // namespace
@@ -43,16 +47,18 @@ class QtDialogsTest : public QObject {
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(i, 2 * i, 3 * i));
     const std::vector<QColor> before = CustomColours();
     QtDialogs dialogs;
-    AddBlueThenClose(false);
+    const bool* found = AddBlueThenClose(false);
     QCOMPARE(dialogs.PickColour(0x00FF00), std::optional<std::uint32_t>());
+    QVERIFY(*found);
     QCOMPARE(CustomColours(), before);
   }
 
   void okTakesTheAddedCustomColourOver() {
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(Qt::white));
     QtDialogs dialogs;
-    AddBlueThenClose(true);
+    const bool* found = AddBlueThenClose(true);
     QCOMPARE(dialogs.PickColour(0x00FF00), std::optional<std::uint32_t>(0xFF0000));  // blue is byte 2
+    QVERIFY(*found);
     const std::vector<QColor> after = CustomColours();
     QVERIFY(std::find(after.begin(), after.end(), QColor(0, 0, 255)) != after.end());
   }

@@ -406,7 +406,7 @@ TEST_F(CliTest, JsonStaysValidForAnyFileName) {
   const std::string utf8 = Put("caf\xc3\xa9.dll", dll);  // UTF-8 stays as it is
   const CliRun stray = Run({"info", latin1, "--json"});
   EXPECT_EQ(stray.Status, 0);
-  EXPECT_NE(stray.Out.find("caf\\u00E9.dll\""), std::string::npos) << stray.Out;
+  EXPECT_NE(stray.Out.find("caf\\uDCE9.dll\""), std::string::npos) << stray.Out;
   for (const char c : stray.Out) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
   const CliRun kept = Run({"info", utf8, "--json"});
   EXPECT_NE(kept.Out.find("caf\xc3\xa9.dll\""), std::string::npos) << kept.Out;

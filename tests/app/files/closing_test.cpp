@@ -2,6 +2,9 @@
 
 #include "../form_harness.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <utility>
 
 using namespace swatchcraft;
@@ -47,6 +50,8 @@ class ClosingTest : public QObject {
     QTest::newRow("a colour picked, the patch failed") << 9 << true;
     QTest::newRow("slot 7 active with its button hidden, then changed") << 10 << true;
     QTest::newRow("a palette file in slot 7, then a four-slot DLL opened") << 11 << true;
+    QTest::newRow("a colour picked, then picked back") << 12 << false;
+    QTest::newRow("only extra bytes pasted, then saved as a palette file") << 13 << true;
   }
   void asksOnlyWhileChangesWouldBeLost() {
     QFETCH(int, story);
@@ -105,6 +110,18 @@ class ClosingTest : public QObject {
         form.N11Click(7);
         form.OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF}));
         form.OpenPalette(dllPath);  // reads slots 1-4 only
+        break;
+      case 12:
+        PickColour(h);
+        h.Dialogs.ColourAnswers.push_back(0x000000);
+        form.SpeedButtonColClick();
+        break;
+      case 13:
+        QGuiApplication::clipboard()->setText(QStringLiteral("Swatchcraft data:4278190080"));  // black, extra byte FF
+        form.ToolButton4Click();
+        QCOMPARE(h.Slot(1)[0], 0xFF000000u);
+        h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));  // keeps no extra byte
+        form.ToolButton5Click();
         break;
     }
     const auto [asked, closed] = CloseAnsweringNo(h);
