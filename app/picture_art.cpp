@@ -41,8 +41,8 @@ void Sheet(QPainter& p, QRectF r) {
 }
 
 QImage DrawOpenPicture() {
-  QImage pixmap = Blank(24);
-  QPainter p(&pixmap);
+  QImage image = Blank(24);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Ink, 1));
   p.setBrush(QColor(214, 160, 64));
@@ -58,12 +58,12 @@ QImage DrawOpenPicture() {
   flap.closeSubpath();
   p.setBrush(QColor(246, 196, 92));
   p.drawPath(flap);
-  return pixmap;
+  return image;
 }
 
 QImage DrawPatchPicture() {
-  QImage pixmap = Blank(24);
-  QPainter p(&pixmap);
+  QImage image = Blank(24);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   Sheet(p, QRectF(8.5, 2.5, 13, 19));
   p.setPen(Qt::NoPen);
@@ -74,12 +74,12 @@ QImage DrawPatchPicture() {
   p.setPen(QPen(Violet, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawLine(QPointF(1.5, 16), QPointF(9, 16));
   p.drawPolyline(QPolygonF({QPointF(6, 12.5), QPointF(9.5, 16), QPointF(6, 19.5)}));
-  return pixmap;
+  return image;
 }
 
 QImage DrawSavePicture() {
-  QImage pixmap = Blank(24);
-  QPainter p(&pixmap);
+  QImage image = Blank(24);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Ink, 1));
   p.setBrush(QColor(72, 88, 140));
@@ -91,12 +91,12 @@ QImage DrawSavePicture() {
   p.setBrush(QColor(250, 250, 252));
   p.drawRect(QRectF(5, 12, 14, 8));
   Swatches(p, QRectF(6, 14, 12, 4), 4);
-  return pixmap;
+  return image;
 }
 
 QImage DrawColourDialogPicture() {
-  QImage pixmap = Blank(24);
-  QPainter p(&pixmap);
+  QImage image = Blank(24);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath board;
   board.addEllipse(QRectF(2, 3, 20, 17));
@@ -112,12 +112,12 @@ QImage DrawColourDialogPicture() {
     p.setBrush(blobs[i]);
     p.drawEllipse(places[i], 2.2, 2.2);
   }
-  return pixmap;
+  return image;
 }
 
 QImage DrawGradientPicture() {
-  QImage pixmap = Blank(16);
-  QPainter p(&pixmap);
+  QImage image = Blank(16);
+  QPainter p(&image);
   QLinearGradient ramp(1, 0, 15, 0);
   ramp.setColorAt(0, Violet);
   ramp.setColorAt(0.5, Sky);
@@ -125,22 +125,22 @@ QImage DrawGradientPicture() {
   p.fillRect(QRect(1, 3, 14, 10), ramp);
   p.setPen(Ink);
   p.drawRect(QRect(1, 3, 13, 9));
-  return pixmap;
+  return image;
 }
 
 QImage DrawCopyPicture() {
-  QImage pixmap = Blank(16);
-  QPainter p(&pixmap);
+  QImage image = Blank(16);
+  QPainter p(&image);
   Sheet(p, QRectF(1.5, 1.5, 8, 10));
   Sheet(p, QRectF(6.5, 4.5, 8, 10));
   p.fillRect(QRectF(8, 8, 5, 2), Violet);
   p.fillRect(QRectF(8, 11, 5, 2), Sky);
-  return pixmap;
+  return image;
 }
 
 QImage DrawPastePicture() {
-  QImage pixmap = Blank(16);
-  QPainter p(&pixmap);
+  QImage image = Blank(16);
+  QPainter p(&image);
   p.setPen(Ink);
   p.setBrush(QColor(196, 140, 72));
   p.drawRect(QRect(2, 2, 10, 12));
@@ -149,19 +149,19 @@ QImage DrawPastePicture() {
   Sheet(p, QRectF(6.5, 5.5, 8, 9));
   p.fillRect(QRectF(8, 8, 5, 2), Leaf);
   p.fillRect(QRectF(8, 11, 5, 2), Ember);
-  return pixmap;
+  return image;
 }
 
 QImage DrawProgramIcon(int size) {
-  QImage pixmap = Blank(size);
-  QPainter p(&pixmap);
+  QImage image = Blank(size);
+  QPainter p(&image);
   const QColor colours[] = {Violet, Sky, Leaf, Sun, Ember, QColor(56, 20, 136), QColor(144, 120, 200),
                             QColor(208, 184, 254), QColor(96, 40, 216)};
   const int cell = size / 3;
   const int pad = (size - cell * 3) / 2;
   for (int i = 0; i < 9; ++i)
     p.fillRect(pad + (i % 3) * cell, pad + (i / 3) * cell, cell - (size >= 32 ? 1 : 0), cell - (size >= 32 ? 1 : 0), colours[i]);
-  return pixmap;
+  return image;
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
   out << "// Drawn by make_pictures at build time; not to be edited.\n\n"
          "#include \"app/picture_art.h\"\n\n"
          "namespace swatchcraft {\nnamespace {\n\n";
+  std::ostringstream table;
   for (int p = 0; p < PictureCount; ++p) {
     const QImage image = DrawPicture(static_cast<Picture>(p)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    table << "    {" << image.width() << ", " << image.height() << ", Picture" << p << "},\n";
     out << "const std::uint32_t Picture" << p << "[] = {";
     for (int y = 0; y < image.height(); ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
@@ -33,12 +35,8 @@ int main(int argc, char** argv) {
     }
     out << "\n};\n\n";
   }
-  out << "}  // namespace\n\nconst StoredPicture StoredPictures[PictureCount] = {\n";
-  for (int p = 0; p < PictureCount; ++p) {
-    const QImage image = DrawPicture(static_cast<Picture>(p));
-    out << "    {" << image.width() << ", " << image.height() << ", Picture" << p << "},\n";
-  }
-  out << "};\n\n}  // namespace swatchcraft\n";
+  out << "}  // namespace\n\nconst StoredPicture StoredPictures[PictureCount] = {\n"
+      << table.str() << "};\n\n}  // namespace swatchcraft\n";
 
   // Written whole, then renamed over the old file, so a broken run never leaves half a source.
   const std::string path = argv[1];
