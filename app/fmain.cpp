@@ -3,7 +3,7 @@
 #include "app/bevel_panel.h"
 #include "app/colour_panel.h"
 #include "app/dialogs.h"
-#include "app/file_io.h"
+#include "files/file_io.h"
 #include "app/glyph_caption.h"
 #include "app/pictures.h"
 #include "app/settings_file.h"

@@ -2,7 +2,7 @@
 // The main window: its designed controls, the command table and the window operations.
 // Handlers are thin: gather input, call the core, apply the result, repaint.
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 #include "preview/recolour.h"
 
 #include <QImage>

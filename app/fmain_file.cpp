@@ -2,8 +2,8 @@
 // and storing comments as they are typed.
 
 #include "app/dialogs.h"
-#include "app/file_io.h"
-#include "app/file_names.h"
+#include "files/file_io.h"
+#include "palette_files/file_names.h"
 #include "app/fmain.h"
 #include "app/settings_file.h"
 #include "grid/swatch_grid.h"

@@ -1,5 +1,6 @@
 // Swatchcraft: an editor for the 256-colour palettes inside palette DLLs.
 
+#include "version/version.h"
 #include "app/fmain.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_location.h"

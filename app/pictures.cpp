@@ -1,6 +1,6 @@
 #include "app/pictures.h"
 
-#include "app/picture_art.h"
+#include "pictures/picture_art.h"
 
 namespace swatchcraft {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/settings_file.h"
 
-#include "app/comments.h"
-#include "app/file_io.h"
+#include "comments/comments.h"
+#include "files/file_io.h"
 
 #include <QFileInfo>
 

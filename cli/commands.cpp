@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "app/file_names.h"
+#include "palette_files/file_names.h"
 #include "cli/dll_session.h"
 #include "cli/posix_files.h"
 #include "cli/report.h"

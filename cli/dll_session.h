@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 #include "palette_files/dll_layout.h"
 
 namespace swatchcraft::cli {

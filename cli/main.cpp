@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "version/version.h"
 
 namespace swatchcraft::cli {
 namespace {

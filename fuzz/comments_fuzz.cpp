@@ -2,7 +2,7 @@
 // 0..255, and storing a comment then loading gives the stored value back while every other
 // index keeps its comment.
 
-#include "app/comments.h"
+#include "comments/comments.h"
 #include "fuzz/fuzz_support.h"
 #include "palette_files/text_fields.h"
 

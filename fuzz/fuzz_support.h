@@ -3,7 +3,7 @@
 // values off the front of the fuzzer's bytes, and values wrapped in canaries so that a write
 // one element outside 0..255 (or outside slots 1..9) is caught even where ASan cannot see it.
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The pictures stored at build time are the pictures our drawing code makes now.
 
-#include "app/picture_art.h"
+#include "pictures/picture_art.h"
 #include "app/pictures.h"
 
 #include <QTest>

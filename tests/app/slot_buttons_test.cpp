@@ -1,4 +1,4 @@
-#include "app/file_names.h"
+#include "palette_files/file_names.h"
 #include "app/slot_buttons.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 #include "palette_files/dll_layout.h"
 
 extern char** environ;

@@ -1,7 +1,7 @@
 // Writes the 64 MiB new content over the file named by its argument through the program's
 // own whole-file write, after telling its parent (one line on stdout) that it is about to.
 
-#include "app/file_io.h"
+#include "files/file_io.h"
 #include "tests/reliability/content_pattern.h"
 
 #include <QString>

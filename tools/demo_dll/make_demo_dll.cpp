@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 #include "palette_files/dll_layout.h"
 
 namespace swatchcraft {

@@ -2,7 +2,7 @@
 // the program is built with.
 //   make_pictures OUTPUT.cpp
 
-#include "app/picture_art.h"
+#include "pictures/picture_art.h"
 
 #include <cstdio>
 #include <fstream>
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   }
   std::ostringstream out;
   out << "// Drawn by make_pictures at build time; not to be edited.\n\n"
-         "#include \"app/picture_art.h\"\n\n"
+         "#include \"pictures/picture_art.h\"\n\n"
          "namespace swatchcraft {\nnamespace {\n\n";
   std::ostringstream table;
   for (int p = 0; p < PictureCount; ++p) {

@@ -3,7 +3,7 @@
 
 #include "file_fixtures.h"
 
-#include "app/comments.h"
+#include "comments/comments.h"
 #include "app/settings_location.h"
 
 #include <QLineEdit>

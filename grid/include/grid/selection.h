@@ -2,7 +2,7 @@
 // Range selection on the 16 x 16 swatch grid: pointer-to-cell mapping and the moves that
 // the mouse, the Shift key and "Select all" make. The selection is a run of indices.
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 
 namespace swatchcraft {
 

@@ -1,4 +1,4 @@
-#include "app/picture_art.h"
+#include "pictures/picture_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>

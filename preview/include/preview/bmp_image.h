@@ -1,7 +1,7 @@
 #pragma once
 // Reading the built-in picture's file format: an uncompressed 24-bit Windows bitmap.
 
-#include "preview/recolour.h"
+#include "preview/pixel_buffer.h"
 
 #include <cstdint>
 #include <optional>

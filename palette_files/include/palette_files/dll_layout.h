@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 
 namespace swatchcraft {
 

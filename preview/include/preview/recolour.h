@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "app/workspace.h"
+#include "model/workspace.h"
+#include "preview/pixel_buffer.h"
 
 namespace swatchcraft {
 
@@ -26,13 +26,6 @@ inline constexpr std::array<KeyColour, 7> KeyColours{{{0x881438, 239},
 
 // Red, green, blue of a colour in the Windows layout; bits 24-31 are ignored.
 std::array<std::uint8_t, 3> ColorToBytes(std::uint32_t colour);
-
-// Tightly packed R, G, B rows, top-down.
-struct RgbImage {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint8_t> Pixels;
-};
 
 // A recoloured copy of source with the entries of slot. Each pixel matching a key (all three
 // bytes equal) takes slot[key.Index]'s red, green and blue; other pixels are copied unchanged.

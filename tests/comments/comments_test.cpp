@@ -1,4 +1,4 @@
-#include "app/comments.h"
+#include "comments/comments.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // Each mode runs in its own process, so the idle figure is not inflated by an earlier open.
 
 #include "app/fmain.h"
-#include "bench/bench_dialogs.h"
+#include "app/bench/bench_dialogs.h"
 #include "grid/swatch_grid.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Gradient fill of the selected run: each of red, green and blue blended on its own from the
 // first selected entry to the last, in x87 extended precision, identical on every platform.
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 
 namespace swatchcraft {
 

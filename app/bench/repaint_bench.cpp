@@ -2,7 +2,7 @@
 // (0, 0)) against a bare widget of the same size painting 256 filled rectangles and labels.
 
 #include "app/fmain.h"
-#include "bench/bench_dialogs.h"
+#include "app/bench/bench_dialogs.h"
 #include "grid/swatch_grid.h"
 
 #include <QApplication>

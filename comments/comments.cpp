@@ -1,4 +1,4 @@
-#include "app/comments.h"
+#include "comments/comments.h"
 
 #include "palette_files/text_fields.h"
 

@@ -5,7 +5,7 @@
 // the caller subtracts its own time before the exec to include loading the program.
 
 #include "app/fmain.h"
-#include "bench/bench_dialogs.h"
+#include "app/bench/bench_dialogs.h"
 #include "grid/swatch_grid.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/workspace.h"
+#include "model/workspace.h"
 
 namespace swatchcraft {
 
