@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <limits>
 #include <utility>
@@ -239,6 +240,9 @@ void TFormMain::CreateMenus() {
     owner->addAction(action);  // shortcuts act through a visible owner
     return action;
   };
+
+  UndoStack = new QUndoStack(this);
+  UndoStack->setUndoLimit(1000);
 
   PopupMenuMain = new QMenu(this);
   PopupMenuMain->setObjectName(QStringLiteral("PopupMenuMain"));

@@ -2,6 +2,7 @@
 // The main window: its designed controls, the command table and the window operations.
 // Handlers are thin: gather input, call the core, apply the result, repaint.
 
+#include "model/palette_change.h"
 #include "model/workspace.h"
 #include "preview/recolour.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -21,6 +23,7 @@ class QMenu;
 class QAction;
 class QToolButton;
 class QStatusBar;
+class QUndoStack;
 
 namespace swatchcraft {
 
@@ -72,6 +75,12 @@ class TFormMain final : public QMainWindow {
   void UpdateColorPanel(int index);
   void ChangeColour(const RgbImage& source, QImage& destination) const;
 
+  // Runs `edit`, which may change palette entries, the slots shown and the active slot, and
+  // records what it changed as one undo step named `stepName`. A change of nothing records
+  // nothing; returns whether anything changed. Every palette-changing command goes through it.
+  bool EditPalettes(const QString& stepName, const std::function<void()>& edit);
+  QUndoStack* UndoStack = nullptr;
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +97,7 @@ class TFormMain final : public QMainWindow {
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
   void MarkSaved(int count);  // slots 1 to `count` now match a file
+  void ShowChange(const PaletteChange& change, bool toBefore);  // an undo or redo on screen
 
   Workspace Ws;
   Dialogs& dialogs_;

@@ -40,14 +40,16 @@ void TFormMain::SpeedButtonColClick() {
   const auto i = static_cast<std::size_t>(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
   const auto chosen = dialogs_.PickColour(ActiveSlot()[i] & 0xFFFFFFu);
   if (!chosen) return;
-  ColorEntry& entry = ActiveSlot()[i];
-  entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
+  EditPalettes(QStringLiteral("Change colour"), [&] {
+    ColorEntry& entry = ActiveSlot()[i];
+    entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
+  });
   UpdateColorPanel(static_cast<int>(i));
   RepaintGrid();
 }
 
 void TFormMain::ToolButton16Click() {
-  GradientFill(ActiveSlot(), Ws.Sel);
+  EditPalettes(QStringLiteral("Gradient"), [&] { GradientFill(ActiveSlot(), Ws.Sel); });
   RepaintGrid();
 }
 
@@ -63,7 +65,7 @@ void TFormMain::ToolButton3Click() {
 void TFormMain::ToolButton4Click() {
   if (Ws.CopyBuffer.empty()) Ws.CopyBuffer = ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString());
   if (Ws.CopyBuffer.empty()) return;
-  PasteBuffer(ActiveSlot(), Ws.Sel, Ws.CopyBuffer);
+  EditPalettes(QStringLiteral("Paste"), [&] { PasteBuffer(ActiveSlot(), Ws.Sel, Ws.CopyBuffer); });
   RepaintGrid();
   UpdateColorPanel(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
 }

@@ -50,20 +50,24 @@ void TFormMain::OpenPalette(const QString& fileName) {
     const auto bytes = ReadWholeFile(fileName, error);
     if (!bytes) return ShowError(error);
     if (static_cast<std::int64_t>(bytes->size()) == KnownDllSize) {
-      const int read = ReadKnownSizeDll(*bytes, Ws.Palettes);  // slots 1-4, all shown
-      SetButtons(read);
-      MarkSaved(read);
+      EditPalettes(QStringLiteral("Open palette DLL"), [&] {
+        const int read = ReadKnownSizeDll(*bytes, Ws.Palettes);  // slots 1-4, all shown
+        SetButtons(read);
+        MarkSaved(read);
+      });
     } else if (dialogs_.AskYesNo(WrongSizeQuestion)) {
       if (const auto base = FindFirstPalette(*bytes)) {
-        SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
-        MarkSaved(SlotsFilledByCountingRead(static_cast<std::int64_t>(bytes->size()), *base));
+        EditPalettes(QStringLiteral("Open palette DLL"), [&] {
+          SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
+          MarkSaved(SlotsFilledByCountingRead(static_cast<std::int64_t>(bytes->size()), *base));
+        });
       }
     }
   }
   if (extension == ".pal") {
     const auto bytes = ReadWholeFile(fileName, error);
     if (!bytes) return ShowError(error);
-    ReadJascPal(AsText(*bytes), ActiveSlot());
+    EditPalettes(QStringLiteral("Open palette file"), [&] { ReadJascPal(AsText(*bytes), ActiveSlot()); });
   }
   RepaintGrid();
 }
