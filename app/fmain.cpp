@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -207,6 +208,10 @@ void TFormMain::CreateControls() {
   StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   StatusBar1->addWidget(StatusText, 1);
   setStatusBar(StatusBar1);
+  feedbackTimer_ = new QTimer(this);
+  feedbackTimer_->setSingleShot(true);
+  feedbackTimer_->setInterval(5000);
+  connect(feedbackTimer_, &QTimer::timeout, this, [this] { StatusText->setText(statusPath_); });
 
   RxDrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r) { RxDrawGrid1DrawCell(p, col, row, r); };
   RxDrawGrid1->OnSelectCell = [this](int col, int row) { RxDrawGrid1SelectCell(col, row); };
@@ -362,6 +367,16 @@ void TFormMain::N11Click(int tag) {
   if (button->isHidden()) return;
   button->setChecked(true);
   RepaintGrid();
+}
+
+void TFormMain::ShowFeedback(const QString& text) {
+  StatusText->setText(text);
+  feedbackTimer_->start();
+}
+
+void TFormMain::SetStatusPath(const QString& path) {
+  statusPath_ = path;
+  if (!feedbackTimer_->isActive()) StatusText->setText(path);
 }
 
 void TFormMain::RepaintGrid() { RxDrawGrid1->RepaintAll(); }

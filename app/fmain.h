@@ -23,6 +23,7 @@ class QMenu;
 class QAction;
 class QToolButton;
 class QStatusBar;
+class QTimer;
 class QUndoStack;
 
 namespace swatchcraft {
@@ -81,6 +82,11 @@ class TFormMain final : public QMainWindow {
   bool EditPalettes(const QString& stepName, const std::function<void()>& edit);
   QUndoStack* UndoStack = nullptr;
 
+  // Shows what a command did in the status bar for five seconds; then the bar shows the palette
+  // DLL's path again.
+  void ShowFeedback(const QString& text);
+  void SetStatusPath(const QString& path);
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,6 +142,8 @@ class TFormMain final : public QMainWindow {
   QMenu* PopupMenu1 = nullptr;
 
  private:
+  QString statusPath_;            // what the status bar shows when no feedback is showing
+  QTimer* feedbackTimer_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
   // The glyphs of "0"..."F" and "." in one label font, ready to draw without text layout.

@@ -33,8 +33,8 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 void TFormMain::ToolButton1Click() {
-  const auto path = dialogs_.OpenFile(OpenFilter);
-  if (path) OpenPalette(*path);
+  const auto chosen = dialogs_.OpenFile(FileRequest{OpenFilter});
+  if (chosen) OpenPalette(chosen->Path);
 }
 
 void TFormMain::OpenPalette(const QString& fileName) {
@@ -46,7 +46,7 @@ void TFormMain::OpenPalette(const QString& fileName) {
 
   if (extension == ".dll") {
     Ws.LastDllPath = name;
-    StatusText->setText(fileName);
+    SetStatusPath(fileName);
     const auto bytes = ReadWholeFile(fileName, error);
     if (!bytes) return ShowError(error);
     if (static_cast<std::int64_t>(bytes->size()) == KnownDllSize) {
@@ -73,9 +73,9 @@ void TFormMain::OpenPalette(const QString& fileName) {
 }
 
 void TFormMain::ToolButton2Click() {
-  const auto chosen = dialogs_.OpenFile(PatchFilter);
+  const auto chosen = dialogs_.OpenFile(FileRequest{PatchFilter});
   if (!chosen) return;
-  const QString& target = *chosen;
+  const QString& target = chosen->Path;
   QString error;
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return ShowError(error);
   auto bytes = ReadWholeFile(target, error);
@@ -101,10 +101,10 @@ void TFormMain::ToolButton2Click() {
 }
 
 void TFormMain::ToolButton5Click() {
-  const auto path = dialogs_.SaveFile(SaveFilter, QStringLiteral("pal"));
-  if (!path) return;
+  const auto chosen = dialogs_.SaveFile(FileRequest{SaveFilter, QString(), QStringLiteral("pal")});
+  if (!chosen) return;
   QString error;
-  if (!WriteWholeFile(*path, JascPalText(ActiveSlot()), error)) return ShowError(error);
+  if (!WriteWholeFile(chosen->Path, JascPalText(ActiveSlot()), error)) return ShowError(error);
   NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());
 }
 

@@ -8,27 +8,41 @@
 
 namespace swatchcraft {
 
-std::optional<QString> QtDialogs::OpenFile(const QString& filter) {
-  QFileDialog dialog(parent_, QString(), QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);  // the patcher may create its target
-  if (!lastOpenName_.isEmpty()) dialog.selectFile(lastOpenName_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  lastOpenName_ = dialog.selectedFiles().constFirst();
-  return lastOpenName_;
+namespace {
+
+void Prepare(QFileDialog& dialog, const FileRequest& request, const QString& lastName) {
+  if (!request.Title.isEmpty()) dialog.setWindowTitle(request.Title);
+  if (!request.AcceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.AcceptLabel);
+  if (!request.SelectedFilter.isEmpty()) dialog.selectNameFilter(request.SelectedFilter);
+  if (!request.Folder.isEmpty()) dialog.setDirectory(request.Folder);
+  else if (!lastName.isEmpty()) dialog.selectFile(lastName);
 }
 
-std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString& defaultSuffix) {
-  QFileDialog dialog(parent_, QString(), QString(), filter);
+std::optional<FileChoice> Run(QFileDialog& dialog, QString& lastName) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  lastName = dialog.selectedFiles().constFirst();
+  return FileChoice{lastName, dialog.selectedNameFilter()};
+}
+
+}  // namespace
+
+std::optional<FileChoice> QtDialogs::OpenFile(const FileRequest& request) {
+  QFileDialog dialog(parent_, QString(), QString(), request.Filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);  // the patcher may create its target
+  Prepare(dialog, request, lastOpenName_);
+  return Run(dialog, lastOpenName_);
+}
+
+std::optional<FileChoice> QtDialogs::SaveFile(const FileRequest& request) {
+  QFileDialog dialog(parent_, QString(), QString(), request.Filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(defaultSuffix);
+  dialog.setDefaultSuffix(request.DefaultSuffix);
   // Replacing an existing file asks nothing, as saving a palette always has.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  if (!lastSaveName_.isEmpty()) dialog.selectFile(lastSaveName_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  lastSaveName_ = dialog.selectedFiles().constFirst();
-  return lastSaveName_;
+  Prepare(dialog, request, lastSaveName_);
+  return Run(dialog, lastSaveName_);
 }
 
 std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {

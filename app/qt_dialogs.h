@@ -12,8 +12,8 @@ namespace swatchcraft {
 class QtDialogs final : public Dialogs {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
-  std::optional<QString> OpenFile(const QString& filter) override;
-  std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) override;
+  std::optional<FileChoice> OpenFile(const FileRequest& request) override;
+  std::optional<FileChoice> SaveFile(const FileRequest& request) override;
   std::optional<std::uint32_t> PickColour(std::uint32_t initial) override;
   bool AskYesNo(const QString& text, bool yesIsDefault = true) override;
   void Warn(const QString& text) override;

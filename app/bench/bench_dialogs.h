@@ -7,8 +7,8 @@ namespace swatchcraft::bench {
 
 class YesDialogs final : public Dialogs {
  public:
-  std::optional<QString> OpenFile(const QString&) override { return std::nullopt; }
-  std::optional<QString> SaveFile(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<FileChoice> OpenFile(const FileRequest&) override { return std::nullopt; }
+  std::optional<FileChoice> SaveFile(const FileRequest&) override { return std::nullopt; }
   std::optional<std::uint32_t> PickColour(std::uint32_t) override { return std::nullopt; }
   bool AskYesNo(const QString&, bool = true) override { return true; }
   void Warn(const QString&) override {}

@@ -31,13 +31,18 @@ class ScriptedDialogs final : public Dialogs {
   std::uint32_t LastColourPreset = 0;
   std::function<void()> DuringColourDialog;  // runs while the colour dialog "is showing"
 
-  std::optional<QString> OpenFile(const QString& filter) override {
-    Log << QStringLiteral("open:") + filter;
-    return Next(OpenAnswers);
+  std::deque<QString> SaveFilterAnswers;  // the filter chosen with each save answer; none: the preset
+  std::optional<FileRequest> LastOpenRequest, LastSaveRequest;
+
+  std::optional<FileChoice> OpenFile(const FileRequest& request) override {
+    Log << QStringLiteral("open:") + request.Filter;
+    LastOpenRequest = request;
+    return Chosen(Next(OpenAnswers), request, nullptr);
   }
-  std::optional<QString> SaveFile(const QString& filter, const QString& suffix) override {
-    Log << QStringLiteral("save:%1:%2").arg(filter, suffix);
-    return Next(SaveAnswers);
+  std::optional<FileChoice> SaveFile(const FileRequest& request) override {
+    Log << QStringLiteral("save:%1:%2").arg(request.Filter, request.DefaultSuffix);
+    LastSaveRequest = request;
+    return Chosen(Next(SaveAnswers), request, &SaveFilterAnswers);
   }
   std::optional<std::uint32_t> PickColour(std::uint32_t initial) override {
     Log << QStringLiteral("colour:%1").arg(initial, 6, 16, QLatin1Char('0'));
@@ -53,6 +58,13 @@ class ScriptedDialogs final : public Dialogs {
   void Error(const QString& text) override { Log << QStringLiteral("error:") + text; }
 
  private:
+  static std::optional<FileChoice> Chosen(const std::optional<QString>& path, const FileRequest& request,
+                                          std::deque<QString>* filters) {
+    if (!path) return std::nullopt;
+    QString filter = request.SelectedFilter.isEmpty() ? request.Filter.section(QStringLiteral(";;"), 0, 0) : request.SelectedFilter;
+    if (filters && !filters->empty()) filter = Take(*filters);
+    return FileChoice{*path, filter};
+  }
   template <class T>
   static T Take(std::deque<T>& q) {
     T v = q.front();
