@@ -7,19 +7,9 @@ namespace {
 
 constexpr int LastCell = GridSide - 1;
 
-// The row (or column) whose band [k * pitch, (k + 1) * pitch) holds v, capped to the grid.
-int BandFromPixel(int v, int cellSize) {
-  if (v < 0) return 0;
-  return std::min(v / (cellSize + GridLineWidth), LastCell);
-}
-
 int ClampToGrid(int v) { return std::clamp(v, 0, LastCell); }
 
 }  // namespace
-
-GridCell CellFromPoint(int x, int y) {
-  return GridCell{BandFromPixel(y, DefaultRowHeight), BandFromPixel(x, DefaultColWidth)};
-}
 
 void ExtendSelection(Selection& sel, int row, int col) {
   row = ClampToGrid(row);

@@ -35,11 +35,12 @@ SwatchGrid::SwatchGrid(QWidget* parent) : QWidget(parent) {
 }
 
 QRect SwatchGrid::CellRect(int col, int row) {
-  return {FrameWidth + col * (CellSize + LineWidth), FrameWidth + row * (CellSize + LineWidth), CellSize, CellSize};
+  const CellBox box = CellBoxAt(col, row);
+  return {FrameWidth + box.X, FrameWidth + box.Y, box.Width, box.Height};
 }
 
 bool SwatchGrid::IsInsideClient(QPoint p) {
-  return p.x() >= 0 && p.y() >= 0 && p.x() < ClientSize && p.y() < ClientSize;
+  return IsInsideGrid(p.x(), p.y());
 }
 
 void SwatchGrid::paintEvent(QPaintEvent* event) {

@@ -15,10 +15,7 @@ class SwatchGrid final : public QWidget {
 
  public:
   static constexpr int FrameWidth = 2;   // sunken border around the 399 x 399 client area
-  static constexpr int CellSize = 24;
-  static constexpr int LineWidth = 1;
-  static constexpr int ClientSize = GridSide * CellSize + (GridSide - 1) * LineWidth;
-  static constexpr int OuterSize = ClientSize + 2 * FrameWidth;
+  static constexpr int OuterSize = GridClientSize + 2 * FrameWidth;
 
   explicit SwatchGrid(QWidget* parent = nullptr);
 

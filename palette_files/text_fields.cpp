@@ -1,26 +1,17 @@
 #include "palette_files/text_fields.h"
 
+#include <charconv>
+
 namespace swatchcraft {
 namespace {
-
-int DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // All of `digits` as a number in `base`; none when empty, when a character is no digit,
 // or when the value exceeds `limit`.
 std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base, std::uint64_t limit) {
-  if (digits.empty()) return std::nullopt;
   std::uint64_t value = 0;
-  for (char c : digits) {
-    const int d = DigitValue(c);
-    if (d < 0 || d >= base) return std::nullopt;
-    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
-    if (value > limit) return std::nullopt;
-  }
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
+  if (digits.empty() || error != std::errc() || stop != end || value > limit) return std::nullopt;
   return value;
 }
 
@@ -71,29 +62,27 @@ std::string_view DelimitedField(int n, std::string_view s, std::string_view deli
   return met == n - 1 ? s.substr(begin) : std::string_view{};
 }
 
-std::int32_t JascFieldToInt(std::string_view field) {
+namespace {
+
+// The body both field readers share: one sign, then decimal digits up to `decimalLimit` (a
+// negative number one further), or hexadecimal after a prefix to the full 32 bits; else 0.
+std::uint32_t SignedFieldToPattern(std::string_view field, std::uint64_t decimalLimit) {
   auto [negative, rest] = StripSign(field);
-  if (StripHexPrefix(rest)) {
-    const auto value = ParseDigits(rest, 16, Max32);
-    if (!value) return 0;
-    return static_cast<std::int32_t>(negative ? Negate(*value) : static_cast<std::uint32_t>(*value));
-  }
-  const auto value = ParseDigits(rest, 10, negative ? 2147483648ull : 2147483647ull);
+  const bool hex = StripHexPrefix(rest);
+  const auto value = hex ? ParseDigits(rest, 16, Max32) : ParseDigits(rest, 10, negative ? 2147483648ull : decimalLimit);
   if (!value) return 0;
-  return static_cast<std::int32_t>(negative ? Negate(*value) : static_cast<std::uint32_t>(*value));
+  return negative ? Negate(*value) : static_cast<std::uint32_t>(*value);
+}
+
+}  // namespace
+
+std::int32_t JascFieldToInt(std::string_view field) {
+  return static_cast<std::int32_t>(SignedFieldToPattern(field, 2147483647ull));
 }
 
 std::uint32_t ClipboardFieldToEntry(std::string_view field) {
   while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-  auto [negative, rest] = StripSign(field);
-  if (StripHexPrefix(rest)) {
-    const auto value = ParseDigits(rest, 16, Max32);
-    if (!value) return 0;
-    return negative ? Negate(*value) : static_cast<std::uint32_t>(*value);
-  }
-  const auto value = ParseDigits(rest, 10, negative ? 2147483648ull : Max32);
-  if (!value) return 0;
-  return negative ? Negate(*value) : static_cast<std::uint32_t>(*value);
+  return SignedFieldToPattern(field, Max32);
 }
 
 std::int64_t DecodeCommentKey(std::string_view key) {

@@ -1,25 +1,11 @@
 #pragma once
-// Range selection on the 16 x 16 swatch grid: pointer-to-cell mapping and the moves that
-// the mouse, the Shift key and "Select all" make. The selection is a run of indices.
+// Range selection on the 16 x 16 swatch grid: the moves that the mouse, the Shift key and
+// "Select all" make. The selection is a run of indices.
 
+#include "grid/geometry.h"
 #include "model/workspace.h"
 
 namespace swatchcraft {
-
-// Grid geometry in client pixels; the line below or right of a cell counts with that cell.
-inline constexpr int DefaultRowHeight = 24;
-inline constexpr int DefaultColWidth = 24;
-inline constexpr int GridLineWidth = 1;
-
-struct GridCell {
-  int Row;
-  int Col;
-  friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-
-// The cell under a client-area point. A point left of or above the grid gives row or column 0,
-// one right of or below it gives 15 (the pointer is captured, so releases can lie outside).
-GridCell CellFromPoint(int x, int y);
 
 // Moves one end of the selection to (row, col): the end when the cell lies beyond the end
 // index, otherwise the start. Only the end index is compared, so the end cell itself collapses
