@@ -2,7 +2,7 @@
 // PanelColor: the current cell's colour with its six hexadecimal digits; a click opens the
 // colour dialog.
 
-#include "app/glyph_caption.h"
+#include "app/glyph_run_painter.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -37,7 +37,7 @@ class ColourPanel final : public QLabel {
     option.initFrom(this);
     QPainter painter(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    if (!caption_.Get(font()).Draw(painter, contentsRect(), text())) {
+    if (!caption_.Get(font()).DrawCentred(painter, contentsRect(), text())) {
       painter.end();
       QLabel::paintEvent(event);
     }

@@ -1,10 +1,9 @@
 #include "app/fmain.h"
 
-#include "app/bevel_panel.h"
 #include "app/colour_panel.h"
 #include "app/dialogs.h"
 #include "files/file_io.h"
-#include "app/glyph_caption.h"
+#include "app/glyph_run_painter.h"
 #include "app/pictures.h"
 #include "app/settings_file.h"
 #include "app/slot_buttons.h"
@@ -58,7 +57,9 @@ QFont FormFont(int pixelSize, const QString& first = QStringLiteral("Tahoma")) {
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
-  auto* panel = new BevelPanel(parent, shadow);
+  auto* panel = new QFrame(parent);
+  panel->setFrameStyle(QFrame::Panel | shadow);
+  panel->setLineWidth(1);
   panel->setObjectName(QLatin1String(name));
   return panel;
 }
@@ -125,10 +126,10 @@ void TFormMain::CreateControls() {
   // Labels are drawn without anti-aliasing, so every text pixel is the exact inverse colour.
   QFont labelFont = RxDrawGrid1->font();
   labelFont.setStyleStrategy(QFont::NoAntialias);
-  plainLabels_ = MakeLabelFace(labelFont);
+  plainLabels_ = std::make_unique<GlyphRunPainter>(labelFont);
   labelFont.setBold(true);
   labelFont.setUnderline(true);
-  selectedLabels_ = MakeLabelFace(labelFont);
+  selectedLabels_ = std::make_unique<GlyphRunPainter>(labelFont);
 
   Panel5 = MakePanel(Panel3, "Panel5", QFrame::Raised);
   ToolBar5 = MakeToolBar(Panel5, "ToolBar5");

@@ -7,7 +7,6 @@
 #include "preview/recolour.h"
 
 #include <QImage>
-#include <QRawFont>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -32,6 +31,7 @@ class Dialogs;
 class SwatchGrid;
 class ColourPanel;
 class SettingsFile;
+class GlyphRunPainter;
 
 class TFormMain final : public QMainWindow {
   Q_OBJECT
@@ -43,7 +43,6 @@ class TFormMain final : public QMainWindow {
 
   const Workspace& State() const { return Ws; }
   int CurrPal() const;
-  QString SettingsPath() const { return settingsPath_; }
   const RgbImage& BuiltInPicture() const { return builtInPixels_; }
 
   // Window handlers.
@@ -146,21 +145,8 @@ class TFormMain final : public QMainWindow {
   QTimer* feedbackTimer_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
-  // The glyphs of "0"..."F" and "." in one label font, ready to draw without text layout.
-  struct LabelFace {
-    QRawFont Raw;
-    std::array<quint32, 17> Glyphs{};
-    std::array<qreal, 17> Advances{};  // fetched on first use: each costs a hinted glyph load
-    std::array<bool, 17> HaveAdvance{};
-    qreal Advance(int character);
-    int Ascent = 0;
-    bool Underline = false;
-    int UnderlineOffset = 0;  // below the baseline
-    int UnderlineWidth = 1;
-  };
-  static LabelFace MakeLabelFace(const QFont& font);
-  LabelFace plainLabels_;     // cell labels: crisp, so every text pixel is the inverse colour
-  LabelFace selectedLabels_;  // the same, bold and underlined, inside the selection
+  std::unique_ptr<GlyphRunPainter> plainLabels_;     // cell labels: crisp, so every text pixel is the inverse colour
+  std::unique_ptr<GlyphRunPainter> selectedLabels_;  // the same, bold and underlined, inside the selection
 };
 
 }  // namespace swatchcraft

@@ -1,6 +1,7 @@
 // Painting: the swatch cells, the colour panel and the preview picture.
 
 #include "app/colour_panel.h"
+#include "app/glyph_run_painter.h"
 #include "app/fmain.h"
 #include "grid/swatch_grid.h"
 #include "preview/bmp_image.h"
@@ -39,62 +40,13 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
   const ColorEntry e = ActiveSlot()[static_cast<std::size_t>(i)];
   const bool selected = Ws.Sel.Contains(i);
 
-  // The label: two hexadecimal digits, and "." when the index has a comment. Its glyphs are
-  // placed directly (hexadecimal labels need no shaping), which keeps painting 256 cells cheap.
-  LabelFace& face = selected ? selectedLabels_ : plainLabels_;
-  QList<quint32> glyphs;
-  QList<QPointF> positions;
+  // The label: two hexadecimal digits, and "." when the index has a comment.
   const bool commented = !Ws.Comments[static_cast<std::size_t>(i)].empty();
-  qreal x = 0;
-  auto put = [&](int character, bool advance) {
-    glyphs.append(face.Glyphs[static_cast<std::size_t>(character)]);
-    positions.append(QPointF(x, face.Ascent));
-    if (advance) x += face.Advance(character);
-  };
-  // The last glyph's advance matters only to the underline's length.
-  put(i >> 4, true);
-  put(i & 15, commented || face.Underline);
-  if (commented) put(16, face.Underline);
-
   painter.setClipRect(rect);
   painter.fillRect(rect, EntryColour(e));
   painter.setPen(EntryColour(e ^ 0xFFFFFFu));
-  QGlyphRun run;
-  run.setRawFont(face.Raw);
-  run.setGlyphIndexes(glyphs);
-  run.setPositions(positions);
   // The label's top-left corner lies 6 right of and 4 below the cell's.
-  const QPoint origin(rect.left() + 6, rect.top() + 4);
-  painter.drawGlyphRun(origin, run);
-  if (face.Underline)
-    painter.fillRect(QRectF(origin.x(), origin.y() + face.Ascent + face.UnderlineOffset, x, face.UnderlineWidth), painter.pen().color());
-}
-
-qreal TFormMain::LabelFace::Advance(int character) {
-  const auto c = static_cast<std::size_t>(character);
-  if (!HaveAdvance[c]) {
-    const quint32 glyph = Glyphs[c];
-    QPointF advance;
-    Raw.advancesForGlyphIndexes(&glyph, &advance, 1);
-    // Whole pixels: every glyph then sits on the pixel grid, as on the label's first glyph, and
-    // is rendered once rather than once per fractional offset.
-    Advances[c] = std::round(advance.x());
-    HaveAdvance[c] = true;
-  }
-  return Advances[c];
-}
-
-TFormMain::LabelFace TFormMain::MakeLabelFace(const QFont& font) {
-  LabelFace face;
-  face.Raw = QRawFont::fromFont(font);
-  const QList<quint32> glyphs = face.Raw.glyphIndexesForString(QStringLiteral("0123456789ABCDEF."));
-  for (qsizetype c = 0; c < glyphs.size() && c < 17; ++c) face.Glyphs[static_cast<std::size_t>(c)] = glyphs[c];
-  const QFontMetrics metrics(font);
-  face.Ascent = metrics.ascent();
-  face.Underline = font.underline();
-  face.UnderlineOffset = metrics.underlinePos();
-  face.UnderlineWidth = std::max(1, metrics.lineWidth());
-  return face;
+  (selected ? selectedLabels_ : plainLabels_)->DrawLabel(painter, QPoint(rect.left() + 6, rect.top() + 4), i, commented);
 }
 
 void TFormMain::RxDrawGrid1SelectCell(int col, int row) {

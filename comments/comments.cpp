@@ -1,3 +1,7 @@
+// Reading uses SimpleIni's parser; writing edits the file's own lines instead of using
+// SimpleIni's writer, which would drop CR LF line ends, lines without "=", repeated keys and
+// trailing comments of the user's file.
+
 #include "comments/comments.h"
 
 #include "palette_files/text_fields.h"

@@ -1,9 +1,8 @@
 // Controls that paint themselves for speed must paint exactly what the style paints for the
 // stock control they stand in for.
 
-#include "app/bevel_panel.h"
 #include "app/colour_panel.h"
-#include "app/glyph_caption.h"
+#include "app/glyph_run_painter.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -39,30 +38,6 @@ class PaintedControlsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void bevelPanelPaintsTheStylesPanel_data() {
-    QTest::addColumn<int>("shadow");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("raised, Panel4") << int(QFrame::Raised) << QSize(169, 41);
-    QTest::newRow("sunken, Panel3") << int(QFrame::Sunken) << QSize(423, 460);
-    QTest::newRow("raised 2x2") << int(QFrame::Raised) << QSize(2, 2);
-    QTest::newRow("sunken 1x7") << int(QFrame::Sunken) << QSize(1, 7);
-  }
-  void bevelPanelPaintsTheStylesPanel() {
-    QFETCH(int, shadow);
-    QFETCH(QSize, size);
-    BevelPanel ours(nullptr, static_cast<QFrame::Shadow>(shadow));
-    QFrame stock;
-    stock.setFrameStyle(QFrame::Panel | shadow);
-    stock.setLineWidth(1);
-    ours.resize(size);
-    stock.resize(size);
-    QCOMPARE(ours.contentsRect(), stock.contentsRect());
-    ComparePaint(ours, stock, "panel");
-    ours.setEnabled(false);
-    stock.setEnabled(false);
-    ComparePaint(ours, stock, "disabled panel");
-  }
-
   void slotButtonPaintsTheStylesButton_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("down");

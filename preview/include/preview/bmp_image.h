@@ -1,5 +1,7 @@
 #pragma once
 // Reading the built-in picture's file format: an uncompressed 24-bit Windows bitmap.
+// Kept instead of QImage's BMP reader because it still pays: loading the picture through QImage
+// costs start-up (exec to first paint, bench/RESULTS.md) 8.6 % more instructions, about 1.3 ms.
 
 #include "preview/pixel_buffer.h"
 

@@ -3,9 +3,12 @@
 
 #include "file_fixtures.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLabel>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace swatchcraft;
 using namespace swatchcraft::filetest;
@@ -195,72 +198,115 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
   QCOMPARE(form.StatusText->text(), h.Path(QStringLiteral("searched.dll")));
 }
 
+namespace {
+
+// One bad input: how to make it in the test's folder, and what opening it must do.
+struct BadInput {
+  std::function<QString(Harness&)> Make;  // writes the file (or not) and returns the path to open
+  bool Question = false;   // the wrong-size question is asked
+  bool AnswerYes = true;   // ...and answered so
+  bool Error = false;      // an error box naming the file
+  bool Opened = false;     // focus moved to the comment box
+  bool Repainted = false;
+  bool Recorded = false;   // LastDllPath and the status bar name the file
+  QList<quint32> SlotOne;  // the entries a JASC-PAL file sets from index 0
+  bool NeedsNonRoot = false;  // file permissions must stop reading
+  qint64 Size = -1;           // the size the made file must have, when it matters
+};
+
+QString Written(Harness& h, const QString& name, const QByteArray& bytes) {
+  Harness::WriteFile(h.Path(name), bytes);
+  return h.Path(name);
+}
+
+// A file of `size` junk bytes: no palette DLL of the known size, no signature to find.
+BadInput Junk(int size) {
+  BadInput in;
+  in.Make = [size](Harness& h) { return Written(h, QStringLiteral("junk%1.dll").arg(size), JunkBytes(size, 12)); };
+  in.Question = in.Opened = in.Repainted = in.Recorded = true;
+  return in;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(BadInput)
+
 void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::addColumn<bool>("question");   // the wrong-size question is asked (and answered Yes)
-  QTest::addColumn<bool>("error");      // an error box naming the file
-  QTest::addColumn<bool>("opened");     // focus moved to the comment box
-  QTest::addColumn<bool>("repainted");
-  QTest::addColumn<bool>("recorded");   // LastDllPath names the file
-  QTest::addColumn<QList<quint32>>("slotOne");  // the entries a JASC-PAL file sets from index 0
-  QTest::newRow("folder named .dll") << "folder" << false << false << false << false << false << QList<quint32>{};
-  QTest::newRow("missing file") << "missing" << false << false << false << false << false << QList<quint32>{};
-  QTest::newRow("no read permission") << "unreadable" << false << true << true << false << true << QList<quint32>{};
-  QTest::newRow("sparse 2 GiB") << "sparse" << false << true << true << false << true << QList<quint32>{};
-  QTest::newRow("0 bytes") << "0" << true << false << true << true << true << QList<quint32>{};
-  QTest::newRow("1 byte") << "1" << true << false << true << true << true << QList<quint32>{};
-  QTest::newRow("15 bytes from a signature") << "15" << true << false << true << true << true << QList<quint32>{};
-  QTest::newRow("16 junk bytes") << "16" << true << false << true << true << true << QList<quint32>{};
-  QTest::newRow("wrong size, answered No") << "no" << true << false << true << true << true << QList<quint32>{};
-  QTest::newRow("binary junk named .pal") << "junk.pal" << false << false << true << true << false
-                                          << QList<quint32>{0x090807, 0x1F1000};
+  QTest::addColumn<BadInput>("input");
+  BadInput folder;
+  folder.Make = [](Harness& h) {
+    QDir(h.Folder.path()).mkdir(QStringLiteral("folder.dll"));
+    Harness::WriteFile(h.Path(QStringLiteral("folder.dll/inside.dll")), KnownSizeDll(7));
+    return h.Path(QStringLiteral("folder.dll"));
+  };
+  QTest::newRow("folder named .dll") << folder;
+
+  BadInput missing;
+  missing.Make = [](Harness& h) { return h.Path(QStringLiteral("missing.dll")); };
+  QTest::newRow("missing file") << missing;
+
+  BadInput unreadable;
+  unreadable.Make = [](Harness& h) {
+    const QString path = Written(h, QStringLiteral("unreadable.dll"), KnownSizeDll(8));
+    QFile::setPermissions(path, {});
+    return path;
+  };
+  unreadable.Error = unreadable.Opened = unreadable.Recorded = unreadable.NeedsNonRoot = true;
+  QTest::newRow("no read permission") << unreadable;
+
+  BadInput sparse;
+  sparse.Make = [](Harness& h) {
+    QFile big(h.Path(QStringLiteral("sparse.dll")));
+    if (big.open(QIODevice::WriteOnly)) big.resize(qint64{1} << 31);
+    return big.fileName();
+  };
+  sparse.Size = qint64{1} << 31;
+  sparse.Error = sparse.Opened = sparse.Recorded = true;
+  QTest::newRow("sparse 2 GiB") << sparse;
+
+  for (int size : {0, 1, 16}) QTest::newRow(qPrintable(QStringLiteral("%1 junk bytes").arg(size))) << Junk(size);
+
+  BadInput shortTail = Junk(15);
+  shortTail.Make = [](Harness& h) {
+    QByteArray bytes = JunkBytes(15, 9);
+    PutSignature(bytes, 0);  // it begins fewer than 16 bytes before the end: never found
+    return Written(h, QStringLiteral("15.dll"), bytes);
+  };
+  QTest::newRow("15 bytes from a signature") << shortTail;
+
+  BadInput answeredNo = Junk(8000);
+  answeredNo.Make = [](Harness& h) {
+    QByteArray bytes = JunkBytes(8000, 10);
+    PutSignature(bytes, 1000);
+    return Written(h, QStringLiteral("no.dll"), bytes);
+  };
+  answeredNo.AnswerYes = false;
+  QTest::newRow("wrong size, answered No") << answeredNo;
+
+  BadInput junkPal;
+  junkPal.Make = [](Harness& h) {
+    QByteArray junk = JunkBytes(300, 11);
+    junk.replace(' ', 'x').replace('\r', 'y').replace('\n', 'z');  // one long line without fields
+    junk += "\n7 8 9\r\x80\x81 x10 $1F 0x2\n";
+    junk += QByteArray(1, '\0') + "1 2 3\r\n4 5 6\r\n";  // a zero byte ends the text
+    return Written(h, QStringLiteral("junk.pal"), junk);
+  };
+  junkPal.Opened = junkPal.Repainted = true;
+  junkPal.SlotOne = {0x090807, 0x1F1000};
+  QTest::newRow("binary junk named .pal") << junkPal;
 }
 
 void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
-  QFETCH(QString, kind);
-  QFETCH(bool, question);
-  QFETCH(bool, error);
-  QFETCH(bool, opened);
-  QFETCH(bool, repainted);
-  QFETCH(bool, recorded);
-  QFETCH(QList<quint32>, slotOne);
-  if (kind == QLatin1String("unreadable") && RunningAsRoot())
-    QSKIP("running as root: file permissions do not stop reading");
+  QFETCH(BadInput, input);
+  if (input.NeedsNonRoot && RunningAsRoot()) QSKIP("running as root: file permissions do not stop reading");
 
   Harness h;
   TFormMain& form = h.Start();
   FillAllSlots(h, 300);
   const QString good = WriteKnownDll(h, QStringLiteral("good.dll"), 6);
-  QString path = h.Path(kind + QStringLiteral(".dll"));
-  if (kind == QLatin1String("folder")) {
-    QDir(h.Folder.path()).mkdir(QStringLiteral("folder.dll"));
-    Harness::WriteFile(h.Path(QStringLiteral("folder.dll/inside.dll")), KnownSizeDll(7));
-  } else if (kind == QLatin1String("unreadable")) {
-    Harness::WriteFile(path, KnownSizeDll(8));
-    QFile::setPermissions(path, {});
-  } else if (kind == QLatin1String("sparse")) {
-    QFile big(path);
-    QVERIFY(big.open(QIODevice::WriteOnly));
-    QVERIFY2(big.resize(qint64{1} << 31), "cannot make a sparse file here");
-  } else if (kind == QLatin1String("15")) {
-    QByteArray bytes = JunkBytes(15, 9);
-    PutSignature(bytes, 0);  // it begins fewer than 16 bytes before the end: never found
-    Harness::WriteFile(path, bytes);
-  } else if (kind == QLatin1String("no")) {
-    QByteArray bytes = JunkBytes(8000, 10);
-    PutSignature(bytes, 1000);
-    Harness::WriteFile(path, bytes);
-  } else if (kind == QLatin1String("junk.pal")) {
-    path = h.Path(kind);
-    QByteArray junk = JunkBytes(300, 11);
-    junk.replace(' ', 'x').replace('\r', 'y').replace('\n', 'z');  // one long line without fields
-    junk += "\n7 8 9\r\x80\x81 x10 $1F 0x2\n";
-    junk += QByteArray(1, '\0') + "1 2 3\r\n4 5 6\r\n";  // a zero byte ends the text
-    Harness::WriteFile(path, junk);
-  } else if (kind != QLatin1String("missing")) {
-    Harness::WriteFile(path, JunkBytes(kind.toInt(), 12));
-  }
-  if (question) h.Dialogs.YesNoAnswers.push_back(kind != QLatin1String("no"));
+  const QString path = input.Make(h);
+  if (input.Size >= 0) QVERIFY2(QFileInfo(path).size() == input.Size, "cannot make the file here");
+  if (input.Question) h.Dialogs.YesNoAnswers.push_back(input.AnswerYes);
   const auto filesBefore = Snapshot(h.Folder.path());
   const Workspace before = form.State();
   h.Grid().setFocus();
@@ -270,19 +316,19 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   form.OpenPalette(path);
 
   QStringList expectedLog;
-  if (question) expectedLog << WrongSize;
-  if (error) {
+  if (input.Question) expectedLog << WrongSize;
+  if (input.Error) {
     QCOMPARE(h.Dialogs.Log.size(), 1);
     QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[0].contains(path), qPrintable(h.Dialogs.Log[0]));
   } else {
     QCOMPARE(h.Dialogs.Log, expectedLog);
   }
-  QCOMPARE(form.Edit1->hasFocus(), opened);
-  QCOMPARE(h.Grid().CornerPaintCount() > paints, repainted);
-  QCOMPARE(QString::fromStdString(form.State().LastDllPath), recorded ? path : QString());
-  QCOMPARE(form.StatusText->text(), recorded ? path : QString());
+  QCOMPARE(form.Edit1->hasFocus(), input.Opened);
+  QCOMPARE(h.Grid().CornerPaintCount() > paints, input.Repainted);
+  QCOMPARE(QString::fromStdString(form.State().LastDllPath), input.Recorded ? path : QString());
+  QCOMPARE(form.StatusText->text(), input.Recorded ? path : QString());
   Palette expectedSlot = before.Palettes[0];
-  for (qsizetype i = 0; i < slotOne.size(); ++i) expectedSlot[static_cast<std::size_t>(i)] = slotOne[i];
+  for (qsizetype i = 0; i < input.SlotOne.size(); ++i) expectedSlot[static_cast<std::size_t>(i)] = input.SlotOne[i];
   QCOMPARE(h.Slot(1), expectedSlot);
   for (int n = 2; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
   QCOMPARE(form.State().ShownSlotCount, before.ShownSlotCount);
@@ -293,7 +339,7 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   form.OpenPalette(good);
   CheckKnownSizeRead(h, Harness::ReadFile(good));
   QCOMPARE(form.StatusText->text(), good);
-  if (kind == QLatin1String("unreadable")) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  if (input.NeedsNonRoot) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void OpenFileTest::commandLineFileOpensAtFirstActivation_data() {

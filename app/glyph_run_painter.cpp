@@ -1,10 +1,13 @@
-#include "app/glyph_caption.h"
+#include "app/glyph_run_painter.h"
 
 #include <QGlyphRun>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 namespace swatchcraft {
@@ -24,9 +27,20 @@ qreal Snap(qreal v) { return std::round(v * 64) / 64; }
 
 }  // namespace
 
-GlyphCaption::GlyphCaption(const QFont& font) : raw_(QRawFont::fromFont(font)), kerning_(font.kerning()) {}
+GlyphRunPainter::GlyphRunPainter(const QFont& font) : font_(font), raw_(QRawFont::fromFont(font)), kerning_(font.kerning()) {}
 
-bool GlyphCaption::Draw(QPainter& painter, const QRectF& rect, const QString& text) const {
+void GlyphRunPainter::PrepareLabels() {
+  const QList<quint32> glyphs = raw_.glyphIndexesForString(QStringLiteral("0123456789ABCDEF."));
+  for (qsizetype c = 0; c < glyphs.size() && c < 17; ++c) labelGlyphs_[static_cast<std::size_t>(c)] = glyphs[c];
+  const QFontMetrics metrics(font_);
+  ascent_ = metrics.ascent();
+  underline_ = font_.underline();
+  underlineOffset_ = metrics.underlinePos();
+  underlineWidth_ = std::max(1, metrics.lineWidth());
+  labelsPrepared_ = true;
+}
+
+bool GlyphRunPainter::DrawCentred(QPainter& painter, const QRectF& rect, const QString& text) const {
   if (!raw_.isValid() || !PlainCharacters(text) || (kerning_ && text.size() > 1)) return false;
   const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
   if (glyphs.size() != text.size() || glyphs.contains(0u)) return false;
@@ -52,6 +66,43 @@ bool GlyphCaption::Draw(QPainter& painter, const QRectF& rect, const QString& te
   return true;
 }
 
+qreal GlyphRunPainter::LabelAdvance(int character) {
+  const auto c = static_cast<std::size_t>(character);
+  if (!haveAdvance_[c]) {
+    const quint32 glyph = labelGlyphs_[c];
+    QPointF advance;
+    raw_.advancesForGlyphIndexes(&glyph, &advance, 1);
+    // Whole pixels: every glyph then sits on the pixel grid, as on the label's first glyph, and
+    // is rendered once rather than once per fractional offset.
+    labelAdvances_[c] = std::round(advance.x());
+    haveAdvance_[c] = true;
+  }
+  return labelAdvances_[c];
+}
+
+void GlyphRunPainter::DrawLabel(QPainter& painter, QPoint origin, int index, bool commented) {
+  if (!labelsPrepared_) PrepareLabels();
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  qreal x = 0;
+  auto put = [&](int character, bool advance) {
+    glyphs.append(labelGlyphs_[static_cast<std::size_t>(character)]);
+    positions.append(QPointF(x, ascent_));
+    if (advance) x += LabelAdvance(character);
+  };
+  // The last glyph's advance matters only to the underline's length.
+  put(index >> 4, true);
+  put(index & 15, commented || underline_);
+  if (commented) put(16, underline_);
+  QGlyphRun run;
+  run.setRawFont(raw_);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  painter.drawGlyphRun(origin, run);
+  if (underline_)
+    painter.fillRect(QRectF(origin.x(), origin.y() + ascent_ + underlineOffset_, x, underlineWidth_), painter.pen().color());
+}
+
 void SlotButton::paintEvent(QPaintEvent* event) {
   QStyleOptionToolButton option;
   initStyleOption(&option);
@@ -74,7 +125,7 @@ void SlotButton::paintEvent(QPaintEvent* event) {
     label.translate(s->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this), s->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   painter.setFont(option.font);
   painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
-  if (!caption_.Get(option.font).Draw(painter, label, text))
+  if (!caption_.Get(option.font).DrawCentred(painter, label, text))
     s->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette, option.state & QStyle::State_Enabled, text, QPalette::ButtonText);
 }
 
