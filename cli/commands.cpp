@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "palette_files/file_names.h"
+#include "cli/command_steps.h"
 #include "cli/dll_session.h"
 #include "cli/posix_files.h"
 #include "cli/report.h"
@@ -27,6 +28,8 @@ void WarnOnExtension(const std::string& path, std::string_view wanted, const cha
   std::cerr << "swatchcraft-cli: warning: " << Quoted(path) << " does not end in \"" << wanted
             << "\"; the window would not open it as " << what << "; reading it all the same\n";
 }
+
+}  // namespace
 
 std::optional<OpenedDll> LoadDll(const std::string& path, bool search) {
   WarnOnExtension(path, ".dll", "a palette DLL");
@@ -50,11 +53,15 @@ bool ReportUnlocated(const std::string& path, const OpenedDll& opened) {
   return true;
 }
 
+namespace {
+
 int FilledSlotCount(const OpenedDll& opened) {
   int count = 0;
   for (int slot = 1; slot <= SlotCount; ++slot) count += opened.SlotFilled(slot) ? 1 : 0;
   return count;
 }
+
+}  // namespace
 
 // A slot the reading left black holds nothing of the file: refuse it rather than make it up.
 bool CheckSlotFilled(const std::string& path, const OpenedDll& opened, int slot) {
@@ -75,6 +82,8 @@ bool WriteStdout(std::string_view text) {
   Error(std::string("cannot write to standard output: ") + std::strerror(errno));
   return false;
 }
+
+namespace {
 
 std::string PatchedRange(const std::array<bool, SlotCount>& patched) {
   int last = 0;

@@ -1,14 +1,18 @@
 #pragma once
-// The four commands of swatchcraft-cli. Each gives the exit status: 0 done, 1 failed.
+// The commands of swatchcraft-cli. Each gives the exit status: 0 done, 1 failed; check gives 4
+// when a pair of the theme fails.
 
 #include <optional>
 #include <string>
+
+#include "readability/pairs.h"
 
 namespace swatchcraft::cli {
 
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitHardToRead = 4;  // check: a pair misses the required contrast
 
 struct CommandOptions {
   std::string Dll;            // the palette DLL read (info, export, dump) or patched (import)
@@ -18,11 +22,14 @@ struct CommandOptions {
   bool Search = false;
   bool Json = false;
   bool DryRun = false;
+  std::optional<Vision> SeenWith;  // check: --vision
+  std::optional<Level> AtLevel;    // check: --level
 };
 
 int RunInfo(const CommandOptions& options);
 int RunExport(const CommandOptions& options);
 int RunImport(const CommandOptions& options);
 int RunDump(const CommandOptions& options);
+int RunCheck(const CommandOptions& options);
 
 }  // namespace swatchcraft::cli

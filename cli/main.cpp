@@ -37,6 +37,8 @@ constexpr std::string_view ProgramHelp =
     "  import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
     "                                        patch one slot of a palette DLL from a JASC-PAL file\n"
     "  dump FILE.dll [--slot N] [--search]   every entry, one a line, for diffing\n"
+    "  check FILE.dll [--slot N] [--search] [--vision V] [--level AA|AAA] [--json]\n"
+    "                                        contrast of the screen's text and indicators\n"
     "  help [COMMAND]                        this text, or the help of a command\n"
     "\n"
     "Options:\n"
@@ -47,7 +49,8 @@ constexpr std::string_view ProgramHelp =
     "  --version      the program's version\n"
     "\n"
     "Only export -o and import (without --dry-run) write a file; every write is atomic.\n"
-    "Exit status: 0 success, 1 failed operation, 2 bad usage.\n";
+    "Exit status: 0 success, 1 failed operation, 2 bad usage.\n"
+    "check exits with 4 when a pair of the theme misses the required contrast.\n";
 
 constexpr std::string_view InfoHelp =
     "Usage: swatchcraft-cli info FILE.dll [--search] [--json]\n"
@@ -112,6 +115,38 @@ constexpr std::string_view DumpHelp =
     "  slot S II RRGGBB XX\n"
     "with the index II, the colour RRGGBB and the extra byte XX in upper-case hexadecimal.\n";
 
+constexpr std::string_view CheckHelp =
+    "Usage: swatchcraft-cli check FILE.dll [--slot N] [--search]\n"
+    "                             [--vision normal|protan|deutan|tritan|achroma] [--level AA|AAA] [--json]\n"
+    "\n"
+    "Tells whether the text and indicators of the phone screen can be read in slot N (default 1):\n"
+    "the WCAG 2.x contrast ratio of each pair of entries the screen draws one on the other.\n"
+    "  1 D6 on FF  text on the menu              text\n"
+    "  2 D6 on F4  text on the highlighted item  text\n"
+    "  3 D6 on E5  soft-key labels on the bar    text\n"
+    "  4 E9 on E5  up arrow on the bar           graphic\n"
+    "  5 EF on E5  down arrow on the bar         graphic\n"
+    "  6 ED on FF  separator line on the menu    graphic\n"
+    "  7 F4 on FF  highlight on the menu         graphic\n"
+    "Text needs 4.5 for --level AA (the default) and 7 for AAA; a graphic needs 3 at both levels.\n"
+    "Only red, green and blue count, never the extra byte. The ratio is shown rounded to two\n"
+    "decimals; the pass test uses the unrounded ratio (4.499 shows as 4.50 and fails 4.5).\n"
+    "\n"
+    "--vision judges the colours as seen with a colour vision deficiency: protan (protanopia),\n"
+    "deutan (deuteranopia), tritan (tritanopia), simulated after Machado, Oliveira and Fernandes\n"
+    "(2009) at full severity, or achroma (achromatopsia: each colour as the grey of its\n"
+    "luminance). Default: normal.\n"
+    "\n"
+    "Text output, one line per pair in the order above (# its number, FG and BG its entries):\n"
+    "  # FG on BG ROLE ratio R required Q pass|fail\n"
+    "--json prints one JSON object on one line; its keys are stable (new keys may be added):\n"
+    "  {\"schema\":1, \"file\": the path, \"slot\": N, \"vision\": \"normal\"..., \"level\": \"AA\"|\"AAA\",\n"
+    "   \"pairs\": [{\"foreground\": \"D6\", \"background\": \"FF\", \"role\": ..., \"kind\": \"text\"|\"graphic\",\n"
+    "              \"ratio\": 4.48, \"required\": 4.5, \"pass\": false}, ...]}\n"
+    "\n"
+    "Exit status: 0 every pair passes, 4 a pair fails, 1 failed operation (as for export, a slot\n"
+    "the reading does not fill is refused), 2 bad usage.\n";
+
 const CommandSpec Commands[] = {
     {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},
     {"export", "swatchcraft-cli export FILE.dll --slot N [--search] [-o OUT.pal]", ExportHelp, 1,
@@ -119,6 +154,10 @@ const CommandSpec Commands[] = {
     {"import", "swatchcraft-cli import FILE.pal --slot N TARGET.dll [--search] [--dry-run]", ImportHelp, 2,
      " --slot --search --dry-run", RunImport},
     {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search]", DumpHelp, 1, " --slot --search", RunDump},
+    {"check",
+     "swatchcraft-cli check FILE.dll [--slot N] [--search] [--vision normal|protan|deutan|tritan|achroma] "
+     "[--level AA|AAA] [--json]",
+     CheckHelp, 1, " --slot --search --vision --level --json", RunCheck},
 };
 
 const CommandSpec* FindCommand(std::string_view name) {
@@ -133,7 +172,7 @@ int Usage(const std::string& message, const CommandSpec* command) {
     std::cerr << "Usage: " << command->Usage << "\nTry 'swatchcraft-cli help " << command->Name << "'.\n";
   else
     std::cerr << "Usage: swatchcraft-cli COMMAND [OPTIONS] FILE...\n"
-                 "Commands: info, export, import, dump, help. Try 'swatchcraft-cli --help'.\n";
+                 "Commands: info, export, import, dump, check, help. Try 'swatchcraft-cli --help'.\n";
   return ExitUsage;
 }
 
@@ -154,7 +193,8 @@ std::optional<int> ParseSlot(std::string_view text) {
 std::optional<std::string> SetOption(std::string_view name, std::optional<std::string_view> value,
                                      CommandOptions& options) {
   // A second slot or output would silently override the first: a script's mistake, not a choice.
-  if ((name == "--slot" && options.Slot) || (name == "-o" && options.Output))
+  if ((name == "--slot" && options.Slot) || (name == "-o" && options.Output) ||
+      (name == "--vision" && options.SeenWith) || (name == "--level" && options.AtLevel))
     return std::string(name) + " is given more than once";
   if (name == "--slot") {
     options.Slot = ParseSlot(*value);
@@ -162,6 +202,13 @@ std::optional<std::string> SetOption(std::string_view name, std::optional<std::s
   } else if (name == "-o") {
     if (value->empty()) return "-o needs a file name";
     options.Output = std::string(*value);
+  } else if (name == "--vision") {
+    options.SeenWith = VisionFromKey(*value);
+    if (!options.SeenWith)
+      return "--vision takes normal, protan, deutan, tritan or achroma, not '" + std::string(*value) + "'";
+  } else if (name == "--level") {
+    options.AtLevel = LevelFromName(*value);
+    if (!options.AtLevel) return "--level takes AA or AAA, not '" + std::string(*value) + "'";
   } else if (name == "--search") {
     options.Search = true;
   } else if (name == "--json") {
@@ -198,7 +245,7 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     }
     const std::string_view name = arg == "--output" ? "-o" : arg;
     if (!Takes(command, name)) return Usage("unknown option '" + std::string(arg) + "'", &command);
-    const bool needsValue = name == "--slot" || name == "-o";
+    const bool needsValue = name == "--slot" || name == "-o" || name == "--vision" || name == "--level";
     if (!needsValue && value) return Usage("option '" + std::string(arg) + "' takes no value", &command);
     if (needsValue && !value) {
       if (i + 1 == args.size()) return Usage("option '" + std::string(arg) + "' needs a value", &command);
@@ -237,7 +284,7 @@ int Main(const std::vector<std::string_view>& args) {
       return ExitOk;
     }
     const CommandSpec* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
-    if (!command) return Usage("help takes one command name: info, export, import or dump", nullptr);
+    if (!command) return Usage("help takes one command name: info, export, import, dump or check", nullptr);
     std::cout << command->Help;
     return ExitOk;
   }

@@ -41,6 +41,8 @@ std::size_t Utf8SequenceAt(const std::string& text, std::size_t at) {
   return length;
 }
 
+}  // namespace
+
 // A JSON string. A path is bytes: in one that is not UTF-8 each stray byte XX becomes \uDCXX,
 // the "surrogate escape" that decoders such as Python's os.fsencode turn back into the byte.
 // The output stays valid JSON and tells every path apart.
@@ -70,6 +72,8 @@ std::string JsonString(const std::string& text) {
   }
   return out + "\"";
 }
+
+namespace {
 
 const char* LayoutName(DllLayout layout) {
   switch (layout) {

@@ -10,6 +10,9 @@
 
 namespace swatchcraft::cli {
 
+// A JSON string. A path is bytes: in one that is not UTF-8 each stray byte XX becomes \uDCXX.
+std::string JsonString(const std::string& text);
+
 // One entry as "slot S II RRGGBB XX": index, colour and extra byte in upper-case hexadecimal.
 std::string DumpLine(int slot, int index, ColorEntry entry);
 

@@ -1,0 +1,73 @@
+// check: can the theme of one slot be read? The contrast of each pair of screen entries that the
+// phone screen draws one on the other, as seen with a chosen colour vision.
+
+#include <string>
+
+#include "cli/command_steps.h"
+#include "cli/commands.h"
+#include "cli/report.h"
+#include "readability/contrast.h"
+#include "readability/pairs.h"
+
+namespace swatchcraft::cli {
+namespace {
+
+using Results = std::array<PairResult, ReadabilityPairs.size()>;
+
+std::string Hex2(int index) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  return {Digits[(index >> 4) & 15], Digits[index & 15]};
+}
+
+// 4.5, 7, 3: the shortest form, a valid JSON number too.
+std::string RequiredText(double required) {
+  const auto tenths = static_cast<long>(required * 10 + 0.5);
+  return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "");
+}
+
+std::string CheckText(const Results& results, Level level) {
+  std::string out;
+  int number = 0;
+  for (const PairResult& r : results) {
+    out += std::to_string(++number) + " " + Hex2(r.Pair.Foreground) + " on " + Hex2(r.Pair.Background) + " " +
+           std::string(r.Pair.Role) + " ratio " + FormatRatio(r.Ratio) + " required " +
+           RequiredText(RequiredRatio(r.Pair.Kind, level)) + (r.Passes(level) ? " pass\n" : " fail\n");
+  }
+  return out;
+}
+
+std::string CheckJson(const std::string& path, int slot, Vision vision, Level level, const Results& results) {
+  std::string out = "{\"schema\":1,\"file\":" + JsonString(path) + ",\"slot\":" + std::to_string(slot) +
+                    ",\"vision\":\"" + std::string(VisionKey(vision)) + "\",\"level\":\"" +
+                    std::string(LevelName(level)) + "\",\"pairs\":[";
+  bool first = true;
+  for (const PairResult& r : results) {
+    out += first ? "" : ",";
+    first = false;
+    out += "{\"foreground\":\"" + Hex2(r.Pair.Foreground) + "\",\"background\":\"" + Hex2(r.Pair.Background) +
+           "\",\"role\":\"" + std::string(r.Pair.Role) + "\",\"kind\":\"" + std::string(KindName(r.Pair.Kind)) +
+           "\",\"ratio\":" + FormatRatio(r.Ratio) + ",\"required\":" + RequiredText(RequiredRatio(r.Pair.Kind, level)) +
+           ",\"pass\":" + (r.Passes(level) ? "true" : "false") + "}";
+  }
+  return out + "]}\n";
+}
+
+}  // namespace
+
+int RunCheck(const CommandOptions& options) {
+  const auto opened = LoadDll(options.Dll, options.Search);
+  if (!opened) return ExitFailed;
+  const int slot = options.Slot.value_or(1);
+  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, slot)) return ExitFailed;
+  const Vision vision = options.SeenWith.value_or(Vision::Normal);
+  const Level level = options.AtLevel.value_or(Level::AA);
+  const Results results = CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], vision);
+  const std::string text =
+      options.Json ? CheckJson(options.Dll, slot, vision, level, results) : CheckText(results, level);
+  if (!WriteStdout(text)) return ExitFailed;
+  for (const PairResult& r : results)
+    if (!r.Passes(level)) return ExitHardToRead;
+  return ExitOk;
+}
+
+}  // namespace swatchcraft::cli
