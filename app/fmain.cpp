@@ -277,6 +277,8 @@ void TFormMain::CreateMenus() {
   item(PopupMenu1, "Paste1", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, RxDrawGrid1,
        [this] { ToolButton4Click(); })
       ->setIcon(QIcon(PastePicture()));
+  item(PopupMenu1, "Readability1", QStringLiteral("Readability\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
+       RxDrawGrid1, [this] { Readability1Click(); });
 }
 
 void TFormMain::LayoutControls() {
@@ -380,7 +382,10 @@ void TFormMain::SetStatusPath(const QString& path) {
   if (!feedbackTimer_->isActive()) StatusText->setText(path);
 }
 
-void TFormMain::RepaintGrid() { RxDrawGrid1->RepaintAll(); }
+void TFormMain::RepaintGrid() {
+  RxDrawGrid1->RepaintAll();
+  emit ShownPaletteChanged();
+}
 
 void TFormMain::ShowError(const QString& text) { dialogs_.Error(text); }
 

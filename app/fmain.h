@@ -32,6 +32,7 @@ class SwatchGrid;
 class ColourPanel;
 class SettingsFile;
 class GlyphRunPainter;
+class ReadabilityWindow;
 
 class TFormMain final : public QMainWindow {
   Q_OBJECT
@@ -61,6 +62,7 @@ class TFormMain final : public QMainWindow {
   void ToolButton3Click();   // Copy
   void ToolButton4Click();   // Paste
   void SpeedButtonColClick();
+  void Readability1Click();  // shows the Readability window
 
   // Grid and comment box notifications.
   void RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
@@ -69,6 +71,10 @@ class TFormMain final : public QMainWindow {
   void RxDrawGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void RxDrawGrid1KeyUp(int key, Qt::KeyboardModifiers modifiers);
   void Edit1KeyUp();
+
+  // Makes entry `index` of the active slot the grid's current cell and the selection, as a click
+  // on its cell does.
+  void SelectEntry(int index);
 
   void OpenPalette(const QString& fileName);
   void SetButtons(int count);
@@ -85,6 +91,10 @@ class TFormMain final : public QMainWindow {
   // DLL's path again.
   void ShowFeedback(const QString& text);
   void SetStatusPath(const QString& path);
+
+ signals:
+  // The grid was repainted in full: the active slot, its entries or the selection may have changed.
+  void ShownPaletteChanged();
 
  protected:
   bool event(QEvent* event) override;
@@ -139,6 +149,7 @@ class TFormMain final : public QMainWindow {
   QLabel* StatusText = nullptr;
   QMenu* PopupMenuMain = nullptr;
   QMenu* PopupMenu1 = nullptr;
+  ReadabilityWindow* Readability = nullptr;  // made when first asked for
 
  private:
   QString statusPath_;            // what the status bar shows when no feedback is showing

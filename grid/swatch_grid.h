@@ -29,6 +29,8 @@ class SwatchGrid final : public QWidget {
   static QPoint ToClient(QPoint widgetPos) { return widgetPos - QPoint(FrameWidth, FrameWidth); }
   static bool IsInsideClient(QPoint clientPos);
 
+  // Makes a cell current as the pointer or a key would, reporting select-cell first.
+  void SetCurrentCell(int col, int row) { MoveCurrent({row, col}); }
   // Paints every cell again before returning.
   void RepaintAll() { repaint(); }
   int CornerPaintCount() const { return cornerPaints_; }

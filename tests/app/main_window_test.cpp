@@ -265,7 +265,8 @@ void MainWindowTest::hintsOnTheRightButtons() {
   QCOMPARE(form.ToolButton3->x() - form.ToolButton16->x(), 23);
   QStringList popup;
   for (QAction* a : form.PopupMenu1->actions()) popup << a->text();
-  QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Copy"), QStringLiteral("Paste")}));
+  QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Copy"), QStringLiteral("Paste"),
+                               QStringLiteral("Readability\u2026")}));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,146 @@
+#include "app/readability_window.h"
+
+#include "app/fmain.h"
+#include "preview/recolour.h"
+#include "readability/contrast.h"
+#include "readability/pairs.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace swatchcraft {
+namespace {
+
+enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn, ColumnCount };
+
+QColor ColourOf(ColorEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
+
+QString Hex2(int value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
+
+QString HexColour(ColorEntry e) { return Hex2(static_cast<int>(e)) + Hex2(static_cast<int>(e >> 8)) + Hex2(static_cast<int>(e >> 16)); }
+
+// A framed swatch, so a colour close to the table's background still shows its edge.
+QIcon Swatch(ColorEntry colour) {
+  QPixmap pixmap(28, 16);
+  pixmap.fill(ColourOf(colour));
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+  return QIcon(pixmap);
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+QTableWidgetItem* SwatchCell(int index, ColorEntry seen) {
+  QTableWidgetItem* item = Cell(Hex2(index));
+  item->setIcon(Swatch(seen));
+  item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(Hex2(index), HexColour(seen)));
+  return item;
+}
+
+QImage ToQImage(const RgbImage& image) {
+  return QImage(image.Pixels.data(), image.Width, image.Height, image.Width * 3, QImage::Format_RGB888).copy();
+}
+
+}  // namespace
+
+ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Window), form_(form) {
+  setObjectName(QStringLiteral("ReadabilityWindow"));
+  setWindowTitle(QStringLiteral("Readability"));
+
+  VisionChoice = new QComboBox(this);
+  VisionChoice->setObjectName(QStringLiteral("VisionChoice"));
+  for (const Vision v : Visions) VisionChoice->addItem(Text(VisionTitle(v)));
+  auto* visionLabel = new QLabel(QStringLiteral("Vision"), this);
+  visionLabel->setBuddy(VisionChoice);
+
+  PairTable = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, this);
+  PairTable->setObjectName(QStringLiteral("PairTable"));
+  PairTable->setHorizontalHeaderLabels({QStringLiteral("Foreground"), QStringLiteral("Background"), QStringLiteral("Role"),
+                                        QStringLiteral("Contrast"), QStringLiteral("Level")});
+  PairTable->verticalHeader()->hide();
+  PairTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  PairTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  PairTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  PairTable->setIconSize(QSize(28, 16));
+  PairTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  PairTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PairTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(PairTable, &QTableWidget::cellClicked, this, [this](int row, int) {
+    form_.SelectEntry(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
+  });
+
+  ScreenPreview = new QLabel(this);
+  ScreenPreview->setObjectName(QStringLiteral("ScreenPreview"));
+  ScreenPreview->setFixedSize(176, 220);
+
+  auto* choiceRow = new QHBoxLayout;
+  choiceRow->addWidget(visionLabel);
+  choiceRow->addWidget(VisionChoice);
+  choiceRow->addStretch();
+  auto* body = new QHBoxLayout;
+  body->addWidget(PairTable, 1);
+  body->addWidget(ScreenPreview, 0, Qt::AlignTop);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(choiceRow);
+  layout->addLayout(body);
+
+  connect(VisionChoice, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(&form_, &TFormMain::ShownPaletteChanged, this, [this] { Refresh(); });
+}
+
+Vision ReadabilityWindow::ChosenVision() const {
+  return Visions[static_cast<std::size_t>(std::max(0, VisionChoice->currentIndex()))];
+}
+
+void ReadabilityWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Refresh();
+}
+
+void ReadabilityWindow::Refresh() {
+  if (!isVisible()) return;
+  const Palette& slot = form_.State().Palettes[static_cast<std::size_t>(form_.CurrPal() - 1)];
+  Shown now;
+  for (std::size_t k = 0; k < KeyColours.size(); ++k) now.Entries[k] = slot[static_cast<std::size_t>(KeyColours[k].Index)] & 0xFFFFFFu;
+  now.Recoloured = !form_.State().LastDllPath.empty();
+  now.Seen = ChosenVision();
+  // A selection drag repaints the grid at every cell; nothing here changes then.
+  if (shown_ == now) return;
+  shown_ = now;
+  FillTable(slot, now.Seen);
+  FillPreview(slot, now.Recoloured, now.Seen);
+}
+
+void ReadabilityWindow::FillTable(const Palette& slot, Vision vision) {
+  const auto results = CheckReadability(slot, vision);
+  for (int row = 0; row < static_cast<int>(results.size()); ++row) {
+    const PairResult& r = results[static_cast<std::size_t>(row)];
+    PairTable->setItem(row, ForegroundColumn, SwatchCell(r.Pair.Foreground, r.ForegroundSeen));
+    PairTable->setItem(row, BackgroundColumn, SwatchCell(r.Pair.Background, r.BackgroundSeen));
+    PairTable->setItem(row, RoleColumn, Cell(Text(r.Pair.Role)));
+    QTableWidgetItem* ratio = Cell(QString::fromStdString(FormatRatio(r.Ratio)));
+    ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PairTable->setItem(row, RatioColumn, ratio);
+    PairTable->setItem(row, LevelColumn, Cell(Text(r.Verdict())));
+  }
+}
+
+void ReadabilityWindow::FillPreview(const Palette& slot, bool recoloured, Vision vision) {
+  const RgbImage& picture = form_.BuiltInPicture();
+  const RgbImage seen = SimulateVision(recoloured ? Recolour(picture, slot) : picture, vision);
+  ScreenPreview->setPixmap(QPixmap::fromImage(ToQImage(seen)));
+}
+
+}  // namespace swatchcraft

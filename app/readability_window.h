@@ -1,0 +1,55 @@
+#pragma once
+// The "Readability" window: the contrast of the seven entry pairs of the phone screen in the
+// main window's active slot, and the screen as a chosen colour vision sees it. Non-modal; it
+// follows every change of the shown palette while it is visible and costs nothing while hidden.
+
+#include "model/workspace.h"
+#include "readability/vision.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+namespace swatchcraft {
+
+class TFormMain;
+
+class ReadabilityWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ReadabilityWindow(TFormMain& form);
+
+  // Shows the active slot as it stands; does nothing while the window is hidden.
+  void Refresh();
+  Vision ChosenVision() const;
+
+  QComboBox* VisionChoice = nullptr;
+  QTableWidget* PairTable = nullptr;
+  QLabel* ScreenPreview = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // What the table and the preview depend on: the screen's entries, whether a palette DLL has
+  // been opened (until then the preview shows the picture as built in), and the vision.
+  struct Shown {
+    std::array<ColorEntry, 7> Entries{};
+    bool Recoloured = false;
+    Vision Seen = Vision::Normal;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  void FillTable(const Palette& slot, Vision vision);
+  void FillPreview(const Palette& slot, bool recoloured, Vision vision);
+
+  TFormMain& form_;
+  std::optional<Shown> shown_;
+};
+
+}  // namespace swatchcraft
