@@ -6,12 +6,15 @@
 #include "readability/pairs.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace swatchcraft {
 namespace {
@@ -75,6 +78,16 @@ ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Windo
   PairTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PairTable->setIconSize(QSize(28, 16));
   PairTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns whose texts change get room for their widest text once, so the window keeps its size.
+  const QFontMetrics metrics(PairTable->font());
+  const auto fixWidth = [&](int column, std::initializer_list<const char*> texts) {
+    int width = 0;
+    for (const char* text : texts) width = std::max(width, metrics.horizontalAdvance(QLatin1String(text)));
+    PairTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    PairTable->setColumnWidth(column, width + 2 * metrics.averageCharWidth() + 8);
+  };
+  fixWidth(RatioColumn, {"Contrast", "21.00"});
+  fixWidth(LevelColumn, {"Level", "fails", "AAA"});
   PairTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   PairTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(PairTable, &QTableWidget::cellClicked, this, [this](int row, int) {
@@ -93,6 +106,7 @@ ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Windo
   body->addWidget(PairTable, 1);
   body->addWidget(ScreenPreview, 0, Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // the window is as large as its table and picture
   layout->addLayout(choiceRow);
   layout->addLayout(body);
 
@@ -135,6 +149,10 @@ void ReadabilityWindow::FillTable(const Palette& slot, Vision vision) {
     PairTable->setItem(row, RatioColumn, ratio);
     PairTable->setItem(row, LevelColumn, Cell(Text(r.Verdict())));
   }
+  // Every row and column in view, no scrolling.
+  const int frame = 2 * PairTable->frameWidth();
+  PairTable->setFixedSize(PairTable->horizontalHeader()->length() + frame,
+                          PairTable->horizontalHeader()->height() + PairTable->verticalHeader()->length() + frame);
 }
 
 void ReadabilityWindow::FillPreview(const Palette& slot, bool recoloured, Vision vision) {

@@ -1,0 +1,232 @@
+// The Readability window on the real main window: opened by Ctrl+R on the grid, it shows the
+// contrast of the active slot's screen pairs and follows every change of that slot; a row picks
+// its entry on the grid; the vision choice changes its own preview and nothing in the main window.
+
+#include "editing_fixtures.h"
+
+#include "app/colour_panel.h"
+#include "app/readability_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QUndoStack>
+
+using namespace swatchcraft;
+using namespace swatchcraft::editing;
+
+namespace {
+
+enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn };
+
+constexpr ColorEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+constexpr ColorEntry Extra = 0x5A000000u;  // never counts
+
+// Slot 1: greys of published contrasts and a red separator; D5 and D7 frame D6 for a gradient.
+// Slot 2: another theme. Ratios worked out independently.
+std::vector<SlotEntries> Theme() {
+  return {{{0xD6, Extra | Rgb(0, 0, 0)},
+           {0xFF, Extra | Rgb(255, 255, 255)},
+           {0xF4, Extra | Rgb(0x77, 0x77, 0x77)},
+           {0xE5, Extra | Rgb(0x76, 0x76, 0x76)},
+           {0xE9, Extra | Rgb(255, 255, 255)},
+           {0xEF, Extra | Rgb(0, 0, 0)},
+           {0xED, Extra | Rgb(220, 30, 30)},
+           {0xD5, Rgb(0, 0, 0)},
+           {0xD7, Rgb(255, 255, 255)}},
+          {{0xD6, Rgb(255, 255, 255)},
+           {0xFF, Rgb(0, 0, 128)},
+           {0xF4, Rgb(200, 0, 0)},
+           {0xE5, Rgb(0, 100, 0)},
+           {0xE9, Rgb(255, 255, 0)},
+           {0xEF, Rgb(0, 255, 255)},
+           {0xED, Rgb(128, 128, 128)}}};
+}
+
+const QStringList SlotOneRatios{"21.00", "4.69", "4.62", "4.54", "4.62", "4.94", "4.48"};
+
+QStringList Column(const ReadabilityWindow& w, int column) {
+  QStringList texts;
+  for (int row = 0; row < w.PairTable->rowCount(); ++row)
+    texts << (w.PairTable->item(row, column) ? w.PairTable->item(row, column)->text() : QString());
+  return texts;
+}
+
+QImage Pixels(const QLabel* label) { return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+
+ReadabilityWindow& OpenByShortcut(Harness& h) {
+  h.Grid().setFocus();
+  QTest::keyClick(&h.Grid(), Qt::Key_R, Qt::ControlModifier);
+  if (!h.Form->Readability) qFatal("Ctrl+R made no Readability window");
+  return *h.Form->Readability;
+}
+
+void PickColour(Harness& h, int index, ColorEntry colour) {
+  QVERIFY(Activate(h));
+  h.ClickCell(index % 16, index / 16);
+  h.Dialogs.ColourAnswers.push_back(colour);
+  QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton);
+}
+
+}  // namespace
+
+class ReadabilityWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ctrlROnTheGridOpensOneNonModalWindow();
+  void showsTheSevenPairsOfTheActiveSlot();
+  void followsEveryChangeOfTheShownPalette();
+  void aRowClickSelectsItsForegroundEntry();
+  void visionChangesTheTableAndItsOwnPreviewOnly();
+};
+
+void ReadabilityWindowTest::ctrlROnTheGridOpensOneNonModalWindow() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QVERIFY(!form.Readability);
+  ReadabilityWindow& w = OpenByShortcut(h);
+  QVERIFY(w.isVisible());
+  QVERIFY(w.isWindow());
+  QCOMPARE(w.windowTitle(), QStringLiteral("Readability"));
+  QCOMPARE(w.windowModality(), Qt::NonModal);
+  QCOMPARE(w.VisionChoice->count(), 5);
+  QCOMPARE(w.VisionChoice->currentText(), QStringLiteral("Normal"));
+  // The grid's menu item and a second Ctrl+R bring back the same window.
+  w.close();
+  form.findChild<QAction*>(QStringLiteral("Readability1"))->trigger();
+  QVERIFY(w.isVisible());
+  QCOMPARE(&OpenByShortcut(h), &w);
+  QCOMPARE(form.findChildren<ReadabilityWindow*>().size(), 1);
+  // Ctrl+R belongs to the grid: typing it in the comment box opens nothing.
+  w.close();
+  QVERIFY(Activate(h));
+  form.Edit1->setFocus();
+  QTest::keyClick(form.Edit1, Qt::Key_R, Qt::ControlModifier);
+  QVERIFY(!w.isVisible());
+}
+
+void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
+  Harness h;
+  TFormMain& form = h.Start();
+  ReadabilityWindow& w = OpenByShortcut(h);
+  // A fresh workspace is black: nothing stands out.
+  QCOMPARE(Column(w, RatioColumn), QStringList(7, QStringLiteral("1.00")));
+  OpenDll(h, Theme());
+  QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
+  QCOMPARE(Column(w, LevelColumn), (QStringList{"AAA", "AA", "AA", "AAA", "AAA", "AAA", "AAA"}));
+  QCOMPARE(Column(w, ForegroundColumn), (QStringList{"D6", "D6", "D6", "E9", "EF", "ED", "F4"}));
+  QCOMPARE(Column(w, BackgroundColumn), (QStringList{"FF", "F4", "E5", "E5", "E5", "FF", "FF"}));
+  QCOMPARE(Column(w, RoleColumn),
+           (QStringList{"text on the menu", "text on the highlighted item", "soft-key labels on the bar", "up arrow on the bar",
+                        "down arrow on the bar", "separator line on the menu", "highlight on the menu"}));
+  // The swatches show the entries' colours.
+  const QImage separator = w.PairTable->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage();
+  QCOMPARE(separator.pixelColor(14, 8), QColor(220, 30, 30));
+  // Under Normal the preview is the main window's.
+  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.Image1));
+}
+
+void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
+  Harness h;
+  TFormMain& form = h.Start();
+  OpenDll(h, Theme());
+  ReadabilityWindow& w = OpenByShortcut(h);
+  QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
+
+  PickColour(h, 0xFF, Rgb(0, 0, 0));  // the menu turns black under black text
+  QCOMPARE(Column(w, RatioColumn), (QStringList{"1.00", "4.69", "4.62", "4.54", "4.62", "4.25", "4.69"}));
+  QCOMPARE(w.PairTable->item(0, LevelColumn)->text(), QStringLiteral("fails"));
+  form.UndoStack->undo();
+  QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
+
+  // A gradient over D5..D7 makes the text mid grey (128).
+  QVERIFY(Activate(h));
+  Drag(h, 0xD5, 0xD7);
+  QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+  QCOMPARE(Column(w, RatioColumn), (QStringList{"3.95", "1.13", "1.15", "4.54", "4.62", "4.94", "4.48"}));
+  form.UndoStack->undo();
+  QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
+
+  // The menu's white pasted onto the text.
+  h.ClickCell(0xFF % 16, 0xFF / 16);
+  QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
+  h.ClickCell(0xD6 % 16, 0xD6 / 16);
+  QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+  form.UndoStack->undo();
+
+  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  QCOMPARE(Column(w, RatioColumn), (QStringList{"16.01", "6.08", "7.44", "6.93", "5.93", "4.05", "2.63"}));
+  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.Image1));
+  QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
+  QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
+
+  // Hidden, it leaves its table alone; shown again, it catches up at once.
+  w.close();
+  PickColour(h, 0xFF, Rgb(0, 0, 0));
+  QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
+  form.Readability1Click();
+  QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+}
+
+void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
+  Harness h;
+  TFormMain& form = h.Start();
+  OpenDll(h, Theme());
+  ReadabilityWindow& w = OpenByShortcut(h);
+  struct Case {
+    int Row;
+    int Entry;
+    const char* Panel;
+  };
+  for (const Case& c : {Case{5, 0xED, "DC1E1E"}, Case{3, 0xE9, "FFFFFF"}, Case{1, 0xD6, "000000"}}) {
+    const QRect place = w.PairTable->visualItemRect(w.PairTable->item(c.Row, RoleColumn));
+    QTest::mouseClick(w.PairTable->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), c.Entry);
+    QCOMPARE(form.PanelColor->text(), QLatin1String(c.Panel));
+    QCOMPARE(form.State().Sel, Run(c.Entry, c.Entry));
+  }
+  // The entry is the current cell now: the colour dialog works on it.
+  h.Dialogs.ColourAnswers.push_back(Rgb(255, 255, 255));
+  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  QCOMPARE(h.Slot(1)[0xD6], Extra | Rgb(255, 255, 255));
+  QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+}
+
+void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
+  Harness h;
+  TFormMain& form = h.Start();
+  OpenDll(h, Theme());
+  ReadabilityWindow& w = OpenByShortcut(h);
+  const QImage mainBefore = Pixels(form.Image1);
+  const QImage normal = Pixels(w.ScreenPreview);
+  QCOMPARE(normal, mainBefore);
+
+  w.VisionChoice->setCurrentIndex(w.VisionChoice->findText(QStringLiteral("Achromatopsia")));
+  const QImage grey = Pixels(w.ScreenPreview);
+  QVERIFY(grey != normal);
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) {
+      const QRgb p = grey.pixel(x, y);
+      QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+  // To a protanope the red separator is darker: it stands out more from the white menu.
+  w.VisionChoice->setCurrentIndex(w.VisionChoice->findText(QStringLiteral("Protanopia")));
+  QCOMPARE(Column(w, RatioColumn), (QStringList{"21.00", "4.69", "4.62", "4.54", "4.62", "7.36", "4.48"}));
+  const QImage protan = Pixels(w.ScreenPreview);
+  QVERIFY(protan != normal && protan != grey);
+  // The separator row (y 55) shows the simulated red, the rest of the picture its own simulation.
+  QCOMPARE(QColor(protan.pixel(10, 55)), QColor(form.Readability->PairTable->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage().pixel(14, 8)));
+
+  // The main window shows the slot as it is, whatever the vision.
+  QCOMPARE(Pixels(form.Image1), mainBefore);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
+  QCOMPARE(h.Slot(1)[0xED], Extra | Rgb(220, 30, 30));
+}
+
+QTEST_MAIN(ReadabilityWindowTest)
+#include "readability_window_test.moc"
