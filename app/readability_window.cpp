@@ -56,6 +56,33 @@ QImage ToQImage(const RgbImage& image) {
   return QImage(image.Pixels.data(), image.Width, image.Height, image.Width * 3, QImage::Format_RGB888).copy();
 }
 
+// Seven rows, every one in view: no scrolling, no editing, a click picks a whole row.
+QTableWidget* MakePairTable(QWidget* parent) {
+  auto* table = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, parent);
+  table->setObjectName(QStringLiteral("PairTable"));
+  table->setHorizontalHeaderLabels({QStringLiteral("Foreground"), QStringLiteral("Background"), QStringLiteral("Role"),
+                                    QStringLiteral("Contrast"), QStringLiteral("Level")});
+  table->verticalHeader()->hide();
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setIconSize(QSize(28, 16));
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The columns whose texts change get room for their widest text once, so the window keeps its size.
+  const QFontMetrics metrics(table->font());
+  const auto fixWidth = [&](int column, std::initializer_list<const char*> texts) {
+    int width = 0;
+    for (const char* text : texts) width = std::max(width, metrics.horizontalAdvance(QLatin1String(text)));
+    table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    table->setColumnWidth(column, width + 2 * metrics.averageCharWidth() + 8);
+  };
+  fixWidth(RatioColumn, {"Contrast", "21.00"});
+  fixWidth(LevelColumn, {"Level", "fails", "AAA"});
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return table;
+}
+
 }  // namespace
 
 ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Window), form_(form) {
@@ -68,28 +95,7 @@ ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Windo
   auto* visionLabel = new QLabel(QStringLiteral("Vision"), this);
   visionLabel->setBuddy(VisionChoice);
 
-  PairTable = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, this);
-  PairTable->setObjectName(QStringLiteral("PairTable"));
-  PairTable->setHorizontalHeaderLabels({QStringLiteral("Foreground"), QStringLiteral("Background"), QStringLiteral("Role"),
-                                        QStringLiteral("Contrast"), QStringLiteral("Level")});
-  PairTable->verticalHeader()->hide();
-  PairTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  PairTable->setSelectionMode(QAbstractItemView::SingleSelection);
-  PairTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  PairTable->setIconSize(QSize(28, 16));
-  PairTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // The columns whose texts change get room for their widest text once, so the window keeps its size.
-  const QFontMetrics metrics(PairTable->font());
-  const auto fixWidth = [&](int column, std::initializer_list<const char*> texts) {
-    int width = 0;
-    for (const char* text : texts) width = std::max(width, metrics.horizontalAdvance(QLatin1String(text)));
-    PairTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
-    PairTable->setColumnWidth(column, width + 2 * metrics.averageCharWidth() + 8);
-  };
-  fixWidth(RatioColumn, {"Contrast", "21.00"});
-  fixWidth(LevelColumn, {"Level", "fails", "AAA"});
-  PairTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  PairTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PairTable = MakePairTable(this);
   connect(PairTable, &QTableWidget::cellClicked, this, [this](int row, int) {
     form_.SelectEntry(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
   });
@@ -126,10 +132,7 @@ void ReadabilityWindow::showEvent(QShowEvent* event) {
 void ReadabilityWindow::Refresh() {
   if (!isVisible()) return;
   const Palette& slot = form_.State().Palettes[static_cast<std::size_t>(form_.CurrPal() - 1)];
-  Shown now;
-  for (std::size_t k = 0; k < KeyColours.size(); ++k) now.Entries[k] = slot[static_cast<std::size_t>(KeyColours[k].Index)] & 0xFFFFFFu;
-  now.Recoloured = !form_.State().LastDllPath.empty();
-  now.Seen = ChosenVision();
+  const Shown now{slot, !form_.State().LastDllPath.empty(), ChosenVision()};
   // A selection drag repaints the grid at every cell; nothing here changes then.
   if (shown_ == now) return;
   shown_ = now;

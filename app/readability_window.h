@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class QComboBox;
@@ -37,10 +36,10 @@ class ReadabilityWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // What the table and the preview depend on: the screen's entries, whether a palette DLL has
-  // been opened (until then the preview shows the picture as built in), and the vision.
+  // What the table and the preview depend on: the slot, whether a palette DLL has been opened
+  // (until then the preview shows the picture as built in), and the vision.
   struct Shown {
-    std::array<ColorEntry, 7> Entries{};
+    Palette Slot{};
     bool Recoloured = false;
     Vision Seen = Vision::Normal;
     friend bool operator==(const Shown&, const Shown&) = default;
