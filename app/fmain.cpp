@@ -22,7 +22,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include <limits>
 #include <utility>
@@ -247,9 +246,6 @@ void TFormMain::CreateMenus() {
     return action;
   };
 
-  UndoStack = new QUndoStack(this);
-  UndoStack->setUndoLimit(1000);
-
   PopupMenuMain = new QMenu(this);
   PopupMenuMain->setObjectName(QStringLiteral("PopupMenuMain"));
   item(PopupMenuMain, "Openfile1", QStringLiteral("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut, this,
@@ -279,6 +275,7 @@ void TFormMain::CreateMenus() {
       ->setIcon(QIcon(PastePicture()));
   item(PopupMenu1, "Readability1", QStringLiteral("Readability\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
        RxDrawGrid1, [this] { Readability1Click(); });
+  CreateUndoCommands();
 }
 
 void TFormMain::LayoutControls() {
@@ -313,6 +310,7 @@ bool TFormMain::event(QEvent* event) {
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Edit1) {
     if (event->type() == QEvent::ShortcutOverride) {
+      if (Edit1UndoKey(event)) return true;
       // "Select all" wins over the edit box's own Ctrl+A.
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_A && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
@@ -321,6 +319,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
       }
     } else if (event->type() == QEvent::KeyPress) {
       swallowDismissingKey_ = false;
+      if (Edit1UndoKey(event)) return true;
     } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       const bool dismissing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space;
@@ -361,6 +360,7 @@ void TFormMain::SetButtons(int count) {
     button->move(SlotButtonLeft(width, count, n), button->y());
   }
   Ws.ShownSlotCount = count;
+  slotButtonsDesigned_ = false;
 }
 
 void TFormMain::SpeedButton1Click() { RepaintGrid(); }

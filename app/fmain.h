@@ -85,7 +85,7 @@ class TFormMain final : public QMainWindow {
   // records what it changed as one undo step named `stepName`. A change of nothing records
   // nothing; returns whether anything changed. Every palette-changing command goes through it.
   bool EditPalettes(const QString& stepName, const std::function<void()>& edit);
-  QUndoStack* UndoStack = nullptr;
+  QUndoStack* UndoStack = nullptr;  // at most 1,000 steps; the oldest go first
 
   // Shows what a command did in the status bar for five seconds; then the bar shows the palette
   // DLL's path again.
@@ -112,7 +112,12 @@ class TFormMain final : public QMainWindow {
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
   void MarkSaved(int count);  // slots 1 to `count` now match a file
-  void ShowChange(const PaletteChange& change, bool toBefore);  // an undo or redo on screen
+  // An undo or redo on screen; `designedButtons`: the slot buttons go back to their designed places.
+  void ShowChange(const PaletteChange& change, bool toBefore, bool designedButtons);
+  void ShowDesignedSlotButtons();
+  friend class PaletteStep;
+  void CreateUndoCommands();  // the stack, its actions, buttons and menu items
+  bool Edit1UndoKey(QEvent* event);  // the comment box keeps its own undo keys
 
   Workspace Ws;
   Dialogs& dialogs_;
@@ -120,6 +125,7 @@ class TFormMain final : public QMainWindow {
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
   bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
+  bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
   std::unique_ptr<SettingsFile> IniFile;
 
  public:
@@ -137,6 +143,8 @@ class TFormMain final : public QMainWindow {
   QToolButton* ToolButton16 = nullptr;
   QToolButton* ToolButton3 = nullptr;
   QToolButton* ToolButton4 = nullptr;
+  QToolButton* ToolButton6 = nullptr;  // Undo
+  QToolButton* ToolButton7 = nullptr;  // Redo
   std::array<QToolButton*, SlotCount> SpeedButtons{};  // SpeedButton1 ... SpeedButton9
   QButtonGroup* SlotGroup = nullptr;
   QLabel* Image1 = nullptr;
@@ -150,6 +158,8 @@ class TFormMain final : public QMainWindow {
   QMenu* PopupMenuMain = nullptr;
   QMenu* PopupMenu1 = nullptr;
   ReadabilityWindow* Readability = nullptr;  // made when first asked for
+  QAction* Undo1 = nullptr;  // in PopupMenu1, named for the step they take back or do again
+  QAction* Redo1 = nullptr;
 
  private:
   QString statusPath_;            // what the status bar shows when no feedback is showing

@@ -5,28 +5,28 @@
 
 #include <QUndoCommand>
 
-#include <functional>
-
 namespace swatchcraft {
+
+class TFormMain;
 
 class PaletteStep final : public QUndoCommand {
  public:
-  // `apply(change, before)` puts one side of the change on screen.
-  PaletteStep(const QString& name, PaletteChange change, std::function<void(const PaletteChange&, bool before)> apply)
-      : QUndoCommand(name), change_(std::move(change)), apply_(std::move(apply)) {}
+  // `designedBefore` / `designedAfter`: whether the slot buttons stood at their designed places
+  // (as at start, before any palette DLL was read) on each side.
+  PaletteStep(const QString& name, PaletteChange change, TFormMain& form, bool designedBefore, bool designedAfter)
+      : QUndoCommand(name), change_(std::move(change)), form_(form), designedBefore_(designedBefore), designedAfter_(designedAfter) {}
 
   // The command has already made the change when it is pushed: the first redo does nothing.
-  void redo() override {
-    if (pushed_) apply_(change_, false);
-    pushed_ = true;
-  }
-  void undo() override { apply_(change_, true); }
+  void redo() override;
+  void undo() override;
 
   const PaletteChange& Change() const { return change_; }
 
  private:
   PaletteChange change_;
-  std::function<void(const PaletteChange&, bool)> apply_;
+  TFormMain& form_;
+  bool designedBefore_;
+  bool designedAfter_;
   bool pushed_ = false;
 };
 

@@ -21,6 +21,8 @@ QPixmap ColourDialogPicture() { return Stored(Picture::ColourDialog); }
 QPixmap GradientPicture() { return Stored(Picture::Gradient); }
 QPixmap CopyPicture() { return Stored(Picture::Copy); }
 QPixmap PastePicture() { return Stored(Picture::Paste); }
+QPixmap UndoPicture() { return Stored(Picture::Undo); }
+QPixmap RedoPicture() { return Stored(Picture::Redo); }
 
 QIcon ProgramIcon() {
   QIcon icon;

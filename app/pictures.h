@@ -13,6 +13,8 @@ QPixmap ColourDialogPicture();  // 24 x 24: a painter's palette
 QPixmap GradientPicture();      // 16 x 16
 QPixmap CopyPicture();          // 16 x 16
 QPixmap PastePicture();         // 16 x 16
+QPixmap UndoPicture();          // 16 x 16: an arrow turning back
+QPixmap RedoPicture();          // 16 x 16: the same, mirrored
 QIcon ProgramIcon();            // 32 x 32 and 16 x 16
 
 }  // namespace swatchcraft

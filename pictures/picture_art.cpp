@@ -164,6 +164,28 @@ QImage DrawProgramIcon(int size) {
   return image;
 }
 
+// A curved arrow over three swatches: the arrow turns back to the left for undo, and is the
+// same picture mirrored for redo.
+QImage DrawStepPicture(bool back) {
+  QImage image = Blank(16);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  Swatches(p, QRectF(3, 12, 10, 3), 3);
+  if (!back) p.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
+  QPainterPath bend;
+  bend.moveTo(4.5, 6.5);
+  bend.lineTo(9.5, 6.5);
+  bend.cubicTo(15, 6.5, 15, 10.5, 11.5, 10.5);
+  p.setPen(QPen(Ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(bend);
+  p.setPen(QPen(Ink, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Ink);
+  p.drawPolygon(QPolygonF({QPointF(1, 6.5), QPointF(5.5, 2.5), QPointF(5.5, 10.5)}));
+  return image;
+}
+
 }  // namespace
 
 QImage DrawPicture(Picture which) {
@@ -178,6 +200,8 @@ QImage DrawPicture(Picture which) {
     case Picture::Icon16: return DrawProgramIcon(16);
     case Picture::Icon32: return DrawProgramIcon(32);
     case Picture::Icon48: return DrawProgramIcon(48);
+    case Picture::Undo: return DrawStepPicture(true);
+    case Picture::Redo: return DrawStepPicture(false);
   }
   return {};
 }

@@ -51,6 +51,11 @@ void MainWindowTest::designedLayout_data() {
   QTest::newRow("RxDrawGrid1") << "RxDrawGrid1" << QRect(9, 18, 403, 403);
   QTest::newRow("Panel5") << "Panel5" << QRect(1, 423, 421, 74);
   QTest::newRow("ToolBar5") << "ToolBar5" << QRect(1, 1, 419, 25);
+  QTest::newRow("ToolButton16") << "ToolButton16" << QRect(0, 0, 23, 22);
+  QTest::newRow("ToolButton3") << "ToolButton3" << QRect(23, 0, 23, 22);
+  QTest::newRow("ToolButton4") << "ToolButton4" << QRect(46, 0, 23, 22);
+  QTest::newRow("ToolButton6 (Undo)") << "ToolButton6" << QRect(69, 0, 23, 22);
+  QTest::newRow("ToolButton7 (Redo)") << "ToolButton7" << QRect(92, 0, 23, 22);
   QTest::newRow("Image1") << "Image1" << QRect(429, 78, 176, 220);
   QTest::newRow("ImageOrig") << "ImageOrig" << QRect(430, 294, 176, 220);
   QTest::newRow("Panel4") << "Panel4" << QRect(433, 8, 169, 41);
@@ -266,7 +271,7 @@ void MainWindowTest::hintsOnTheRightButtons() {
   QStringList popup;
   for (QAction* a : form.PopupMenu1->actions()) popup << a->text();
   QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Copy"), QStringLiteral("Paste"),
-                               QStringLiteral("Readability\u2026")}));
+                               QStringLiteral("Readability\u2026"), QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
 }
 
 QTEST_MAIN(MainWindowTest)

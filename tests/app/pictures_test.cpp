@@ -24,13 +24,15 @@ class PicturesTest : public QObject {
       for (int y = 0; y < kept.height(); ++y)
         for (int x = 0; x < kept.width(); ++x) opaque += qAlpha(kept.pixel(x, y)) == 255;
       QVERIFY(opaque > 0);
-      QVERIFY(opaque < kept.width() * kept.height() || p >= static_cast<int>(Picture::Icon16));
+      const bool icon = p >= static_cast<int>(Picture::Icon16) && p <= static_cast<int>(Picture::Icon48);
+      QVERIFY(opaque < kept.width() * kept.height() || icon);
     }
   }
 
   void picturesHaveTheirDesignedSizes() {
     for (const QPixmap& big : {OpenPicture(), PatchPicture(), SavePicture(), ColourDialogPicture()}) QCOMPARE(big.size(), QSize(24, 24));
-    for (const QPixmap& small : {GradientPicture(), CopyPicture(), PastePicture()}) QCOMPARE(small.size(), QSize(16, 16));
+    for (const QPixmap& small : {GradientPicture(), CopyPicture(), PastePicture(), UndoPicture(), RedoPicture()})
+      QCOMPARE(small.size(), QSize(16, 16));
     QCOMPARE(OpenPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              DrawPicture(Picture::Open).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     const QList<QSize> sizes = ProgramIcon().availableSizes();

@@ -8,8 +8,8 @@
 
 namespace swatchcraft {
 
-enum class Picture { Open, Patch, Save, ColourDialog, Gradient, Copy, Paste, Icon16, Icon32, Icon48 };
-inline constexpr int PictureCount = 10;
+enum class Picture { Open, Patch, Save, ColourDialog, Gradient, Copy, Paste, Icon16, Icon32, Icon48, Undo, Redo };
+inline constexpr int PictureCount = 12;
 
 // Premultiplied ARGB, drawn afresh.
 QImage DrawPicture(Picture which);

@@ -1,0 +1,450 @@
+// Undo and redo on the real window: every palette command is one step, taken back and done again
+// byte for byte from the keys, the buttons under the grid and the grid's menu.
+
+#include "editing_fixtures.h"
+
+#include "app/colour_panel.h"
+#include "app/palette_step.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QUndoStack>
+
+using namespace swatchcraft;
+using namespace swatchcraft::editing;
+
+namespace {
+
+enum class Command { Colour, Gradient, Paste, PasteFromClipboard, PalFile, KnownDll, SearchedDll };
+enum class Via { Keys, ShiftKeys, Buttons, Menu };
+
+const QString Question =
+    QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes? [No]");
+
+// Distinct entries with extra bytes for every slot, so a restore to the wrong slot or without the
+// extra byte shows.
+ColorEntry Entry(int slot, int index) {
+  return static_cast<ColorEntry>(slot * 0x1F000000u + static_cast<unsigned>(index) * 0x010307u + 0x00406080u);
+}
+
+// A JASC-PAL line carries only 24 bits; a blue above 255 carries into the extra byte.
+QString PalOf(Harness& h, const QString& name, int slot) {
+  QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
+  for (int i = 0; i < PaletteSize; ++i) {
+    const ColorEntry e = Entry(slot, i);
+    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number(e >> 16) + "\r\n";
+  }
+  Harness::WriteFile(h.Path(name), text);
+  return h.Path(name);
+}
+
+// Every slot loaded with its own entries, slot 1 active again.
+void FillAllSlots(Harness& h) {
+  for (int n = 1; n <= SlotCount; ++n) {
+    h.Form->N11Click(n);
+    h.Form->OpenPalette(PalOf(h, QStringLiteral("slot%1.pal").arg(n), n));
+  }
+  h.Form->N11Click(1);
+  h.Grid().setFocus();
+}
+
+// 8000 bytes with the signature at 1000 only: the search reads slots 1 and 2 and shows one.
+QString SearchedDll(Harness& h) {
+  QByteArray bytes(8000, '\0');
+  for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 37 + 11) | 1);
+  for (std::size_t k = 0; k < PaletteSignature.size(); ++k) bytes[1000 + static_cast<int>(k)] = static_cast<char>(PaletteSignature[k]);
+  Harness::WriteFile(h.Path(QStringLiteral("searched.dll")), bytes);
+  return h.Path(QStringLiteral("searched.dll"));
+}
+
+QString KnownDll(Harness& h) {
+  std::vector<SlotEntries> entries(4);
+  for (int s = 0; s < 4; ++s)
+    for (int i = 0x20; i < 0x30; ++i) entries[static_cast<std::size_t>(s)][i] = 0xA0000000u + static_cast<ColorEntry>(s * 256 + i);
+  Harness::WriteFile(h.Path(QStringLiteral("known.dll")), KnownSizeDll(entries));
+  return h.Path(QStringLiteral("known.dll"));
+}
+
+void Run(Harness& h, Command command) {
+  TFormMain& form = *h.Form;
+  switch (command) {
+    case Command::Colour:
+      h.ClickCell(5, 3);
+      h.Dialogs.ColourAnswers.push_back(0x0000FF);
+      QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+      break;
+    case Command::Gradient:
+      Drag(h, 0x0A, 0x12);
+      QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+      break;
+    case Command::Paste:  // a run of slot 1, pasted into the active slot
+    {
+      const int active = form.CurrPal();
+      form.N11Click(1);
+      Drag(h, 0x09, 0x0B);
+      QTest::mouseClick(form.ToolButton3, Qt::LeftButton);
+      form.N11Click(active);
+      Drag(h, 0x40, 0x44);
+      QTest::mouseClick(form.ToolButton4, Qt::LeftButton);
+      break;
+    }
+    case Command::PasteFromClipboard:  // another running copy's record, cut short at 0xFF
+      QGuiApplication::clipboard()->setText(QStringLiteral("Swatchcraft data:4294967295:1:2:3"));
+      h.ClickCell(14, 15);
+      QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Command::PalFile: OpenThroughDialog(h, PalOf(h, QStringLiteral("other.pal"), 7)); break;
+    case Command::KnownDll: OpenThroughDialog(h, KnownDll(h)); break;
+    case Command::SearchedDll:
+      h.Dialogs.YesNoAnswers.push_back(true);
+      OpenThroughDialog(h, SearchedDll(h));
+      break;
+  }
+  h.Grid().setFocus();  // opening a file moves the focus to the comment box
+}
+
+void Step(Harness& h, Via via, bool undo) {
+  TFormMain& form = *h.Form;
+  switch (via) {
+    case Via::Keys: QTest::keyClick(&h.Grid(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier); break;
+    case Via::ShiftKeys: QTest::keyClick(&h.Grid(), Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier); break;
+    case Via::Buttons: QTest::mouseClick(undo ? form.ToolButton6 : form.ToolButton7, Qt::LeftButton); break;
+    case Via::Menu:
+      for (QAction* a : form.PopupMenu1->actions())
+        if (a->objectName() == (undo ? QLatin1String("Undo1") : QLatin1String("Redo1"))) a->trigger();
+      break;
+  }
+}
+
+// What undo and redo must put back: every entry of every slot, the slots shown and where their
+// buttons stand.
+struct Screen {
+  PaletteSlots Palettes;
+  int Shown;
+  std::vector<QRect> Buttons;  // empty rectangle: hidden
+
+  static Screen Of(const TFormMain& form) {
+    Screen s{form.State().Palettes, form.State().ShownSlotCount, {}};
+    for (const QToolButton* b : form.SpeedButtons) s.Buttons.push_back(b->isHidden() ? QRect() : b->geometry());
+    return s;
+  }
+  bool operator==(const Screen&) const = default;
+};
+
+// The run of entries that differ between two palettes, as a selection.
+Selection DifferingRun(const Palette& a, const Palette& b) {
+  int first = 0, last = PaletteSize - 1;
+  while (a[static_cast<std::size_t>(first)] == b[static_cast<std::size_t>(first)]) ++first;
+  while (a[static_cast<std::size_t>(last)] == b[static_cast<std::size_t>(last)]) --last;
+  return swatchcraft::editing::Run(first, last);
+}
+
+QString PanelTextOf(ColorEntry e) {
+  return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+std::size_t StoredEntries(const QUndoStack& stack) {
+  const auto* step = static_cast<const PaletteStep*>(stack.command(stack.count() - 1));
+  std::size_t n = 0;
+  for (const SlotRun& run : step->Change().Runs) n += run.Before.size() + run.After.size();
+  return n;
+}
+
+// Closes the window, answering No to a question: whether it asked, and whether it closed.
+std::pair<bool, bool> CloseAnsweringNo(Harness& h) {
+  h.Dialogs.Log.clear();
+  h.Dialogs.YesNoAnswers.push_back(false);
+  const bool closed = h.Form->close();
+  h.Dialogs.YesNoAnswers.clear();
+  return {h.Dialogs.Log.contains(Question), closed};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Via)
+
+class UndoWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyCommandIsOneStep_data();
+  void everyCommandIsOneStep();
+  void noChangeAddsNoStep_data();
+  void noChangeAddsNoStep();
+  void buttonsAndMenuNameTheStep();
+  void commentBoxKeepsItsOwnUndo();
+  void aNewStepDropsTheRedo();
+  void closingAsksOnlyForWorkNotInAFile_data();
+  void closingAsksOnlyForWorkNotInAFile();
+  void keepsTheLast1000Steps();
+};
+
+void UndoWindowTest::everyCommandIsOneStep_data() {
+  QTest::addColumn<Command>("command");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("slot");        // active while the command runs
+  QTest::addColumn<int>("shownBefore");  // slots shown before it: 4 after a palette DLL
+  QTest::addColumn<int>("undoFrom");    // active when undo is asked for
+  QTest::addColumn<int>("shownSlot");   // active after the undo
+  QTest::addColumn<Via>("via");
+  QTest::addColumn<int>("stored");  // entries the step keeps, before and after together
+  QTest::newRow("colour dialog") << Command::Colour << "Change colour" << 1 << 9 << 1 << 1 << Via::Keys << 2;
+  QTest::newRow("colour dialog in slot 3, undone from slot 1") << Command::Colour << "Change colour" << 3 << 9 << 1 << 3 << Via::Buttons << 2;
+  QTest::newRow("gradient") << Command::Gradient << "Gradient" << 1 << 9 << 1 << 1 << Via::ShiftKeys << 2 * 9;
+  QTest::newRow("paste into slot 2, undone from slot 4") << Command::Paste << "Paste" << 2 << 9 << 4 << 2 << Via::Menu << 2 * 5;
+  QTest::newRow("paste from another copy") << Command::PasteFromClipboard << "Paste" << 5 << 9 << 5 << 5 << Via::Keys << 2 * 2;
+  QTest::newRow("palette file into slot 6, undone from slot 2") << Command::PalFile << "Open palette file" << 6 << 9 << 2 << 6 << Via::Keys << 2 * 256;
+  QTest::newRow("palette DLL of the known size") << Command::KnownDll << "Open palette DLL" << 2 << 9 << 2 << 2 << Via::Buttons << 2 * 4 * 256;
+  QTest::newRow("palette DLL, slot 7 hidden and active") << Command::KnownDll << "Open palette DLL" << 7 << 9 << 7 << 1 << Via::Menu << 2 * 4 * 256;
+  QTest::newRow("searched palette DLL, one slot shown of four") << Command::SearchedDll << "Open palette DLL" << 1 << 4 << 1 << 1 << Via::Keys << 2 * 2 * 256;
+}
+
+void UndoWindowTest::everyCommandIsOneStep() {
+  QFETCH(Command, command);
+  QFETCH(QString, name);
+  QFETCH(int, slot);
+  QFETCH(int, shownBefore);
+  QFETCH(int, undoFrom);
+  QFETCH(int, shownSlot);
+  QFETCH(Via, via);
+  QFETCH(int, stored);
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h);
+  if (shownBefore != SlotCount) form.SetButtons(shownBefore);
+  form.N11Click(slot);
+  const Screen before = Screen::Of(form);
+  const int steps = form.UndoStack->count();
+
+  Run(h, command);
+  const Screen after = Screen::Of(form);
+  QVERIFY(after.Palettes != before.Palettes);
+  QCOMPARE(form.UndoStack->count(), steps + 1);
+  QCOMPARE(form.UndoStack->undoText(), name);
+  QCOMPARE(StoredEntries(*form.UndoStack), std::size_t(stored));  // only what changed
+
+  form.N11Click(undoFrom);
+  h.ClickCell(3, 0);  // the colour panel must follow the current cell's restored colour
+  const int paints = SettledCornerPaints(h);
+  Step(h, via, true);
+  QVERIFY(Screen::Of(form) == before);
+  QCOMPARE(form.CurrPal(), shownSlot);
+  const auto k = static_cast<std::size_t>(shownSlot - 1);
+  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.State().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
+  QCOMPARE(form.PanelColor->text(), PanelTextOf(before.Palettes[k][3]));
+  QVERIFY(SettledCornerPaints(h) > paints);  // grid and preview repainted
+  QCOMPARE(form.UndoStack->redoText(), name);
+
+  Step(h, via, false);
+  QVERIFY(Screen::Of(form) == after);
+  QCOMPARE(form.CurrPal(), shownSlot);
+  QCOMPARE(form.PanelColor->text(), PanelTextOf(after.Palettes[k][3]));
+  QCOMPARE(form.UndoStack->count(), steps + 1);
+  QCOMPARE(form.UndoStack->index(), steps + 1);
+}
+
+void UndoWindowTest::noChangeAddsNoStep_data() {
+  QTest::addColumn<int>("story");
+  QTest::newRow("gradient over one cell") << 0;
+  QTest::newRow("gradient over two cells") << 1;
+  QTest::newRow("gradient over a run that is already a blend") << 2;
+  QTest::newRow("colour dialog cancelled") << 3;
+  QTest::newRow("colour dialog closed on the same colour") << 4;
+  QTest::newRow("paste with nothing to paste") << 5;
+  QTest::newRow("No to the size question") << 6;
+  QTest::newRow("a search that finds nothing") << 7;
+  QTest::newRow("a palette DLL that holds what the slots hold") << 8;
+  QTest::newRow("copy, slot switches, select all") << 9;
+}
+
+void UndoWindowTest::noChangeAddsNoStep() {
+  QFETCH(int, story);
+  Harness h;
+  TFormMain& form = h.Start();
+  OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), {0x102030, 0x405060, 0x708090}));
+  form.UndoStack->clear();
+  const PaletteSlots before = form.State().Palettes;
+  switch (story) {
+    case 0: QTest::mouseClick(form.ToolButton16, Qt::LeftButton); break;
+    case 1: Drag(h, 0, 1); QTest::mouseClick(form.ToolButton16, Qt::LeftButton); break;
+    case 2: Drag(h, 3, 40); QTest::mouseClick(form.ToolButton16, Qt::LeftButton); break;  // all black
+    case 3: QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton); break;  // no answer: cancelled
+    case 4: h.Dialogs.ColourAnswers.push_back(0x102030); QTest::mouseClick(form.PanelColor, Qt::LeftButton); break;
+    case 5:
+      QGuiApplication::clipboard()->setText(QStringLiteral("swatchcraft data:1"));
+      QTest::mouseClick(form.ToolButton4, Qt::LeftButton);
+      break;
+    case 6:
+      Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(9000, '\0'));
+      h.Dialogs.YesNoAnswers.push_back(false);
+      OpenThroughDialog(h, h.Path(QStringLiteral("odd.dll")));
+      break;
+    case 7:
+      Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(9000, '\x01'));
+      h.Dialogs.YesNoAnswers.push_back(true);
+      OpenThroughDialog(h, h.Path(QStringLiteral("odd.dll")));
+      break;
+    case 8: {
+      std::vector<SlotEntries> same(4);
+      same[0] = {{0, 0x102030}, {1, 0x405060}, {2, 0x708090}};
+      form.SetButtons(4);
+      Harness::WriteFile(h.Path(QStringLiteral("same.dll")), KnownSizeDll(same));
+      OpenThroughDialog(h, h.Path(QStringLiteral("same.dll")));
+      break;
+    }
+    case 9:
+      Drag(h, 0, 2);
+      QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
+      QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+      QTest::keyClick(&h.Grid(), Qt::Key_F3, Qt::ControlModifier);
+      QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
+      break;
+  }
+  QCOMPARE(form.State().Palettes, before);
+  QCOMPARE(form.UndoStack->count(), 0);
+  QVERIFY(!form.Undo1->isEnabled());
+  QVERIFY(!form.ToolButton6->isEnabled());
+}
+
+void UndoWindowTest::buttonsAndMenuNameTheStep() {
+  Harness h;
+  TFormMain& form = h.Start();
+  auto texts = [&] {
+    return QStringList{form.Undo1->text(), form.Redo1->text(), form.ToolButton6->toolTip(), form.ToolButton7->toolTip()};
+  };
+  auto enabled = [&] {
+    return QList<bool>{form.Undo1->isEnabled(), form.Redo1->isEnabled(), form.ToolButton6->isEnabled(), form.ToolButton7->isEnabled()};
+  };
+  QCOMPARE(texts(), (QStringList{"Undo", "Redo", "Undo", "Redo"}));
+  QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+  QVERIFY(!form.ToolButton6->icon().isNull() && !form.ToolButton7->icon().isNull());
+  QCOMPARE(form.ToolButton6->iconSize(), QSize(16, 16));
+  QVERIFY(form.ToolButton6->autoRaise());
+
+  Drag(h, 0, 5);
+  h.Dialogs.ColourAnswers.push_back(0xFFFFFF);
+  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);  // cell 5 white
+  QTest::mouseClick(form.ToolButton16, Qt::LeftButton);
+  QCOMPARE(texts(), (QStringList{"Undo Gradient", "Redo", "Undo Gradient", "Redo"}));
+  QCOMPARE(enabled(), (QList<bool>{true, false, true, false}));
+
+  QTest::mouseClick(form.ToolButton6, Qt::LeftButton);
+  QCOMPARE(texts(), (QStringList{"Undo Change colour", "Redo Gradient", "Undo Change colour", "Redo Gradient"}));
+  QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+  QTest::mouseClick(form.ToolButton6, Qt::LeftButton);
+  QCOMPARE(texts(), (QStringList{"Undo", "Redo Change colour", "Undo", "Redo Change colour"}));
+  QCOMPARE(enabled(), (QList<bool>{false, true, false, true}));
+  QCOMPARE(h.Slot(1), Palette{});
+}
+
+void UndoWindowTest::commentBoxKeepsItsOwnUndo() {
+  Harness h;
+  TFormMain& form = h.Start();
+  Drag(h, 0, 0);
+  h.Dialogs.ColourAnswers.push_back(0x123456);
+  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  const Palette changed = h.Slot(1);
+
+  form.Edit1->setFocus();
+  QTest::keyClicks(form.Edit1, QStringLiteral("warm"));
+  QTest::keyClick(form.Edit1, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(form.Edit1->text(), QString());  // the box took back its text...
+  QCOMPARE(h.Slot(1), changed);             // ...and nothing of the palettes
+  QCOMPARE(form.UndoStack->index(), 1);
+  QTest::keyClick(form.Edit1, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(form.Edit1->text(), QStringLiteral("warm"));
+  QTest::keyClick(form.Edit1, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(form.Edit1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form.Edit1->text(), QStringLiteral("warm"));
+  QCOMPARE(form.UndoStack->index(), 1);
+  QCOMPARE(h.Slot(1), changed);
+
+  // From the grid the same key takes the colour back.
+  h.ClickCell(0, 0);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1), Palette{});
+  QCOMPARE(form.Edit1->text(), QStringLiteral("warm"));
+}
+
+void UndoWindowTest::aNewStepDropsTheRedo() {
+  Harness h;
+  TFormMain& form = h.Start();
+  h.Dialogs.ColourAnswers = {0x0000FF, 0x00FF00, 0xFF0000};
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(form.Redo1->isEnabled());
+  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  QCOMPARE(form.UndoStack->count(), 2);
+  QVERIFY(!form.Redo1->isEnabled());
+  QTest::keyClick(&h.Grid(), Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
+  QCOMPARE(h.Slot(1)[0], 0xFF0000u);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1)[0], 0x0000FFu);  // the first colour, not the dropped second one
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1)[0], 0u);
+}
+
+void UndoWindowTest::closingAsksOnlyForWorkNotInAFile_data() {
+  QTest::addColumn<int>("story");
+  QTest::addColumn<bool>("asks");
+  QTest::newRow("undo back to the opened palette DLL") << 0 << false;
+  QTest::newRow("then redo away from it") << 1 << true;
+  QTest::newRow("undo past a patch") << 2 << true;
+  QTest::newRow("undo past a patch, then redo back to it") << 3 << false;
+  QTest::newRow("undo of the only open, back to the start") << 4 << false;
+  QTest::newRow("undo of an open over unsaved work") << 5 << true;
+  QTest::newRow("undo past a saved palette file") << 6 << true;
+}
+
+void UndoWindowTest::closingAsksOnlyForWorkNotInAFile() {
+  QFETCH(int, story);
+  QFETCH(bool, asks);
+  Harness h;
+  TFormMain& form = h.Start();
+  const QString dll = KnownDll(h);
+  const QString target = h.Path(QStringLiteral("target.dll"));
+  Harness::WriteFile(target, Harness::ReadFile(dll));
+  auto pick = [&] {
+    h.Dialogs.ColourAnswers.push_back(0x123456);
+    form.SpeedButtonColClick();
+  };
+  auto patch = [&] {
+    h.Dialogs.OpenAnswers.push_back(target);
+    form.ToolButton2Click();
+  };
+  if (story == 5) pick();
+  if (story != 6) form.OpenPalette(dll);
+  if (story <= 3) pick();
+  if (story == 2 || story == 3) patch();
+  if (story == 6) {
+    pick();
+    h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));
+    form.ToolButton5Click();
+  }
+  form.UndoStack->undo();
+  if (story == 1 || story == 3) form.UndoStack->redo();
+  const auto [asked, closed] = CloseAnsweringNo(h);
+  QCOMPARE(asked, asks);
+  QCOMPARE(closed, !asks);
+}
+
+void UndoWindowTest::keepsTheLast1000Steps() {
+  Harness h;
+  TFormMain& form = h.Start();
+  for (std::uint32_t colour = 1; colour <= 1001; ++colour) {
+    h.Dialogs.ColourAnswers.push_back(colour);
+    form.SpeedButtonColClick();
+  }
+  QCOMPARE(form.UndoStack->count(), 1000);
+  while (form.UndoStack->canUndo()) form.UndoStack->undo();
+  QCOMPARE(h.Slot(1)[0], 1u);  // the first step was dropped: its colour stays
+  while (form.UndoStack->canRedo()) form.UndoStack->redo();
+  QCOMPARE(h.Slot(1)[0], 1001u);
+}
+
+QTEST_MAIN(UndoWindowTest)
+#include "undo_window_test.moc"
