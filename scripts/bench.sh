@@ -90,3 +90,6 @@ print(f"  exec to first paint (median of {runs}): window {m['form']:.1f} ms, bar
       f" -> {m['form'] / m['bare']:.2f}x (goal <= 1.25x)")
 print(f"  main() to first paint: window {i['form']:.1f} ms, bare {i['bare']:.1f} ms -> {i['form'] / i['bare']:.2f}x")
 PY
+
+echo "== 5. heap bytes one undo step holds, per kind of command (goal <= 2560 for an edit of one slot)"
+"$build/bin/bench_undo_step_bytes" 2>/dev/null | sed 's/^/  /'
