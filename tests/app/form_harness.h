@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace swatchcraft {
 
@@ -125,6 +126,18 @@ struct Harness {
 
   void ClickCell(int col, int row, Qt::KeyboardModifiers mods = {}) {
     QTest::mouseClick(&Grid(), Qt::LeftButton, mods, CellCentre(col, row));
+  }
+
+  // Closes the window, answering No to a question: whether it asked about unsaved palettes,
+  // and whether it closed.
+  std::pair<bool, bool> CloseAnsweringNo() {
+    static const QString question =
+        QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes? [No]");
+    Dialogs.Log.clear();
+    Dialogs.YesNoAnswers.push_back(false);
+    const bool closed = Form->close();
+    Dialogs.YesNoAnswers.clear();
+    return {Dialogs.Log.contains(question), closed};
   }
 };
 

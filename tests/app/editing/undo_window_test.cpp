@@ -20,9 +20,6 @@ namespace {
 enum class Command { Colour, Gradient, Paste, PasteFromClipboard, PalFile, KnownDll, SearchedDll };
 enum class Via { Keys, ShiftKeys, Buttons, Menu };
 
-const QString Question =
-    QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes? [No]");
-
 // Distinct entries with extra bytes for every slot, so a restore to the wrong slot or without the
 // extra byte shows.
 ColorEntry Entry(int slot, int index) {
@@ -151,15 +148,6 @@ std::size_t StoredEntries(const QUndoStack& stack) {
   std::size_t n = 0;
   for (const SlotRun& run : step->Change().Runs) n += run.Before.size() + run.After.size();
   return n;
-}
-
-// Closes the window, answering No to a question: whether it asked, and whether it closed.
-std::pair<bool, bool> CloseAnsweringNo(Harness& h) {
-  h.Dialogs.Log.clear();
-  h.Dialogs.YesNoAnswers.push_back(false);
-  const bool closed = h.Form->close();
-  h.Dialogs.YesNoAnswers.clear();
-  return {h.Dialogs.Log.contains(Question), closed};
 }
 
 }  // namespace
@@ -398,6 +386,7 @@ void UndoWindowTest::closingAsksOnlyForWorkNotInAFile_data() {
   QTest::newRow("undo of the only open, back to the start") << 4 << false;
   QTest::newRow("undo of an open over unsaved work") << 5 << true;
   QTest::newRow("undo past a saved palette file") << 6 << true;
+  QTest::newRow("undo of the only open, then redo it") << 7 << false;
 }
 
 void UndoWindowTest::closingAsksOnlyForWorkNotInAFile() {
@@ -426,8 +415,8 @@ void UndoWindowTest::closingAsksOnlyForWorkNotInAFile() {
     form.ToolButton5Click();
   }
   form.UndoStack->undo();
-  if (story == 1 || story == 3) form.UndoStack->redo();
-  const auto [asked, closed] = CloseAnsweringNo(h);
+  if (story == 1 || story == 3 || story == 7) form.UndoStack->redo();
+  const auto [asked, closed] = h.CloseAnsweringNo();
   QCOMPARE(asked, asks);
   QCOMPARE(closed, !asks);
 }

@@ -12,22 +12,10 @@ using namespace swatchcraft;
 
 namespace {
 
-const QString Question =
-    QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes? [No]");
-
 // Colour 0x123456 for the current cell of the active slot, through the colour dialog.
 void PickColour(Harness& h) {
   h.Dialogs.ColourAnswers.push_back(0x123456);
   h.Form->SpeedButtonColClick();
-}
-
-// Closes the window, answering No to a question: whether it asked, and whether it closed.
-std::pair<bool, bool> CloseAnsweringNo(Harness& h) {
-  h.Dialogs.Log.clear();
-  h.Dialogs.YesNoAnswers.push_back(false);
-  const bool closed = h.Form->close();
-  h.Dialogs.YesNoAnswers.clear();
-  return {h.Dialogs.Log.contains(Question), closed};
 }
 
 // The files a story works on: a known-size DLL with four palettes, signatures only at
@@ -131,7 +119,7 @@ class ClosingTest : public QObject {
     Harness::WriteFile(files.Target, dll);
     story(h, files);
     QVERIFY(!QTest::currentTestFailed());
-    const auto [asked, closed] = CloseAnsweringNo(h);
+    const auto [asked, closed] = h.CloseAnsweringNo();
     QCOMPARE(asked, asks);
     QCOMPARE(closed, !asks);
     // Answered Yes, the window closes.
