@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QUndoStack>
 
+#include <functional>
+
 using namespace swatchcraft;
 using namespace swatchcraft::editing;
 
@@ -19,6 +21,7 @@ namespace {
 
 enum class Command { Colour, Gradient, Paste, PasteFromClipboard, PalFile, KnownDll, SearchedDll };
 enum class Via { Keys, ShiftKeys, Buttons, Menu };
+using Story = std::function<void(Harness&)>;
 
 // Distinct entries with extra bytes for every slot, so a restore to the wrong slot or without the
 // extra byte shows.
@@ -154,6 +157,7 @@ std::size_t StoredEntries(const QUndoStack& stack) {
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Via)
+Q_DECLARE_METATYPE(Story)
 
 class UndoWindowTest : public QObject {
   Q_OBJECT
@@ -236,62 +240,58 @@ void UndoWindowTest::everyCommandIsOneStep() {
 }
 
 void UndoWindowTest::noChangeAddsNoStep_data() {
-  QTest::addColumn<int>("story");
-  QTest::newRow("gradient over one cell") << 0;
-  QTest::newRow("gradient over two cells") << 1;
-  QTest::newRow("gradient over a run that is already a blend") << 2;
-  QTest::newRow("colour dialog cancelled") << 3;
-  QTest::newRow("colour dialog closed on the same colour") << 4;
-  QTest::newRow("paste with nothing to paste") << 5;
-  QTest::newRow("No to the size question") << 6;
-  QTest::newRow("a search that finds nothing") << 7;
-  QTest::newRow("a palette DLL that holds what the slots hold") << 8;
-  QTest::newRow("copy, slot switches, select all") << 9;
+  QTest::addColumn<Story>("story");
+  auto gradient = [](int first, int last) {
+    return Story([first, last](Harness& h) {
+      Drag(h, first, last);
+      QTest::mouseClick(h.Form->ToolButton16, Qt::LeftButton);
+    });
+  };
+  auto openOddSize = [](char fill, bool search) {
+    return Story([fill, search](Harness& h) {
+      Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(9000, fill));
+      h.Dialogs.YesNoAnswers.push_back(search);
+      OpenThroughDialog(h, h.Path(QStringLiteral("odd.dll")));
+    });
+  };
+  QTest::newRow("gradient over one cell") << gradient(0, 0);
+  QTest::newRow("gradient over two cells") << gradient(0, 1);
+  QTest::newRow("gradient over a run that is already a blend") << gradient(3, 40);  // all black
+  QTest::newRow("colour dialog cancelled") << Story([](Harness& h) { QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton); });
+  QTest::newRow("colour dialog closed on the same colour") << Story([](Harness& h) {
+    h.Dialogs.ColourAnswers.push_back(0x102030);
+    QTest::mouseClick(h.Form->PanelColor, Qt::LeftButton);
+  });
+  QTest::newRow("paste with nothing to paste") << Story([](Harness& h) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("swatchcraft data:1"));
+    QTest::mouseClick(h.Form->ToolButton4, Qt::LeftButton);
+  });
+  QTest::newRow("No to the size question") << openOddSize('\0', false);
+  QTest::newRow("a search that finds nothing") << openOddSize('\x01', true);
+  QTest::newRow("a palette DLL that holds what the slots hold") << Story([](Harness& h) {
+    std::vector<SlotEntries> same(4);
+    same[0] = {{0, 0x102030}, {1, 0x405060}, {2, 0x708090}};
+    h.Form->SetButtons(4);
+    Harness::WriteFile(h.Path(QStringLiteral("same.dll")), KnownSizeDll(same));
+    OpenThroughDialog(h, h.Path(QStringLiteral("same.dll")));
+  });
+  QTest::newRow("copy, slot switches, select all") << Story([](Harness& h) {
+    Drag(h, 0, 2);
+    QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(h.Form->SpeedButtons[1], Qt::LeftButton);
+    QTest::keyClick(&h.Grid(), Qt::Key_F3, Qt::ControlModifier);
+    QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
+  });
 }
 
 void UndoWindowTest::noChangeAddsNoStep() {
-  QFETCH(int, story);
+  QFETCH(Story, story);
   Harness h;
   TFormMain& form = h.Start();
   OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), {0x102030, 0x405060, 0x708090}));
   form.UndoStack->clear();
   const PaletteSlots before = form.State().Palettes;
-  switch (story) {
-    case 0: QTest::mouseClick(form.ToolButton16, Qt::LeftButton); break;
-    case 1: Drag(h, 0, 1); QTest::mouseClick(form.ToolButton16, Qt::LeftButton); break;
-    case 2: Drag(h, 3, 40); QTest::mouseClick(form.ToolButton16, Qt::LeftButton); break;  // all black
-    case 3: QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton); break;  // no answer: cancelled
-    case 4: h.Dialogs.ColourAnswers.push_back(0x102030); QTest::mouseClick(form.PanelColor, Qt::LeftButton); break;
-    case 5:
-      QGuiApplication::clipboard()->setText(QStringLiteral("swatchcraft data:1"));
-      QTest::mouseClick(form.ToolButton4, Qt::LeftButton);
-      break;
-    case 6:
-      Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(9000, '\0'));
-      h.Dialogs.YesNoAnswers.push_back(false);
-      OpenThroughDialog(h, h.Path(QStringLiteral("odd.dll")));
-      break;
-    case 7:
-      Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(9000, '\x01'));
-      h.Dialogs.YesNoAnswers.push_back(true);
-      OpenThroughDialog(h, h.Path(QStringLiteral("odd.dll")));
-      break;
-    case 8: {
-      std::vector<SlotEntries> same(4);
-      same[0] = {{0, 0x102030}, {1, 0x405060}, {2, 0x708090}};
-      form.SetButtons(4);
-      Harness::WriteFile(h.Path(QStringLiteral("same.dll")), KnownSizeDll(same));
-      OpenThroughDialog(h, h.Path(QStringLiteral("same.dll")));
-      break;
-    }
-    case 9:
-      Drag(h, 0, 2);
-      QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
-      QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
-      QTest::keyClick(&h.Grid(), Qt::Key_F3, Qt::ControlModifier);
-      QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
-      break;
-  }
+  story(h);
   QCOMPARE(form.State().Palettes, before);
   QCOMPARE(form.UndoStack->count(), 0);
   QVERIFY(!form.Undo1->isEnabled());
@@ -377,45 +377,42 @@ void UndoWindowTest::aNewStepDropsTheRedo() {
 }
 
 void UndoWindowTest::closingAsksOnlyForWorkNotInAFile_data() {
-  QTest::addColumn<int>("story");
+  QTest::addColumn<Story>("story");
   QTest::addColumn<bool>("asks");
-  QTest::newRow("undo back to the opened palette DLL") << 0 << false;
-  QTest::newRow("then redo away from it") << 1 << true;
-  QTest::newRow("undo past a patch") << 2 << true;
-  QTest::newRow("undo past a patch, then redo back to it") << 3 << false;
-  QTest::newRow("undo of the only open, back to the start") << 4 << false;
-  QTest::newRow("undo of an open over unsaved work") << 5 << true;
-  QTest::newRow("undo past a saved palette file") << 6 << true;
-  QTest::newRow("undo of the only open, then redo it") << 7 << false;
+  auto pick = [](Harness& h) {
+    h.Dialogs.ColourAnswers.push_back(0x123456);
+    h.Form->SpeedButtonColClick();
+  };
+  auto patch = [](Harness& h) {
+    const QString target = h.Path(QStringLiteral("target.dll"));
+    Harness::WriteFile(target, Harness::ReadFile(KnownDll(h)));
+    h.Dialogs.OpenAnswers.push_back(target);
+    h.Form->ToolButton2Click();
+  };
+  auto open = [](Harness& h) { h.Form->OpenPalette(KnownDll(h)); };
+  auto undo = [](Harness& h) { h.Form->UndoStack->undo(); };
+  auto redo = [](Harness& h) { h.Form->UndoStack->redo(); };
+  QTest::newRow("undo back to the opened palette DLL") << Story([=](Harness& h) { open(h); pick(h); undo(h); }) << false;
+  QTest::newRow("then redo away from it") << Story([=](Harness& h) { open(h); pick(h); undo(h); redo(h); }) << true;
+  QTest::newRow("undo past a patch") << Story([=](Harness& h) { open(h); pick(h); patch(h); undo(h); }) << true;
+  QTest::newRow("undo past a patch, then redo back to it") << Story([=](Harness& h) { open(h); pick(h); patch(h); undo(h); redo(h); }) << false;
+  QTest::newRow("undo of the only open, back to the start") << Story([=](Harness& h) { open(h); undo(h); }) << false;
+  QTest::newRow("undo of the only open, then redo it") << Story([=](Harness& h) { open(h); undo(h); redo(h); }) << false;
+  QTest::newRow("undo of an open over unsaved work") << Story([=](Harness& h) { pick(h); open(h); undo(h); }) << true;
+  QTest::newRow("undo past a saved palette file") << Story([=](Harness& h) {
+    pick(h);
+    h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));
+    h.Form->ToolButton5Click();
+    undo(h);
+  }) << true;
 }
 
 void UndoWindowTest::closingAsksOnlyForWorkNotInAFile() {
-  QFETCH(int, story);
+  QFETCH(Story, story);
   QFETCH(bool, asks);
   Harness h;
-  TFormMain& form = h.Start();
-  const QString dll = KnownDll(h);
-  const QString target = h.Path(QStringLiteral("target.dll"));
-  Harness::WriteFile(target, Harness::ReadFile(dll));
-  auto pick = [&] {
-    h.Dialogs.ColourAnswers.push_back(0x123456);
-    form.SpeedButtonColClick();
-  };
-  auto patch = [&] {
-    h.Dialogs.OpenAnswers.push_back(target);
-    form.ToolButton2Click();
-  };
-  if (story == 5) pick();
-  if (story != 6) form.OpenPalette(dll);
-  if (story <= 3) pick();
-  if (story == 2 || story == 3) patch();
-  if (story == 6) {
-    pick();
-    h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));
-    form.ToolButton5Click();
-  }
-  form.UndoStack->undo();
-  if (story == 1 || story == 3 || story == 7) form.UndoStack->redo();
+  h.Start();
+  story(h);
   const auto [asked, closed] = h.CloseAnsweringNo();
   QCOMPARE(asked, asks);
   QCOMPARE(closed, !asks);
