@@ -98,6 +98,7 @@ TFormMain::TFormMain(Dialogs& dialogs, QString settingsPath, QStringList argumen
   QApplication::setFont(font());
   setContextMenuPolicy(Qt::NoContextMenu);  // the window's own menu never pops up
   CreateControls();
+  AcceptFileDrops();
   CreateMenus();
   resize(ClientWidth, ClientHeight);
   LayoutControls();

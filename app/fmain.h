@@ -28,6 +28,7 @@ class QUndoStack;
 namespace swatchcraft {
 
 class Dialogs;
+enum class FileKind;
 class SwatchGrid;
 class ColourPanel;
 class SettingsFile;
@@ -92,12 +93,19 @@ class TFormMain final : public QMainWindow {
   void ShowFeedback(const QString& text);
   void SetStatusPath(const QString& path);
 
+  // The folder a file dialog for `kind` starts in, and the one to start in next time
+  // (fmain_desktop.cpp, as are the drop handlers).
+  QString StartFolder(FileKind kind) const;
+  void RememberFolder(FileKind kind, const QString& chosenFile) const;
+
  signals:
   // The grid was repainted in full: the active slot, its entries or the selection may have changed.
   void ShownPaletteChanged();
 
  protected:
   bool event(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +117,7 @@ class TFormMain final : public QMainWindow {
   void RepaintGrid();
   void RebuildPreview();
   void LoadBuiltInPicture();
+  void AcceptFileDrops();  // a file dropped onto the window is opened
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
   void MarkSaved(int count);  // slots 1 to `count` now match a file

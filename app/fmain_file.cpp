@@ -5,6 +5,7 @@
 #include "files/file_io.h"
 #include "palette_files/file_names.h"
 #include "app/fmain.h"
+#include "app/remembered_folders.h"
 #include "app/settings_file.h"
 #include "grid/swatch_grid.h"
 #include "palette_files/dll_layout.h"
@@ -33,8 +34,13 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 void TFormMain::ToolButton1Click() {
-  const auto chosen = dialogs_.OpenFile(FileRequest{OpenFilter});
-  if (chosen) OpenPalette(chosen->Path);
+  FileRequest request;
+  request.Filter = OpenFilter;
+  request.Folder = StartFolder(FileKind::PaletteDll);  // the filter preset is palette DLLs
+  const auto chosen = dialogs_.OpenFile(request);
+  if (!chosen) return;
+  RememberFolder(KindOfOpenedFile(chosen->Path), chosen->Path);
+  OpenPalette(chosen->Path);
 }
 
 void TFormMain::OpenPalette(const QString& fileName) {
@@ -73,8 +79,12 @@ void TFormMain::OpenPalette(const QString& fileName) {
 }
 
 void TFormMain::ToolButton2Click() {
-  const auto chosen = dialogs_.OpenFile(FileRequest{PatchFilter});
+  FileRequest request;
+  request.Filter = PatchFilter;
+  request.Folder = StartFolder(FileKind::PaletteDll);
+  const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
+  RememberFolder(FileKind::PaletteDll, chosen->Path);
   const QString& target = chosen->Path;
   QString error;
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return ShowError(error);
@@ -101,8 +111,13 @@ void TFormMain::ToolButton2Click() {
 }
 
 void TFormMain::ToolButton5Click() {
-  const auto chosen = dialogs_.SaveFile(FileRequest{SaveFilter, QString(), QStringLiteral("pal")});
+  FileRequest request;
+  request.Filter = SaveFilter;
+  request.DefaultSuffix = QStringLiteral("pal");
+  request.Folder = StartFolder(FileKind::PaletteFile);
+  const auto chosen = dialogs_.SaveFile(request);
   if (!chosen) return;
+  RememberFolder(FileKind::PaletteFile, chosen->Path);
   QString error;
   if (!WriteWholeFile(chosen->Path, JascPalText(ActiveSlot()), error)) return ShowError(error);
   NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());

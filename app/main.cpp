@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("swatchcraft"));
   QApplication::setApplicationVersion(QStringLiteral(SWATCHCRAFT_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral(SWATCHCRAFT_APP_ID));  // its menu entry and icon
 
   // Qt's colour dialog keeps custom colours in Qt's own settings store. Ours are for this run
   // only: point that store at a folder that is removed when the program ends.

@@ -152,18 +152,6 @@ QImage DrawPastePicture() {
   return image;
 }
 
-QImage DrawProgramIcon(int size) {
-  QImage image = Blank(size);
-  QPainter p(&image);
-  const QColor colours[] = {Violet, Sky, Leaf, Sun, Ember, QColor(56, 20, 136), QColor(144, 120, 200),
-                            QColor(208, 184, 254), QColor(96, 40, 216)};
-  const int cell = size / 3;
-  const int pad = (size - cell * 3) / 2;
-  for (int i = 0; i < 9; ++i)
-    p.fillRect(pad + (i % 3) * cell, pad + (i / 3) * cell, cell - (size >= 32 ? 1 : 0), cell - (size >= 32 ? 1 : 0), colours[i]);
-  return image;
-}
-
 // A curved arrow over three swatches: the arrow turns back to the left for undo, and is the
 // same picture mirrored for redo.
 QImage DrawStepPicture(bool back) {
@@ -187,6 +175,25 @@ QImage DrawStepPicture(bool back) {
 }
 
 }  // namespace
+
+void PaintProgramIcon(QPainter& p, int size) {
+  const QColor colours[] = {Violet, Sky, Leaf, Sun, Ember, QColor(56, 20, 136), QColor(144, 120, 200),
+                            QColor(208, 184, 254), QColor(96, 40, 216)};
+  // Whole-pixel cells keep the small sizes sharp; the gap grows with the size so that the large
+  // ones still read as separate swatches.
+  const int cell = size / 3;
+  const int gap = size >= 32 ? size / 32 : 0;
+  const int pad = (size - cell * 3 + gap) / 2;
+  for (int i = 0; i < 9; ++i)
+    p.fillRect(pad + (i % 3) * cell, pad + (i / 3) * cell, cell - gap, cell - gap, colours[i]);
+}
+
+QImage DrawProgramIcon(int size) {
+  QImage image = Blank(size);
+  QPainter p(&image);
+  PaintProgramIcon(p, size);
+  return image;
+}
 
 QImage DrawPicture(Picture which) {
   switch (which) {

@@ -8,7 +8,9 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsimpleini-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool xclip imagemagick
+  xvfb xauth x11-utils xdotool xclip imagemagick
+  qt6-svg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+  libfile-mimeinfo-perl mandoc dpkg-dev lintian
 )
 
 missing=()

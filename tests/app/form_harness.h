@@ -83,6 +83,10 @@ struct Harness {
   ScriptedDialogs Dialogs;
   std::unique_ptr<TFormMain> Form;
 
+  // What the program keeps in the user's configuration folder (the folders the dialogs start
+  // in) goes into this harness's temporary folder, never the home of whoever runs the tests.
+  Harness() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("config")))); }
+
   QString Path(const QString& name) const { return Folder.filePath(name); }
 
   // Starts a window as the program does: created, shown, activated.

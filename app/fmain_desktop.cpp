@@ -1,0 +1,62 @@
+// Desktop integration: a file dropped onto the window opens as "Open file" opens it, and the
+// file dialogs start in the folder last used for their kind of file.
+
+#include "app/fmain.h"
+#include "app/remembered_folders.h"
+#include "files/file_io.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include <optional>
+
+namespace swatchcraft {
+namespace {
+
+// The first file of a drop, if it is a local file; a folder, a remote address or anything else
+// names nothing to open.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  const QList<QUrl> urls = data->urls();
+  if (urls.isEmpty() || !urls.constFirst().isLocalFile()) return std::nullopt;
+  const QString path = urls.constFirst().toLocalFile();
+  if (!IsExistingFile(path)) return std::nullopt;
+  return path;
+}
+
+}  // namespace
+
+void TFormMain::AcceptFileDrops() {
+  setAcceptDrops(true);
+  // A drop onto the comment box is the window's too: text dropped into the box would show a
+  // comment that is never stored (comments are stored as keys are released).
+  Edit1->setAcceptDrops(false);
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void TFormMain::dropEvent(QDropEvent* event) {
+  const auto path = DroppedFile(event->mimeData());
+  if (!path) return event->ignore();
+  event->acceptProposedAction();
+  // Opened once the drop is over: a question the opening asks must not hold up the program the
+  // file was dragged from.
+  QTimer::singleShot(0, this, [this, file = *path] { OpenPalette(file); });
+}
+
+QString TFormMain::StartFolder(FileKind kind) const {
+  return RememberedFolders(RememberedFolders::DefaultPath()).StartFolder(kind);
+}
+
+void TFormMain::RememberFolder(FileKind kind, const QString& chosenFile) const {
+  RememberedFolders(RememberedFolders::DefaultPath()).Remember(kind, chosenFile);
+}
+
+}  // namespace swatchcraft

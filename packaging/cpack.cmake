@@ -1,0 +1,31 @@
+# The Debian package: `cpack -G DEB` in a build folder makes swatchcraft_<version>_<arch>.deb
+# from the install rules. Included by the top-level CMakeLists after packaging/ is added.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME swatchcraft)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Swatchcraft developers")
+set(CPACK_PACKAGE_CONTACT "${SWATCHCRAFT_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the 256-colour palettes of phone-screen themes")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SWATCHCRAFT_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SWATCHCRAFT_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The first line is the summary; the rest, one space in, is the long description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+Swatchcraft opens a palette DLL, a binary file that carries up to nine
+256-colour palettes of a phone-screen theme (read and patched as bytes,
+never run), and edits its palettes on a 16 x 16 grid of swatches: colour
+picking, gradients, copy and paste, a live phone-screen preview and a
+comment for every colour index. Single palettes travel to and from other
+programs as palette files.
+.
+swatchcraft-cli reads, searches and patches palette DLLs exactly as the
+window does, for scripts and the shell.")
+
+include(CPack)

@@ -1,0 +1,52 @@
+# bash completion for swatchcraft-cli.
+# The commands and each command's options are read from the installed program's own help, so
+# the completion offers what that program takes.
+
+_swatchcraft_cli_commands() {
+  "$1" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'
+}
+
+# The options on the usage line of one command's help.
+_swatchcraft_cli_options() {
+  "$1" help "$2" 2>/dev/null | sed -n '1s/^Usage: //p' | grep -oE -- '(^|[ []) *-[-a-z]+' | tr -d ' [' | sort -u
+  printf '%s\n' --help
+}
+
+_swatchcraft_cli() {
+  local cur prev program command word i
+  COMPREPLY=()
+  cur=${COMP_WORDS[COMP_CWORD]}
+  prev=${COMP_WORDS[COMP_CWORD-1]}
+  program=${COMP_WORDS[0]}
+
+  if [[ $COMP_CWORD -eq 1 ]]; then
+    COMPREPLY=($(compgen -W "$(_swatchcraft_cli_commands "$program") --help --version" -- "$cur"))
+    return
+  fi
+  command=${COMP_WORDS[1]}
+  if [[ $command == help ]]; then
+    [[ $COMP_CWORD -eq 2 ]] &&
+      COMPREPLY=($(compgen -W "$(_swatchcraft_cli_commands "$program")" -- "$cur"))
+    return
+  fi
+
+  case $prev in
+    --slot)
+      COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9" -- "$cur"))
+      return
+      ;;
+  esac
+  # After "--" every word is a file name.
+  for ((i = 2; i < COMP_CWORD; i++)); do
+    word=${COMP_WORDS[i]}
+    [[ $word == -- ]] && break
+  done
+  if [[ $cur == -* && $i -eq $COMP_CWORD ]]; then
+    COMPREPLY=($(compgen -W "$(_swatchcraft_cli_options "$program" "$command")" -- "$cur"))
+    return
+  fi
+  compopt -o filenames 2>/dev/null
+  COMPREPLY=($(compgen -f -- "$cur"))
+}
+
+complete -F _swatchcraft_cli swatchcraft-cli
