@@ -16,9 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SWATCHCRAFT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SWATCHCRAFT_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The first line is the summary; the rest, one space in, is the long description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Swatchcraft opens a palette DLL, a binary file that carries up to nine
+# The long description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Swatchcraft opens a palette DLL, a binary file that carries up to nine
 256-colour palettes of a phone-screen theme (read and patched as bytes,
 never run), and edits its palettes on a 16 x 16 grid of swatches: colour
 picking, gradients, copy and paste, a live phone-screen preview and a

@@ -22,9 +22,13 @@ finish() {
 trap finish EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Our own server, not one that already held the display.
+kill -0 "$xvfb" 2>/dev/null || { echo "screenshot: no X server of ours on $display (in use?)" >&2; exit 1; }
 
 # A configuration folder of its own: the run leaves no remembered folders behind.
-XDG_CONFIG_HOME="$scratch/config" build/release/bin/swatchcraft build/release/demo/demo-palettes.dll &
+# Started in the demo's folder, so the status bar shows the file's name and nothing of this
+# machine's folders.
+(cd build/release/demo && XDG_CONFIG_HOME="$scratch/config" exec ../bin/swatchcraft demo-palettes.dll) &
 program=$!
 window=$(xdotool search --sync --onlyvisible --name '^Swatchcraft$' | head -n 1)
 xdotool windowmove --sync "$window" 0 0

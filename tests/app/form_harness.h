@@ -84,8 +84,9 @@ struct Harness {
   std::unique_ptr<TFormMain> Form;
 
   // What the program keeps in the user's configuration folder (the folders the dialogs start
-  // in) goes into this harness's temporary folder, never the home of whoever runs the tests.
-  Harness() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("config")))); }
+  // in) goes into a temporary folder of this harness, never the home of whoever runs the tests.
+  QTemporaryDir Config;
+  Harness() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(Config.path())); }
 
   QString Path(const QString& name) const { return Folder.filePath(name); }
 

@@ -47,8 +47,6 @@ bool DragAndDrop(QWidget* target, const QMimeData& data) {
   return enter.isAccepted() && drop.isAccepted();
 }
 
-QString ConfigFolder(Harness& h) { return h.Path(QStringLiteral("config")); }
-
 }  // namespace
 
 class DesktopWindowTest : public QObject {
@@ -221,7 +219,7 @@ void DesktopWindowTest::foldersOutliveTheRunAndStayOutOfTheCommentsFile() {
   h.Form->ToolButton1->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, h.Path("themes"));
   const QString store = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/folders.ini";
-  QVERIFY2(store.startsWith(ConfigFolder(h) + '/'), qPrintable(store));
+  QVERIFY2(store.startsWith(h.Config.path() + '/'), qPrintable(store));
   QCOMPARE(RememberedFolders::DefaultPath(), store);
   QCOMPARE(QSettings(store, QSettings::IniFormat).value("Folders/PaletteDll").toString(), h.Path("themes"));
 
