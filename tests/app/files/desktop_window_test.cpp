@@ -223,7 +223,7 @@ void DesktopWindowTest::foldersOutliveTheRunAndStayOutOfTheCommentsFile() {
   QCOMPARE(RememberedFolders::DefaultPath(), store);
   QCOMPARE(QSettings(store, QSettings::IniFormat).value("Folders/PaletteDll").toString(), h.Path("themes"));
 
-  const QByteArray comments = Harness::ReadFile(h.Form->SettingsPath());
+  const QByteArray comments = Harness::ReadFile(h.Path("swatchcraft.ini"));  // where Start() keeps them
   QVERIFY(comments.contains("note"));
   QVERIFY(!comments.contains("themes"));
   QVERIFY(!comments.contains("Folders"));
