@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-utils xdotool xclip imagemagick
   qt6-svg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
-  libfile-mimeinfo-perl mandoc dpkg-dev lintian
+  libfile-mimeinfo-perl libxml2-utils bsdextrautils mandoc dpkg-dev lintian
 )
 
 missing=()
