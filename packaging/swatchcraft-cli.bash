@@ -6,10 +6,21 @@ _swatchcraft_cli_commands() {
   "$1" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'
 }
 
-# The options on the usage line of one command's help.
+# The usage lines of one command's help: everything before its first empty line.
+_swatchcraft_cli_usage() {
+  "$1" help "$2" 2>/dev/null | sed -n '/^$/q; s/^Usage: //; p'
+}
+
+# The options the usage names.
 _swatchcraft_cli_options() {
-  "$1" help "$2" 2>/dev/null | sed -n '1s/^Usage: //p' | grep -oE -- '(^|[ []) *-[-a-z]+' | tr -d ' [' | sort -u
+  _swatchcraft_cli_usage "$1" "$2" | grep -oE -- '(^|[ []) *-[-a-z]+' | tr -d ' [' | sort -u
   printf '%s\n' --help
+}
+
+# The values the usage lists for an option, as in "--level AA|AAA".
+_swatchcraft_cli_values() {
+  _swatchcraft_cli_usage "$1" "$2" | grep -oE -- "$3 [A-Za-z0-9]+(\|[A-Za-z0-9]+)+" | head -n 1 |
+    cut -d' ' -f2 | tr '|' '\n'
 }
 
 _swatchcraft_cli() {
@@ -34,6 +45,14 @@ _swatchcraft_cli() {
     --slot)
       COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9" -- "$cur"))
       return
+      ;;
+    --*)
+      local values
+      values=$(_swatchcraft_cli_values "$program" "$command" "$prev")
+      if [[ -n $values ]]; then
+        COMPREPLY=($(compgen -W "$values" -- "$cur"))
+        return
+      fi
       ;;
   esac
   # After "--" every word is a file name.

@@ -74,7 +74,7 @@ for command in $commands; do
   grep -Eq "^ {7}$command( |$)" <<<"$page_text" || fail "command '$command' of --help has no entry in swatchcraft-cli.1"
   grep -Fq "swatchcraft-cli $command" <<<"$page_text" || fail "command '$command' is not in the page's synopsis"
   [ "$command" = help ] && continue
-  for option in $("$cli" help "$command" | head -n 1 | grep -oE -- '(^|[ []) *-[-a-z]+' | tr -d ' ['); do
+  for option in $("$cli" help "$command" | sed -n '/^$/q; p' | grep -oE -- '(^|[ []) *-[-a-z]+' | tr -d ' ['); do
     grep -Fq -- "$option" <<<"$page_text" || fail "option '$option' of '$command' is not in swatchcraft-cli.1"
   done
 done
@@ -89,10 +89,13 @@ completion=$(bash -c '
   complete_words() { COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMPREPLY=(); _swatchcraft_cli; echo "${COMPREPLY[*]}"; }
   complete_words "$2" ""
   complete_words "$2" export --s
-  complete_words "$2" export x.dll --slot ""' _ "$share/bash-completion/completions/swatchcraft-cli" "$cli")
+  complete_words "$2" export x.dll --slot ""
+  complete_words "$2" check x.dll --vision ""' _ "$share/bash-completion/completions/swatchcraft-cli" "$cli")
 [ "$(sed -n 1p <<<"$completion")" = "$(echo $commands) --help --version" ] || fail "completion of commands: $(sed -n 1p <<<"$completion")"
 [ "$(sed -n 2p <<<"$completion")" = "--search --slot" ] || fail "completion of export options: $(sed -n 2p <<<"$completion")"
 [ "$(sed -n 3p <<<"$completion")" = "1 2 3 4 5 6 7 8 9" ] || fail "completion of --slot: $(sed -n 3p <<<"$completion")"
+[ "$(sed -n 4p <<<"$completion")" = "normal protan deutan tritan achroma" ] ||
+  fail "completion of --vision: $(sed -n 4p <<<"$completion")"
 pass "bash completion"
 
 # --- file types: the installed shared-mime-info package recognises a sample of each type
