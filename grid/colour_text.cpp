@@ -27,6 +27,11 @@ bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsSpace(char c) { return IsBlank(c) || IsLineEnd(c) || c == '\f' || c == '\v'; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+std::size_t LineEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && !IsLineEnd(text[at])) ++at;
+  return at;
+}
+
 int HexValue(char c) {
   if (c <= '9') return c - '0';
   return Lower(c) - 'a' + 10;
@@ -76,8 +81,7 @@ std::optional<Found> NumberLine(std::string_view text, std::size_t at) {
     channel = static_cast<int>(number->Colour);
     at = number->End;
   }
-  while (at < text.size() && !IsLineEnd(text[at])) ++at;
-  return Found{FromRgb(channels[0], channels[1], channels[2]), at};
+  return Found{FromRgb(channels[0], channels[1], channels[2]), LineEnd(text, at)};
 }
 
 std::size_t SkipSpace(std::string_view text, std::size_t at) {
@@ -149,10 +153,13 @@ std::optional<Found> CssRgb(std::string_view text, std::size_t at) {
 
 // The first line names the format: then only its colour lines count, not names or comments.
 bool IsPaletteFile(std::string_view text) {
-  const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-  std::string_view first = text.substr(0, end);
-  while (!first.empty() && IsBlank(first.back())) first.remove_suffix(1);
-  return first == "GIMP Palette" || first == "JASC-PAL";
+  for (std::string_view header : {std::string_view("GIMP Palette"), std::string_view("JASC-PAL")}) {
+    if (!text.starts_with(header)) continue;
+    std::size_t at = header.size();
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    return at == text.size() || IsLineEnd(text[at]);
+  }
+  return false;
 }
 
 bool IsRecord(std::string_view text) {
@@ -194,7 +201,7 @@ std::vector<ColorEntry> ScanColours(std::string_view text) {
       lineStart = true;
       ++at;
     } else if (linesOnly) {
-      at = std::min(text.find_first_of("\r\n", at), text.size());
+      at = LineEnd(text, at);
     } else if (const auto found = ColourAt(text, at)) {
       if (found->IsColour) colours.push_back(found->Colour);
       at = found->End;
