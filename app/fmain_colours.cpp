@@ -6,7 +6,6 @@
 #include "grid/clipboard_record.h"
 #include "grid/colour_text.h"
 #include "grid/gradient_modes.h"
-#include "grid/selection.h"
 #include "grid/swatch_grid.h"
 #include "preview/key_pixels.h"
 #include "preview/roles.h"
@@ -177,12 +176,8 @@ void TFormMain::Image1MouseDown(QPoint labelPos) {
   if (!entry) return;
   // As a click on the entry's cell: the grid takes the focus, the cell becomes current (colour
   // panel and comment box follow) and alone selected.
-  const int row = *entry / GridSide;
-  const int col = *entry % GridSide;
   RxDrawGrid1->setFocus(Qt::MouseFocusReason);
-  RxDrawGrid1->SetCurrent(col, row);
-  Ws.Sel = SingleCellSelection(row, col);
-  RepaintGrid();
+  SelectEntry(*entry);
 }
 
 }  // namespace swatchcraft

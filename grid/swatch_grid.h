@@ -23,8 +23,6 @@ class SwatchGrid final : public QWidget {
 
   int Row() const { return current_.Row; }
   int Col() const { return current_.Col; }
-  // Makes a cell current as a press on it does, the select-cell notification included.
-  void SetCurrent(int col, int row) { MoveCurrent(GridCell{row, col}); }
   // The cell's rectangle in widget pixels.
   static QRect CellRect(int col, int row);
   // Widget pixels to client pixels, the coordinates the handlers work in.
