@@ -277,6 +277,7 @@ void TFormMain::CreateMenus() {
   item(PopupMenu1, "Readability1", QStringLiteral("Readability\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
        RxDrawGrid1, [this] { Readability1Click(); });
   CreateUndoCommands();
+  CreateColourCommands();
 }
 
 void TFormMain::LayoutControls() {

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QFrame;
@@ -64,6 +65,13 @@ class TFormMain final : public QMainWindow {
   void ToolButton4Click();   // Paste
   void SpeedButtonColClick();
   void Readability1Click();  // shows the Readability window
+  // Colours as text, the hue and OKLab gradients, picking on the preview (fmain_colours.cpp).
+  void Copyastext1Click();
+  void Pastecoloursfromtext1Click();
+  void Gradientbyhue1Click();
+  void GradientinOKLab1Click();
+  void Image1MouseDown(QPoint labelPos);    // a left press on the preview picture
+  QString Image1Hint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
 
   // Grid and comment box notifications.
   void RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect);
@@ -113,6 +121,8 @@ class TFormMain final : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateColourCommands();
+  std::optional<int> PreviewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
   void LayoutControls();
   void RepaintGrid();
   void RebuildPreview();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "palette_files/file_names.h"
+#include "cli/colour_text_cli.h"
 #include "cli/command_steps.h"
 #include "cli/dll_session.h"
 #include "cli/posix_files.h"
@@ -123,6 +124,10 @@ int RunDump(const CommandOptions& options) {
   std::string text;
   for (int slot = 1; slot <= SlotCount; ++slot) {
     if (options.Slot ? slot != *options.Slot : !opened->SlotFilled(slot)) continue;
+    if (options.Hex) {
+      text += HexLines(opened->Slots[static_cast<std::size_t>(slot - 1)]);
+      continue;
+    }
     for (int n = 0; n < PaletteSize; ++n)
       text += DumpLine(slot, n, opened->Slots[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(n)]) + "\n";
   }
@@ -130,12 +135,15 @@ int RunDump(const CommandOptions& options) {
 }
 
 int RunImport(const CommandOptions& options) {
-  WarnOnExtension(options.Pal, ".pal", "a JASC-PAL file");
   std::string error;
-  const auto palBytes = ReadWholeFile(options.Pal, error);
-  if (!palBytes) {
-    Error(error);
-    return ExitFailed;
+  std::optional<std::vector<std::uint8_t>> palBytes;
+  if (!options.FromText) {
+    WarnOnExtension(options.Pal, ".pal", "a JASC-PAL file");
+    palBytes = ReadWholeFile(options.Pal, error);
+    if (!palBytes) {
+      Error(error);
+      return ExitFailed;
+    }
   }
   // A missing target is refused, not created: the window would leave an empty file behind and
   // then fail to find a palette in it.
@@ -158,11 +166,22 @@ int RunImport(const CommandOptions& options) {
   }
 
   Palette& target = opened->Slots[static_cast<std::size_t>(slot - 1)];
-  const std::string_view text(reinterpret_cast<const char*>(palBytes->data()), palBytes->size());
-  const int stored = ReadJascPal(text, target);
-  if (stored < PaletteSize)
-    std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Pal) << " has " << stored
-              << " colour lines; entries " << stored << "-255 of slot " << slot << " keep their values\n";
+  if (options.FromText) {
+    const auto stored = PasteTextFile(*options.FromText, target, error);
+    if (!stored) {
+      Error(error);
+      return ExitFailed;
+    }
+    if (*stored < PaletteSize)
+      std::cerr << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
+                << slot << " keep their values\n";
+  } else {
+    const std::string_view text(reinterpret_cast<const char*>(palBytes->data()), palBytes->size());
+    const int stored = ReadJascPal(text, target);
+    if (stored < PaletteSize)
+      std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Pal) << " has " << stored
+                << " colour lines; entries " << stored << "-255 of slot " << slot << " keep their values\n";
+  }
 
   // Entries 0 and 1 are the signature. Palette 1 of a known-size file is found by its offset;
   // any other palette that loses it is stepped over by later searches and patches.

@@ -17,6 +17,7 @@ constexpr int ExitHardToRead = 4;  // check: a pair misses the required contrast
 struct CommandOptions {
   std::string Dll;            // the palette DLL read (info, export, dump) or patched (import)
   std::string Pal;            // import: the JASC-PAL file
+  std::optional<std::string> FromText;  // import: a text file of colours instead ("-": standard input)
   std::optional<int> Slot;    // 1..9
   std::optional<std::string> Output;  // export: -o; "-" or none is standard output
   bool Search = false;
@@ -24,6 +25,7 @@ struct CommandOptions {
   bool DryRun = false;
   std::optional<Vision> SeenWith;  // check: --vision
   std::optional<Level> AtLevel;    // check: --level
+  bool Hex = false;           // dump: "#RRGGBB" lines
 };
 
 int RunInfo(const CommandOptions& options);

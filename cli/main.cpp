@@ -36,7 +36,10 @@ constexpr std::string_view ProgramHelp =
     "                                        one slot as a JASC-PAL file\n"
     "  import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
     "                                        patch one slot of a palette DLL from a JASC-PAL file\n"
-    "  dump FILE.dll [--slot N] [--search]   every entry, one a line, for diffing\n"
+    "  import --from-text FILE|- --slot N TARGET.dll [--search] [--dry-run]\n"
+    "                                        the same from colours as text (hex codes, rgb(), ...)\n"
+    "  dump FILE.dll [--slot N] [--search] [--hex]\n"
+    "                                        every entry, one a line, for diffing; --hex: #RRGGBB\n"
     "  check FILE.dll [--slot N] [--search] [--vision V] [--level AA|AAA] [--json]\n"
     "                                        contrast of the screen's text and indicators\n"
     "  help [COMMAND]                        this text, or the help of a command\n"
@@ -93,6 +96,7 @@ constexpr std::string_view ExportHelp =
 
 constexpr std::string_view ImportHelp =
     "Usage: swatchcraft-cli import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
+    "       swatchcraft-cli import --from-text FILE|- --slot N TARGET.dll [--search] [--dry-run]\n"
     "\n"
     "Does what the window does when it opens TARGET.dll, opens FILE.pal into slot N and patches\n"
     "TARGET.dll: the slots are read from TARGET.dll, FILE.pal is read into slot N by the window's\n"
@@ -106,14 +110,24 @@ constexpr std::string_view ImportHelp =
     "\n"
     "Prints, for each block written, its slot, offset range and the entries that change\n"
     "(\"  slot S II RRGGBB XX was RRGGBB XX\"), then the size and whether the file was written.\n"
-    "--dry-run prints the same and writes nothing.\n";
+    "--dry-run prints the same and writes nothing.\n"
+    "\n"
+    "With --from-text FILE (\"-\" reads standard input) in place of FILE.pal, the colours are found\n"
+    "in any text as the window's \"Paste colours from text\" finds them: #RRGGBB, RRGGBB, #RGB and\n"
+    "0xRRGGBB (an alpha pair after six digits is ignored), CSS rgb()/rgba(), lines of three numbers\n"
+    "0-255 (GIMP palettes, JASC-PAL) and the window's own clipboard record, at most 256, in order.\n"
+    "They go into slot N from entry 0 on, as a palette file does; entries past them keep TARGET's\n"
+    "values. Text carries no extra byte, so each entry keeps its own (the record sets all 32 bits).\n"
+    "Only the first MiB of the text is read. A text without colours is refused (exit 1).\n";
 
 constexpr std::string_view DumpHelp =
-    "Usage: swatchcraft-cli dump FILE.dll [--slot N] [--search]\n"
+    "Usage: swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]\n"
     "\n"
     "Prints every entry of every slot the reading fills (or of slot N), one a line:\n"
     "  slot S II RRGGBB XX\n"
-    "with the index II, the colour RRGGBB and the extra byte XX in upper-case hexadecimal.\n";
+    "with the index II, the colour RRGGBB and the extra byte XX in upper-case hexadecimal.\n"
+    "--hex prints each entry as \"#RRGGBB\" alone (no extra byte), the text that\n"
+    "import --from-text and the window's \"Paste colours from text\" read back.\n";
 
 constexpr std::string_view CheckHelp =
     "Usage: swatchcraft-cli check FILE.dll [--slot N] [--search]\n"
@@ -151,9 +165,10 @@ const CommandSpec Commands[] = {
     {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},
     {"export", "swatchcraft-cli export FILE.dll --slot N [--search] [-o OUT.pal]", ExportHelp, 1,
      " --slot --search -o", RunExport},
-    {"import", "swatchcraft-cli import FILE.pal --slot N TARGET.dll [--search] [--dry-run]", ImportHelp, 2,
-     " --slot --search --dry-run", RunImport},
-    {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search]", DumpHelp, 1, " --slot --search", RunDump},
+    {"import", "swatchcraft-cli import FILE.pal|--from-text FILE --slot N TARGET.dll [--search] [--dry-run]",
+     ImportHelp, 2, " --slot --search --dry-run --from-text", RunImport},
+    {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]", DumpHelp, 1, " --slot --search --hex",
+     RunDump},
     {"check",
      "swatchcraft-cli check FILE.dll [--slot N] [--search] [--vision normal|protan|deutan|tritan|achroma] "
      "[--level AA|AAA] [--json]",
@@ -194,7 +209,8 @@ std::optional<std::string> SetOption(std::string_view name, std::optional<std::s
                                      CommandOptions& options) {
   // A second slot or output would silently override the first: a script's mistake, not a choice.
   if ((name == "--slot" && options.Slot) || (name == "-o" && options.Output) ||
-      (name == "--vision" && options.SeenWith) || (name == "--level" && options.AtLevel))
+      (name == "--vision" && options.SeenWith) || (name == "--level" && options.AtLevel) ||
+      (name == "--from-text" && options.FromText))
     return std::string(name) + " is given more than once";
   if (name == "--slot") {
     options.Slot = ParseSlot(*value);
@@ -209,6 +225,11 @@ std::optional<std::string> SetOption(std::string_view name, std::optional<std::s
   } else if (name == "--level") {
     options.AtLevel = LevelFromName(*value);
     if (!options.AtLevel) return "--level takes AA or AAA, not '" + std::string(*value) + "'";
+  } else if (name == "--from-text") {
+    if (value->empty()) return "--from-text needs a file name";
+    options.FromText = std::string(*value);
+  } else if (name == "--hex") {
+    options.Hex = true;
   } else if (name == "--search") {
     options.Search = true;
   } else if (name == "--json") {
@@ -245,7 +266,8 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     }
     const std::string_view name = arg == "--output" ? "-o" : arg;
     if (!Takes(command, name)) return Usage("unknown option '" + std::string(arg) + "'", &command);
-    const bool needsValue = name == "--slot" || name == "-o" || name == "--vision" || name == "--level";
+    const bool needsValue =
+        name == "--slot" || name == "-o" || name == "--vision" || name == "--level" || name == "--from-text";
     if (!needsValue && value) return Usage("option '" + std::string(arg) + "' takes no value", &command);
     if (needsValue && !value) {
       if (i + 1 == args.size()) return Usage("option '" + std::string(arg) + "' needs a value", &command);
@@ -253,12 +275,12 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     }
     if (const auto problem = SetOption(name, value, options)) return Usage(*problem, &command);
   }
-  if (static_cast<int>(files.size()) != command.Files)
-    return Usage(files.size() < static_cast<std::size_t>(command.Files) ? "missing file name" : "too many file names",
-                 &command);
+  // --from-text names the import's source, so only TARGET.dll is left.
+  const auto wanted = static_cast<std::size_t>(command.Files - (options.FromText ? 1 : 0));
+  if (files.size() != wanted) return Usage(files.size() < wanted ? "missing file name" : "too many file names", &command);
   if (!options.Slot && (command.Name == "export" || command.Name == "import"))
     return Usage("--slot N is required", &command);
-  if (command.Name == "import") {
+  if (command.Name == "import" && !options.FromText) {
     options.Pal = files[0];
     options.Dll = files[1];
   } else {

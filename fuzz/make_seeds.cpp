@@ -113,6 +113,21 @@ std::vector<Bytes> ClipboardInputs() {
   };
 }
 
+std::vector<Bytes> ColourTextInputs() {
+  const auto input = [](std::uint8_t mode, const std::string& text) {
+    Bytes out{mode, 3, 4};
+    Append(out, FromText(text));
+    return out;
+  };
+  return {
+      input(0, "#FF0000, 00ff00;0x0000FFcc #abc rgb(1, 2, 3) RGBA(4 5 6 / 50%)"),
+      input(0, "GIMP Palette\nName: warm\n# #ffffff\n255   0   0\tRed\n  0 255 0\n"),
+      input(0, "JASC-PAL\r\n0100\r\n2\r\n255 0 0\r\n0 0 255\r\n"),
+      input(0, "Swatchcraft data:4294967295:5::7"),
+      input(1, "12345678 #123 abcdef,#1234567"),
+  };
+}
+
 std::vector<Bytes> CommentInputs() {
   const auto input = [](std::uint8_t index, const std::string& value, const std::string& ini) {
     Bytes out{index, static_cast<std::uint8_t>(value.size())};
@@ -141,6 +156,7 @@ int main(int argc, char** argv) {
   all("patch_loop_fuzz", PatchInputs());
   all("jasc_pal_fuzz", JascInputs());
   all("clipboard_fuzz", ClipboardInputs());
+  all("colour_text_fuzz", ColourTextInputs());
   all("comments_fuzz", CommentInputs());
   return 0;
 }

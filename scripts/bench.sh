@@ -93,3 +93,16 @@ PY
 
 echo "== 5. heap bytes one undo step holds, per kind of command (goal <= 2560 for an edit of one slot)"
 "$build/bin/bench_undo_step_bytes" 2>/dev/null | sed 's/^/  /'
+
+echo "== 6. colours in a 100 MB text vs one memchr pass over all of it"
+"$build/bin/bench_colour_text" --benchmark_format=json --benchmark_out="$build/colour_text.json" \
+  --benchmark_out_format=json >/dev/null
+python3 - "$build/colour_text.json" <<'PY'
+import json, sys
+runs = {b["name"].split("/min_time")[0]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+whole = runs["BM_MemchrWholeText"]["real_time"]
+for k, what in {0: "prose, no colour", 1: "hex list", 2: "clipboard record"}.items():
+    r = runs[f"BM_ParseColourText/{k}"]
+    print(f"  {what}: {r['real_time']:.0f} us, {int(r['colours'])} colours, looks at <= {r['bytes_looked_at'] / 2**20:.0f} MiB"
+          f" of {r['text_bytes'] / 2**20:.0f} MiB; memchr over all {whole:.0f} us -> {r['real_time'] / whole:.3f}x (goal <= 1.0x)")
+PY

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 build=build/fuzz
-targets=(signature_search_fuzz patch_loop_fuzz jasc_pal_fuzz clipboard_fuzz comments_fuzz)
+targets=(signature_search_fuzz patch_loop_fuzz jasc_pal_fuzz clipboard_fuzz colour_text_fuzz comments_fuzz)
 
 cmake --preset fuzz >/dev/null
 # Only the core and the fuzz programs: no Qt code is compiled by clang here.

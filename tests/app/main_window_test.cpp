@@ -270,7 +270,9 @@ void MainWindowTest::hintsOnTheRightButtons() {
   QCOMPARE(form.ToolButton3->x() - form.ToolButton16->x(), 23);
   QStringList popup;
   for (QAction* a : form.PopupMenu1->actions()) popup << a->text();
-  QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Copy"), QStringLiteral("Paste"),
+  QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"),
+                               QStringLiteral("Gradient in OKLab"), QStringLiteral("Copy"), QStringLiteral("Copy as text"),
+                               QStringLiteral("Paste"), QStringLiteral("Paste colours from text"),
                                QStringLiteral("Readability\u2026"), QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
 }
 

@@ -84,13 +84,15 @@ struct CliRun {
 };
 
 // Runs the program with args, standard input empty, and collects both output streams.
-// Runs the tool; its standard output goes to `stdoutTo` when given (a device, say).
-inline CliRun RunCli(const fs::path& folder, const std::vector<std::string>& args, const fs::path& stdoutTo = {}) {
+// Runs the tool; its standard output goes to `stdoutTo` when given (a device, say), and its
+// standard input comes from `stdinFrom` when given.
+inline CliRun RunCli(const fs::path& folder, const std::vector<std::string>& args, const fs::path& stdoutTo = {},
+                     const fs::path& stdinFrom = {}) {
   const fs::path out = stdoutTo.empty() ? folder / ".cli-stdout" : stdoutTo;
   const fs::path err = folder / ".cli-stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, stdinFrom.empty() ? "/dev/null" : stdinFrom.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> all{SWATCHCRAFT_CLI};

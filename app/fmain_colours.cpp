@@ -1,0 +1,183 @@
+// Colours as text on the clipboard, the hue and OKLab gradients, and picking an entry by
+// clicking the phone screen.
+
+#include "app/dialogs.h"
+#include "app/fmain.h"
+#include "grid/clipboard_record.h"
+#include "grid/colour_text.h"
+#include "grid/gradient_modes.h"
+#include "grid/swatch_grid.h"
+#include "preview/key_pixels.h"
+#include "preview/roles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
+
+namespace swatchcraft {
+namespace {
+
+// The start of the clipboard's text, as UTF-8: no more than the colour scan looks at, plus one
+// character so it can tell the text goes on. A huge text is never converted or copied whole.
+std::string ClipboardTextHead() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return {};
+  const QString text = data->text();
+  return QStringView(text).left(static_cast<qsizetype>(ColourTextScanLimit) + 1).toUtf8().toStdString();
+}
+
+// The preview label's pointer events: a left press picks, a resting pointer asks for the hint,
+// and a moving one keeps a showing hint true to the pixel under it.
+class PreviewPointer final : public QObject {
+ public:
+  PreviewPointer(TFormMain& form, QLabel& label) : QObject(&label), form_(form), label_(label) {
+    label.setMouseTracking(true);
+    label.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) form_.Image1MouseDown(mouse->position().toPoint());
+        return false;
+      }
+      case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        ShowHint(help->pos(), help->globalPos());
+        return true;
+      }
+      case QEvent::MouseMove:
+        if (QToolTip::isVisible()) {
+          auto* mouse = static_cast<QMouseEvent*>(event);
+          ShowHint(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void ShowHint(QPoint pos, QPoint globalPos) {
+    const QString hint = form_.Image1Hint(pos);
+    if (hint.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(globalPos, hint, &label_);
+  }
+
+  TFormMain& form_;
+  QLabel& label_;
+};
+
+void InsertAfter(QMenu* menu, const char* name, QAction* action) {
+  const QList<QAction*> actions = menu->actions();
+  for (qsizetype k = 0; k < actions.size(); ++k) {
+    if (actions[k]->objectName() != QLatin1String(name)) continue;
+    if (k + 1 < actions.size())
+      menu->insertAction(actions[k + 1], action);
+    else
+      menu->addAction(action);
+    return;
+  }
+  menu->addAction(action);
+}
+
+}  // namespace
+
+void TFormMain::CreateColourCommands() {
+  auto item = [this](const char* after, const char* name, const QString& caption, QKeySequence keys, auto handler) {
+    auto* action = new QAction(caption, PopupMenu1);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    InsertAfter(PopupMenu1, after, action);
+    RxDrawGrid1->addAction(action);
+  };
+  // Each beside its plain command; the later insert of a pair lands right after the first.
+  item("Gradient1", "GradientinOKLab1", QStringLiteral("Gradient in OKLab"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G),
+       [this] { GradientinOKLab1Click(); });
+  item("Gradient1", "Gradientbyhue1", QStringLiteral("Gradient by hue"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+       [this] { Gradientbyhue1Click(); });
+  item("Copy1", "Copyastext1", QStringLiteral("Copy as text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+       [this] { Copyastext1Click(); });
+  item("Paste1", "Pastecoloursfromtext1", QStringLiteral("Paste colours from text"),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { Pastecoloursfromtext1Click(); });
+  new PreviewPointer(*this, *Image1);
+}
+
+void TFormMain::Copyastext1Click() {
+  const QString text = QString::fromStdString(ColourTextLines(CopySelection(ActiveSlot(), Ws.Sel)));
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(text);
+  if (clipboard->text() != text)
+    dialogs_.Error(QStringLiteral("Cannot open the clipboard: the copied colours did not reach it."));
+}
+
+void TFormMain::Pastecoloursfromtext1Click() {
+  const ColourText found = ParseColourText(ClipboardTextHead());
+  if (found.Colours.empty()) {
+    ShowFeedback(QStringLiteral("No colours found in the clipboard text"));
+    return;
+  }
+  EditPalettes(QStringLiteral("Paste colours"), [&] { PasteColours(ActiveSlot(), Ws.Sel, found); });
+  RepaintGrid();
+  UpdateColorPanel(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
+}
+
+void TFormMain::Gradientbyhue1Click() {
+  EditPalettes(QStringLiteral("Gradient by hue"), [&] { GradientFillByHue(ActiveSlot(), Ws.Sel); });
+  RepaintGrid();
+}
+
+void TFormMain::GradientinOKLab1Click() {
+  EditPalettes(QStringLiteral("Gradient in OKLab"), [&] { GradientFillOklab(ActiveSlot(), Ws.Sel); });
+  RepaintGrid();
+}
+
+std::optional<int> TFormMain::PreviewEntryAt(QPoint labelPos) const {
+  const QPixmap shown = Image1->pixmap();
+  if (shown.isNull() || builtInPixels_.Width <= 0 || builtInPixels_.Height <= 0) return std::nullopt;
+  // Where the label paints its picture: inside its contents and margin, aligned, or stretched.
+  const int margin = Image1->margin();
+  const QRect room = Image1->contentsRect().adjusted(margin, margin, -margin, -margin);
+  const Qt::LayoutDirection direction = Image1->layoutDirection();
+  const QRect place = Image1->hasScaledContents()
+                          ? room
+                          : QStyle::alignedRect(direction, QStyle::visualAlignment(direction, Image1->alignment()),
+                                                shown.deviceIndependentSize().toSize(), room);
+  if (place.isEmpty() || !place.contains(labelPos)) return std::nullopt;
+  const int x = static_cast<int>(static_cast<qint64>(labelPos.x() - place.left()) * builtInPixels_.Width / place.width());
+  const int y = static_cast<int>(static_cast<qint64>(labelPos.y() - place.top()) * builtInPixels_.Height / place.height());
+  return KeyEntryAt(builtInPixels_, x, y);
+}
+
+QString TFormMain::Image1Hint(QPoint labelPos) const {
+  const auto entry = PreviewEntryAt(labelPos);
+  if (!entry) return {};
+  const std::string_view role = RoleName(*entry);
+  return QStringLiteral("%1").arg(*entry, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char(' ') +
+         QString::fromUtf8(role.data(), static_cast<qsizetype>(role.size()));
+}
+
+void TFormMain::Image1MouseDown(QPoint labelPos) {
+  const auto entry = PreviewEntryAt(labelPos);
+  if (!entry) return;
+  // As a click on the entry's cell: the grid takes the focus, the cell becomes current (colour
+  // panel and comment box follow) and alone selected.
+  RxDrawGrid1->setFocus(Qt::MouseFocusReason);
+  SelectEntry(*entry);
+}
+
+}  // namespace swatchcraft
