@@ -1,7 +1,9 @@
-// The signature search and the counting read over arbitrary files: the fast search must equal
-// the byte-by-byte scan, and the read must touch nothing outside slots 1..9, entries 0..255.
+// The signature search and the counting read over arbitrary files: the fast search, along every
+// path this machine runs, must equal the byte-by-byte scan, and the read must touch nothing
+// outside slots 1..9, entries 0..255.
 
 #include "fuzz/dll_bytes.h"
+#include "palette_files/signature_scan.h"
 
 namespace swatchcraft::fuzz {
 namespace {
@@ -73,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto fast = FindFirstPalette(file);
   const auto reference = FindFirstPaletteReference(file);
   FUZZ_CHECK(fast == reference);
+  for (const ScanPath path : SupportedScanPaths()) FUZZ_CHECK(FindFirstPaletteBy(path, file) == reference);
   FUZZ_CHECK(FindFirstPalette(file) == fast);
   if (fast) {
     FUZZ_CHECK(*fast >= 0 && *fast <= fileSize - 16);

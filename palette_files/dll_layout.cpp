@@ -1,8 +1,6 @@
 #include "palette_files/dll_layout.h"
 
 #include <algorithm>
-#include <cstring>
-#include <functional>
 
 namespace swatchcraft {
 namespace {
@@ -11,29 +9,6 @@ constexpr std::int64_t SignatureSize = static_cast<std::int64_t>(PaletteSignatur
 
 std::int64_t Size(std::span<const std::uint8_t> bytes) {
   return static_cast<std::int64_t>(bytes.size());
-}
-
-// First occurrence of the signature starting at or after `from` and ending at or before
-// `limit`, or -1.
-std::int64_t NextOccurrence(std::span<const std::uint8_t> bytes, std::int64_t from, std::int64_t limit) {
-  if (limit - from < SignatureSize) return -1;
-  const auto* begin = bytes.data() + from;
-  const auto length = static_cast<std::size_t>(limit - from);
-#if defined(__GLIBC__) || defined(__APPLE__) || defined(__FreeBSD__)
-  const void* found = memmem(begin, length, PaletteSignature.data(), PaletteSignature.size());
-  return found ? static_cast<const std::uint8_t*>(found) - bytes.data() : -1;
-#else
-  const auto* end = begin + length;
-  const auto* found = std::search(begin, end,
-      std::boyer_moore_horspool_searcher(PaletteSignature.begin(), PaletteSignature.end()));
-  return found != end ? found - bytes.data() : -1;
-#endif
-}
-
-// Offset of the first byte of the run of zero bytes that holds offset.
-std::int64_t ZeroRunStart(std::span<const std::uint8_t> bytes, std::int64_t offset) {
-  while (offset > 0 && bytes[static_cast<std::size_t>(offset - 1)] == 0) --offset;
-  return offset;
 }
 
 }  // namespace
@@ -54,21 +29,6 @@ std::optional<std::int64_t> FindFirstPaletteReference(std::span<const std::uint8
   }
   if (m == SignatureSize) return p - SignatureSize;
   return std::nullopt;
-}
-
-// The byte scan starts a candidate at s and, unless it matches, starts the next one at s + 1
-// when byte s is not zero and at s + 2 when it is. So every run of zero bytes is entered at
-// its first byte and tried only at even distances from it; a signature (its zeros end the run)
-// is found exactly when it begins an even distance into its run. Runs of different
-// occurrences are disjoint, so the backward walks add up to at most one pass.
-std::optional<std::int64_t> FindFirstPalette(std::span<const std::uint8_t> bytes) {
-  const std::int64_t limit = Size(bytes) - 8;  // the scan never reads the last 8 bytes
-  for (std::int64_t from = 0;;) {
-    const std::int64_t found = NextOccurrence(bytes, from, limit);
-    if (found < 0) return std::nullopt;
-    if ((found - ZeroRunStart(bytes, found)) % 2 == 0) return found;
-    from = found + 1;
-  }
 }
 
 bool HasSignatureAt(std::span<const std::uint8_t> bytes, std::int64_t offset) {

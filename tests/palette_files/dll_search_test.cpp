@@ -1,4 +1,5 @@
 #include "palette_files/dll_layout.h"
+#include "palette_files/signature_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,18 @@ void AppendSignature(Bytes& bytes) {
   bytes.insert(bytes.end(), PaletteSignature.begin(), PaletteSignature.end());
 }
 
+// Every path of the fast search this machine runs must agree with the byte scan.
+void ExpectEveryPathSame(const Bytes& bytes, std::optional<std::int64_t> expected, const char* what) {
+  for (const ScanPath path : SupportedScanPaths())
+    EXPECT_EQ(FindFirstPaletteBy(path, bytes), expected) << what << ", " << ScanPathName(path) << ", " << bytes.size() << " bytes";
+}
+
 // Both searches must give the expected result: the byte scan by definition, the fast one by
 // being identical to it.
 void ExpectBothFind(const Bytes& bytes, std::optional<std::int64_t> expected, const char* what) {
   EXPECT_EQ(FindFirstPaletteReference(bytes), expected) << what;
   EXPECT_EQ(FindFirstPalette(bytes), expected) << what;
+  ExpectEveryPathSame(bytes, expected, what);
 }
 
 TEST(FindFirstPalette, ZeroRunLengthDecidesThroughTheStepBack) {
@@ -138,6 +146,8 @@ TEST(FindFirstPalette, SameAsTheByteScanOnGeneratedFiles) {
     const auto expected = FindFirstPaletteReference(bytes);
     if (expected) ++found;
     ASSERT_EQ(FindFirstPalette(bytes), expected) << "round " << round << ", " << bytes.size() << " bytes";
+    for (const ScanPath path : SupportedScanPaths())
+      ASSERT_EQ(FindFirstPaletteBy(path, bytes), expected) << "round " << round << ", " << ScanPathName(path);
   }
   EXPECT_GT(found, 1000);  // the generators do reach matches, not only misses
 }
@@ -154,7 +164,72 @@ TEST(FindFirstPalette, SameAsTheByteScanOnLargeZeroHeavyFiles) {
       std::copy(PaletteSignature.begin(), PaletteSignature.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     }
     ASSERT_EQ(FindFirstPalette(bytes), FindFirstPaletteReference(bytes)) << "round " << round;
+    ExpectEveryPathSame(bytes, FindFirstPaletteReference(bytes), "large zero-heavy");
   }
+}
+
+// The vector paths look at 16, 32 or 64 candidates at a time and finish with single bytes: a
+// signature at every place of every small file crosses each of those seams, on non-zero and
+// on zero filler (where the run before it decides).
+TEST(FindFirstPalette, OneSignatureAtEveryOffsetOfEverySize) {
+  for (const std::uint8_t filler : {std::uint8_t{0x5A}, std::uint8_t{0}}) {
+    for (std::size_t size = 0; size <= 300; ++size) {
+      Bytes bytes(size, filler);
+      for (std::size_t at = 0; at + 8 <= size; ++at) {
+        std::copy(PaletteSignature.begin(), PaletteSignature.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        const auto expected = FindFirstPaletteReference(bytes);
+        if (filler != 0) {
+          ASSERT_EQ(expected, at + 16 <= size ? std::optional<std::int64_t>(at) : std::nullopt);
+        }
+        for (const ScanPath path : SupportedScanPaths())
+          ASSERT_EQ(FindFirstPaletteBy(path, bytes), expected)
+              << ScanPathName(path) << ", size " << size << ", at " << at << ", filler " << int{filler};
+        std::fill(bytes.begin(), bytes.end(), filler);
+      }
+    }
+  }
+}
+
+// Offset of the signature in `lead` non-zero bytes, `zeros` zero bytes, FF FF CC 00, `trail`
+// bytes: found only when the run holds at least the signature's four zeros and the signature
+// starts an even distance into it, and 8 bytes follow it.
+std::optional<std::int64_t> ExpectedAfterRun(std::size_t lead, std::size_t zeros, std::size_t trail) {
+  if (zeros < 4 || (zeros - 4) % 2 != 0 || trail < 8) return std::nullopt;
+  return static_cast<std::int64_t>(lead + zeros - 4);
+}
+
+TEST(FindFirstPalette, ZeroRunsBeforeTheTailAtManyLeadOffsets) {
+  for (std::size_t lead = 0; lead <= 70; ++lead)
+    for (std::size_t zeros = 0; zeros <= 20; ++zeros)
+      for (const std::size_t trail : {7, 8, 9, 40}) {
+        Bytes bytes(lead, 0x11);
+        bytes.insert(bytes.end(), zeros, 0);
+        Append(bytes, {0xFF, 0xFF, 0xCC, 0x00});
+        bytes.insert(bytes.end(), trail, 0x22);
+        SCOPED_TRACE(testing::Message() << "lead " << lead << ", zeros " << zeros << ", trail " << trail);
+        ExpectBothFind(bytes, ExpectedAfterRun(lead, zeros, trail), "run before the tail");
+      }
+}
+
+// The step-back rule itself, written out: a signature that starts an odd distance into its run
+// of zeros is passed over and the next one is found, however long the run (the fast paths walk
+// long runs back in vector steps). A search that took the first occurrence would stop early.
+TEST(FindFirstPalette, OddDistanceIntoItsRunIsSteppedOver) {
+  for (const std::size_t decoyZeros : {5, 7, 21, 63, 65, 127, 129, 1001})
+    for (const std::size_t zeros : {4, 6, 20, 64, 66, 130, 1000}) {
+      Bytes bytes{0x33};
+      bytes.insert(bytes.end(), decoyZeros, 0);
+      Append(bytes, {0xFF, 0xFF, 0xCC, 0x00, 0x44});  // the decoy, its run odd by one
+      const auto lead = bytes.size();
+      bytes.insert(bytes.end(), zeros, 0);
+      Append(bytes, {0xFF, 0xFF, 0xCC, 0x00});
+      bytes.insert(bytes.end(), 8, 0x55);
+      SCOPED_TRACE(testing::Message() << "decoy run " << decoyZeros << ", run " << zeros);
+      ExpectBothFind(bytes, ExpectedAfterRun(lead, zeros, 8), "decoy then signature");
+      // A run that starts at the file's first byte counts from there.
+      const Bytes fromStart(bytes.begin() + 1, bytes.end());
+      ExpectBothFind(fromStart, ExpectedAfterRun(lead - 1, zeros, 8), "run from the file start");
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ inline constexpr std::array<std::uint8_t, 8> PaletteSignature{0, 0, 0, 0, 0xFF, 
 // last 8 bytes of the file are never read. Gives the offset of the first palette, or none.
 std::optional<std::int64_t> FindFirstPaletteReference(std::span<const std::uint8_t> bytes);
 
-// Same result as FindFirstPaletteReference on every input, at memory-search speed.
+// Same result as FindFirstPaletteReference on every input, at memory speed: a vector scan for
+// the signature's rare bytes where the processor has one (see signature_scan.h).
 std::optional<std::int64_t> FindFirstPalette(std::span<const std::uint8_t> bytes);
 
 // True when the 8 bytes at offset lie wholly in bytes and equal PaletteSignature.
