@@ -1,106 +1,189 @@
-// Signature search throughput: FindFirstPalette against glibc memmem for the same 8 bytes over
-// the same 256 MiB buffer, with the only findable signature near the end so both scan it all.
+// Signature search throughput over 256 MiB buffers whose only findable signature lies 16 bytes
+// before the end, so every search reads them whole. Each buffer is searched by every path of
+// FindFirstPalette this machine runs and by its baselines:
+//   memchr for a byte the buffer does not hold  (what one pass over the memory costs)
+//   memmem for the signature, called again after every occurrence
+//                                               (what a memmem search has to do where the
+//                                                format's scan steps over a signature)
+//   the format's byte loop                      (for scale)
+// Only one buffer is held at a time: the benchmarks run kind after kind.
 
 #include "palette_files/dll_layout.h"
+#include "palette_files/signature_scan.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace swatchcraft;
+using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t BufferSize = std::size_t{256} << 20;
+constexpr std::uint8_t AbsentByte = 0xA5;  // no buffer holds it: memchr reads every byte
 
-// The last findable place: 16 bytes before the end, after a non-zero byte (an even zero run).
-void PlantNearEnd(std::vector<std::uint8_t>& bytes) {
-  const std::size_t at = bytes.size() - 16;
-  bytes[at - 1] = 0x42;
-  std::memcpy(bytes.data() + at, PaletteSignature.data(), PaletteSignature.size());
-}
+struct Kind {
+  const char* Name;
+  std::function<void(Bytes&)> Fill;
+};
 
-enum class Kind { Random, ZeroHeavy, SteppedOver };
-
-// Random: uniform bytes. ZeroHeavy: 7 in 8 bytes zero, the rest random, so the signature's
-// zeros match everywhere. SteppedOver: zero-heavy, plus a signature every 4 KiB that begins one
-// byte into its zero run, which the format's scan steps over (each costs the fast search a check).
-const std::vector<std::uint8_t>& Buffer(Kind kind) {
-  static std::vector<std::uint8_t> buffers[3];
-  auto& bytes = buffers[static_cast<int>(kind)];
-  if (!bytes.empty()) return bytes;
-  bytes.resize(BufferSize);
-  std::mt19937_64 random(42 + static_cast<int>(kind));
+void FillRandom(Bytes& bytes, std::uint64_t seed) {
+  std::mt19937_64 random(seed);
   for (std::size_t i = 0; i < bytes.size(); i += 8) {
     const std::uint64_t r = random();
     std::memcpy(bytes.data() + i, &r, 8);
   }
-  if (kind != Kind::Random)
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-      if (bytes[i] & 0x07) bytes[i] = 0;  // keeps about one byte in eight, of which some zero too
-  if (kind == Kind::SteppedOver)
-    for (std::size_t at = 4096; at + 4096 < bytes.size(); at += 4096) {
-      bytes[at - 2] = 0x42;
-      bytes[at - 1] = 0;
-      std::memcpy(bytes.data() + at, PaletteSignature.data(), PaletteSignature.size());
-    }
-  PlantNearEnd(bytes);
+  for (auto& b : bytes)
+    if (b == AbsentByte) b = AbsentByte - 1;
+}
+
+// The format's scan finds a signature exactly when it starts an even distance into its run of
+// zeros (see signature_scan.cpp); walking every occurrence left to right, this breaks each one
+// the scan would find by its last byte. (A changed byte only moves the start of a run that
+// begins there, further right, and is seen when the walk gets there.)
+void BreakFindable(Bytes& bytes) {
+  const std::uint8_t* data = bytes.data();
+  std::size_t from = 0;
+  while (const void* hit = memmem(data + from, bytes.size() - from, PaletteSignature.data(), PaletteSignature.size())) {
+    const std::size_t at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+    std::size_t run = at;
+    while (run > 0 && data[run - 1] == 0) --run;
+    if ((at - run) % 2 == 0) bytes[at + 7] = 0xCC;
+    from = at + 1;
+  }
+}
+
+// The one findable place: 16 bytes before the end, after a non-zero byte (an even zero run).
+void PlantNearEnd(Bytes& bytes, std::uint8_t before) {
+  const std::size_t at = bytes.size() - 16;
+  if (before != 0) bytes[at - 1] = before;
+  std::memcpy(bytes.data() + at, PaletteSignature.data(), PaletteSignature.size());
+}
+
+const Kind Kinds[] = {
+    {"random", [](Bytes& b) { FillRandom(b, 42); }},
+    // 7 in 8 bytes zero, the others multiples of 8: 0xFF and 0xCC only where planted.
+    {"zero_heavy", [](Bytes& b) {
+       FillRandom(b, 43);
+       for (auto& x : b)
+         if (x & 0x07) x = 0;
+     }},
+    // zero_heavy plus a signature every 4 KiB one byte into its run, which the scan steps over.
+    {"stepped_over", [](Bytes& b) {
+       FillRandom(b, 44);
+       for (auto& x : b)
+         if (x & 0x07) x = 0;
+       for (std::size_t at = 4096; at + 4096 < b.size(); at += 4096) {
+         b[at - 2] = 0x42;
+         b[at - 1] = 0;
+         std::memcpy(b.data() + at, PaletteSignature.data(), PaletteSignature.size());
+       }
+     }},
+    // 7 in 8 bytes zero, the others uniform: pieces of the signature's tail occur by chance.
+    {"zero_heavy_uniform", [](Bytes& b) {
+       FillRandom(b, 45);
+       std::mt19937_64 random(46);
+       for (std::size_t i = 0; i < b.size(); i += 64) {
+         const std::uint64_t keep = random() & random() & random();  // each bit set with odds 1 in 8
+         for (std::size_t k = 0; k < 64; ++k)
+           if (!(keep >> k & 1)) b[i + k] = 0;
+       }
+       BreakFindable(b);
+     }},
+    // One run of zeros over the whole buffer, the signature at its end: the run must be walked back.
+    {"zero_run", [](Bytes& b) { std::fill(b.begin(), b.end(), 0); }},
+    // Only the bytes 00, FF and CC, uniform: the tail FF FF CC 00 every 81 bytes, the whole
+    // signature every 6561, each one the scan would find broken.
+    {"only_00_ff_cc", [](Bytes& b) {
+       std::mt19937_64 random(47);
+       constexpr std::uint8_t three[3] = {0x00, 0xFF, 0xCC};
+       for (auto& x : b) x = three[random() % 3];
+       BreakFindable(b);
+     }},
+};
+
+// The buffer of the kind now measured; the last kind's memory is given back first.
+const Bytes& Buffer(int kind) {
+  static int held = -1;
+  static Bytes bytes;
+  if (held != kind) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+    bytes.resize(BufferSize);
+    Kinds[kind].Fill(bytes);
+    PlantNearEnd(bytes, std::strcmp(Kinds[kind].Name, "zero_run") == 0 ? 0 : 0xFF);
+    held = kind;
+  }
   return bytes;
 }
 
-void CheckSame(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
-  const auto found = FindFirstPalette(bytes);
-  if (!found || *found != static_cast<std::int64_t>(bytes.size()) - 16)
+void Expect(benchmark::State& state, std::optional<std::int64_t> found) {
+  if (found != static_cast<std::int64_t>(BufferSize) - 16)
     state.SkipWithError("the search did not find the planted signature at the end");
 }
 
-void BM_FindFirstPalette(benchmark::State& state) {
-  const auto& bytes = Buffer(static_cast<Kind>(state.range(0)));
-  CheckSame(state, bytes);
-  for (auto _ : state) benchmark::DoNotOptimize(FindFirstPalette(bytes));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+void Throughput(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BufferSize));
 }
 
-void BM_Memmem(benchmark::State& state) {
-  const auto& bytes = Buffer(static_cast<Kind>(state.range(0)));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(memmem(bytes.data(), bytes.size(), PaletteSignature.data(), PaletteSignature.size()));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+void Search(benchmark::State& state, int kind, ScanPath path) {
+  const Bytes& bytes = Buffer(kind);
+  Expect(state, FindFirstPaletteBy(path, bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(FindFirstPaletteBy(path, bytes));
+  Throughput(state);
 }
 
-// Every occurrence in turn, as the fast search must visit them where the scan steps over
-// signatures: the fair memmem baseline for the stepped-over buffer.
-void BM_MemmemEvery(benchmark::State& state) {
-  const auto& bytes = Buffer(static_cast<Kind>(state.range(0)));
+void Reference(benchmark::State& state, int kind) {
+  const Bytes& bytes = Buffer(kind);
+  Expect(state, FindFirstPaletteReference(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(FindFirstPaletteReference(bytes));
+  Throughput(state);
+}
+
+void MemchrAbsent(benchmark::State& state, int kind) {
+  const Bytes& bytes = Buffer(kind);
+  if (std::memchr(bytes.data(), AbsentByte, bytes.size())) state.SkipWithError("the absent byte occurs");
+  for (auto _ : state) benchmark::DoNotOptimize(std::memchr(bytes.data(), AbsentByte, bytes.size()));
+  Throughput(state);
+}
+
+void MemmemEvery(benchmark::State& state, int kind) {
+  const Bytes& bytes = Buffer(kind);
   for (auto _ : state) {
     const std::uint8_t* at = bytes.data();
     const std::uint8_t* end = bytes.data() + bytes.size();
-    const void* found = nullptr;
-    while ((found = memmem(at, static_cast<std::size_t>(end - at), PaletteSignature.data(), PaletteSignature.size())))
-      at = static_cast<const std::uint8_t*>(found) + 1;
+    while (const void* hit = memmem(at, static_cast<std::size_t>(end - at), PaletteSignature.data(), PaletteSignature.size()))
+      at = static_cast<const std::uint8_t*>(hit) + 1;
     benchmark::DoNotOptimize(at);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  Throughput(state);
 }
 
-// The literal byte loop, for scale: what the fast search replaces.
-void BM_FindFirstPaletteReference(benchmark::State& state) {
-  const auto& bytes = Buffer(static_cast<Kind>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(FindFirstPaletteReference(bytes));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+void Register() {
+  for (int kind = 0; kind < static_cast<int>(std::size(Kinds)); ++kind) {
+    const std::string prefix = std::string(Kinds[kind].Name) + "/";
+    auto add = [&](const std::string& name, auto run) {
+      benchmark::RegisterBenchmark((prefix + name).c_str(), run)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    };
+    for (const ScanPath path : SupportedScanPaths())
+      add(std::string("FindFirstPalette_") + ScanPathName(path), [kind, path](benchmark::State& s) { Search(s, kind, path); });
+    add("memchr_absent", [kind](benchmark::State& s) { MemchrAbsent(s, kind); });
+    add("memmem_every", [kind](benchmark::State& s) { MemmemEvery(s, kind); });
+    add("byte_loop", [kind](benchmark::State& s) { Reference(s, kind); });
+  }
 }
-
-void Kinds(benchmark::internal::Benchmark* b) {
-  b->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-}
-
-BENCHMARK(BM_FindFirstPalette)->Apply(Kinds);
-BENCHMARK(BM_Memmem)->Apply(Kinds);
-BENCHMARK(BM_MemmemEvery)->Apply(Kinds);
-BENCHMARK(BM_FindFirstPaletteReference)->Apply(Kinds);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -72,10 +72,15 @@ bool IsRareHalfAt(const std::uint8_t* bytes, std::int64_t at) {
   return bytes[at] == 0xFF && bytes[at + 1] == 0xFF && bytes[at + 2] == 0xCC && bytes[at + 3] == 0;
 }
 
-std::int64_t NextRareHalfBytes(const std::uint8_t* bytes, std::int64_t at, std::int64_t last) {
-  for (; at <= last; ++at)
-    if (IsRareHalfAt(bytes, at)) return at;
-  return -1;
+// The candidates of a block are handed on as one 64-bit mask, bit k for block start + k.
+constexpr std::int64_t BlockSize = 64;
+
+// The last, partial block at..last (fewer than 64 candidates), byte by byte.
+std::uint64_t RareHalfMaskBytes(const std::uint8_t* bytes, std::int64_t at, std::int64_t last) {
+  std::uint64_t mask = 0;
+  for (std::int64_t k = 0; at + k <= last; ++k)
+    if (IsRareHalfAt(bytes, at + k)) mask |= std::uint64_t{1} << k;
+  return mask;
 }
 
 // Lanes of the 16 candidates at..at+15 that start FF FF CC 00: four shifted loads, one compare each.
@@ -88,21 +93,19 @@ inline __m128i RareHalf16(const std::uint8_t* at) {
   return _mm_and_si128(b01, b23);
 }
 
-// First at..last that starts FF FF CC 00, or -1. Reads up to byte last + 3.
-std::int64_t NextRareHalfSse2(const std::uint8_t* bytes, std::int64_t at, std::int64_t last) {
-  for (; at + 63 <= last; at += 64) {
+// The first block from `at` on, 64 candidates long or ending at `last`, that holds a candidate
+// starting FF FF CC 00; gives its start and sets `mask`, or gives -1. Reads up to byte last + 3.
+std::int64_t NextRareBlockSse2(const std::uint8_t* bytes, std::int64_t at, std::int64_t last, std::uint64_t& mask) {
+  for (; at + BlockSize - 1 <= last; at += BlockSize) {
     const __m128i m0 = RareHalf16(bytes + at), m1 = RareHalf16(bytes + at + 16);
     const __m128i m2 = RareHalf16(bytes + at + 32), m3 = RareHalf16(bytes + at + 48);
     if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(m0, m1), _mm_or_si128(m2, m3))) == 0) continue;
-    const std::uint64_t mask = static_cast<std::uint64_t>(_mm_movemask_epi8(m0)) |
-                               static_cast<std::uint64_t>(_mm_movemask_epi8(m1)) << 16 |
-                               static_cast<std::uint64_t>(_mm_movemask_epi8(m2)) << 32 |
-                               static_cast<std::uint64_t>(_mm_movemask_epi8(m3)) << 48;
-    return at + __builtin_ctzll(mask);
+    mask = static_cast<std::uint64_t>(_mm_movemask_epi8(m0)) | static_cast<std::uint64_t>(_mm_movemask_epi8(m1)) << 16 |
+           static_cast<std::uint64_t>(_mm_movemask_epi8(m2)) << 32 | static_cast<std::uint64_t>(_mm_movemask_epi8(m3)) << 48;
+    return at;
   }
-  for (; at + 15 <= last; at += 16)
-    if (const int mask = _mm_movemask_epi8(RareHalf16(bytes + at))) return at + __builtin_ctz(static_cast<unsigned>(mask));
-  return NextRareHalfBytes(bytes, at, last);
+  mask = RareHalfMaskBytes(bytes, at, last);
+  return mask ? at : -1;
 }
 
 __attribute__((target("avx2"))) inline __m256i Load32(const std::uint8_t* p) {
@@ -118,15 +121,18 @@ __attribute__((target("avx2"))) inline __m256i RareHalf32(const std::uint8_t* at
   return _mm256_and_si256(b01, b23);
 }
 
-__attribute__((target("avx2"))) std::int64_t NextRareHalfAvx2(const std::uint8_t* bytes, std::int64_t at, std::int64_t last) {
-  for (; at + 63 <= last; at += 64) {
+__attribute__((target("avx2"))) std::int64_t NextRareBlockAvx2(const std::uint8_t* bytes, std::int64_t at, std::int64_t last,
+                                                                 std::uint64_t& mask) {
+  for (; at + BlockSize - 1 <= last; at += BlockSize) {
     const __m256i m0 = RareHalf32(bytes + at), m1 = RareHalf32(bytes + at + 32);
-    if (_mm256_testz_si256(_mm256_or_si256(m0, m1), _mm256_or_si256(m0, m1))) continue;
-    const std::uint64_t mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(m0)) |
-                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(m1))) << 32;
-    return at + __builtin_ctzll(mask);
+    const __m256i any = _mm256_or_si256(m0, m1);
+    if (_mm256_testz_si256(any, any)) continue;
+    mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(m0)) |
+           static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(m1))) << 32;
+    return at;
   }
-  return NextRareHalfSse2(bytes, at, last);
+  mask = RareHalfMaskBytes(bytes, at, last);
+  return mask ? at : -1;
 }
 
 // ZeroRunStartBytes, 64 and then 16 bytes at a time, for the rare file with a very long run.
@@ -145,21 +151,24 @@ std::int64_t ZeroRunStartSse2(const std::uint8_t* bytes, std::int64_t offset) {
   return ZeroRunStartBytes(bytes, offset);
 }
 
-// Finds each FF FF CC 00 with `nextRareHalf`, then checks the four zeros before it and the run rule.
-template <class NextRareHalf>
-std::optional<std::int64_t> SearchByRareHalf(std::span<const std::uint8_t> bytes, NextRareHalf nextRareHalf) {
+// Finds the blocks holding FF FF CC 00 with `nextRareBlock`, then checks, candidate by candidate
+// in order, the four zeros before it and the run rule.
+template <class NextRareBlock>
+std::optional<std::int64_t> SearchByRareHalf(std::span<const std::uint8_t> bytes, NextRareBlock nextRareBlock) {
   const auto size = static_cast<std::int64_t>(bytes.size());
   const std::int64_t lastStart = size - UnreadTail - SignatureSize;
   if (lastStart < 0) return std::nullopt;
   const std::uint8_t* data = bytes.data();
-  for (std::int64_t from = RareOffset;;) {
-    const std::int64_t half = nextRareHalf(data, from, lastStart + RareOffset);
-    if (half < 0) return std::nullopt;
-    const std::int64_t found = half - RareOffset;
-    std::uint32_t zeros = 0;
-    std::memcpy(&zeros, data + found, sizeof zeros);
-    if (zeros == 0 && IsEvenIntoItsRun(found, ZeroRunStartSse2(data, found))) return found;
-    from = half + 1;
+  std::uint64_t mask = 0;
+  for (std::int64_t from = RareOffset;; from += BlockSize) {
+    from = nextRareBlock(data, from, lastStart + RareOffset, mask);
+    if (from < 0) return std::nullopt;
+    for (; mask; mask &= mask - 1) {
+      const std::int64_t found = from + __builtin_ctzll(mask) - RareOffset;
+      std::uint32_t zeros = 0;
+      std::memcpy(&zeros, data + found, sizeof zeros);
+      if (zeros == 0 && IsEvenIntoItsRun(found, ZeroRunStartSse2(data, found))) return found;
+    }
   }
 }
 
@@ -194,8 +203,8 @@ std::vector<ScanPath> SupportedScanPaths() {
 std::optional<std::int64_t> FindFirstPaletteBy(ScanPath path, std::span<const std::uint8_t> bytes) {
 #if SWATCHCRAFT_X86_SCAN
   static const bool avx2 = CpuHasAvx2();
-  if (path == ScanPath::Avx2 && avx2) return SearchByRareHalf(bytes, NextRareHalfAvx2);
-  if (path == ScanPath::Avx2 || path == ScanPath::Sse2) return SearchByRareHalf(bytes, NextRareHalfSse2);
+  if (path == ScanPath::Avx2 && avx2) return SearchByRareHalf(bytes, NextRareBlockAvx2);
+  if (path == ScanPath::Avx2 || path == ScanPath::Sse2) return SearchByRareHalf(bytes, NextRareBlockSse2);
 #else
   (void)path;
 #endif
