@@ -47,6 +47,9 @@ class TFormMain final : public QMainWindow {
   const Workspace& State() const { return Ws; }
   int CurrPal() const;
   const RgbImage& BuiltInPicture() const { return builtInPixels_; }
+  // How often the preview picture was built and handed to Image1; a repaint that changed
+  // nothing the preview shows leaves it as it is.
+  int PreviewRebuildCount() const { return previewRebuilds_; }
 
   // Window handlers.
   void FormCreate();
@@ -185,6 +188,8 @@ class TFormMain final : public QMainWindow {
   QTimer* feedbackTimer_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
+  std::optional<PreviewInputs> shownPreview_;  // what the picture in Image1 was built from
+  int previewRebuilds_ = 0;
   std::unique_ptr<GlyphRunPainter> plainLabels_;     // cell labels: crisp, so every text pixel is the inverse colour
   std::unique_ptr<GlyphRunPainter> selectedLabels_;  // the same, bold and underlined, inside the selection
 };

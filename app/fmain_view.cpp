@@ -84,13 +84,19 @@ void TFormMain::LoadBuiltInPicture() {
 }
 
 void TFormMain::RebuildPreview() {
-  // A fresh picture every time, built from the untouched original.
+  // A fresh picture from the untouched original, unless the one on show was built from the same
+  // inputs: it would come out the same, pixel for pixel. Comparing the inputs themselves keeps
+  // this right whatever command changed the palettes.
+  const PreviewInputs inputs = PreviewInputsOf(!Ws.LastDllPath.empty(), CurrPal(), ActiveSlot());
+  if (shownPreview_ == inputs) return;
   QImage fresh;
-  if (!Ws.LastDllPath.empty())
+  if (inputs.Recoloured)
     ChangeColour(builtInPixels_, fresh);
   else
     fresh = builtInPicture_.copy();
   Image1->setPixmap(QPixmap::fromImage(fresh));
+  shownPreview_ = inputs;
+  ++previewRebuilds_;
 }
 
 }  // namespace swatchcraft

@@ -34,4 +34,13 @@ RgbImage Recolour(const RgbImage& source, const Palette& slot) {
   return result;
 }
 
+PreviewInputs PreviewInputsOf(bool recoloured, int slotNumber, const Palette& slot) {
+  PreviewInputs inputs;
+  if (!recoloured) return inputs;
+  inputs.Recoloured = true;
+  inputs.Slot = slotNumber;
+  for (std::size_t k = 0; k < KeyColours.size(); ++k) inputs.KeyEntries[k] = slot[KeyColours[k].Index] & 0xFFFFFFu;
+  return inputs;
+}
+
 }  // namespace swatchcraft

@@ -124,6 +124,38 @@ TEST(Recolour, APixelTakesOnlyTheFirstMatchingKey) {
   }
 }
 
+// The inputs change exactly when the picture a rebuild gives may change: a key entry's colour,
+// the slot, or recolouring at all; never through other entries or extra bytes.
+TEST(PreviewInputs, ChangeWithWhatTheRebuildReads) {
+  const Palette base = IdentitySlot();
+  const PreviewInputs shown = PreviewInputsOf(true, 2, base);
+  struct Case { const char* what; bool recoloured; int slotNumber; int entry; std::uint32_t value; bool same; };
+  const Case cases[] = {
+      {"nothing changed", true, 2, -1, 0, true},
+      {"an entry outside the keys", true, 2, 0xFE, 0x00ABCDEF, true},
+      {"a key entry's extra byte", true, 2, 255, (base[255] & 0xFFFFFFu) | 0x7F000000u, true},
+      {"key entry 255", true, 2, 255, 0x00000001, false},
+      {"key entry 214's blue", true, 2, 214, base[214] ^ 0x00010000u, false},
+      {"key entry 239's red", true, 2, 239, base[239] ^ 0x00000001u, false},
+      {"another slot, same entries", true, 3, -1, 0, false},
+      {"not recoloured", false, 2, -1, 0, false},
+  };
+  for (const Case& c : cases) {
+    Palette slot = base;
+    if (c.entry >= 0) slot[static_cast<std::size_t>(c.entry)] = c.value;
+    EXPECT_EQ(PreviewInputsOf(c.recoloured, c.slotNumber, slot) == shown, c.same) << c.what;
+  }
+  for (const KeyColour& key : KeyColours) {
+    Palette slot = base;
+    slot[key.Index] ^= 0x00800000u;
+    EXPECT_NE(PreviewInputsOf(true, 2, slot), shown) << key.Index;
+  }
+  // Before any palette DLL the built-in picture is shown whatever the slots hold.
+  Palette other{};
+  other[255] = 0x00FF0000u;
+  EXPECT_EQ(PreviewInputsOf(false, 1, base), PreviewInputsOf(false, 9, other));
+}
+
 TEST(Recolour, EmptyImageGivesAnEmptyImage) {
   const RgbImage result = Recolour(RgbImage{}, IdentitySlot());
   EXPECT_EQ(result.Width, 0);

@@ -31,4 +31,17 @@ std::array<std::uint8_t, 3> ColorToBytes(std::uint32_t colour);
 // bytes equal) takes slot[key.Index]'s red, green and blue; other pixels are copied unchanged.
 RgbImage Recolour(const RgbImage& source, const Palette& slot);
 
+// Everything a preview rebuild reads besides the built-in picture: whether the picture is
+// recoloured at all (a palette DLL has been opened) and, if so, the active slot and the red,
+// green and blue of its key entries. Equal inputs give the same picture, so a rebuild whose
+// inputs equal those of the picture on show can be left out.
+struct PreviewInputs {
+  bool Recoloured = false;
+  int Slot = 0;  // 0 when not recoloured: the slot is not looked at then
+  std::array<std::uint32_t, KeyColours.size()> KeyEntries{};  // low 24 bits only
+  friend bool operator==(const PreviewInputs&, const PreviewInputs&) = default;
+};
+
+PreviewInputs PreviewInputsOf(bool recoloured, int slotNumber, const Palette& slot);
+
 }  // namespace swatchcraft

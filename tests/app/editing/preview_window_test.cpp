@@ -5,6 +5,9 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QUndoStack>
+
+#include <functional>
 
 using namespace swatchcraft;
 using namespace swatchcraft::editing;
@@ -74,6 +77,8 @@ class PreviewWindowTest : public QObject {
   void keyColoursInTheirEntriesGiveThePictureBack();
   void recolouredEvenWithoutAPalette();
   void followsSlotSwitchesAndColourChanges();
+  void repaintsThatChangeNothingShownKeepThePicture();
+  void everyCommandThatChangesWhatItShowsRecolours();
 };
 
 void PreviewWindowTest::initTestCase() {
@@ -168,6 +173,103 @@ void PreviewWindowTest::followsSlotSwitchesAndColourChanges() {
   QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(Preview(form), after);
+}
+
+struct Step {
+  const char* What;
+  std::function<void(Harness&)> Act;
+};
+
+// Each step repaints cell (0, 0) and changes nothing the preview shows: the picture is not
+// built again, and what is on show is still what a rebuild would give.
+void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QCOMPARE(form.PreviewRebuildCount(), 1);  // the first paint
+  OpenDll(h, {KeyEntries(0x00102030), KeyEntries(0x00102030)});
+  QCOMPARE(form.PreviewRebuildCount(), 2);
+  const Step steps[] = {
+      {"full repaint", [](Harness& h) { h.Grid().RepaintAll(); }},
+      {"click on cell (0, 0)", [](Harness& h) { h.ClickCell(0, 0); }},
+      {"drag over cell (0, 0)", [](Harness& h) { Drag(h, 0x21, 0x00); }},
+      {"select all", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier); }},
+      {"shift+arrow selection", [](Harness& h) {
+         QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+       }},
+      {"the active slot's button again", [](Harness& h) { QTest::mouseClick(h.Form->SpeedButtons[0], Qt::LeftButton); }},
+      {"new colour for an entry outside the keys", [](Harness& h) {
+         h.ClickCell(14, 15);
+         h.Dialogs.ColourAnswers.push_back(0x123456);
+         QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton);
+       }},
+      {"new colour equal to the key entry's own", [](Harness& h) {
+         h.ClickCell(15, 15);
+         h.Dialogs.ColourAnswers.push_back(h.Slot(1)[255] & 0xFFFFFF);
+         QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton);
+       }},
+      {"focus to the comment box and back", [](Harness& h) {
+         h.Form->Edit1->setFocus();
+         h.Grid().setFocus();
+         h.Grid().update();
+       }},
+  };
+  for (const Step& step : steps) {
+    const int paints = SettledCornerPaints(h);
+    const int rebuilds = form.PreviewRebuildCount();
+    step.Act(h);
+    QCoreApplication::processEvents();
+    QVERIFY2(h.Grid().CornerPaintCount() > paints, step.What);
+    QVERIFY2(form.PreviewRebuildCount() == rebuilds, step.What);
+    QVERIFY2(Preview(form) == Expected(h.Slot(form.CurrPal())), step.What);
+  }
+}
+
+// Each step changes a key entry of the active slot, the active slot, or whether the picture is
+// recoloured: the picture is built once more and shows the new state.
+void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
+  Harness h;
+  TFormMain& form = h.Start();
+  SlotEntries first = KeyEntries(0x00102030);
+  first[0xD0] = 0x00FFFFFF;  // gradient ends around key entry 214 (0xD6)
+  first[0xDF] = 0x00000010;
+  first[0x10] = 0x00ABCDEF;  // copied onto key entry 229 (0xE5)
+  auto pickColour = [](int index, std::uint32_t colour) {
+    return [index, colour](Harness& h) {
+      h.ClickCell(index % 16, index / 16);  // the double-click's first click
+      h.Dialogs.ColourAnswers.push_back(colour);
+      QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
+      QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
+    };
+  };
+  const Step steps[] = {
+      {"opening a palette DLL", [&](Harness& h) { OpenDll(h, {first, KeyEntries(0x00605040)}); }},
+      {"colour dialog on entry 255", pickColour(0xFF, 0x0000FF)},
+      {"colour dialog on entry 239", pickColour(0xEF, 0x00FF00)},
+      {"undo", [](Harness& h) { h.Form->UndoStack->undo(); }},
+      {"redo", [](Harness& h) { h.Form->UndoStack->redo(); }},
+      {"gradient over entry 214", [](Harness& h) {
+         Drag(h, 0xD0, 0xDF);
+         QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+       }},
+      {"paste onto entry 229", [](Harness& h) {
+         h.ClickCell(0, 1);
+         QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
+         h.ClickCell(5, 14);
+         QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"slot button 2", [](Harness& h) { QTest::mouseClick(h.Form->SpeedButtons[1], Qt::LeftButton); }},
+      {"Ctrl+F1", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier); }},
+      {"a JASC-PAL file into the active slot", [](Harness& h) {
+         OpenThroughDialog(h, h.PalFile(QStringLiteral("sea.pal"), std::vector<std::uint32_t>(256, 0x804020)));
+       }},
+  };
+  for (const Step& step : steps) {
+    const int rebuilds = form.PreviewRebuildCount();
+    step.Act(h);
+    QCoreApplication::processEvents();
+    QVERIFY2(form.PreviewRebuildCount() == rebuilds + 1, step.What);
+    QVERIFY2(Preview(form) == Expected(h.Slot(form.CurrPal())), step.What);
+  }
 }
 
 QTEST_MAIN(PreviewWindowTest)
