@@ -1,6 +1,6 @@
 // Signature search throughput over 256 MiB buffers whose only findable signature lies 16 bytes
-// before the end, so every search reads them whole. Each buffer is searched by every path of
-// FindFirstPalette this machine runs and by its baselines:
+// before the end, so every search reads them whole. Each buffer is searched by FindFirstPalette,
+// by each of its paths this machine runs (path_AVX2, path_SSE2, path_memmem), and by the baselines:
 //   memchr for a byte the buffer does not hold  (what one pass over the memory costs)
 //   memmem for the signature, called again after every occurrence
 //                                               (what a memmem search has to do where the
@@ -131,6 +131,14 @@ void Throughput(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BufferSize));
 }
 
+// What the program calls: the fastest path this processor runs.
+void Chosen(benchmark::State& state, int kind) {
+  const Bytes& bytes = Buffer(kind);
+  Expect(state, FindFirstPalette(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(FindFirstPalette(bytes));
+  Throughput(state);
+}
+
 void Search(benchmark::State& state, int kind, ScanPath path) {
   const Bytes& bytes = Buffer(kind);
   Expect(state, FindFirstPaletteBy(path, bytes));
@@ -170,8 +178,9 @@ void Register() {
     auto add = [&](const std::string& name, auto run) {
       benchmark::RegisterBenchmark((prefix + name).c_str(), run)->Unit(benchmark::kMillisecond)->MinTime(0.3);
     };
+    add("FindFirstPalette", [kind](benchmark::State& s) { Chosen(s, kind); });
     for (const ScanPath path : SupportedScanPaths())
-      add(std::string("FindFirstPalette_") + ScanPathName(path), [kind, path](benchmark::State& s) { Search(s, kind, path); });
+      add(std::string("path_") + ScanPathName(path), [kind, path](benchmark::State& s) { Search(s, kind, path); });
     add("memchr_absent", [kind](benchmark::State& s) { MemchrAbsent(s, kind); });
     add("memmem_every", [kind](benchmark::State& s) { MemmemEvery(s, kind); });
     add("byte_loop", [kind](benchmark::State& s) { Reference(s, kind); });

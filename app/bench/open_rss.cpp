@@ -1,14 +1,19 @@
-// Peak memory of opening a large palette DLL through the real window's OpenPalette.
+// Memory of the real window.
 //   bench_open_rss idle            prints the idle window's VmHWM (kB)
 //   bench_open_rss open <file>     prints VmHWM before and after OpenPalette(file) (kB)
-// Each mode runs in its own process, so the idle figure is not inflated by an earlier open.
+//   bench_open_rss settled form    prints VmRSS (kB) after the painted window idled for 1 s
+//   bench_open_rss settled bare    the same for a bare Qt window holding one label
+// Each mode runs in its own process, so no figure is inflated by an earlier one.
 
 #include "app/fmain.h"
 #include "app/bench/bench_dialogs.h"
 #include "grid/swatch_grid.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstring>
@@ -17,11 +22,52 @@
 
 namespace {
 
-long PeakKiB() {
+long StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
+  const std::string prefix = std::string(field) + ":";
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
   return -1;
+}
+
+long PeakKiB() { return StatusKiB("VmHWM"); }
+
+class PaintedLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool Painted = false;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    Painted = true;
+  }
+};
+
+// Resident memory once the shown window has run its event loop for a second with nothing to do.
+long SettledKiB(QApplication& app) {
+  QTimer::singleShot(1000, &app, &QApplication::quit);
+  app.exec();
+  return StatusKiB("VmRSS");
+}
+
+int Settled(QApplication& app, bool form, QTemporaryDir& folder) {
+  swatchcraft::bench::YesDialogs dialogs;
+  if (form) {
+    swatchcraft::TFormMain window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
+    window.show();
+    while (window.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+    std::printf("settled_rss_kib %ld\n", SettledKiB(app));
+    return 0;
+  }
+  QWidget window;  // as bench_startup's bare window
+  auto* label = new PaintedLabel(QStringLiteral("Swatchcraft"), &window);
+  (new QVBoxLayout(&window))->addWidget(label);
+  window.resize(647, 536);
+  window.show();
+  while (!label->Painted) QApplication::processEvents();
+  std::printf("settled_rss_kib %ld\n", SettledKiB(app));
+  return 0;
 }
 
 }  // namespace
@@ -31,6 +77,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir folder;
+  if (std::strcmp(argv[1], "settled") == 0 && argc >= 3) return Settled(app, std::strcmp(argv[2], "form") == 0, folder);
   swatchcraft::bench::YesDialogs dialogs;
   swatchcraft::TFormMain form(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
   form.show();

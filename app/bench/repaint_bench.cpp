@@ -1,85 +1,53 @@
 // A full grid repaint of the real window (256 cells, the preview rebuilt while painting cell
 // (0, 0)) against a bare widget of the same size painting 256 filled rectangles and labels.
 
-#include "app/fmain.h"
-#include "app/bench/bench_dialogs.h"
-#include "grid/swatch_grid.h"
+#include "app/bench/bench_window.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QLabel>
-#include <QPainter>
-#include <QTemporaryDir>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
 using namespace swatchcraft;
 
-// The baseline: the same cell rectangles, filled, each with its two-digit label in the inverse colour.
-class PlainCells final : public QWidget {
- public:
-  explicit PlainCells(const QFont& font) {
-    setFont(font);
-    setFixedSize(SwatchGrid::OuterSize, SwatchGrid::OuterSize);
-  }
-  int Paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QFont labelFont = font();
-    labelFont.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(labelFont);
-    for (int i = 0; i < 256; ++i) {
-      const QRect rect = SwatchGrid::CellRect(i % 16, i / 16);
-      const QColor colour = QColor::fromRgb(static_cast<QRgb>(i * 0x010305u));
-      painter.fillRect(rect, colour);
-      painter.setPen(QColor::fromRgb(colour.rgb() ^ 0xFFFFFFu));
-      painter.drawText(rect, Qt::AlignCenter, QString::asprintf("%02X", i));
-    }
-    ++Paints;
-  }
-};
-
-struct Window {
-  QTemporaryDir Folder;
-  bench::YesDialogs Dialogs;
-  std::unique_ptr<TFormMain> Form;
-
-  Window() {
-    Form = std::make_unique<TFormMain>(Dialogs, Folder.filePath(QStringLiteral("bench.ini")), QStringList{});
-    Form->show();
-    while (Form->RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
-    // A palette DLL of the known size, so that LastDllPath is set and the preview is recoloured.
-    QByteArray bytes(21256, '\0');
-    std::mt19937 random(7);
-    for (auto& b : bytes) b = static_cast<char>(random());
-    const QString path = Folder.filePath(QStringLiteral("bench.dll"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-    file.close();
-    Form->OpenPalette(path);
-  }
-};
+using bench::OpenedWindow;
+using bench::PlainCells;
 
 // Made in main() after the application and destroyed before it: widgets must not outlive it.
-Window* window = nullptr;
+OpenedWindow* window = nullptr;
 std::unique_ptr<PlainCells> plainCells;
 
-Window& TheWindow() { return *window; }
+OpenedWindow& TheWindow() { return *window; }
 
+// A full repaint whose preview must be rebuilt: the active slot alternates between 1 and 2
+// (their key entries differ) before each repaint, without the slot buttons' own handler.
 void BM_GridRepaintAll(benchmark::State& state) {
-  SwatchGrid& grid = *TheWindow().Form->RxDrawGrid1;
-  if (TheWindow().Form->State().LastDllPath.empty()) state.SkipWithError("the palette DLL did not open");
-  const int before = grid.CornerPaintCount();
-  for (auto _ : state) grid.RepaintAll();
-  if (grid.CornerPaintCount() - before != static_cast<int>(state.iterations()))
+  TFormMain& form = *TheWindow().Form;
+  SwatchGrid& grid = *form.RxDrawGrid1;
+  if (!TheWindow().Opened()) state.SkipWithError("the palette DLL did not open");
+  const int paints = grid.CornerPaintCount();
+  const int rebuilds = form.PreviewRebuildCount();
+  int slot = 0;
+  for (auto _ : state) {
+    slot ^= 1;
+    form.SpeedButtons[static_cast<std::size_t>(slot)]->setChecked(true);
+    grid.RepaintAll();
+  }
+  if (grid.CornerPaintCount() - paints != static_cast<int>(state.iterations()))
     state.SkipWithError("RepaintAll did not paint synchronously once per call");
+  if (form.PreviewRebuildCount() - rebuilds != static_cast<int>(state.iterations()))
+    state.SkipWithError("the preview was not rebuilt at every repaint");
+}
+
+// The same repaint when nothing the preview shows changed: it keeps its picture.
+void BM_GridRepaintUnchanged(benchmark::State& state) {
+  TFormMain& form = *TheWindow().Form;
+  const int rebuilds = form.PreviewRebuildCount();
+  for (auto _ : state) form.RxDrawGrid1->RepaintAll();
+  if (form.PreviewRebuildCount() != rebuilds) state.SkipWithError("an unchanged repaint rebuilt the preview");
 }
 
 // The recolouring part of the preview rebuild alone, over the built-in picture.
@@ -108,6 +76,7 @@ void BM_PlainCellsRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GridRepaintAll)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_GridRepaintUnchanged)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_ChangeColour)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_PlainCellsRepaint)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -117,7 +86,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  window = new Window;
+  window = new OpenedWindow;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   plainCells.reset();
