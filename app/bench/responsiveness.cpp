@@ -6,7 +6,9 @@
 //            handler, until the window has painted what it changed; the pointer goes over every
 //            cell, back and forth along the rows, so cell (0, 0) is entered and left in each pass
 //   slot     a press and release on a slot button, until the preview has painted the new slot
-// Prints one "name value" line per figure, times in microseconds.
+// Prints one "name value" line per figure, times in microseconds. The four measuring functions
+// are never inlined, so that callgrind can count each one's instructions alone, e.g.
+//   valgrind --tool=callgrind --toggle-collect='*Bench::DragPass*' bench_responsiveness 1
 
 #include "app/bench/bench_window.h"
 
@@ -87,7 +89,7 @@ struct Bench {
     while (Plain.Paints == 0) QApplication::processEvents();
   }
 
-  void PlainRepaint() {
+  [[gnu::noinline]] void PlainRepaint() {
     const int before = Plain.Paints;
     const auto t0 = Clock::now();
     Plain.repaint();
@@ -95,7 +97,7 @@ struct Bench {
     if (Plain.Paints != before + 1) Fail("the plain cells did not paint");
   }
 
-  void FullRepaint() {
+  [[gnu::noinline]] void FullRepaint() {
     RepaintSlot = RepaintSlot == 2 ? 3 : 2;
     Form.SpeedButtons[static_cast<std::size_t>(RepaintSlot)]->setChecked(true);
     QApplication::processEvents();  // the buttons' own repaint is not part of it
@@ -107,7 +109,7 @@ struct Bench {
   }
 
   // One pass of drag steps over the whole path; the press and the release are not steps.
-  void DragPass() {
+  [[gnu::noinline]] void DragPass() {
     const std::vector<int> path = SerpentinePath();
     auto centre = [](int cell) { return SwatchGrid::CellRect(cell % GridSide, cell / GridSide).center(); };
     SendMouse(&Grid, QEvent::MouseButtonPress, centre(path.front()), Qt::LeftButton);
@@ -127,7 +129,7 @@ struct Bench {
     QApplication::processEvents();
   }
 
-  void SlotSwitch() {
+  [[gnu::noinline]] void SlotSwitch() {
     QToolButton* button = Form.SpeedButtons[static_cast<std::size_t>(SwitchTo)];
     const QPoint at = button->rect().center();
     const int rebuilds = Form.PreviewRebuildCount();
