@@ -1,6 +1,7 @@
 #pragma once
-// What the window benchmarks share: the real window with a palette DLL open, and the baseline
-// every window figure is divided by, a bare widget painting 256 filled cells with labels.
+// What the window benchmarks share: the real window with a palette DLL open, and the baselines
+// the window figures are divided by: a bare widget painting 256 filled cells with labels, and a
+// bare window holding one label.
 
 #include "app/bench/bench_dialogs.h"
 #include "app/fmain.h"
@@ -8,8 +9,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <random>
@@ -65,6 +68,29 @@ struct OpenedWindow {
     QApplication::processEvents();
   }
   bool Opened() const { return !Form->State().LastDllPath.empty(); }
+};
+
+// A label that notes its first paint.
+class PaintedLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool Painted = false;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    Painted = true;
+  }
+};
+
+// The bare window: one label, at the designed window's size; not yet shown.
+struct BareWindow {
+  QWidget Window;
+  PaintedLabel* Label = new PaintedLabel(QStringLiteral("Swatchcraft"), &Window);
+  BareWindow() {
+    (new QVBoxLayout(&Window))->addWidget(Label);
+    Window.resize(647, 536);
+  }
 };
 
 }  // namespace swatchcraft::bench

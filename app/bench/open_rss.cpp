@@ -5,15 +5,9 @@
 //   bench_open_rss settled bare    the same for a bare Qt window holding one label
 // Each mode runs in its own process, so no figure is inflated by an earlier one.
 
-#include "app/fmain.h"
-#include "app/bench/bench_dialogs.h"
-#include "grid/swatch_grid.h"
+#include "app/bench/bench_window.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstring>
@@ -32,18 +26,6 @@ long StatusKiB(const char* field) {
 
 long PeakKiB() { return StatusKiB("VmHWM"); }
 
-class PaintedLabel final : public QLabel {
- public:
-  using QLabel::QLabel;
-  bool Painted = false;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QLabel::paintEvent(event);
-    Painted = true;
-  }
-};
-
 // Resident memory once the shown window has run its event loop for a second with nothing to do.
 long SettledKiB(QApplication& app) {
   QTimer::singleShot(1000, &app, &QApplication::quit);
@@ -60,12 +42,9 @@ int Settled(QApplication& app, bool form, QTemporaryDir& folder) {
     std::printf("settled_rss_kib %ld\n", SettledKiB(app));
     return 0;
   }
-  QWidget window;  // as bench_startup's bare window
-  auto* label = new PaintedLabel(QStringLiteral("Swatchcraft"), &window);
-  (new QVBoxLayout(&window))->addWidget(label);
-  window.resize(647, 536);
-  window.show();
-  while (!label->Painted) QApplication::processEvents();
+  swatchcraft::bench::BareWindow bare;  // as bench_startup's
+  bare.Window.show();
+  while (!bare.Label->Painted) QApplication::processEvents();
   std::printf("settled_rss_kib %ld\n", SettledKiB(app));
   return 0;
 }

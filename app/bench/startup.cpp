@@ -4,14 +4,7 @@
 // Prints the wall-clock time (CLOCK_REALTIME, ns) at that moment and the time since main began;
 // the caller subtracts its own time before the exec to include loading the program.
 
-#include "app/fmain.h"
-#include "app/bench/bench_dialogs.h"
-#include "grid/swatch_grid.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
+#include "app/bench/bench_window.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,18 +13,6 @@
 #include <ctime>
 
 namespace {
-
-class PaintedLabel final : public QLabel {
- public:
-  using QLabel::QLabel;
-  bool Painted = false;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QLabel::paintEvent(event);
-    Painted = true;
-  }
-};
 
 long long RealtimeNs() {
   timespec ts{};
@@ -67,13 +48,10 @@ int main(int argc, char** argv) {
     while (window.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
     Report(start, folder);
   } else {
-    QWidget window;
-    auto* label = new PaintedLabel(QStringLiteral("Swatchcraft"), &window);
-    (new QVBoxLayout(&window))->addWidget(label);
-    window.resize(647, 536);
-    window.show();
-    window.activateWindow();
-    while (!label->Painted) QApplication::processEvents();
+    swatchcraft::bench::BareWindow bare;
+    bare.Window.show();
+    bare.Window.activateWindow();
+    while (!bare.Label->Painted) QApplication::processEvents();
     Report(start, folder);
   }
   return 1;
