@@ -5,6 +5,7 @@
 #include "grid/clipboard_record.h"
 #include "palette_files/dll_layout.h"
 #include "palette_files/jasc_pal.h"
+#include "palette_files/palette_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,32 @@ std::vector<Bytes> CommentInputs() {
   };
 }
 
+// One file of every format from our writers, each behind the name byte of its own extension,
+// and a few hand-made texts the writers never produce.
+std::vector<Bytes> PaletteFileInputs() {
+  Palette ramp{};
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<ColorEntry>(i * 0x030507u);
+  PaletteNames names;
+  names[0] = "first";
+  const std::uint8_t nameByte[] = {0, 1, 0, 2, 3, 4, 5, 6, 7};  // the fuzz target's name table
+  std::vector<Bytes> inputs;
+  std::size_t k = 0;
+  for (const FormatInfo& info : PaletteFormats()) {
+    Bytes input{nameByte[k++]};
+    Append(input, WritePaletteFile(info.Format, ramp, names, "seed"));
+    inputs.push_back(input);
+  }
+  const auto text = [](std::uint8_t nameIndex, const std::string& body) {
+    Bytes input{nameIndex};
+    Append(input, FromText(body));
+    return input;
+  };
+  inputs.push_back(text(1, "GIMP Palette\r\nChannels: RGBA\r\n# c\r\n 1\t2 3 4 name\r\n\r\n999 -1 7\r"));
+  inputs.push_back(text(6, "#fff\n0a0b0c\n#102030ff\n"));
+  inputs.push_back(text(5, "\xEF\xBB\xBF; paint.net\r\nFF102030\r\n"));
+  return inputs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,5 +185,6 @@ int main(int argc, char** argv) {
   all("clipboard_fuzz", ClipboardInputs());
   all("colour_text_fuzz", ColourTextInputs());
   all("comments_fuzz", CommentInputs());
+  all("palette_formats_fuzz", PaletteFileInputs());
   return 0;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 build=build/fuzz
-targets=(signature_search_fuzz patch_loop_fuzz jasc_pal_fuzz clipboard_fuzz colour_text_fuzz comments_fuzz)
+targets=(signature_search_fuzz patch_loop_fuzz jasc_pal_fuzz clipboard_fuzz colour_text_fuzz comments_fuzz palette_formats_fuzz)
 
 cmake --preset fuzz >/dev/null
 # Only the core and the fuzz programs: no Qt code is compiled by clang here.
@@ -20,6 +20,7 @@ failed=()
 for t in "${targets[@]}"; do
   case "$t" in
     signature_search_fuzz|patch_loop_fuzz) dict=fuzz/signature.dict; max_len=65536 ;;
+    palette_formats_fuzz) dict=fuzz/formats.dict; max_len=65536 ;;
     *) dict=fuzz/text.dict; max_len=8192 ;;
   esac
   mkdir -p "$build/crashes/$t"
