@@ -11,9 +11,9 @@
 #include "cli/colour_text_cli.h"
 #include "cli/command_steps.h"
 #include "cli/dll_session.h"
+#include "cli/palette_file_commands.h"
 #include "cli/posix_files.h"
 #include "cli/report.h"
-#include "palette_files/jasc_pal.h"
 
 namespace swatchcraft::cli {
 namespace {
@@ -95,6 +95,9 @@ std::string PatchedRange(const std::array<bool, SlotCount>& patched) {
 }  // namespace
 
 int RunInfo(const CommandOptions& options) {
+  // Any file but a palette DLL is first offered to the palette file readers, as the window does.
+  if (FileExtension(options.Dll) != ".dll")
+    if (const auto status = RunPaletteFileInfo(options)) return *status;
   const auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
   const std::string text = options.Json ? InfoJson(options.Dll, *opened) : InfoText(options.Dll, *opened);
@@ -106,14 +109,7 @@ int RunExport(const CommandOptions& options) {
   if (!opened) return ExitFailed;
   if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, *options.Slot))
     return ExitFailed;
-  const std::string text = JascPalText(opened->Slots[static_cast<std::size_t>(*options.Slot - 1)]);
-  if (!options.Output || *options.Output == "-") return WriteStdout(text) ? ExitOk : ExitFailed;
-  std::string error;
-  if (WriteFileAtomically(*options.Output,
-                          std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error))
-    return ExitOk;
-  Error(error);
-  return ExitFailed;
+  return WriteSlotFile(options, opened->Slots[static_cast<std::size_t>(*options.Slot - 1)]);
 }
 
 int RunDump(const CommandOptions& options) {
@@ -136,14 +132,11 @@ int RunDump(const CommandOptions& options) {
 
 int RunImport(const CommandOptions& options) {
   std::string error;
-  std::optional<std::vector<std::uint8_t>> palBytes;
+  // Read first: a palette file no reader takes is reported before the target is looked at.
+  std::optional<PaletteFileRead> read;
   if (!options.FromText) {
-    WarnOnExtension(options.Pal, ".pal", "a JASC-PAL file");
-    palBytes = ReadWholeFile(options.Pal, error);
-    if (!palBytes) {
-      Error(error);
-      return ExitFailed;
-    }
+    read = LoadPaletteFile(options.Pal);
+    if (!read) return ExitFailed;
   }
   // A missing target is refused, not created: the window would leave an empty file behind and
   // then fail to find a palette in it.
@@ -176,11 +169,7 @@ int RunImport(const CommandOptions& options) {
       std::cerr << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
                 << slot << " keep their values\n";
   } else {
-    const std::string_view text(reinterpret_cast<const char*>(palBytes->data()), palBytes->size());
-    const int stored = ReadJascPal(text, target);
-    if (stored < PaletteSize)
-      std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Pal) << " has " << stored
-                << " colour lines; entries " << stored << "-255 of slot " << slot << " keep their values\n";
+    PutIntoSlot(options.Pal, slot, *read, target);
   }
 
   // Entries 0 and 1 are the signature. Palette 1 of a known-size file is found by its offset;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "palette_files/palette_file.h"
 #include "readability/pairs.h"
 
 namespace swatchcraft::cli {
@@ -16,7 +17,7 @@ constexpr int ExitHardToRead = 4;  // check: a pair misses the required contrast
 
 struct CommandOptions {
   std::string Dll;            // the palette DLL read (info, export, dump) or patched (import)
-  std::string Pal;            // import: the JASC-PAL file
+  std::string Pal;            // import: the palette file, any format
   std::optional<std::string> FromText;  // import: a text file of colours instead ("-": standard input)
   std::optional<int> Slot;    // 1..9
   std::optional<std::string> Output;  // export: -o; "-" or none is standard output
@@ -26,6 +27,8 @@ struct CommandOptions {
   std::optional<Vision> SeenWith;  // check: --vision
   std::optional<Level> AtLevel;    // check: --level
   bool Hex = false;           // dump: "#RRGGBB" lines
+  std::optional<PaletteFormat> Format;   // export: --format
+  std::optional<std::string> Comments;   // export: --comments, the settings file whose comments name entries
 };
 
 int RunInfo(const CommandOptions& options);

@@ -31,11 +31,12 @@ constexpr std::string_view ProgramHelp =
     "with --search, which finds the first palette signature and counts the palettes after it.\n"
     "\n"
     "Commands:\n"
-    "  info FILE.dll [--search] [--json]     size, layout, palettes shown, signature of each slot\n"
-    "  export FILE.dll --slot N [--search] [-o OUT.pal]\n"
-    "                                        one slot as a JASC-PAL file\n"
+    "  info FILE.dll [--search] [--json]     size, layout, palettes shown, signature of each slot;\n"
+    "                                        of a palette file: its format and colours\n"
+    "  export FILE.dll --slot N [--search] [--format F] [--comments INI] [-o OUT.pal]\n"
+    "                                        one slot as a palette file (JASC-PAL unless told)\n"
     "  import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
-    "                                        patch one slot of a palette DLL from a JASC-PAL file\n"
+    "                                        patch one slot of a palette DLL from a palette file\n"
     "  import --from-text FILE|- --slot N TARGET.dll [--search] [--dry-run]\n"
     "                                        the same from colours as text (hex codes, rgb(), ...)\n"
     "  dump FILE.dll [--slot N] [--search] [--hex]\n"
@@ -48,6 +49,7 @@ constexpr std::string_view ProgramHelp =
     "  --search       search a file of another size than 21256 bytes for its palettes\n"
     "                 (the window's Yes to \"Wrong file size! Try find palette?\")\n"
     "  --slot N       slot 1..9\n"
+    "  --format F     jasc, gpl, riff, act, ase, aco, paintnet, hex or png\n"
     "  -h, --help     help for the program or, after a command, for the command\n"
     "  --version      the program's version\n"
     "\n"
@@ -69,6 +71,14 @@ constexpr std::string_view InfoHelp =
     "  base: OFFSET (unless none) / shown: N\n"
     "  slot S offset O signature yes|no shown yes|no entries E   (one line per slot read)\n"
     "\n"
+    "A file whose name does not end in \".dll\" is first read as a palette file, as the window\n"
+    "opens it (by its content, then by its extension); when a reader takes it, info tells\n"
+    "  file: PATH / size: BYTES / format: KEY (NAME) / colours: N (or \"more than 256\")\n"
+    "  read: entries the window fills / skipped: N (colours without a conversion, when any)\n"
+    "and --json gives {\"schema\":1, \"file\", \"size\", \"format\": KEY, \"colours\": N,\n"
+    "\"colours_exact\": bool (false when counting stopped past 256), \"read\", \"skipped\"}.\n"
+    "Otherwise the file is reported as a palette DLL, below.\n"
+    "\n"
     "--json prints one JSON object on one line; its keys are stable (new keys may be added):\n"
     "  schema   1\n"
     "  file     the path as given\n"
@@ -85,11 +95,16 @@ constexpr std::string_view InfoHelp =
     "            \"shown\": bool, \"entries\": entries read wholly from the file, 1..256}\n";
 
 constexpr std::string_view ExportHelp =
-    "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [-o OUT.pal]\n"
+    "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [--format F] [--comments INI] [-o OUT.pal]\n"
     "\n"
-    "Writes slot N as the window's \"Save as palette file\" does: \"JASC-PAL\", \"0100\", \"256\" and\n"
-    "256 lines \"R G B\", each line ended by CR LF; the extra byte is not written. Without -o (or\n"
-    "with -o -) the text goes to standard output; -o replaces OUT.pal atomically.\n"
+    "Writes slot N as the window's \"Save as palette file\" does, byte for byte. The format is\n"
+    "--format F (jasc, gpl, riff, act, ase, aco, paintnet, hex, png), else the one the output's\n"
+    "extension names (.pal JASC-PAL, .psppalette, .gpl, .act, .ase, .aco, .txt Paint.NET, .hex,\n"
+    ".png), else JASC-PAL: \"JASC-PAL\", \"0100\", \"256\" and 256 lines \"R G B\", each ended by CR LF.\n"
+    "The extra byte is never written. GIMP, ASE and ACO carry a name per entry: the comments of\n"
+    "the settings file given with --comments (the window's swatchcraft.ini), or \"Index XX\".\n"
+    "Without -o (or with -o -) the file goes to standard output, except a binary format (riff,\n"
+    "act, ase, aco, png) to a terminal (exit 1); -o replaces OUT.pal atomically.\n"
     "A slot the reading does not fill holds nothing of the file and is refused (exit 1). A slot\n"
     "that is read but not shown (the counting read reads the next block even without a signature)\n"
     "is exported with a warning.\n";
@@ -99,11 +114,12 @@ constexpr std::string_view ImportHelp =
     "       swatchcraft-cli import --from-text FILE|- --slot N TARGET.dll [--search] [--dry-run]\n"
     "\n"
     "Does what the window does when it opens TARGET.dll, opens FILE.pal into slot N and patches\n"
-    "TARGET.dll: the slots are read from TARGET.dll, FILE.pal is read into slot N by the window's\n"
-    "lenient reader (lines of three space-separated numbers; entries it does not reach keep\n"
-    "TARGET's values), and the shown slots are patched back, slot 1 first, until the next palette\n"
-    "is not shown, not followed by 4096 bytes of file, or lacks the signature. Every other byte of\n"
-    "TARGET.dll stays as it was; the file is replaced atomically.\n"
+    "TARGET.dll: the slots are read from TARGET.dll, FILE.pal (a palette file in any format the\n"
+    "window reads, told by its content, then by its extension) is read into slot N (entries it\n"
+    "does not reach keep TARGET's values; a JASC-PAL file goes through the window's lenient reader\n"
+    "of three space-separated numbers a line), and the shown slots are patched back, slot 1 first,\n"
+    "until the next palette is not shown, not followed by 4096 bytes of file, or lacks the\n"
+    "signature. Every other byte of TARGET.dll stays as it was; the file is replaced atomically.\n"
     "\n"
     "Refused (exit 1, nothing written): a missing or empty TARGET.dll, one without palettes, and a\n"
     "slot N the patcher would not write (not shown, or after the place where the patch stops).\n"
@@ -163,8 +179,8 @@ constexpr std::string_view CheckHelp =
 
 const CommandSpec Commands[] = {
     {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},
-    {"export", "swatchcraft-cli export FILE.dll --slot N [--search] [-o OUT.pal]", ExportHelp, 1,
-     " --slot --search -o", RunExport},
+    {"export", "swatchcraft-cli export FILE.dll --slot N [--search] [--format F] [--comments INI] [-o OUT.pal]",
+     ExportHelp, 1, " --slot --search --format --comments -o", RunExport},
     {"import", "swatchcraft-cli import FILE.pal|--from-text FILE --slot N TARGET.dll [--search] [--dry-run]",
      ImportHelp, 2, " --slot --search --dry-run --from-text", RunImport},
     {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]", DumpHelp, 1, " --slot --search --hex",
@@ -210,7 +226,8 @@ std::optional<std::string> SetOption(std::string_view name, std::optional<std::s
   // A second slot or output would silently override the first: a script's mistake, not a choice.
   if ((name == "--slot" && options.Slot) || (name == "-o" && options.Output) ||
       (name == "--vision" && options.SeenWith) || (name == "--level" && options.AtLevel) ||
-      (name == "--from-text" && options.FromText))
+      (name == "--from-text" && options.FromText) || (name == "--format" && options.Format) ||
+      (name == "--comments" && options.Comments))
     return std::string(name) + " is given more than once";
   if (name == "--slot") {
     options.Slot = ParseSlot(*value);
@@ -218,6 +235,13 @@ std::optional<std::string> SetOption(std::string_view name, std::optional<std::s
   } else if (name == "-o") {
     if (value->empty()) return "-o needs a file name";
     options.Output = std::string(*value);
+  } else if (name == "--format") {
+    options.Format = FormatFromKey(*value);
+    if (!options.Format)
+      return "--format takes jasc, gpl, riff, act, ase, aco, paintnet, hex or png, not '" + std::string(*value) + "'";
+  } else if (name == "--comments") {
+    if (value->empty()) return "--comments needs a file name";
+    options.Comments = std::string(*value);
   } else if (name == "--vision") {
     options.SeenWith = VisionFromKey(*value);
     if (!options.SeenWith)
@@ -266,8 +290,8 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     }
     const std::string_view name = arg == "--output" ? "-o" : arg;
     if (!Takes(command, name)) return Usage("unknown option '" + std::string(arg) + "'", &command);
-    const bool needsValue =
-        name == "--slot" || name == "-o" || name == "--vision" || name == "--level" || name == "--from-text";
+    const bool needsValue = name == "--slot" || name == "-o" || name == "--vision" || name == "--level" ||
+                            name == "--from-text" || name == "--format" || name == "--comments";
     if (!needsValue && value) return Usage("option '" + std::string(arg) + "' takes no value", &command);
     if (needsValue && !value) {
       if (i + 1 == args.size()) return Usage("option '" + std::string(arg) + "' needs a value", &command);

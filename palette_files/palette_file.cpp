@@ -12,14 +12,14 @@ namespace {
 using namespace formats;
 
 constexpr std::array<FormatInfo, 9> Formats{{
-    {PaletteFormat::JascPal, "jasc", "JASC-PAL file", ".pal", false},
+    {PaletteFormat::JascPal, "jasc", "JASC-PAL file", ".pal .psppalette", false},
     {PaletteFormat::Gimp, "gpl", "GIMP palette", ".gpl", false},
     {PaletteFormat::Riff, "riff", "RIFF palette", ".pal", true},
     {PaletteFormat::Act, "act", "Adobe Color Table", ".act", true},
     {PaletteFormat::Ase, "ase", "Adobe Swatch Exchange file", ".ase", true},
     {PaletteFormat::Aco, "aco", "Adobe Color Swatch file", ".aco", true},
     {PaletteFormat::PaintNet, "paintnet", "Paint.NET palette", ".txt", false},
-    {PaletteFormat::Hex, "hex", "hex list", ".hex", false},
+    {PaletteFormat::Hex, "hex", "hex list", ".hex .txt", false},
     {PaletteFormat::Png, "png", "PNG image", ".png", true},
 }};
 
@@ -79,11 +79,28 @@ std::optional<PaletteFormat> FormatFromKey(std::string_view key) {
   return std::nullopt;
 }
 
-std::optional<PaletteFormat> FormatForWriting(std::string_view fileName) {
+bool ExtensionSuits(PaletteFormat format, std::string_view fileName) {
   const std::string ext = LowerExtension(fileName);
-  if (ext == ".pal" || ext == ".psppalette") return PaletteFormat::JascPal;
+  std::string_view list = InfoOf(format).Extensions;
+  while (!list.empty()) {
+    const auto space = list.find(' ');
+    if (list.substr(0, space) == ext) return true;
+    list = space == std::string_view::npos ? std::string_view{} : list.substr(space + 1);
+  }
+  return false;
+}
+
+std::string PaletteTitle(std::string_view fileName) {
+  const auto slash = fileName.find_last_of('/');
+  std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  return std::string(name.substr(0, name.find_last_of('.')));
+}
+
+// The first format in table order whose usual extensions hold the name's: ".pal" is JASC-PAL,
+// ".txt" Paint.NET.
+std::optional<PaletteFormat> FormatForWriting(std::string_view fileName) {
   for (const FormatInfo& info : Formats)
-    if (info.Extension == ext) return info.Format;
+    if (ExtensionSuits(info.Format, fileName)) return info.Format;
   return std::nullopt;
 }
 
@@ -103,14 +120,8 @@ std::optional<PaletteFormat> FormatByContent(std::span<const std::uint8_t> bytes
   return std::nullopt;
 }
 
-std::optional<PaletteFormat> FormatByExtension(std::string_view fileName) {
-  const std::string ext = LowerExtension(fileName);
-  if (ext == ".pal" || ext == ".psppalette") return PaletteFormat::JascPal;  // the reader that examines no header
-  if (ext == ".txt") return PaletteFormat::PaintNet;
-  for (const FormatInfo& info : Formats)
-    if (info.Extension == ext) return info.Format;
-  return std::nullopt;
-}
+// The same choice as for writing: ".pal" goes to the JASC-PAL reader, which examines no header.
+std::optional<PaletteFormat> FormatByExtension(std::string_view fileName) { return FormatForWriting(fileName); }
 
 PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   PaletteFileRead result;

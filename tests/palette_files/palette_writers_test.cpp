@@ -121,7 +121,7 @@ TEST(PaletteWriters, WriteThenReadGivesTheSameColours) {
     SCOPED_TRACE(info.Key);
     const Bytes bytes = WritePaletteFile(info.Format, palette, names, "round trip");
     EXPECT_EQ(FormatByContent(bytes, "no-extension"), info.Format);
-    const PaletteFileRead read = ReadPaletteFile(bytes, "palette" + std::string(info.Extension));
+    const PaletteFileRead read = ReadPaletteFile(bytes, "palette" + std::string(info.Extension()));
     ASSERT_EQ(read.Format, info.Format) << ReadFailureText("palette", read);
     ASSERT_EQ(read.Colours.Colours.size(), 256u);
     for (std::size_t i = 0; i < palette.size(); ++i) ASSERT_EQ(read.Colours.Colours[i], palette[i] & 0xFFFFFFu) << i;
@@ -146,6 +146,11 @@ TEST(PaletteWriters, FormatForWritingFollowsTheExtension) {
   for (const auto& c : cases) EXPECT_EQ(FormatForWriting(c.name), c.format) << c.name;
   for (const FormatInfo& info : PaletteFormats()) EXPECT_EQ(FormatFromKey(info.Key), info.Format);
   EXPECT_EQ(FormatFromKey("JASC"), std::nullopt);
+  EXPECT_TRUE(ExtensionSuits(PaletteFormat::Hex, "dir/a.TXT"));
+  EXPECT_TRUE(ExtensionSuits(PaletteFormat::Riff, "a.pal"));
+  EXPECT_FALSE(ExtensionSuits(PaletteFormat::Riff, "a.palx"));
+  EXPECT_EQ(PaletteTitle("/home/me/sea.v2.gpl"), "sea.v2");
+  EXPECT_EQ(PaletteTitle("dir.d/sea"), "sea");
 }
 
 }  // namespace

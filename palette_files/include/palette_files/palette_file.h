@@ -20,8 +20,10 @@ struct FormatInfo {
   PaletteFormat Format;
   std::string_view Key;         // the command line's --format word
   std::string_view Name;        // in messages
-  std::string_view Extension;   // added to a name saved without one
+  std::string_view Extensions;  // its usual names, ".a .b"; the first is added to a name saved without one
   bool Binary;                  // not text: never written to a terminal
+
+  std::string_view Extension() const { return Extensions.substr(0, Extensions.find(' ')); }
 };
 
 // Every format, in the order the dialogs list them (JASC-PAL first).
@@ -32,6 +34,12 @@ std::optional<PaletteFormat> FormatFromKey(std::string_view key);
 // The format a file of this name is written in when none is chosen: by its extension (any
 // letter case; ".pal" is JASC-PAL, ".txt" Paint.NET), none for other extensions.
 std::optional<PaletteFormat> FormatForWriting(std::string_view fileName);
+
+// Whether the file's extension (any letter case) is one of the format's usual ones.
+bool ExtensionSuits(PaletteFormat format, std::string_view fileName);
+
+// The palette's name in the formats that carry one: the file name without folder and extension.
+std::string PaletteTitle(std::string_view fileName);
 
 // Files this large are refused before they are read.
 constexpr std::int64_t LargestPaletteFileSize = std::int64_t{64} << 20;
