@@ -140,6 +140,8 @@ class TFormMain final : public QMainWindow {
   friend class PaletteStep;
   void CreateUndoCommands();  // the stack, its actions, buttons and menu items
   bool Edit1UndoKey(QEvent* event);  // the comment box keeps its own undo keys
+  static QString OpenFilters();                  // the open dialog's filter list
+  bool OpenPaletteFile(const QString& fileName);  // false when nothing was read (after saying why)
 
   Workspace Ws;
   Dialogs& dialogs_;

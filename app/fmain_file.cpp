@@ -1,5 +1,5 @@
-// File commands: opening palette files, patching a palette DLL, saving a JASC-PAL file,
-// and storing comments as they are typed.
+// File commands: opening palette files, patching a palette DLL, and storing comments as they
+// are typed. Palette files of every format are in fmain_formats.cpp.
 
 #include "app/dialogs.h"
 #include "files/file_io.h"
@@ -9,7 +9,6 @@
 #include "app/settings_file.h"
 #include "grid/swatch_grid.h"
 #include "palette_files/dll_layout.h"
-#include "palette_files/jasc_pal.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,24 +18,18 @@
 namespace swatchcraft {
 namespace {
 
-const QString OpenFilter = QStringLiteral("Dll palette files (*.dll);;Pal files (*.pal);;All files (*)");
 const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
-const QString SaveFilter = QStringLiteral("Pal files (*.pal);;All files (*)");
 const QString WrongSizeQuestion = QStringLiteral("Wrong file size! Try find palette?");
 const QString NotFoundMessage = QStringLiteral("Not found!");
 const QString UnsavedQuestion =
     QStringLiteral("Palettes were changed and not patched or saved. Close and lose the changes?");
 
-std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 }  // namespace
 
 void TFormMain::ToolButton1Click() {
   FileRequest request;
-  request.Filter = OpenFilter;
-  request.Folder = StartFolder(FileKind::PaletteDll);  // the filter preset is palette DLLs
+  request.Filter = OpenFilters();
+  request.Folder = StartFolder(FileKind::PaletteDll);  // palette DLLs first, as the filters list them
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
   RememberFolder(KindOfOpenedFile(chosen->Path), chosen->Path);
@@ -70,11 +63,9 @@ void TFormMain::OpenPalette(const QString& fileName) {
       }
     }
   }
-  if (extension == ".pal") {
-    const auto bytes = ReadWholeFile(fileName, error);
-    if (!bytes) return ShowError(error);
-    EditPalettes(QStringLiteral("Open palette file"), [&] { ReadJascPal(AsText(*bytes), ActiveSlot()); });
-  }
+  // Anything else is a palette file of some format, told by its content (a ".pal" that no
+  // other reader claims goes to the JASC-PAL reader); a file none takes changes nothing.
+  if (extension != ".dll" && !OpenPaletteFile(fileName)) return;
   RepaintGrid();
 }
 
@@ -108,19 +99,6 @@ void TFormMain::ToolButton2Click() {
   const int written = PatchSlots(*bytes, base, Ws.Palettes, Ws.ShownSlotCount);
   if (!WriteWholeFile(target, *bytes, error)) return ShowError(error);
   MarkSaved(written);
-}
-
-void TFormMain::ToolButton5Click() {
-  FileRequest request;
-  request.Filter = SaveFilter;
-  request.DefaultSuffix = QStringLiteral("pal");
-  request.Folder = StartFolder(FileKind::PaletteFile);
-  const auto chosen = dialogs_.SaveFile(request);
-  if (!chosen) return;
-  RememberFolder(FileKind::PaletteFile, chosen->Path);
-  QString error;
-  if (!WriteWholeFile(chosen->Path, JascPalText(ActiveSlot()), error)) return ShowError(error);
-  NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());
 }
 
 void TFormMain::MarkSaved(int count) {

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsimpleini-dev libgtest-dev libbenchmark-dev
+  libsimpleini-dev libgtest-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-utils xdotool xclip imagemagick
   qt6-svg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin

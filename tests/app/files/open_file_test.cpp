@@ -15,7 +15,12 @@ using namespace swatchcraft::filetest;
 
 namespace {
 
-const QString OpenFilter = QStringLiteral("Dll palette files (*.dll);;Pal files (*.pal);;All files (*)");
+const QString OpenFilter = QStringLiteral(
+    "All palette files (*.dll *.pal *.gpl *.act *.ase *.aco *.txt *.hex *.png *.psppalette);;Dll palette files (*.dll);;"
+    "Pal files (*.pal);;Palette files (*.pal *.gpl *.act *.ase *.aco *.txt *.hex *.png *.psppalette);;"
+    "JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;Adobe Color Tables (*.act);;"
+    "Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;Paint.NET palettes (*.txt);;"
+    "Hex lists (*.hex *.txt);;PNG palette strips (*.png);;All files (*)");
 const QString WrongSize = QStringLiteral("question:Wrong file size! Try find palette?");
 
 QString WriteKnownDll(Harness& h, const QString& name, quint32 seed) {
@@ -43,8 +48,8 @@ class OpenFileTest : public QObject {
  private slots:
   void knownSizeDllFillsSlotsOneToFour();
   void activeSlotBeyondTheFoundOnesStaysActive();
-  void otherExtensionsReadNothing_data();
-  void otherExtensionsReadNothing();
+  void otherExtensionsGoThroughDetection_data();
+  void otherExtensionsGoThroughDetection();
   void searchedDllShowsButtonsByTheCountingRead_data();
   void searchedDllShowsButtonsByTheCountingRead();
   void badInputEndsQuietlyOrInAnErrorBox_data();
@@ -106,7 +111,11 @@ void OpenFileTest::activeSlotBeyondTheFoundOnesStaysActive() {
   QCOMPARE(form.CurrPal(), 7);
 }
 
-void OpenFileTest::otherExtensionsReadNothing_data() {
+// Only ".dll", exactly, is read as a palette DLL. Every other name goes through the palette file
+// detection: a JASC-PAL file opens by its content whatever its name, and palette DLL bytes under
+// another name are no palette file (an error box, nothing changes). These rows read nothing at
+// all before detection replaced the extension rule.
+void OpenFileTest::otherExtensionsGoThroughDetection_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("palText");
   QTest::newRow("upper-case DLL") << "PALETTE.DLL" << false;
@@ -118,7 +127,7 @@ void OpenFileTest::otherExtensionsReadNothing_data() {
   QTest::newRow("pal dot only in the folder") << "in.pal/colours" << true;
 }
 
-void OpenFileTest::otherExtensionsReadNothing() {
+void OpenFileTest::otherExtensionsGoThroughDetection() {
   QFETCH(QString, name);
   QFETCH(bool, palText);
   Harness h;
@@ -138,11 +147,22 @@ void OpenFileTest::otherExtensionsReadNothing() {
 
   form.OpenPalette(h.Path(name));
 
-  QVERIFY(SameWorkspace(form.State(), before));
+  Workspace expected = before;
+  if (palText) {
+    expected.Palettes[0].fill(0);
+    expected.Palettes[0][0] = 0x0000FF;
+    expected.Palettes[0][1] = 0x00FF00;
+    expected.Palettes[0][2] = 0xFF0000;
+    QVERIFY(h.Dialogs.Log.isEmpty());
+  } else {
+    QCOMPARE(h.Dialogs.Log.size(), 1);
+    QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:Cannot read \"") + h.Path(name) + QStringLiteral("\": its content")),
+             qPrintable(h.Dialogs.Log[0]));
+  }
+  QVERIFY(SameWorkspace(form.State(), expected));
   QCOMPARE(form.StatusText->text(), opened);
-  QVERIFY(h.Dialogs.Log.isEmpty());
   QVERIFY(form.Edit1->hasFocus());
-  QVERIFY(h.Grid().CornerPaintCount() > paints);
+  QCOMPARE(h.Grid().CornerPaintCount() > paints, palText);  // a refused file repaints nothing
 }
 
 void OpenFileTest::searchedDllShowsButtonsByTheCountingRead_data() {

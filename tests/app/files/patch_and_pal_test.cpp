@@ -221,7 +221,12 @@ void PatchAndPalTest::saveWritesTheActiveSlot() {
 
   QTest::mouseClick(form.ToolButton5, Qt::LeftButton);
 
-  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("save:Pal files (*.pal);;All files (*):pal")});
+  // One filter per format, JASC-PAL first and preset; the chosen one decides the format.
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral(
+                              "save:JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;"
+                              "Adobe Color Tables (*.act);;Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;"
+                              "Paint.NET palettes (*.txt);;Hex lists (*.hex *.txt);;PNG palette strips (*.png):")});
+  QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, QStringLiteral("JASC-PAL files (*.pal *.psppalette)"));
   const QByteArray text = Harness::ReadFile(path);
   QCOMPARE(text, ExpectedJascText(h.Slot(3)));
   QCOMPARE(text.count("\r\n"), 259);

@@ -1,0 +1,115 @@
+// Palette files of every format in the window: the open dialog's filters, a palette file read
+// into the active slot (by content, then by name), and the active slot saved in the format
+// whose filter was chosen.
+
+#include "app/dialogs.h"
+#include "app/fmain.h"
+#include "app/remembered_folders.h"
+#include "files/file_io.h"
+#include "palette_files/file_names.h"
+#include "palette_files/palette_file.h"
+
+#include <QFileInfo>
+
+namespace swatchcraft {
+namespace {
+
+// The dialogs' name for each format; the patterns come from the format's usual extensions.
+QString FilterLabel(PaletteFormat format) {
+  switch (format) {
+    case PaletteFormat::JascPal: return QStringLiteral("JASC-PAL files");
+    case PaletteFormat::Gimp: return QStringLiteral("GIMP palettes");
+    case PaletteFormat::Riff: return QStringLiteral("RIFF palettes");
+    case PaletteFormat::Act: return QStringLiteral("Adobe Color Tables");
+    case PaletteFormat::Ase: return QStringLiteral("Adobe Swatch Exchange files");
+    case PaletteFormat::Aco: return QStringLiteral("Adobe Color Swatches");
+    case PaletteFormat::PaintNet: return QStringLiteral("Paint.NET palettes");
+    case PaletteFormat::Hex: return QStringLiteral("Hex lists");
+    case PaletteFormat::Png: return QStringLiteral("PNG palette strips");
+  }
+  return {};
+}
+
+QString FormatFilter(const FormatInfo& info) {
+  QString patterns = QString::fromUtf8(info.Extensions.data(), static_cast<qsizetype>(info.Extensions.size()));
+  patterns.replace(QLatin1Char('.'), QStringLiteral("*."));
+  return FilterLabel(info.Format) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+QStringList FormatFilters() {
+  QStringList filters;
+  for (const FormatInfo& info : PaletteFormats()) filters << FormatFilter(info);
+  return filters;
+}
+
+// What the status bar says after a file whose colours did not all reach the slot.
+QString CutShortText(const FileColours& colours) {
+  QStringList parts;
+  if (colours.Total > colours.Colours.size())
+    parts << (colours.CountStopped ? QStringLiteral("The file holds more than 256 colours: the first 256 were read.")
+                                   : QStringLiteral("The file holds %1 colours: the first 256 were read.").arg(colours.Total));
+  if (colours.Skipped > 0)
+    parts << QStringLiteral("%1 colours in colour spaces Swatchcraft cannot convert were left out.").arg(colours.Skipped);
+  return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString TFormMain::OpenFilters() {
+  const QString palettes = QStringLiteral("*.pal *.gpl *.act *.ase *.aco *.txt *.hex *.png *.psppalette");
+  return (QStringList{QStringLiteral("All palette files (*.dll ") + palettes + QLatin1Char(')'),
+                      QStringLiteral("Dll palette files (*.dll)"), QStringLiteral("Pal files (*.pal)"),
+                      QStringLiteral("Palette files (") + palettes + QLatin1Char(')')} +
+          FormatFilters() + QStringList{QStringLiteral("All files (*)")})
+      .join(QStringLiteral(";;"));
+}
+
+bool TFormMain::OpenPaletteFile(const QString& fileName) {
+  const std::string name = fileName.toStdString();
+  PaletteFileRead read;
+  if (QFileInfo(fileName).size() >= LargestPaletteFileSize) {
+    read.TooLarge = true;  // refused before a byte is read
+  } else {
+    QString error;
+    const auto bytes = ReadWholeFile(fileName, error);
+    if (!bytes) {
+      ShowError(error);
+      return false;
+    }
+    read = ReadPaletteFile(*bytes, name);
+  }
+  if (!read.Format) {
+    ShowError(QString::fromStdString(ReadFailureText(name, read)));
+    return false;
+  }
+  EditPalettes(QStringLiteral("Open palette file"), [&] { ApplyColours(read.Colours, ActiveSlot()); });
+  if (const QString cut = CutShortText(read.Colours); !cut.isEmpty()) ShowFeedback(cut);
+  return true;
+}
+
+void TFormMain::ToolButton5Click() {
+  const QStringList filters = FormatFilters();
+  FileRequest request;
+  request.Filter = filters.join(QStringLiteral(";;"));
+  request.SelectedFilter = filters.front();
+  request.Folder = StartFolder(FileKind::PaletteFile);
+  const auto chosen = dialogs_.SaveFile(request);
+  if (!chosen) return;
+  RememberFolder(FileKind::PaletteFile, chosen->Path);
+  // The filter decides the format; a name without an extension gets the format's.
+  const qsizetype index = filters.indexOf(chosen->Filter);
+  const std::string typed = chosen->Path.toStdString();
+  const PaletteFormat format = index >= 0 ? PaletteFormats()[static_cast<std::size_t>(index)].Format
+                                          : FormatForWriting(typed).value_or(PaletteFormat::JascPal);
+  QString path = chosen->Path;
+  if (FileExtension(typed).empty()) {
+    const std::string_view ext = InfoOf(format).Extension();
+    path += QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()));
+  }
+  const auto bytes = WritePaletteFile(format, ActiveSlot(), Ws.Comments, PaletteTitle(path.toStdString()));
+  QString error;
+  if (!WriteWholeFile(path, bytes, error)) return ShowError(error);
+  NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,213 @@
+// Palette files of every format through the real window and its dialogs: opening one of each
+// (real files of other programs), saving one of each and reading it back, and files no reader
+// takes.
+
+#include "file_fixtures.h"
+
+#include "comments/comments.h"
+#include "palette_files/palette_file.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QUndoStack>
+
+using namespace swatchcraft;
+using namespace swatchcraft::filetest;
+
+namespace {
+
+const QString FixtureFolder = QStringLiteral(SWATCHCRAFT_FIXTURES_DIR "/formats");
+
+std::vector<std::uint8_t> Bytes(const QString& path) {
+  const QByteArray b = Harness::ReadFile(path);
+  return {b.begin(), b.end()};
+}
+
+// The slot as the core's reader leaves it: the window must put exactly this on the grid.
+Palette AfterReading(const QString& path, Palette slot) {
+  const PaletteFileRead read = ReadPaletteFile(Bytes(path), path.toStdString());
+  ApplyColours(read.Colours, slot);
+  return slot;
+}
+
+const QString SaveFilters = QStringLiteral(
+    "JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;Adobe Color Tables (*.act);;"
+    "Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;Paint.NET palettes (*.txt);;"
+    "Hex lists (*.hex *.txt);;PNG palette strips (*.png)");
+
+}  // namespace
+
+class PaletteFormatsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void openOneFileOfEachFormat_data();
+  void openOneFileOfEachFormat();
+  void saveInEachFormatAndReadBack_data();
+  void saveInEachFormatAndReadBack();
+  void fileNoReaderTakesChangesNothing_data();
+  void fileNoReaderTakesChangesNothing();
+  void commandLineGimpPaletteOpens();
+};
+
+void PaletteFormatsWindowTest::openOneFileOfEachFormat_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("count");       // colours that reach the slot
+  QTest::addColumn<QString>("feedback");  // what the status bar says, empty: the path as before
+  QTest::newRow("JASC-PAL after a byte-order mark") << "cpc_paintshoppro_atari-800xl-palette.psppalette" << 256 << "";
+  QTest::newRow("GIMP") << "cpc_gimp_Default.gpl" << 23 << "";
+  QTest::newRow("RIFF named .pal") << "cpc_riff_arne-v20-16.pal" << 16 << "";
+  QTest::newRow("ACT") << "cpc_act_iconworkshop.act" << 48 << "";
+  QTest::newRow("ASE, more than 256") << "cpc_ase_color-cubes.ase" << 256
+                                      << "The file holds 329 colours: the first 256 were read.";
+  QTest::newRow("ASE in CMYK") << "cpc_ase_ADG3-CMYK.ase" << 61 << "";
+  QTest::newRow("ACO") << "cpc_aco_davis-colors-concrete-pigments.aco" << 59 << "";
+  QTest::newRow("Paint.NET") << "cpc_paintnet_lospec500.txt" << 42 << "";
+  QTest::newRow("hex list, more than 256") << "cpc_hex_behr.hex" << 256 << "The file holds 4696 colours: the first 256 were read.";
+  QTest::newRow("PNG, indexed") << "cpc_image_sweetie-16-32x.png" << 16 << "";
+  QTest::newRow("PNG, truecolour") << "cpc_image_sunnyswamp-1x.png" << 5 << "";
+}
+
+void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
+  QFETCH(QString, file);
+  QFETCH(int, count);
+  QFETCH(QString, feedback);
+  if (!QDir(FixtureFolder).exists()) QSKIP("no fixture folder at " SWATCHCRAFT_FIXTURES_DIR "/formats");
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 70);  // every entry with an extra byte
+  form.N11Click(4);
+  const Workspace before = form.State();
+  const QString path = FixtureFolder + QLatin1Char('/') + file;
+  const int steps = form.UndoStack->count();
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(path);
+  h.Grid().setFocus();
+  const int paints = h.Grid().CornerPaintCount();
+
+  QTest::keyClick(&h.Grid(), Qt::Key_O, Qt::ControlModifier);
+
+  QCOMPARE(h.Dialogs.Log.size(), 1);  // the open dialog, no question, no error
+  QCOMPARE(h.Slot(4), AfterReading(path, before.Palettes[3]));
+  for (int i = 0; i < PaletteSize; ++i) {
+    const ColorEntry was = before.Palettes[3][static_cast<std::size_t>(i)], now = h.Slot(4)[static_cast<std::size_t>(i)];
+    if (i >= count) QCOMPARE(now, was);  // not reached: as it was
+    else if (!file.endsWith(QLatin1String(".psppalette"))) QCOMPARE(now >> 24, was >> 24);  // the extra byte kept
+  }
+  for (int n : {1, 2, 3, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
+  QCOMPARE(form.State().Comments, before.Comments);
+  QCOMPARE(form.State().LastDllPath, before.LastDllPath);
+  QCOMPARE(form.StatusText->text(), feedback);
+  QVERIFY(h.Grid().CornerPaintCount() > paints);
+
+  // One undo step, and undo gives the slot back.
+  QCOMPARE(form.UndoStack->count(), steps + 1);
+  QCOMPARE(form.UndoStack->undoText(), QStringLiteral("Open palette file"));
+  form.UndoStack->undo();
+  QCOMPARE(h.Slot(4), before.Palettes[3]);
+}
+
+void PaletteFormatsWindowTest::saveInEachFormatAndReadBack_data() {
+  QTest::addColumn<int>("index");  // of the filter chosen
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("written");  // the file that appears
+  QTest::newRow("JASC-PAL") << 0 << "out" << "out.pal";
+  QTest::newRow("GIMP") << 1 << "out" << "out.gpl";
+  QTest::newRow("RIFF") << 2 << "out" << "out.pal";
+  QTest::newRow("ACT") << 3 << "out" << "out.act";
+  QTest::newRow("ASE") << 4 << "out" << "out.ase";
+  QTest::newRow("ACO") << 5 << "out" << "out.aco";
+  QTest::newRow("Paint.NET") << 6 << "out" << "out.txt";
+  QTest::newRow("hex list") << 7 << "out" << "out.hex";
+  QTest::newRow("PNG") << 8 << "out" << "out.png";
+  QTest::newRow("GIMP, own extension kept") << 1 << "sea.palette" << "sea.palette";
+}
+
+void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
+  QFETCH(int, index);
+  QFETCH(QString, typed);
+  QFETCH(QString, written);
+  Harness h;
+  const QString ini = h.Path(QStringLiteral("swatchcraft.ini"));
+  Harness::WriteFile(ini, "[Comments]\n00=night sky\nFF=foam\n");
+  TFormMain& form = h.Start({}, ini);
+  FillAllSlots(h, 90);
+  form.N11Click(2);
+  const QString filter = SaveFilters.split(QStringLiteral(";;"))[index];
+  h.Dialogs.Log.clear();
+  h.Dialogs.SaveAnswers.push_back(h.Path(typed));
+  h.Dialogs.SaveFilterAnswers.push_back(filter);
+
+  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);
+
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("save:") + SaveFilters + QLatin1Char(':')});
+  QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, SaveFilters.section(QStringLiteral(";;"), 0, 0));
+  const PaletteFormat format = PaletteFormats()[static_cast<std::size_t>(index)].Format;
+  const std::vector<std::uint8_t> expected =
+      WritePaletteFile(format, h.Slot(2), LoadComments("[Comments]\n00=night sky\nFF=foam\n"), QFileInfo(written).completeBaseName().toStdString());
+  QCOMPARE(Bytes(h.Path(written)), expected);
+  for (std::size_t i = 0; i < PaletteSize; ++i)  // what the file holds counts as saved
+    QCOMPARE(form.State().Saved[1][i] & 0xFFFFFFu, h.Slot(2)[i] & 0xFFFFFFu);
+
+  // Read back into another slot: the same colours, the extra bytes of that slot kept.
+  form.N11Click(6);
+  const Palette other = h.Slot(6);
+  h.Dialogs.OpenAnswers.push_back(h.Path(written));
+  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  for (std::size_t i = 0; i < other.size(); ++i)
+    QCOMPARE(h.Slot(6)[i], (h.Slot(2)[i] & 0xFFFFFFu) | (format == PaletteFormat::JascPal ? 0 : other[i] & 0xFF000000u));
+}
+
+void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("message");  // the error box after 'Cannot read "PATH"'
+  QTest::newRow("junk named .gpl") << "junk.gpl" << QByteArray("nothing here\n")
+                                   << ": its content is none of the palette formats read here (JASC-PAL file, GIMP palette, "
+                                      "RIFF palette, Adobe Color Table, Adobe Swatch Exchange file, Adobe Color Swatch file, "
+                                      "Paint.NET palette, hex list, PNG image), and read as a GIMP palette by its extension, "
+                                      "the first line is not \"GIMP Palette\".";
+  QTest::newRow("cut PNG named .pal") << "cut.pal" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)
+                                      << " as a PNG image: chunk 1 (at byte 8) runs past the end of the file.";
+  QTest::newRow("GIMP with a broken line") << "broken.gpl" << QByteArray("GIMP Palette\n1 2 3\nR G B\n")
+                                           << " as a GIMP palette: line 3 is neither a colour (R G B [name]) nor a comment.";
+}
+
+void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, message);
+  Harness h;
+  TFormMain& form = h.Start();
+  FillAllSlots(h, 110);
+  const Workspace before = form.State();
+  const int steps = form.UndoStack->count();
+  const QString path = h.Path(name);
+  Harness::WriteFile(path, bytes);
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(path);
+  const int paints = h.Grid().CornerPaintCount();
+
+  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+
+  QCOMPARE(h.Dialogs.Log.size(), 2);
+  QCOMPARE(h.Dialogs.Log[1], QStringLiteral("error:Cannot read \"%1\"").arg(path) + message);
+  QVERIFY(SameWorkspace(form.State(), before));
+  QCOMPARE(form.UndoStack->count(), steps);
+  QCOMPARE(h.Grid().CornerPaintCount(), paints);
+}
+
+void PaletteFormatsWindowTest::commandLineGimpPaletteOpens() {
+  Harness h;
+  const QString path = h.Path(QStringLiteral("start.pal"));  // a GIMP palette under a JASC-PAL name
+  Harness::WriteFile(path, "GIMP Palette\nName: start\n 18  52  86\tfirst\n171 205 239 second\n");
+  TFormMain& form = h.Start(QStringList{path});
+  QCOMPARE(h.Slot(1)[0], 0x563412u);
+  QCOMPARE(h.Slot(1)[1], 0xEFCDABu);
+  QCOMPARE(h.Slot(1)[2], 0u);
+  QCOMPARE(form.State().Comments[0], std::string());  // names in a file are not comments
+}
+
+QTEST_MAIN(PaletteFormatsWindowTest)
+#include "palette_formats_window_test.moc"
