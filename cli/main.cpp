@@ -95,7 +95,8 @@ constexpr std::string_view InfoHelp =
     "            \"shown\": bool, \"entries\": entries read wholly from the file, 1..256}\n";
 
 constexpr std::string_view ExportHelp =
-    "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [--format F] [--comments INI] [-o OUT.pal]\n"
+    "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [--comments INI] [-o OUT.pal]\n"
+    "                              [--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png]\n"
     "\n"
     "Writes slot N as the window's \"Save as palette file\" does, byte for byte. The format is\n"
     "--format F (jasc, gpl, riff, act, ase, aco, paintnet, hex, png), else the one the output's\n"
@@ -179,7 +180,9 @@ constexpr std::string_view CheckHelp =
 
 const CommandSpec Commands[] = {
     {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},
-    {"export", "swatchcraft-cli export FILE.dll --slot N [--search] [--format F] [--comments INI] [-o OUT.pal]",
+    {"export",
+     "swatchcraft-cli export FILE.dll --slot N [--search] [--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png] "
+     "[--comments INI] [-o OUT.pal]",
      ExportHelp, 1, " --slot --search --format --comments -o", RunExport},
     {"import", "swatchcraft-cli import FILE.pal|--from-text FILE --slot N TARGET.dll [--search] [--dry-run]",
      ImportHelp, 2, " --slot --search --dry-run --from-text", RunImport},
