@@ -28,19 +28,14 @@ Bytes DarkThemeDll() {
   return bytes;
 }
 
-class CheckTest : public ::testing::Test {
+class CheckTest : public CliFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "swatchcraft-check-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    CliFolderTest::SetUp();
     dark_ = (dir_ / "dark.dll").string();
     WriteFile(dark_, DarkThemeDll());
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  CliRun Run(const std::vector<std::string>& args) { return RunCli(dir_, args); }
 
-  fs::path dir_;
   std::string dark_;
 };
 

@@ -11,23 +11,11 @@
 namespace swatchcraft::clitest {
 namespace {
 
-class CliColourTextTest : public ::testing::Test {
+class CliColourTextTest : public CliFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "swatchcraft-cli-text-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    CliFolderTest::SetUp();
     known_ = Put("known.dll", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}));
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Put(const std::string& name, const Bytes& bytes) {
-    WriteFile(dir_ / name, bytes);
-    return (dir_ / name).string();
-  }
-  std::string Put(const std::string& name, const std::string& text) { return Put(name, Bytes(text.begin(), text.end())); }
-  CliRun Run(const std::vector<std::string>& args, const fs::path& stdinFrom = {}) {
-    return RunCli(dir_, args, {}, stdinFrom);
   }
 
   // Slot s as the file now holds it.
@@ -43,7 +31,6 @@ class CliColourTextTest : public ::testing::Test {
            static_cast<ColorEntry>(bytes[at + 2]) << 16 | static_cast<ColorEntry>(bytes[at + 3]) << 24;
   }
 
-  fs::path dir_;
   std::string known_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Palette DLL fixtures written by the tests, and a runner for the command-line program.
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -116,5 +118,28 @@ inline CliRun RunCli(const fs::path& folder, const std::vector<std::string>& arg
   fs::remove(err);
   return run;
 }
+
+// A test with a temporary folder of its own, removed after it: files are put there and the tool
+// runs in it.
+class CliFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "swatchcraft-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Put(const std::string& name, const Bytes& bytes) {
+    WriteFile(dir_ / name, bytes);
+    return (dir_ / name).string();
+  }
+  std::string Put(const std::string& name, const std::string& text) { return Put(name, Bytes(text.begin(), text.end())); }
+  CliRun Run(const std::vector<std::string>& args, const fs::path& stdinFrom = {}) {
+    return RunCli(dir_, args, {}, stdinFrom);
+  }
+
+  fs::path dir_;
+};
 
 }  // namespace swatchcraft::clitest

@@ -18,12 +18,10 @@ namespace {
 constexpr std::int64_t SearchedBase = 1000;
 constexpr std::int64_t GappedBase = 100;
 
-class CliTest : public ::testing::Test {
+class CliTest : public CliFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "swatchcraft-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    CliFolderTest::SetUp();
     known_ = Put("known.dll", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}));
     // 8000 bytes, palettes at 1000 and 6120: the block after the second would end past the file.
     searched_ = Put("searched.dll", FileWithPalettes(8000, SearchedBase, {1, 2}));
@@ -32,16 +30,7 @@ class CliTest : public ::testing::Test {
                                                  {1, 2, 3, 4}, {3}));
     plain_ = Put("plain.dll", Bytes(3000, 0x3C));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  std::string Put(const std::string& name, const Bytes& bytes) {
-    WriteFile(dir_ / name, bytes);
-    return (dir_ / name).string();
-  }
-  std::string Put(const std::string& name, const std::string& text) { return Put(name, Bytes(text.begin(), text.end())); }
-  CliRun Run(const std::vector<std::string>& args) { return RunCli(dir_, args); }
-
-  fs::path dir_;
   std::string known_, searched_, gapped_, plain_;
 };
 

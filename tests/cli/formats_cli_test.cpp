@@ -15,24 +15,13 @@
 namespace swatchcraft::clitest {
 namespace {
 
-class FormatsCliTest : public ::testing::Test {
+class FormatsCliTest : public CliFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "swatchcraft-formats-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    CliFolderTest::SetUp();
     known_ = Put("known.dll", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  std::string Put(const std::string& name, const Bytes& bytes) {
-    WriteFile(dir_ / name, bytes);
-    return (dir_ / name).string();
-  }
-  std::string Put(const std::string& name, const std::string& text) { return Put(name, Bytes(text.begin(), text.end())); }
-  CliRun Run(const std::vector<std::string>& args) { return RunCli(dir_, args); }
-
-  fs::path dir_;
   std::string known_;
 };
 
