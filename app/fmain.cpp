@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <limits>
@@ -100,7 +99,9 @@ TFormMain::TFormMain(Dialogs& dialogs, QString settingsPath, QStringList argumen
   CreateControls();
   AcceptFileDrops();
   CreateMenus();
+  CreateKeyboardCommands();
   resize(ClientWidth, ClientHeight);
+  setMinimumSize(ClientWidth, ClientHeight);  // smaller, the slot buttons and tool bar would cover the grid
   LayoutControls();
   FormCreate();
 }
@@ -199,6 +200,7 @@ void TFormMain::CreateControls() {
   Edit1->setFocusPolicy(Qt::StrongFocus);
   Edit1->setMaxLength(std::numeric_limits<int>::max());  // a long comment must not be cut on its next save
   Edit1->installEventFilter(this);
+  connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1TextEdited(); });
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -209,10 +211,6 @@ void TFormMain::CreateControls() {
   StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   StatusBar1->addWidget(StatusText, 1);
   setStatusBar(StatusBar1);
-  feedbackTimer_ = new QTimer(this);
-  feedbackTimer_->setSingleShot(true);
-  feedbackTimer_->setInterval(5000);
-  connect(feedbackTimer_, &QTimer::timeout, this, [this] { StatusText->setText(statusPath_); });
 
   RxDrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r) { RxDrawGrid1DrawCell(p, col, row, r); };
   RxDrawGrid1->OnSelectCell = [this](int col, int row) { RxDrawGrid1SelectCell(col, row); };
@@ -221,6 +219,7 @@ void TFormMain::CreateControls() {
   RxDrawGrid1->OnKeyUp = [this](int key, Qt::KeyboardModifiers m) { RxDrawGrid1KeyUp(key, m); };
   RxDrawGrid1->OnDoubleClick = [this] { SpeedButtonColClick(); };
   RxDrawGrid1->OnContextMenu = [this](QPoint at) { PopupMenu1->exec(at); };
+  RxDrawGrid1->OnToolTip = [this](int col, int row) { return RxDrawGrid1ToolTip(col, row); };
 
   connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
   connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
@@ -321,10 +320,13 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
       }
     } else if (event->type() == QEvent::KeyPress) {
       swallowDismissingKey_ = false;
+      editedSinceKeyPress_ = false;
       if (Edit1UndoKey(event)) return true;
     } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       const bool dismissing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space;
+      // The release of a key whose edit was already stored (or refused with the error box).
+      if (std::exchange(editedSinceKeyPress_, false)) return QMainWindow::eventFilter(watched, event);
       if (std::exchange(swallowDismissingKey_, false) && dismissing) return QMainWindow::eventFilter(watched, event);
       Edit1KeyUp();
     }
@@ -375,16 +377,16 @@ void TFormMain::N11Click(int tag) {
 }
 
 void TFormMain::ShowFeedback(const QString& text) {
-  StatusText->setText(text);
-  feedbackTimer_->start();
+  // The bar's message covers the path, which comes back when the message times out; the panel
+  // itself always holds the path.
+  StatusBar1->showMessage(text, 5000);
 }
 
-void TFormMain::SetStatusPath(const QString& path) {
-  statusPath_ = path;
-  if (!feedbackTimer_->isActive()) StatusText->setText(path);
-}
+void TFormMain::SetStatusPath(const QString& path) { StatusText->setText(path); }
 
 void TFormMain::RepaintGrid() {
+  // Whatever changed the palettes or the active slot, the panel shows the current cell as it is now.
+  UpdateColorPanel(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
   RxDrawGrid1->RepaintAll();
   emit ShownPaletteChanged();
 }

@@ -23,7 +23,6 @@ class QMenu;
 class QAction;
 class QToolButton;
 class QStatusBar;
-class QTimer;
 class QUndoStack;
 
 namespace swatchcraft {
@@ -82,7 +81,9 @@ class TFormMain final : public QMainWindow {
   void RxDrawGrid1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void RxDrawGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void RxDrawGrid1KeyUp(int key, Qt::KeyboardModifiers modifiers);
+  QString RxDrawGrid1ToolTip(int col, int row) const;  // index, colour and comment of a cell
   void Edit1KeyUp();
+  void Edit1TextEdited();  // any edit by the user: typing, pasting, dropping, the box's own menu
 
   // Makes entry `index` of the active slot the grid's current cell and the selection, as a click
   // on its cell does.
@@ -100,9 +101,15 @@ class TFormMain final : public QMainWindow {
   QUndoStack* UndoStack = nullptr;  // at most 1,000 steps; the oldest go first
 
   // Shows what a command did in the status bar for five seconds; then the bar shows the palette
-  // DLL's path again.
+  // DLL's path again. StatusText holds the path throughout.
   void ShowFeedback(const QString& text);
   void SetStatusPath(const QString& path);
+  // What the file commands report, NAME being the file's name without its folder.
+  void ReportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
+  void ReportPalettesRead(const QString& fileName, int count);
+  void ReportNoPalettes(const QString& fileName);
+  void ReportPatched(const QString& fileName, int count);
+  void ReportSaved(const QString& fileName);
 
   // The folder a file dialog for `kind` starts in, and the one to start in next time
   // (fmain_desktop.cpp, as are the drop handlers).
@@ -126,6 +133,7 @@ class TFormMain final : public QMainWindow {
   void CreateMenus();
   void CreateColourCommands();
   std::optional<int> PreviewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
+  void CreateKeyboardCommands();
   void LayoutControls();
   void RepaintGrid();
   void RebuildPreview();
@@ -150,6 +158,7 @@ class TFormMain final : public QMainWindow {
   bool activationReported_ = false;  // the framework reports the first activation only
   bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
   bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
+  bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
   std::unique_ptr<SettingsFile> IniFile;
 
  public:
@@ -186,8 +195,6 @@ class TFormMain final : public QMainWindow {
   QAction* Redo1 = nullptr;
 
  private:
-  QString statusPath_;            // what the status bar shows when no feedback is showing
-  QTimer* feedbackTimer_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
   std::optional<PreviewInputs> shownPreview_;  // what the picture in Image1 was built from

@@ -19,6 +19,7 @@ namespace swatchcraft {
 namespace {
 
 const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
+const QString PatchTitle = QStringLiteral("Patch palette dll");
 const QString WrongSizeQuestion = QStringLiteral("Wrong file size! Try find palette?");
 const QString NotFoundMessage = QStringLiteral("Not found!");
 const QString UnsavedQuestion =
@@ -54,12 +55,16 @@ void TFormMain::OpenPalette(const QString& fileName) {
         SetButtons(read);
         MarkSaved(read);
       });
+      ReportPalettesRead(fileName, Ws.ShownSlotCount);
     } else if (dialogs_.AskYesNo(WrongSizeQuestion)) {
       if (const auto base = FindFirstPalette(*bytes)) {
         EditPalettes(QStringLiteral("Open palette DLL"), [&] {
           SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
           MarkSaved(SlotsFilledByCountingRead(static_cast<std::int64_t>(bytes->size()), *base));
         });
+        ReportPalettesRead(fileName, Ws.ShownSlotCount);
+      } else {
+        ReportNoPalettes(fileName);
       }
     }
   }
@@ -72,6 +77,8 @@ void TFormMain::OpenPalette(const QString& fileName) {
 void TFormMain::ToolButton2Click() {
   FileRequest request;
   request.Filter = PatchFilter;
+  request.Title = PatchTitle;
+  request.AcceptLabel = QStringLiteral("Patch");
   request.Folder = StartFolder(FileKind::PaletteDll);
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
@@ -99,6 +106,7 @@ void TFormMain::ToolButton2Click() {
   const int written = PatchSlots(*bytes, base, Ws.Palettes, Ws.ShownSlotCount);
   if (!WriteWholeFile(target, *bytes, error)) return ShowError(error);
   MarkSaved(written);
+  ReportPatched(target, written);
 }
 
 void TFormMain::MarkSaved(int count) {

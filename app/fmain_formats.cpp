@@ -83,7 +83,7 @@ bool TFormMain::OpenPaletteFile(const QString& fileName) {
     return false;
   }
   EditPalettes(QStringLiteral("Open palette file"), [&] { ApplyColours(read.Colours, ActiveSlot()); });
-  if (const QString cut = CutShortText(read.Colours); !cut.isEmpty()) ShowFeedback(cut);
+  ReportColoursRead(fileName, static_cast<int>(read.Colours.Colours.size()), CutShortText(read.Colours));
   return true;
 }
 
@@ -110,6 +110,7 @@ void TFormMain::ToolButton5Click() {
   QString error;
   if (!WriteWholeFile(path, bytes, error)) return ShowError(error);
   NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());
+  ReportSaved(path);
 }
 
 }  // namespace swatchcraft

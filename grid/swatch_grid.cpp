@@ -1,11 +1,13 @@
 #include "grid/swatch_grid.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -41,6 +43,22 @@ QRect SwatchGrid::CellRect(int col, int row) {
 
 bool SwatchGrid::IsInsideClient(QPoint p) {
   return IsInsideGrid(p.x(), p.y());
+}
+
+bool SwatchGrid::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QPoint p = ToClient(help->pos());
+  const GridCell cell = CellFromPoint(p.x(), p.y());
+  const QString text = IsInsideClient(p) && OnToolTip ? OnToolTip(cell.Col, cell.Row) : QString();
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    // The tip belongs to its cell: it goes when the pointer leaves the cell.
+    QToolTip::showText(help->globalPos(), text, this, CellRect(cell.Col, cell.Row));
+  }
+  return true;
 }
 
 void SwatchGrid::paintEvent(QPaintEvent* event) {

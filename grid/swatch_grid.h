@@ -43,8 +43,10 @@ class SwatchGrid final : public QWidget {
   std::function<void(int key, Qt::KeyboardModifiers)> OnKeyUp;
   std::function<void()> OnDoubleClick;
   std::function<void(QPoint globalPos)> OnContextMenu;
+  std::function<QString(int col, int row)> OnToolTip;  // the hovered cell's tip; empty: none
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -34,7 +34,7 @@ class MainWindowTest : public QObject {
   void aLongPathKeepsTheWindowsSize();
   void slotButtonsSwitchAndRepaint();
   void hiddenSlotsIgnoreTheirShortcut();
-  void colourPanelKeepsTheOldSlotsColourAfterASwitch();
+  void colourPanelFollowsTheActiveSlot();
   void shortcutsFollowTheFocus();
   void onlyGridAndCommentBoxTakeTheFocus();
   void paintsColoursLabelsAndSelection();
@@ -158,17 +158,21 @@ void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
   QCOMPARE(form.CurrPal(), 2);
 }
 
-void MainWindowTest::colourPanelKeepsTheOldSlotsColourAfterASwitch() {
+void MainWindowTest::colourPanelFollowsTheActiveSlot() {
   Harness h;
   TFormMain& form = h.Start();
   form.OpenPalette(h.PalFile(QStringLiteral("one.pal"), {0x0000FF, 0x00FF00}));  // slot 1
   h.Grid().setFocus();
   h.ClickCell(1, 0);
   QCOMPARE(form.PanelColor->text(), QStringLiteral("00FF00"));
+  // The switch shows the same cell in slot 2 at once, not slot 1's colour.
   QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("00FF00"));
-  h.ClickCell(1, 0);
   QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
+  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), QColor(Qt::black));
+  QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
+  QCOMPARE(form.CurrPal(), 1);
+  QCOMPARE(form.PanelColor->text(), QStringLiteral("00FF00"));
+  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
 void MainWindowTest::shortcutsFollowTheFocus() {
@@ -262,7 +266,7 @@ void MainWindowTest::hintsOnTheRightButtons() {
   TFormMain& form = h.Start();
   QCOMPARE(form.ToolButton1->toolTip(), QStringLiteral("Open file"));
   QCOMPARE(form.ToolButton2->toolTip(), QStringLiteral("Patch palette dll"));
-  QCOMPARE(form.ToolButton5->toolTip(), QStringLiteral("Save as palette file"));
+  QCOMPARE(form.ToolButton5->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
   QCOMPARE(form.ToolButton16->toolTip(), QStringLiteral("Gradient for colors"));
   QVERIFY(form.ToolButton3->toolTip().isEmpty());
   QVERIFY(form.ToolButton4->toolTip().isEmpty());

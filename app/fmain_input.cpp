@@ -1,0 +1,41 @@
+// Keyboard commands beyond the designed menus, and edits of the comment box by any means.
+
+#include "app/fmain.h"
+#include "grid/swatch_grid.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace swatchcraft {
+
+void TFormMain::CreateKeyboardCommands() {
+  // Enter and F2 on the grid do what a double click does. Not in the grid's menu, which stays
+  // as designed.
+  auto* changeColour = new QAction(QStringLiteral("Change colour"), RxDrawGrid1);
+  changeColour->setObjectName(QStringLiteral("Changecolour1"));
+  changeColour->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)});
+  changeColour->setShortcutContext(Qt::WidgetShortcut);
+  connect(changeColour, &QAction::triggered, this, [this] { SpeedButtonColClick(); });
+  RxDrawGrid1->addAction(changeColour);
+  SpeedButtonCol->setToolTip(QStringLiteral("Change colour (Enter or F2 on the grid)"));
+
+  // From the grid and the comment box alike, as the window's other shortcuts.
+  auto* saveAs = new QAction(QStringLiteral("Save as palette file"), PopupMenuMain);
+  saveAs->setObjectName(QStringLiteral("Saveaspalettefile1"));
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  saveAs->setShortcutContext(Qt::WindowShortcut);
+  connect(saveAs, &QAction::triggered, this, [this] { ToolButton5Click(); });
+  PopupMenuMain->addAction(saveAs);
+  addAction(saveAs);
+  ToolButton5->setToolTip(QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
+}
+
+void TFormMain::Edit1TextEdited() {
+  // Stored as a key release would store it; the release of the key that made this edit then
+  // writes nothing more.
+  editedSinceKeyPress_ = true;
+  Edit1KeyUp();
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,175 @@
+// Edits of the comment box that end in no key release of their own (the box's context menu,
+// drag and drop, middle-click paste): each is stored once, in the settings file and in memory,
+// by the rules of the key-release write.
+
+#include "file_fixtures.h"
+
+#include "comments/comments.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+using namespace swatchcraft;
+using namespace swatchcraft::filetest;
+
+namespace {
+
+QString SettingsOf(Harness& h) { return h.Path(QStringLiteral("swatchcraft.ini")); }
+
+std::array<std::string, 256> CommentsIn(const QString& settings) {
+  const QByteArray text = Harness::ReadFile(settings);
+  return LoadComments(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+// Opens the box's own context menu, as a right click does, and chooses one of its items by its
+// caption; false when there is no such item or it is greyed out.
+bool ChooseFromContextMenu(QLineEdit* box, const QString& item) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+  QCoreApplication::sendEvent(box, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return false;
+  QAction* action = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == item) action = a;
+  if (action && action->isEnabled()) action->trigger();
+  menu->close();
+  return action && action->isEnabled();
+}
+
+// Text dragged from another program and dropped behind the box's text.
+void DropText(QLineEdit* box, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at(box->width() - 4, box->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(box, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(box, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(box, &drop);
+}
+
+// Makes the edit of the row on a box holding "sky" with the cursor at its end.
+void Edit(Harness& h, const QString& way) {
+  QLineEdit* box = h.Form->Edit1;
+  if (way == QLatin1String("menu Paste")) {
+    QGuiApplication::clipboard()->setText(QStringLiteral(" blue"));
+    QVERIFY(ChooseFromContextMenu(box, QStringLiteral("Paste")));
+  } else if (way == QLatin1String("menu Delete")) {
+    box->setSelection(0, 1);  // as a drag over the first letter selects it
+    QVERIFY(ChooseFromContextMenu(box, QStringLiteral("Delete")));
+  } else if (way == QLatin1String("menu Undo")) {
+    QVERIFY(ChooseFromContextMenu(box, QStringLiteral("Undo")));
+  } else if (way == QLatin1String("drop")) {
+    DropText(box, QStringLiteral(" sea"));
+  } else if (way == QLatin1String("middle click")) {
+    QGuiApplication::clipboard()->setText(QStringLiteral(" red"), QClipboard::Selection);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
+  }
+}
+
+}  // namespace
+
+class CommentBoxEditsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void editsWithoutAKeyAreStored_data();
+  void editsWithoutAKeyAreStored();
+  void aFailedWriteShowsOneBoxPerEdit_data() { editsWithoutAKeyAreStored_data(); }
+  void aFailedWriteShowsOneBoxPerEdit();
+  void anEditThatChangesNothingWritesNothing();
+};
+
+void CommentBoxEditsTest::editsWithoutAKeyAreStored_data() {
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("context menu Paste") << "menu Paste" << "sky blue";
+  QTest::newRow("context menu Delete") << "menu Delete" << "ky";
+  QTest::newRow("context menu Undo") << "menu Undo" << "sky";  // of the "x" typed before
+  QTest::newRow("drag and drop") << "drop" << "sky sea";
+  QTest::newRow("middle-click paste") << "middle click" << "sky red";
+}
+
+// The box holds "sky" for cell 0A, the cursor at its end; for the undo row "skyx", typed.
+static void StartOnSky(Harness& h, const QString& way) {
+  Harness::WriteFile(SettingsOf(h), "[Comments]\r\n0A=sky\r\n");
+  TFormMain& form = h.Start();
+  h.ClickCell(10, 0);
+  QTest::mouseClick(form.Edit1, Qt::LeftButton);
+  form.Edit1->end(false);
+  if (way == QLatin1String("menu Undo")) {
+    QTest::keyClick(form.Edit1, 'x');
+    QCOMPARE(CommentsIn(SettingsOf(h))[10], std::string("skyx"));
+  }
+}
+
+void CommentBoxEditsTest::editsWithoutAKeyAreStored() {
+  QFETCH(QString, way);
+  QFETCH(QString, expected);
+  if (way == QLatin1String("middle click") && !QGuiApplication::clipboard()->supportsSelection())
+    QSKIP("this platform has no selection to paste with the middle button");
+  Harness h;
+  StartOnSky(h, way);
+  TFormMain& form = *h.Form;
+
+  Edit(h, way);
+
+  QCOMPARE(form.Edit1->text(), expected);
+  QCOMPARE(QString::fromStdString(CommentsIn(SettingsOf(h))[10]), expected);
+  QCOMPARE(QString::fromStdString(form.State().Comments[10]), expected);
+  QVERIFY(h.Dialogs.Log.filter(QStringLiteral("error:")).isEmpty());
+  // The next start reads it back and shows it in the box.
+  Harness restarted;
+  Harness::WriteFile(SettingsOf(restarted), Harness::ReadFile(SettingsOf(h)));
+  TFormMain& again = restarted.Start();
+  restarted.ClickCell(10, 0);
+  QCOMPARE(again.Edit1->text(), expected);
+}
+
+void CommentBoxEditsTest::aFailedWriteShowsOneBoxPerEdit() {
+  QFETCH(QString, way);
+  QFETCH(QString, expected);
+  if (way == QLatin1String("middle click") && !QGuiApplication::clipboard()->supportsSelection())
+    QSKIP("this platform has no selection to paste with the middle button");
+  Harness h;
+  StartOnSky(h, way);
+  TFormMain& form = *h.Form;
+  const std::string stored = form.State().Comments[10];
+  QVERIFY(QFile::remove(SettingsOf(h)));
+  QVERIFY(QDir(h.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));  // the path is now a folder
+  h.Dialogs.Log.clear();
+
+  Edit(h, way);
+
+  QCOMPARE(form.Edit1->text(), expected);
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h)});
+  QCOMPARE(form.State().Comments[10], stored);
+  // Enter closed the box; its release comes up in the comment box and is no new edit.
+  QTest::keyRelease(form.Edit1, Qt::Key_Return);
+  QCOMPARE(h.Dialogs.Log.size(), 1);
+}
+
+void CommentBoxEditsTest::anEditThatChangesNothingWritesNothing() {
+  Harness h;
+  StartOnSky(h, QString());
+  TFormMain& form = *h.Form;
+  QVERIFY(QFile::remove(SettingsOf(h)));
+  QVERIFY(QDir(h.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));  // a write would fail loudly
+  h.Dialogs.Log.clear();
+  // "sky" pasted over itself is no change: no write, so no box.
+  form.Edit1->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("sky"));
+  QVERIFY(ChooseFromContextMenu(form.Edit1, QStringLiteral("Paste")));
+  QCOMPARE(form.Edit1->text(), QStringLiteral("sky"));
+  QVERIFY(h.Dialogs.Log.isEmpty());
+  QTest::keyClick(form.Edit1, 'x');
+  QCOMPARE(h.Dialogs.Log.size(), 1);  // a typed key: one write for its press and release together
+}
+
+QTEST_MAIN(CommentBoxEditsTest)
+#include "comment_box_edits_test.moc"

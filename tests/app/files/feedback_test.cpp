@@ -1,0 +1,211 @@
+// What the file commands say in the status bar, how the bar gives way to the palette DLL's path,
+// and the patch command's own dialog (through the dialog seam and as Qt shows it).
+
+#include "file_fixtures.h"
+
+#include "app/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace swatchcraft;
+using namespace swatchcraft::filetest;
+
+namespace {
+
+// What the bar shows: a message while one is up, and then the panel with the path.
+QString ShownInTheBar(const TFormMain& form) {
+  const QString message = form.StatusBar1->currentMessage();
+  if (message.isEmpty()) return form.StatusText->isVisible() ? form.StatusText->text() : QStringLiteral("<nothing>");
+  return form.StatusText->isVisible() ? QStringLiteral("<message over the path>") : message;
+}
+
+void Open(Harness& h, const QString& path, std::optional<bool> answer = std::nullopt) {
+  h.Dialogs.OpenAnswers.push_back(path);
+  if (answer) h.Dialogs.YesNoAnswers.push_back(*answer);
+  QTest::mouseClick(h.Form->ToolButton1, Qt::LeftButton);
+}
+
+// A JASC-PAL file with `count` colour lines.
+QString PalWithLines(Harness& h, const QString& name, int count) {
+  QByteArray text = "JASC-PAL\r\n0100\r\n" + QByteArray::number(count) + "\r\n";
+  for (int i = 0; i < count; ++i) text += QByteArray::number(i) + " 0 0\r\n";
+  Harness::WriteFile(h.Path(name), text);
+  return h.Path(name);
+}
+
+QString SearchedDll(Harness& h, const QString& name) {
+  QByteArray bytes = JunkBytes(8000, 31);
+  PutSignature(bytes, 1000);
+  PutSignature(bytes, 6120);
+  Harness::WriteFile(h.Path(name), bytes);
+  return h.Path(name);
+}
+
+// Runs `answer` on the next modal dialog of its kind once it is up; a dialog of another kind is
+// closed and none at all gives up after a while, so that a failing test never waits. Whether
+// the right one came is checked afterwards.
+template <class Dialog>
+std::shared_ptr<bool> AnswerNextDialog(std::function<void(Dialog*)> answer) {
+  auto found = std::make_shared<bool>(false);
+  auto* poll = new QTimer(qApp);
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, found, tries, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(modal);
+    if (dialog && dialog->isVisible()) {
+      *found = true;
+      poll->deleteLater();
+      answer(dialog);
+    } else if (modal && modal->isVisible() && !dialog) {
+      modal->close();
+    } else if (++*tries > 500) {
+      poll->deleteLater();
+    }
+  });
+  poll->start(10);
+  return found;
+}
+
+}  // namespace
+
+class FeedbackTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyFileCommandSaysWhatItDid();
+  void failedOrDeclinedCommandsSayNothing();
+  void messageGivesWayToThePathAfterFiveSeconds();
+  void patchDialogIsTitledForPatching();
+  void qtShowsThePatchTitleAndButtonAndTakesANewName();
+};
+
+void FeedbackTest::everyFileCommandSaysWhatItDid() {
+  Harness h;
+  TFormMain& form = h.Start();
+  const QString dll = h.Path(QStringLiteral("theme.dll"));
+  Harness::WriteFile(dll, KnownSizeDll(30));
+
+  Open(h, dll);
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 4 palettes from theme.dll"));
+  QCOMPARE(form.StatusText->text(), dll);  // the path is under the message
+
+  form.N11Click(2);
+  Open(h, PalWithLines(h, QStringLiteral("sixteen.pal"), 16));
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 16 colours from sixteen.pal into slot 2"));
+  Open(h, PalWithLines(h, QStringLiteral("one.pal"), 1));
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 1 colour from one.pal into slot 2"));
+
+  h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("sea.pal")));
+  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);
+  QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("sea.pal"))));
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Saved slot 2 to sea.pal"));
+
+  h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("new.dll")));
+  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+  QCOMPARE(Harness::ReadFile(h.Path(QStringLiteral("new.dll"))).size(), qsizetype{KnownDllSize});
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Patched 4 palettes into new.dll"));
+
+  // A search counts the palettes it finds; one that finds none says so and changes nothing else.
+  Open(h, SearchedDll(h, QStringLiteral("searched.dll")), true);
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 2 palettes from searched.dll"));
+  const Workspace before = form.State();
+  const QString junk = h.Path(QStringLiteral("junk.dll"));
+  Harness::WriteFile(junk, JunkBytes(3000, 32));
+  Open(h, junk, true);
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("No palettes found in junk.dll"));
+  QCOMPARE(form.State().Palettes, before.Palettes);
+  QCOMPARE(form.State().ShownSlotCount, 2);
+  QCOMPARE(form.StatusText->text(), junk);  // as ever, the path of the DLL opened last
+  QVERIFY(!h.Dialogs.Log.filter(QStringLiteral("warning:")).size() && !h.Dialogs.Log.filter(QStringLiteral("error:")).size());
+}
+
+void FeedbackTest::failedOrDeclinedCommandsSayNothing() {
+  Harness h;
+  TFormMain& form = h.Start();
+  const QString junk = h.Path(QStringLiteral("junk.dll"));
+  Harness::WriteFile(junk, JunkBytes(3000, 33));
+
+  Open(h, junk, false);  // the search declined
+  QCOMPARE(ShownInTheBar(form), junk);
+  QDir(h.Folder.path()).mkdir(QStringLiteral("folder.pal"));
+  h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("folder.pal")));
+  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);  // a folder: the error box says why
+  QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("error:")).size(), 1);
+  QCOMPARE(ShownInTheBar(form), junk);
+  h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("target.dll")));
+  h.Dialogs.YesNoAnswers.push_back(true);
+  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);  // "Not found!" in an empty new target
+  QVERIFY(h.Dialogs.Log.contains(QStringLiteral("warning:Not found!")));
+  QCOMPARE(ShownInTheBar(form), junk);
+}
+
+void FeedbackTest::messageGivesWayToThePathAfterFiveSeconds() {
+  Harness h;
+  TFormMain& form = h.Start();
+  const QString dll = h.Path(QStringLiteral("theme.dll"));
+  Harness::WriteFile(dll, KnownSizeDll(34));
+  QElapsedTimer clock;
+  clock.start();
+  Open(h, dll);
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 4 palettes from theme.dll"));
+  QTest::qWait(4500 - static_cast<int>(clock.elapsed()));
+  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 4 palettes from theme.dll"));
+  QTRY_COMPARE_WITH_TIMEOUT(ShownInTheBar(form), dll, 3000);
+  QVERIFY(clock.elapsed() >= 5000);
+}
+
+void FeedbackTest::patchDialogIsTitledForPatching() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QTest::keyClick(&h.Grid(), Qt::Key_S, Qt::ControlModifier);  // cancelled
+  QVERIFY(h.Dialogs.LastOpenRequest);
+  QCOMPARE(h.Dialogs.LastOpenRequest->Title, QStringLiteral("Patch palette dll"));
+  QCOMPARE(h.Dialogs.LastOpenRequest->AcceptLabel, QStringLiteral("Patch"));
+  QCOMPARE(h.Dialogs.LastOpenRequest->Filter, QStringLiteral("Dll palette files (*.dll);;All files (*)"));
+  // "Open file" keeps the platform's own title and button.
+  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  QVERIFY(h.Dialogs.LastOpenRequest->Title.isEmpty());
+  QVERIFY(h.Dialogs.LastOpenRequest->AcceptLabel.isEmpty());
+}
+
+void FeedbackTest::qtShowsThePatchTitleAndButtonAndTakesANewName() {
+  QTemporaryDir folder;
+  const QString target = folder.filePath(QStringLiteral("new.dll"));
+  QtDialogs dialogs;
+  TFormMain form(dialogs, folder.filePath(QStringLiteral("swatchcraft.ini")), {});
+  dialogs.SetParent(&form);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+  QString title, button;
+  std::shared_ptr<bool> questionFound;
+  const std::shared_ptr<bool> dialogFound = AnswerNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+    title = dialog->windowTitle();
+    if (auto* box = dialog->findChild<QDialogButtonBox*>())
+      if (QPushButton* accept = box->button(QDialogButtonBox::Open)) button = accept->text();
+    // The new, empty target has no palette: the wrong-size question follows; No ends it.
+    questionFound = AnswerNextDialog<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+    dialog->selectFile(target);
+    static_cast<QDialog*>(dialog)->accept();  // as the button does
+  });
+  form.ToolButton2Click();
+
+  QVERIFY(*dialogFound);
+  QCOMPARE(title, QStringLiteral("Patch palette dll"));
+  QCOMPARE(button, QStringLiteral("Patch"));
+  QVERIFY(questionFound && *questionFound);
+  QVERIFY(QFileInfo(target).isFile());  // the name that did not exist was taken, and created
+  QCOMPARE(QFileInfo(target).size(), 0);
+}
+
+QTEST_MAIN(FeedbackTest)
+#include "feedback_test.moc"
