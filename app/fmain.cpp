@@ -211,6 +211,7 @@ void TFormMain::CreateControls() {
   StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   StatusBar1->addWidget(StatusText, 1);
   setStatusBar(StatusBar1);
+  CreateFeedbackLine();
 
   RxDrawGrid1->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r) { RxDrawGrid1DrawCell(p, col, row, r); };
   RxDrawGrid1->OnSelectCell = [this](int col, int row) { RxDrawGrid1SelectCell(col, row); };
@@ -375,14 +376,6 @@ void TFormMain::N11Click(int tag) {
   button->setChecked(true);
   RepaintGrid();
 }
-
-void TFormMain::ShowFeedback(const QString& text) {
-  // The bar's message covers the path, which comes back when the message times out; the panel
-  // itself always holds the path.
-  StatusBar1->showMessage(text, 5000);
-}
-
-void TFormMain::SetStatusPath(const QString& path) { StatusText->setText(path); }
 
 void TFormMain::RepaintGrid() {
   // Whatever changed the palettes or the active slot, the panel shows the current cell as it is now.

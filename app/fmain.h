@@ -23,6 +23,7 @@ class QMenu;
 class QAction;
 class QToolButton;
 class QStatusBar;
+class QTimer;
 class QUndoStack;
 
 namespace swatchcraft {
@@ -101,7 +102,7 @@ class TFormMain final : public QMainWindow {
   QUndoStack* UndoStack = nullptr;  // at most 1,000 steps; the oldest go first
 
   // Shows what a command did in the status bar for five seconds; then the bar shows the palette
-  // DLL's path again. StatusText holds the path throughout.
+  // DLL's path again. StatusText holds the path throughout, hidden while StatusFeedback shows.
   void ShowFeedback(const QString& text);
   void SetStatusPath(const QString& path);
   // What the file commands report, NAME being the file's name without its folder.
@@ -134,6 +135,7 @@ class TFormMain final : public QMainWindow {
   void CreateColourCommands();
   std::optional<int> PreviewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
   void CreateKeyboardCommands();
+  void CreateFeedbackLine();
   void LayoutControls();
   void RepaintGrid();
   void RebuildPreview();
@@ -188,6 +190,7 @@ class TFormMain final : public QMainWindow {
   QLineEdit* Edit1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusText = nullptr;
+  QLabel* StatusFeedback = nullptr;
   QMenu* PopupMenuMain = nullptr;
   QMenu* PopupMenu1 = nullptr;
   ReadabilityWindow* Readability = nullptr;  // made when first asked for
@@ -195,6 +198,7 @@ class TFormMain final : public QMainWindow {
   QAction* Redo1 = nullptr;
 
  private:
+  QTimer* feedbackTimer_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
   std::optional<PreviewInputs> shownPreview_;  // what the picture in Image1 was built from

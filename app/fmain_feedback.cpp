@@ -4,7 +4,10 @@
 #include "app/fmain.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace swatchcraft {
 namespace {
@@ -19,6 +22,32 @@ QString Counted(int count, const char* one, const char* many) {
 QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
 
 }  // namespace
+
+void TFormMain::CreateFeedbackLine() {
+  // A second label in the panel's place, so that the text does not move when it gives way.
+  StatusFeedback = new QLabel(StatusBar1);
+  StatusFeedback->setObjectName(QStringLiteral("StatusBar1Feedback"));
+  StatusFeedback->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  StatusBar1->addWidget(StatusFeedback, 1);
+  StatusFeedback->hide();
+  feedbackTimer_ = new QTimer(this);
+  feedbackTimer_->setSingleShot(true);
+  feedbackTimer_->setInterval(5000);
+  feedbackTimer_->setTimerType(Qt::PreciseTimer);  // a coarse timer may end it up to 5 % early
+  connect(feedbackTimer_, &QTimer::timeout, this, [this] {
+    StatusFeedback->hide();
+    StatusText->show();
+  });
+}
+
+void TFormMain::ShowFeedback(const QString& text) {
+  StatusFeedback->setText(text);
+  StatusText->hide();
+  StatusFeedback->show();
+  feedbackTimer_->start();
+}
+
+void TFormMain::SetStatusPath(const QString& path) { StatusText->setText(path); }
 
 void TFormMain::ReportColoursRead(const QString& fileName, int count, const QString& more) {
   const QString read = QStringLiteral("Read %1 from %2 into slot %3").arg(Counted(count, "colour", "colours"), NameOf(fileName)).arg(CurrPal());

@@ -31,6 +31,7 @@ class MainWindowTest : public QObject {
   void designedLayout();
   void startsEmptyWithTheGridFocused();
   void onlyPanel2FollowsTheWindow();
+  void neverSmallerThanTheDesignedSize();
   void aLongPathKeepsTheWindowsSize();
   void slotButtonsSwitchAndRepaint();
   void hiddenSlotsIgnoreTheirShortcut();
@@ -115,6 +116,18 @@ void MainWindowTest::onlyPanel2FollowsTheWindow() {
   QCOMPARE(form.RxDrawGrid1->geometry(), QRect(9, 18, 403, 403));
   QCOMPARE(form.Edit1->geometry(), QRect(433, 52, 169, 21));
   QCOMPARE(form.Panel5->geometry(), QRect(1, 600 - 19 - 1 - 74, 421, 74));
+}
+
+void MainWindowTest::neverSmallerThanTheDesignedSize() {
+  Harness h;
+  TFormMain& form = h.Start();
+  QCOMPARE(form.minimumSize(), QSize(647, 517));
+  form.resize(300, 200);
+  QCoreApplication::processEvents();
+  QCOMPARE(form.size(), QSize(647, 517));
+  // The slot buttons and the small tool bar stay below the grid.
+  QVERIFY(form.Panel5->geometry().top() > form.RxDrawGrid1->geometry().bottom());
+  QCOMPARE(form.Panel2->size(), QSize(611, 498));
 }
 
 void MainWindowTest::slotButtonsSwitchAndRepaint() {

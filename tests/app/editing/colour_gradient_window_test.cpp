@@ -180,7 +180,7 @@ void ColourGradientWindowTest::gradient() {
   if (fills) GradientFill(expected, Run(from, to));
   QCOMPARE(h.Slot(1), expected);
   QCOMPARE(form.State().Sel, Run(from, to));
-  QCOMPARE(form.PanelColor->text(), panel);  // the current cell lies in the run; the panel waits
+  QCOMPARE(form.PanelColor->text(), panel);  // the current cell is the run's end, whose colour a gradient keeps
   const bool viaGrid = trigger != QLatin1String("comment box");
   QCOMPARE(h.Grid().CornerPaintCount() > paints, viaGrid);  // repainted even when nothing changed
   if (from == 0x0A && fills) {

@@ -72,31 +72,8 @@ void Edit(Harness& h, const QString& way) {
   }
 }
 
-}  // namespace
-
-class CommentBoxEditsTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void editsWithoutAKeyAreStored_data();
-  void editsWithoutAKeyAreStored();
-  void aFailedWriteShowsOneBoxPerEdit_data() { editsWithoutAKeyAreStored_data(); }
-  void aFailedWriteShowsOneBoxPerEdit();
-  void anEditThatChangesNothingWritesNothing();
-};
-
-void CommentBoxEditsTest::editsWithoutAKeyAreStored_data() {
-  QTest::addColumn<QString>("way");
-  QTest::addColumn<QString>("expected");
-  QTest::newRow("context menu Paste") << "menu Paste" << "sky blue";
-  QTest::newRow("context menu Delete") << "menu Delete" << "ky";
-  QTest::newRow("context menu Undo") << "menu Undo" << "sky";  // of the "x" typed before
-  QTest::newRow("drag and drop") << "drop" << "sky sea";
-  QTest::newRow("middle-click paste") << "middle click" << "sky red";
-}
-
 // The box holds "sky" for cell 0A, the cursor at its end; for the undo row "skyx", typed.
-static void StartOnSky(Harness& h, const QString& way) {
+void StartOnSky(Harness& h, const QString& way) {
   Harness::WriteFile(SettingsOf(h), "[Comments]\r\n0A=sky\r\n");
   TFormMain& form = h.Start();
   h.ClickCell(10, 0);
@@ -108,21 +85,63 @@ static void StartOnSky(Harness& h, const QString& way) {
   }
 }
 
-void CommentBoxEditsTest::editsWithoutAKeyAreStored() {
+void MakeSettingsUnwritable(Harness& h) {
+  QVERIFY(QFile::remove(SettingsOf(h)));
+  QVERIFY(QDir(h.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));  // the path is now a folder
+}
+
+}  // namespace
+
+class CommentBoxEditsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void editsWithoutAKeyAreStoredOnce_data();
+  void editsWithoutAKeyAreStoredOnce();
+  void anEditThatChangesNothingWritesNothing();
+};
+
+void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce_data() {
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<QString>("expected");
+  QTest::addColumn<bool>("writable");
+  const std::pair<const char*, const char*> ways[] = {
+      {"menu Paste", "sky blue"}, {"menu Delete", "ky"}, {"menu Undo", "sky"} /* of the "x" typed before */,
+      {"drop", "sky sea"}, {"middle click", "sky red"}};
+  for (bool writable : {true, false})
+    for (const auto& [way, expected] : ways)
+      QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(way), writable ? QString() : QStringLiteral(", unwritable"))))
+          << QString::fromLatin1(way) << QString::fromLatin1(expected) << writable;
+}
+
+void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
   QFETCH(QString, way);
   QFETCH(QString, expected);
+  QFETCH(bool, writable);
   if (way == QLatin1String("middle click") && !QGuiApplication::clipboard()->supportsSelection())
     QSKIP("this platform has no selection to paste with the middle button");
   Harness h;
   StartOnSky(h, way);
   TFormMain& form = *h.Form;
+  const std::string stored = form.State().Comments[10];
+  if (!writable) MakeSettingsUnwritable(h);
+  h.Dialogs.Log.clear();
 
   Edit(h, way);
 
   QCOMPARE(form.Edit1->text(), expected);
+  if (!writable) {
+    // One box for the one edit; the old comment stays in memory.
+    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h)});
+    QCOMPARE(form.State().Comments[10], stored);
+    // Enter closed the box; its release comes up in the comment box and is no new edit.
+    QTest::keyRelease(form.Edit1, Qt::Key_Return);
+    QCOMPARE(h.Dialogs.Log.size(), 1);
+    return;
+  }
+  QVERIFY(h.Dialogs.Log.isEmpty());
   QCOMPARE(QString::fromStdString(CommentsIn(SettingsOf(h))[10]), expected);
   QCOMPARE(QString::fromStdString(form.State().Comments[10]), expected);
-  QVERIFY(h.Dialogs.Log.filter(QStringLiteral("error:")).isEmpty());
   // The next start reads it back and shows it in the box.
   Harness restarted;
   Harness::WriteFile(SettingsOf(restarted), Harness::ReadFile(SettingsOf(h)));
@@ -131,35 +150,11 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStored() {
   QCOMPARE(again.Edit1->text(), expected);
 }
 
-void CommentBoxEditsTest::aFailedWriteShowsOneBoxPerEdit() {
-  QFETCH(QString, way);
-  QFETCH(QString, expected);
-  if (way == QLatin1String("middle click") && !QGuiApplication::clipboard()->supportsSelection())
-    QSKIP("this platform has no selection to paste with the middle button");
-  Harness h;
-  StartOnSky(h, way);
-  TFormMain& form = *h.Form;
-  const std::string stored = form.State().Comments[10];
-  QVERIFY(QFile::remove(SettingsOf(h)));
-  QVERIFY(QDir(h.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));  // the path is now a folder
-  h.Dialogs.Log.clear();
-
-  Edit(h, way);
-
-  QCOMPARE(form.Edit1->text(), expected);
-  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h)});
-  QCOMPARE(form.State().Comments[10], stored);
-  // Enter closed the box; its release comes up in the comment box and is no new edit.
-  QTest::keyRelease(form.Edit1, Qt::Key_Return);
-  QCOMPARE(h.Dialogs.Log.size(), 1);
-}
-
 void CommentBoxEditsTest::anEditThatChangesNothingWritesNothing() {
   Harness h;
   StartOnSky(h, QString());
   TFormMain& form = *h.Form;
-  QVERIFY(QFile::remove(SettingsOf(h)));
-  QVERIFY(QDir(h.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));  // a write would fail loudly
+  MakeSettingsUnwritable(h);  // a write would fail loudly
   h.Dialogs.Log.clear();
   // "sky" pasted over itself is no change: no write, so no box.
   form.Edit1->selectAll();

@@ -21,11 +21,12 @@ using namespace swatchcraft::filetest;
 
 namespace {
 
-// What the bar shows: a message while one is up, and then the panel with the path.
+// What the bar shows: the feedback while it is up, and then the panel with the path; never both.
 QString ShownInTheBar(const TFormMain& form) {
-  const QString message = form.StatusBar1->currentMessage();
-  if (message.isEmpty()) return form.StatusText->isVisible() ? form.StatusText->text() : QStringLiteral("<nothing>");
-  return form.StatusText->isVisible() ? QStringLiteral("<message over the path>") : message;
+  const bool feedback = form.StatusFeedback->isVisible();
+  const bool path = form.StatusText->isVisible();
+  if (feedback == path) return QStringLiteral("<%1 labels>").arg(feedback ? 2 : 0);
+  return feedback ? form.StatusFeedback->text() : form.StatusText->text();
 }
 
 void Open(Harness& h, const QString& path, std::optional<bool> answer = std::nullopt) {
