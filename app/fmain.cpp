@@ -311,6 +311,7 @@ bool TFormMain::event(QEvent* event) {
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Edit1) {
+    if (Edit1PassesFileDrop(event)) return true;
     if (event->type() == QEvent::ShortcutOverride) {
       if (Edit1UndoKey(event)) return true;
       // "Select all" wins over the edit box's own Ctrl+A.

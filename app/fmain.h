@@ -85,6 +85,7 @@ class TFormMain final : public QMainWindow {
   QString RxDrawGrid1ToolTip(int col, int row) const;  // index, colour and comment of a cell
   void Edit1KeyUp();
   void Edit1TextEdited();  // any edit by the user: typing, pasting, dropping, the box's own menu
+  bool Edit1PassesFileDrop(QEvent* event);  // a drag of files goes on to the window
 
   // Makes entry `index` of the active slot the grid's current cell and the selection, as a click
   // on its cell does.

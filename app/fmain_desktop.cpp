@@ -32,9 +32,8 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 
 void TFormMain::AcceptFileDrops() {
   setAcceptDrops(true);
-  // A drop onto the comment box is the window's too: text dropped into the box would show a
-  // comment that is never stored (comments are stored as keys are released).
-  Edit1->setAcceptDrops(false);
+  // Files dropped onto the comment box are the window's too (Edit1PassesFileDrop); text dropped
+  // there is an edit of the comment.
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {

@@ -4,6 +4,8 @@
 #include "grid/swatch_grid.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QToolButton>
 
@@ -29,6 +31,16 @@ void TFormMain::CreateKeyboardCommands() {
   PopupMenuMain->addAction(saveAs);
   addAction(saveAs);
   ToolButton5->setToolTip(QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
+}
+
+bool TFormMain::Edit1PassesFileDrop(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  if (!static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) return false;
+  // Left unaccepted, the drag goes on to the window, which opens a local file: the box would
+  // only type the file's name into the comment.
+  event->ignore();
+  return true;
 }
 
 void TFormMain::Edit1TextEdited() {

@@ -151,8 +151,11 @@ void DesktopWindowTest::dropOfWhatIsNotALocalFileDoesNothing() {
   const Workspace before = h.Form->State();
   const QString status = h.Form->StatusText->text();
 
-  for (const QString& where : {QStringLiteral("window"), QStringLiteral("comment box")})
+  for (const QString& where : {QStringLiteral("window"), QStringLiteral("comment box")}) {
+    // Text alone dropped onto the comment box is an edit of the comment (comment_box_edits_test).
+    if (urls.isEmpty() && where == QLatin1String("comment box")) continue;
     QVERIFY(!DragAndDrop(DropTarget(h, where), data));
+  }
   QCOMPARE(h.Form->State().Palettes, before.Palettes);
   QCOMPARE(h.Form->State().LastDllPath, before.LastDllPath);
   QCOMPARE(h.Form->StatusText->text(), status);
