@@ -106,6 +106,7 @@ class TFormMain final : public QMainWindow {
   // DLL's path again. StatusText holds the path throughout, hidden while StatusFeedback shows.
   void ShowFeedback(const QString& text);
   void SetStatusPath(const QString& path);
+  QString StatusBarText() const;  // what the bar shows now: the feedback, or else the path
   // What the file commands report, NAME being the file's name without its folder.
   void ReportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
   void ReportPalettesRead(const QString& fileName, int count);

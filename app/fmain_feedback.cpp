@@ -49,6 +49,8 @@ void TFormMain::ShowFeedback(const QString& text) {
 
 void TFormMain::SetStatusPath(const QString& path) { StatusText->setText(path); }
 
+QString TFormMain::StatusBarText() const { return feedbackTimer_->isActive() ? StatusFeedback->text() : StatusText->text(); }
+
 void TFormMain::ReportColoursRead(const QString& fileName, int count, const QString& more) {
   const QString read = QStringLiteral("Read %1 from %2 into slot %3").arg(Counted(count, "colour", "colours"), NameOf(fileName)).arg(CurrPal());
   ShowFeedback(more.isEmpty() ? read : read + QStringLiteral(". ") + more);

@@ -159,7 +159,7 @@ void ColourTextWindowTest::textWithoutColoursChangesNothing() {
     QCOMPARE(SettledCornerPaints(h), paints);
     QTest::keyRelease(&h.Grid(), Qt::Key_V, CtrlShift);
     QCOMPARE(form.UndoStack->count(), steps);
-    QCOMPARE(form.StatusText->text(), QStringLiteral("No colours found in the clipboard text"));
+    QCOMPARE(form.StatusBarText(), QStringLiteral("No colours found in the clipboard text"));
   }
   // In the comment box the keys belong to the box: the grid's command does not run.
   Clipboard()->setText(QStringLiteral("#123456"));
