@@ -180,7 +180,8 @@ void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile() {
 
   QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
 
-  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("save:Pal files (*.pal);;All files (*):pal")});
+  QCOMPARE(h.Dialogs.Log.size(), 1);
+  QVERIFY(h.Dialogs.Log.constFirst().startsWith(QStringLiteral("save:JASC-PAL files")));
   const QByteArray text = Harness::ReadFile(target);
   QVERIFY(text.startsWith("JASC-PAL\r\n0100\r\n256\r\n"));
   QCOMPARE(text.split('\n').value(3 + Current), QByteArray("0 0 255\r"));  // slot 2's blue

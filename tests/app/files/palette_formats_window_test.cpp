@@ -54,7 +54,7 @@ class PaletteFormatsWindowTest : public QObject {
 void PaletteFormatsWindowTest::openOneFileOfEachFormat_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<int>("count");       // colours that reach the slot
-  QTest::addColumn<QString>("feedback");  // what the status bar says, empty: the path as before
+  QTest::addColumn<QString>("feedback");  // what the status bar adds to the count read, if anything
   QTest::newRow("JASC-PAL after a byte-order mark") << "cpc_paintshoppro_atari-800xl-palette.psppalette" << 256 << "";
   QTest::newRow("GIMP") << "cpc_gimp_Default.gpl" << 23 << "";
   QTest::newRow("RIFF named .pal") << "cpc_riff_arne-v20-16.pal" << 16 << "";
@@ -98,7 +98,9 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
   for (int n : {1, 2, 3, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
   QCOMPARE(form.State().Comments, before.Comments);
   QCOMPARE(form.State().LastDllPath, before.LastDllPath);
-  QCOMPARE(form.StatusText->text(), feedback);
+  const QString read = QStringLiteral("Read %1 colours from %2 into slot 4").arg(count).arg(file);
+  QCOMPARE(form.StatusBarText(), feedback.isEmpty() ? read : read + QStringLiteral(". ") + feedback);
+  QCOMPARE(form.StatusText->text(), QString());  // under it, the path as before: none
   QVERIFY(h.Grid().CornerPaintCount() > paints);
 
   // One undo step, and undo gives the slot back.
