@@ -33,6 +33,7 @@ enum class FileKind;
 class SwatchGrid;
 class ColourPanel;
 class SettingsFile;
+struct FileError;
 class GlyphRunPainter;
 class ReadabilityWindow;
 
@@ -145,6 +146,7 @@ class TFormMain final : public QMainWindow {
   void AcceptFileDrops();  // a file dropped onto the window is opened
   Palette& ActiveSlot() { return Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)]; }
   void ShowError(const QString& text);
+  void ShowError(const FileError& error);  // the file library's message as a sentence
   void MarkSaved(int count);  // slots 1 to `count` now match a file
   // An undo or redo on screen; `designedButtons`: the slot buttons go back to their designed places.
   void ShowChange(const PaletteChange& change, bool toBefore, bool designedButtons);

@@ -2,13 +2,14 @@
 // are typed. Palette files of every format are in fmain_formats.cpp.
 
 #include "app/dialogs.h"
-#include "files/file_io.h"
-#include "palette_files/file_names.h"
 #include "app/fmain.h"
 #include "app/remembered_folders.h"
 #include "app/settings_file.h"
+#include "files/file_io.h"
+#include "files/native_path.h"
 #include "grid/swatch_grid.h"
-#include "palette_files/dll_layout.h"
+#include "palette_files/dll_access.h"
+#include "palette_files/file_names.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,6 +26,24 @@ const QString NotFoundMessage = QStringLiteral("Not found!");
 const QString UnsavedQuestion =
     QStringLiteral("Palettes were changed and not patched or saved. Close and lose the changes?");
 
+// The error box's text: the file library's message as a sentence.
+QString Sentence(const FileError& error) {
+  QString text = error.Text();
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
+// Makes the empty target a copy of the palette DLL opened last, unless the target changed since
+// it was read empty. Only that is reported: a copy that fails otherwise leaves the target empty,
+// and the steps after it say so.
+bool CopyOverEmptyTarget(const QString& source, const QString& target, const FileStamp& targetRead,
+                         FileError& error) {
+  FileError ignored;
+  const auto copy = ReadWholeFile(source, ignored);
+  if (!copy || WriteWholeFile(target, copy->Bytes, error, &targetRead)) return true;
+  return error.What != FileError::Kind::Changed;
+}
+
 }  // namespace
 
 void TFormMain::ToolButton1Click() {
@@ -40,32 +59,28 @@ void TFormMain::ToolButton1Click() {
 void TFormMain::OpenPalette(const QString& fileName) {
   if (!IsExistingFile(fileName)) return;
   Edit1->setFocus();
-  const std::string name = fileName.toStdString();
+  const std::string name = NativePath(fileName).value_or(std::string());
   const std::string_view extension = FileExtension(name);
-  QString error;
+  FileError error;
 
   if (extension == ".dll") {
     Ws.LastDllPath = name;
-    SetStatusPath(fileName);
-    const auto bytes = ReadWholeFile(fileName, error);
-    if (!bytes) return ShowError(error);
-    if (static_cast<std::int64_t>(bytes->size()) == KnownDllSize) {
+    SetStatusPath(DisplayPath(fileName));
+    const auto file = ReadWholeFile(fileName, error);
+    if (!file) return ShowError(error);
+    if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion)) {
+      bool found = false;
       EditPalettes(QStringLiteral("Open palette DLL"), [&] {
-        const int read = ReadKnownSizeDll(*bytes, Ws.Palettes);  // slots 1-4, all shown
-        SetButtons(read);
-        MarkSaved(read);
+        const DllReading reading = ReadDllPalettes(file->Bytes, true, Ws.Palettes);
+        found = reading.Info.Layout != DllLayout::None;
+        if (!found) return;
+        SetButtons(reading.ShownSlotCount);
+        MarkSaved(reading.FilledSlotCount);
       });
-      ReportPalettesRead(fileName, Ws.ShownSlotCount);
-    } else if (dialogs_.AskYesNo(WrongSizeQuestion)) {
-      if (const auto base = FindFirstPalette(*bytes)) {
-        EditPalettes(QStringLiteral("Open palette DLL"), [&] {
-          SetButtons(CountingRead(*bytes, *base, Ws.Palettes));
-          MarkSaved(SlotsFilledByCountingRead(static_cast<std::int64_t>(bytes->size()), *base));
-        });
+      if (found)
         ReportPalettesRead(fileName, Ws.ShownSlotCount);
-      } else {
+      else
         ReportNoPalettes(fileName);
-      }
     }
   }
   // Anything else is a palette file of some format, told by its content (a ".pal" that no
@@ -84,30 +99,28 @@ void TFormMain::ToolButton2Click() {
   if (!chosen) return;
   RememberFolder(FileKind::PaletteDll, chosen->Path);
   const QString& target = chosen->Path;
-  QString error;
+  FileError error;
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return ShowError(error);
-  auto bytes = ReadWholeFile(target, error);
-  if (!bytes) return ShowError(error);
-  const QString lastDll = QString::fromStdString(Ws.LastDllPath);
-  if (bytes->empty() && IsExistingFile(lastDll)) {
-    QString ignored;  // a failed copy leaves the target empty, and the steps below say so
-    CopyFileOver(lastDll, target, ignored);
-    bytes = ReadWholeFile(target, error);
-    if (!bytes) return ShowError(error);
+  // The target is read once: "new or empty" is decided from this read, and the patch replaces
+  // the file only if it is still the file read.
+  auto file = ReadWholeFile(target, error);
+  if (!file) return ShowError(error);
+  const QString lastDll = PathFromNative(Ws.LastDllPath);
+  if (file->Bytes.empty() && IsExistingFile(lastDll)) {
+    if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return ShowError(error);
+    file = ReadWholeFile(target, error);
+    if (!file) return ShowError(error);
   }
-
-  std::int64_t base = FirstPaletteOffset;
-  if (static_cast<std::int64_t>(bytes->size()) != KnownDllSize) {
-    if (!dialogs_.AskYesNo(WrongSizeQuestion)) return;
-    const auto found = FindFirstPalette(*bytes);
-    if (!found) return dialogs_.Warn(NotFoundMessage);
-    base = *found;
-  }
-  const int written = PatchSlots(*bytes, base, Ws.Palettes, Ws.ShownSlotCount);
-  if (!WriteWholeFile(target, *bytes, error)) return ShowError(error);
+  if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) return;
+  const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
+  if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
+  const int written = PatchLocatedPalettes(file->Bytes, layout, Ws.Palettes, Ws.ShownSlotCount);
+  if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return ShowError(error);
   MarkSaved(written);
   ReportPatched(target, written);
 }
+
+void TFormMain::ShowError(const FileError& error) { ShowError(Sentence(error)); }
 
 void TFormMain::MarkSaved(int count) {
   for (int n = 1; n <= count && n <= SlotCount; ++n) Ws.Saved[static_cast<std::size_t>(n - 1)] = Ws.Palettes[static_cast<std::size_t>(n - 1)];
@@ -125,15 +138,18 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 
 void TFormMain::Edit1KeyUp() {
   const int index = RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col();
-  // One line of text: a line break would split the settings line in two.
+  // One line of text: a line break would split the settings line in two. (Checked first: a
+  // replace would copy a long comment at every key.)
   QString text = Edit1->text();
-  text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const std::string value = text.toStdString();
   // A key that changed nothing (an arrow, Shift, End) writes nothing: writing this copy's old
   // text would wipe what a second running copy stored meanwhile.
   if (value == Ws.Comments[static_cast<std::size_t>(index)]) return;
-  if (!IniFile->WriteComment(index, value)) {
-    ShowError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(IniFile->Path())));
+  QString reason;
+  if (!IniFile->WriteComment(index, value, reason)) {
+    ShowError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(IniFile->Path()), reason));
     // The key that closes the box comes up in the comment box: it is not a new edit.
     swallowDismissingKey_ = true;
     return;

@@ -70,13 +70,13 @@ bool TFormMain::OpenPaletteFile(const QString& fileName) {
   if (QFileInfo(fileName).size() >= LargestPaletteFileSize) {
     read.TooLarge = true;  // refused before a byte is read
   } else {
-    QString error;
-    const auto bytes = ReadWholeFile(fileName, error);
-    if (!bytes) {
+    FileError error;
+    const auto file = ReadWholeFile(fileName, error);
+    if (!file) {
       ShowError(error);
       return false;
     }
-    read = ReadPaletteFile(*bytes, name);
+    read = ReadPaletteFile(file->Bytes, name);
   }
   if (!read.Format) {
     ShowError(QString::fromStdString(ReadFailureText(name, read)));
@@ -107,7 +107,7 @@ void TFormMain::ToolButton5Click() {
     path += QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()));
   }
   const auto bytes = WritePaletteFile(format, ActiveSlot(), Ws.Comments, PaletteTitle(path.toStdString()));
-  QString error;
+  FileError error;
   if (!WriteWholeFile(path, bytes, error)) return ShowError(error);
   NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());
   ReportSaved(path);

@@ -4,6 +4,7 @@
 #include "app/fmain.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_location.h"
+#include "files/native_path.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,9 +25,14 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runOnlySettings.path());
   }
 
+  // The arguments left after Qt took its own, as the bytes given: a decoded QString would lose
+  // a name that is not UTF-8.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << swatchcraft::PathFromNative(argv[i]);
+
   swatchcraft::QtDialogs dialogs;
   swatchcraft::TFormMain form(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),
-                              QApplication::arguments().mid(1));
+                              arguments);
   dialogs.SetParent(&form);
 
   if (const QScreen* screen = form.screen()) {

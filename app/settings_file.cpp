@@ -3,15 +3,54 @@
 #include "comments/comments.h"
 #include "files/file_io.h"
 
-#include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
 
 namespace swatchcraft {
+namespace {
+
+// A write takes milliseconds; a copy that waits longer than this is blocked by a stuck one.
+constexpr int LockWaitMs = 3000;
+// A lock older than this whose holder no longer answers is taken over (a lock left by a copy
+// that died is taken over at once: QLockFile checks whether its process still runs).
+constexpr int StaleLockMs = 15000;
+
+std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// QLockFile::tryLock(timeout) waits ever longer between tries (0.1 s, 0.2 s, 0.4 s, ...), so a
+// copy that types on would keep the lock from a waiting one; try every 10 ms instead.
+bool TakeLock(QLockFile& lock) {
+  const QDeadlineTimer deadline(LockWaitMs);
+  while (!lock.tryLock(0)) {
+    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+    QThread::msleep(10);
+  }
+  return true;
+}
+
+QString LockFailure(QLockFile::LockError error) {
+  switch (error) {
+    case QLockFile::LockFailedError: return QStringLiteral("another copy of Swatchcraft holds the settings file");
+    case QLockFile::PermissionError: return QString::fromLocal8Bit(std::strerror(EACCES));
+    case QLockFile::NoError:
+    case QLockFile::UnknownError: break;
+  }
+  return QStringLiteral("the lock file beside it could not be made");
+}
+
+}  // namespace
 
 std::array<std::string, 256> SettingsFile::ReadComments() const {
-  QString error;
-  const auto bytes = IsExistingFile(path_) ? ReadWholeFile(path_, error) : std::nullopt;
-  if (!bytes) return {};
-  auto comments = LoadComments(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  FileError error;
+  const auto file = IsExistingFile(path_) ? ReadWholeFile(path_, error) : std::nullopt;
+  if (!file) return {};
+  auto comments = LoadComments(AsText(file->Bytes));
   // Comments are UTF-8 in memory. A value in another encoding (an older ANSI file) is taken as
   // Latin-1, so showing it and storing it again keeps its letters instead of replacing them.
   for (auto& c : comments) {
@@ -21,17 +60,41 @@ std::array<std::string, 256> SettingsFile::ReadComments() const {
   return comments;
 }
 
-bool SettingsFile::WriteComment(int index, std::string_view text) const {
-  QString error;
-  std::string current;
-  if (QFileInfo::exists(path_)) {
-    // A file that is there but cannot be read is not overwritten: its other contents would be lost.
-    const auto bytes = ReadWholeFile(path_, error);
-    if (!bytes) return false;
-    current.assign(bytes->begin(), bytes->end());
+bool SettingsFile::WriteComment(int index, std::string_view text, QString& reason) const {
+  FileError error;
+  // The lock lies beside the file itself, so copies that reach it through different links share it.
+  const auto destination = WriteDestination(path_, error);
+  if (!destination) {
+    reason = error.Reason;
+    return false;
   }
-  const auto updated = WithComment(current, index, text);
-  return updated && WriteWholeFile(path_, *updated, error);
+  QLockFile lock(*destination + QStringLiteral(".lock"));
+  lock.setStaleLockTime(StaleLockMs);
+  if (!TakeLock(lock)) {
+    reason = LockFailure(lock.error());
+    return false;
+  }
+  std::optional<FileContent> current;
+  if (IsExistingFile(path_)) {
+    // A file that is there but cannot be read is not overwritten: its other contents would be lost.
+    current = ReadWholeFile(path_, error);
+    if (!current) {
+      reason = error.Reason;
+      return false;
+    }
+  }
+  const auto updated = WithComment(current ? AsText(current->Bytes) : std::string_view(), index, text);
+  if (!updated) {
+    reason = QStringLiteral("its text would not read back the same with this comment in it");
+    return false;
+  }
+  if (!WriteWholeFile(path_, *updated, error, current ? &current->Stamp : nullptr)) {
+    reason = error.What == FileError::Kind::Changed
+                 ? QStringLiteral("another program changed it meanwhile; nothing was written")
+                 : error.Reason;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace swatchcraft

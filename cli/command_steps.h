@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "cli/dll_session.h"
+#include "files/file_io.h"
 
 namespace swatchcraft::cli {
 
-std::optional<OpenedDll> LoadDll(const std::string& path, bool search);
+// The file is read once; `stamp`, when given, tells a later write whether it is still that file.
+std::optional<OpenedDll> LoadDll(const std::string& path, bool search, FileStamp* stamp = nullptr);
 // True (after saying why) when the reading located no palette.
 bool ReportUnlocated(const std::string& path, const OpenedDll& opened);
 // False (after saying why) for a slot the reading does not fill; warns for one it does not show.

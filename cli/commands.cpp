@@ -7,13 +7,14 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "palette_files/file_names.h"
 #include "cli/colour_text_cli.h"
 #include "cli/command_steps.h"
 #include "cli/dll_session.h"
 #include "cli/palette_file_commands.h"
-#include "cli/posix_files.h"
 #include "cli/report.h"
+#include "files/file_io.h"
+#include "files/native_path.h"
+#include "palette_files/file_names.h"
 
 namespace swatchcraft::cli {
 namespace {
@@ -30,17 +31,22 @@ void WarnOnExtension(const std::string& path, std::string_view wanted, const cha
             << "\"; the window would not open it as " << what << "; reading it all the same\n";
 }
 
+// The whole file, named by the bytes the user gave.
+std::optional<FileContent> Load(const std::string& path) {
+  FileError error;
+  auto content = ReadWholeFile(PathFromNative(path), error);
+  if (!content) Error(error.NativeText());
+  return content;
+}
+
 }  // namespace
 
-std::optional<OpenedDll> LoadDll(const std::string& path, bool search) {
+std::optional<OpenedDll> LoadDll(const std::string& path, bool search, FileStamp* stamp) {
   WarnOnExtension(path, ".dll", "a palette DLL");
-  std::string error;
-  auto bytes = ReadWholeFile(path, error);
-  if (!bytes) {
-    Error(error);
-    return std::nullopt;
-  }
-  return OpenDll(std::move(*bytes), search);
+  auto content = Load(path);
+  if (!content) return std::nullopt;
+  if (stamp) *stamp = content->Stamp;
+  return OpenDll(std::move(content->Bytes), search);
 }
 
 // The palettes the commands other than info need: none located is a failure.
@@ -77,9 +83,26 @@ bool CheckSlotFilled(const std::string& path, const OpenedDll& opened, int slot)
   return false;
 }
 
+namespace {
+
+// Writes all of `text` to standard output, retrying short writes; false with errno set.
+bool WriteAll(std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool WriteStdout(std::string_view text) {
-  if (WriteAll(STDOUT_FILENO, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
-    return true;
+  if (WriteAll(text)) return true;
   Error(std::string("cannot write to standard output: ") + std::strerror(errno));
   return false;
 }
@@ -131,7 +154,6 @@ int RunDump(const CommandOptions& options) {
 }
 
 int RunImport(const CommandOptions& options) {
-  std::string error;
   // Read first: a palette file no reader takes is reported before the target is looked at.
   std::optional<PaletteFileRead> read;
   if (!options.FromText) {
@@ -139,8 +161,10 @@ int RunImport(const CommandOptions& options) {
     if (!read) return ExitFailed;
   }
   // A missing target is refused, not created: the window would leave an empty file behind and
-  // then fail to find a palette in it.
-  auto opened = LoadDll(options.Dll, options.Search);
+  // then fail to find a palette in it. The target is read once; the write replaces it only if
+  // it is still the file read.
+  FileStamp stamp;
+  auto opened = LoadDll(options.Dll, options.Search, &stamp);
   if (!opened) return ExitFailed;
   if (ReportUnlocated(options.Dll, *opened)) return ExitFailed;
 
@@ -160,6 +184,7 @@ int RunImport(const CommandOptions& options) {
 
   Palette& target = opened->Slots[static_cast<std::size_t>(slot - 1)];
   if (options.FromText) {
+    std::string error;
     const auto stored = PasteTextFile(*options.FromText, target, error);
     if (!stored) {
       Error(error);
@@ -182,12 +207,19 @@ int RunImport(const CommandOptions& options) {
                  " recognise this palette\n";
 
   std::vector<std::uint8_t> bytes = opened->Bytes;
-  PatchSlots(bytes, opened->Info.Base, opened->Slots, opened->ShownSlotCount);
-  if (!options.DryRun && !WriteFileAtomically(options.Dll, bytes, error)) {
-    Error(error);
+  PatchLocatedPalettes(bytes, opened->Info, opened->Slots, opened->ShownSlotCount);
+  const std::string report = PatchReport(options.Dll, *opened, bytes, patched, options.DryRun);
+  if (options.DryRun) return WriteStdout(report) ? ExitOk : ExitFailed;
+  FileError error;
+  if (!WriteWholeFile(PathFromNative(options.Dll), bytes, error, &stamp)) {
+    Error(error.NativeText());
     return ExitFailed;
   }
-  return WriteStdout(PatchReport(options.Dll, *opened, bytes, patched, options.DryRun)) ? ExitOk : ExitFailed;
+  // The file is written: a report that cannot be printed must not make a script believe it was not.
+  if (WriteAll(report)) return ExitOk;
+  std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Dll)
+            << " was written, but the report could not be printed: " << std::strerror(errno) << "\n";
+  return ExitReportLost;
 }
 
 }  // namespace swatchcraft::cli

@@ -1,6 +1,7 @@
 #pragma once
-// The commands of swatchcraft-cli. Each gives the exit status: 0 done, 1 failed; check gives 4
-// when a pair of the theme fails.
+// The commands of swatchcraft-cli. Each gives the exit status: 0 done, 1 failed; import gives 3
+// when the file was written but its report could not be printed; check gives 4 when a pair of
+// the theme fails.
 
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ namespace swatchcraft::cli {
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitReportLost = 3;  // import: the file is written, its report could not be printed
 constexpr int ExitHardToRead = 4;  // check: a pair misses the required contrast
 
 struct CommandOptions {

@@ -17,8 +17,9 @@ OpenedDll OpenDll(std::vector<std::uint8_t> bytes, bool searchAllowed) {
   OpenedDll opened;
   opened.Bytes = std::move(bytes);
   opened.SearchAllowed = searchAllowed;
-  opened.Info = LocatePalettes(opened.Bytes, searchAllowed);
-  opened.ShownSlotCount = ReadLocatedPalettes(opened.Bytes, opened.Info, opened.Slots);
+  const DllReading reading = ReadDllPalettes(opened.Bytes, searchAllowed, opened.Slots);
+  opened.Info = reading.Info;
+  opened.ShownSlotCount = reading.ShownSlotCount;
 
   // Read once more over slots of all ones: an entry came wholly from the file exactly when both
   // readings agree on it. A slot 1 cut by the end of the file keeps its other entries.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/workspace.h"
-#include "palette_files/dll_layout.h"
+#include "palette_files/dll_access.h"
 
 namespace swatchcraft::cli {
 

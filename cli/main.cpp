@@ -55,6 +55,7 @@ constexpr std::string_view ProgramHelp =
     "\n"
     "Only export -o and import (without --dry-run) write a file; every write is atomic.\n"
     "Exit status: 0 success, 1 failed operation, 2 bad usage.\n"
+    "Exit status 3: import wrote TARGET.dll but could not print its report (a warning says why).\n"
     "check exits with 4 when a pair of the theme misses the required contrast.\n";
 
 constexpr std::string_view InfoHelp =
@@ -135,7 +136,11 @@ constexpr std::string_view ImportHelp =
     "0-255 (GIMP palettes, JASC-PAL) and the window's own clipboard record, at most 256, in order.\n"
     "They go into slot N from entry 0 on, as a palette file does; entries past them keep TARGET's\n"
     "values. Text carries no extra byte, so each entry keeps its own (the record sets all 32 bits).\n"
-    "Only the first MiB of the text is read. A text without colours is refused (exit 1).\n";
+    "Only the first MiB of the text is read. A text without colours is refused (exit 1).\n"
+    "\n"
+    "TARGET.dll is read once and replaced only if it is still the file read (same file, size and\n"
+    "modification time): a file another program changes meanwhile is left alone (exit 1). When\n"
+    "TARGET.dll was written but the report could not be printed, a warning says so (exit 3).\n";
 
 constexpr std::string_view DumpHelp =
     "Usage: swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]\n"

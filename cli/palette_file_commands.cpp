@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include "cli/command_steps.h"
-#include "cli/posix_files.h"
 #include "cli/report.h"
 #include "comments/comments.h"
+#include "files/file_io.h"
+#include "files/native_path.h"
 
 namespace swatchcraft::cli {
 namespace {
@@ -30,10 +31,13 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
     Error(ReadFailureText(path, tooLarge));
     return std::nullopt;
   }
-  std::string error;
-  auto bytes = ReadWholeFile(path, error);
-  if (!bytes) Error(error);
-  return bytes;
+  FileError error;
+  auto content = ReadWholeFile(PathFromNative(path), error);
+  if (!content) {
+    Error(error.NativeText());
+    return std::nullopt;
+  }
+  return std::move(content->Bytes);
 }
 
 std::string ColoursText(const FileColours& c) {
@@ -78,12 +82,8 @@ void WarnAboutWhatWasRead(const std::string& path, int slot, const PaletteFileRe
 std::optional<PaletteNames> LoadNames(const std::optional<std::string>& iniPath) {
   PaletteNames names;
   if (!iniPath) return names;
-  std::string error;
-  const auto bytes = ReadWholeFile(*iniPath, error);
-  if (!bytes) {
-    Error(error);
-    return std::nullopt;
-  }
+  const auto bytes = ReadBytes(*iniPath);
+  if (!bytes) return std::nullopt;
   return LoadComments(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
@@ -128,9 +128,9 @@ int WriteSlotFile(const CommandOptions& options, const Palette& palette) {
   if (!names) return ExitFailed;
   const std::vector<std::uint8_t> bytes = WritePaletteFile(format, palette, *names, PaletteTitle(toStdout ? options.Dll : *options.Output));
   if (toStdout) return WriteStdout(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ? ExitOk : ExitFailed;
-  std::string error;
-  if (WriteFileAtomically(*options.Output, bytes, error)) return ExitOk;
-  Error(error);
+  FileError error;
+  if (WriteWholeFile(PathFromNative(*options.Output), bytes, error)) return ExitOk;
+  Error(error.NativeText());
   return ExitFailed;
 }
 

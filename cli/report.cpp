@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "files/native_path.h"
+
 namespace swatchcraft::cli {
 namespace {
 
@@ -17,58 +19,30 @@ std::string Colour(ColorEntry entry) {
          Hex(entry >> 24, 2);
 }
 
-// Length of the well-formed UTF-8 sequence starting at text[at], or 0 if there is none.
-std::size_t Utf8SequenceAt(const std::string& text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size() || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k)
-    if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
-  return length;
-}
-
 }  // namespace
 
 // A JSON string. A path is bytes: in one that is not UTF-8 each stray byte XX becomes \uDCXX,
-// the "surrogate escape" that decoders such as Python's os.fsencode turn back into the byte.
-// The output stays valid JSON and tells every path apart.
+// the "surrogate escape" that decoders such as Python's os.fsencode turn back into the byte
+// (and the form the file library gives such a byte). The output stays valid JSON and tells
+// every path apart.
 std::string JsonString(const std::string& text) {
+  const QString path = PathFromNative(text);
   std::string out = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    const auto byte = static_cast<unsigned char>(c);
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    const char16_t c = path[i].unicode();
     if (c == '"' || c == '\\') {
       out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00" + Hex(byte, 2);
-    } else if (byte >= 0x80) {
-      const std::size_t length = Utf8SequenceAt(text, i);
-      if (length == 0) {
-        out += "\\uDC" + Hex(byte, 2);
-      } else {
-        out.append(text, i, length);
-        i += length;
-        continue;
-      }
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      out += "\\u00" + Hex(c, 2);
+    } else if (c >= 0xDC80 && c <= 0xDCFF) {
+      out += "\\uDC" + Hex(c - 0xDC00, 2);
+    } else if (QChar::isHighSurrogate(c) && i + 1 < path.size()) {
+      out += path.mid(i, 2).toStdString();
+      ++i;
     } else {
-      out += c;
+      out += QString(QChar(c)).toStdString();
     }
-    ++i;
   }
   return out + "\"";
 }

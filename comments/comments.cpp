@@ -1,47 +1,103 @@
-// Reading uses SimpleIni's parser; writing edits the file's own lines instead of using
-// SimpleIni's writer, which would drop CR LF line ends, lines without "=", repeated keys and
-// trailing comments of the user's file.
+// The comments in the settings file: reading them, and the line editor that stores one.
+//
+// SimpleIni's own writer is not used: it rewrites the whole file from its parse, which drops
+// CR LF line ends, lines without "=", repeated keys and comments after the last key. The editor
+// here changes only the one line the reader takes the comment from (or adds one), and the
+// result is read back before it is accepted. Reading and the check both go through ini::Scanner,
+// a linear pass that takes the text apart exactly as SimpleIni's reader does (held against
+// SimpleIni by the tests and the fuzz target), so a key release costs time linear in the file.
 
 #include "comments/comments.h"
 
+#include "ini_scan.h"
 #include "palette_files/text_fields.h"
 
-// The header carries its implementation; this file instantiates it.
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
-#include <cctype>
 #include <cstdio>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <string>
+#include <unordered_map>
 
 namespace swatchcraft {
 namespace {
 
-// Keys compare without regard to letter case, as the platform's profile functions do.
-// Bytes are kept as they are: a file in another encoding keeps its other lines intact.
-std::unique_ptr<CSimpleIniA> ParseIni(std::string_view text) {
-  auto ini = std::make_unique<CSimpleIniA>();
-  ini->SetUnicode(false);
-  ini->SetMultiKey(false);
-  ini->SetSpaces(false);
-  if (ini->LoadData(text.data(), text.size()) < 0) return nullptr;
-  return ini;
+using CommentViews = std::array<std::string_view, 256>;
+
+// A key as the reader keeps it: its value is the one on its last line, and its place among the
+// keys is where it first stood. Of the keys that mean one index, the one placed last wins.
+struct KeyRecord {
+  std::size_t FirstPlace = 0;
+  int Index = 0;
+  ini::Entry LastLine;
+};
+
+struct CommentsScan {
+  CommentViews Values;
+  std::array<const KeyRecord*, 256> Owners{};  // the key each comment is read from
+  std::optional<std::size_t> InsertAt;         // after the last key line or header of [Comments]
+  std::unordered_map<std::string, KeyRecord> Keys;
+};
+
+std::string LowerCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+void Scan(std::string_view text, CommentsScan& scan) {
+  ini::Scanner scanner(text);
+  ini::Entry entry;
+  std::size_t places = 0;
+  while (scanner.Next(entry)) {
+    if (!ini::SameName(entry.Section, CommentsSection)) continue;
+    scan.InsertAt = entry.Next;
+    if (entry.IsSection) continue;
+    // Only keys that mean an index matter; others are passed over without being kept.
+    const std::int64_t index = DecodeCommentKey(entry.Key);
+    if (index < 0 || index > 255) continue;
+    auto [record, added] = scan.Keys.try_emplace(LowerCase(entry.Key));
+    if (added) record->second.FirstPlace = places++;
+    record->second.Index = static_cast<int>(index);
+    record->second.LastLine = entry;
+  }
+  for (const auto& [key, record] : scan.Keys) {
+    const KeyRecord*& owner = scan.Owners[static_cast<std::size_t>(record.Index)];
+    if (!owner || owner->FirstPlace < record.FirstPlace) owner = &record;
+  }
+  for (std::size_t n = 0; n < 256; ++n)
+    if (scan.Owners[n]) scan.Values[n] = scan.Owners[n]->LastLine.Value;
 }
 
-// ASCII letters compare without regard to case, like the reader's keys and section names.
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
+// The text with the reader's comment for `index` set to `value`: the owning key's line is
+// changed (the program's own key in its own spelling; another spelling only in its value), or
+// the key is added after the last line of [Comments], or [Comments] is added at the end.
+std::string Edited(std::string_view text, const CommentsScan& scan, int index, std::string_view value) {
+  const std::string key = CommentKey(index);
+  std::string out;
+  out.reserve(text.size() + key.size() + value.size() + 16);
+  const auto splice = [&](std::size_t from, std::size_t to, std::string_view middle, std::string_view more = {}) {
+    out.append(text.substr(0, from)).append(middle).append(more).append(text.substr(to));
+  };
+  const std::string_view eol = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+  if (const KeyRecord* owner = scan.Owners[static_cast<std::size_t>(index)]) {
+    const ini::Entry& line = owner->LastLine;
+    if (ini::SameName(line.Key, key))
+      splice(line.LineStart, line.LineEnd, key + "=", value);
+    else
+      splice(line.ValueStart, line.LineEnd, value);
+    return out;
+  }
+  const bool endsWithBreak = text.empty() || text.back() == '\n' || text.back() == '\r';
+  const std::string added = key + "=" + std::string(value) + std::string(eol);
+  if (scan.InsertAt) {
+    // A last line without a break gets one before the new key.
+    const bool atEnd = *scan.InsertAt == text.size();
+    splice(*scan.InsertAt, *scan.InsertAt, atEnd && !endsWithBreak ? eol : std::string_view(), added);
+    return out;
+  }
+  out.append(text);
+  if (!endsWithBreak) out.append(eol);
+  out.append("[").append(CommentsSection).append("]").append(eol).append(added);
+  return out;
 }
 
 }  // namespace
@@ -53,105 +109,32 @@ std::string CommentKey(int index) {
 }
 
 std::array<std::string, 256> LoadComments(std::string_view iniText) {
+  CommentsScan scan;
+  Scan(iniText, scan);
   std::array<std::string, 256> comments;
-  const auto ini = ParseIni(iniText);
-  if (!ini) return comments;
-  CSimpleIniA::TNamesDepend keys;
-  ini->GetAllKeys(CommentsSection, keys);
-  keys.sort(CSimpleIniA::Entry::LoadOrder());
-  for (const auto& key : keys) {
-    const std::int64_t index = DecodeCommentKey(key.pItem);
-    if (index < 0 || index > 255) continue;
-    comments[static_cast<std::size_t>(index)] = ini->GetValue(CommentsSection, key.pItem, "");
-  }
+  for (std::size_t n = 0; n < 256; ++n) comments[n] = std::string(scan.Values[n]);
   return comments;
 }
-
-namespace {
-
-struct CommentLines {
-  std::optional<std::size_t> KeyStart, KeyEnd;  // the last line of the key itself in [Comments]
-  std::optional<std::size_t> InsertAt;          // after the last key line or header of [Comments]
-  std::vector<std::pair<std::size_t, std::size_t>> OtherSpellings;  // values of keys like "$0A" for the index
-  std::string_view Eol;
-};
-
-CommentLines FindCommentLines(std::string_view iniText, int index) {
-  CommentLines found;
-  const std::string key = CommentKey(index);
-  found.Eol = iniText.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-  bool inComments = false;
-  const std::size_t bom = iniText.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  for (std::size_t pos = bom; pos < iniText.size();) {
-    std::size_t end = iniText.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = iniText.size();
-    std::size_t next = end;
-    if (next < iniText.size() && iniText[next] == '\r') ++next;
-    if (next < iniText.size() && iniText[next] == '\n') ++next;
-    const std::string_view trimmed = Trimmed(iniText.substr(pos, end - pos));
-    if (!trimmed.empty() && trimmed.front() == '[') {
-      const std::size_t close = trimmed.find(']');
-      inComments = close != std::string_view::npos && SameText(Trimmed(trimmed.substr(1, close - 1)), CommentsSection);
-      if (inComments) found.InsertAt = next;
-    } else if (inComments && !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '#') {
-      const std::size_t equals = trimmed.find('=');
-      if (equals != std::string_view::npos) {
-        found.InsertAt = next;
-        const std::string_view name = Trimmed(trimmed.substr(0, equals));
-        if (SameText(name, key)) {
-          found.KeyStart = pos;
-          found.KeyEnd = end;
-        } else if (DecodeCommentKey(name) == index) {
-          const std::size_t valueStart = static_cast<std::size_t>(trimmed.data() - iniText.data()) + equals + 1;
-          found.OtherSpellings.emplace_back(valueStart, end);
-        }
-      }
-    }
-    pos = next;
-  }
-  return found;
-}
-
-// The edit the platform's profile writer makes: only the key's own line is touched (or the key
-// is added to [Comments]); comments, lines before any section, repeated keys and odd lines all
-// stay byte for byte.
-std::string WithKeyLine(std::string_view iniText, const CommentLines& found, int index, std::string_view value) {
-  const std::string line = CommentKey(index) + "=" + std::string(value);
-  const std::string eol(found.Eol);
-  std::string out(iniText);
-  if (found.KeyStart) return out.replace(*found.KeyStart, *found.KeyEnd - *found.KeyStart, line);
-  const bool endsWithBreak = out.empty() || out.back() == '\n' || out.back() == '\r';
-  if (found.InsertAt) {
-    // A last line without a break gets one before the new key.
-    const bool atEnd = *found.InsertAt == out.size();
-    return out.insert(*found.InsertAt, (atEnd && !endsWithBreak ? eol : std::string()) + line + eol);
-  }
-  if (!endsWithBreak) out += eol;
-  return out + "[" + CommentsSection + "]" + eol + line + eol;
-}
-
-}  // namespace
 
 std::optional<std::string> WithComment(std::string_view iniText, int index, std::string_view value) {
   // The reader stops at a zero byte; a rewrite would lose everything after it, so refuse.
   if (iniText.find('\0') != std::string_view::npos) return std::nullopt;
+  index &= 0xFF;
+  CommentsScan before;
+  Scan(iniText, before);
+  std::string updated = Edited(iniText, before, index, value);
+
   // The reader must see exactly this one change (values are read without surrounding blanks).
-  auto expected = LoadComments(iniText);
+  CommentViews expected = before.Values;
   const auto first = value.find_first_not_of(" \t\r\n");
-  expected[static_cast<std::size_t>(index) & 0xFF] =
-      first == std::string_view::npos ? std::string() : std::string(value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1));
-  const CommentLines found = FindCommentLines(iniText, index);
-  std::string updated = WithKeyLine(iniText, found, index, value);
-  if (LoadComments(updated) == expected) return updated;
-  // A hand-written file may spell the index another way too ("$0A"), and a later spelling wins
-  // when the file is read: then that line's value is the one to change, last first.
-  for (auto line = found.OtherSpellings.rbegin(); line != found.OtherSpellings.rend(); ++line) {
-    updated = std::string(iniText).replace(line->first, line->second - line->first, value);
-    if (LoadComments(updated) == expected) return updated;
-  }
+  expected[static_cast<std::size_t>(index)] =
+      first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+  CommentsScan after;
+  Scan(updated, after);
   // A file the reader takes apart differently is refused rather than written with a comment
   // that would be lost at the next start.
-  return std::nullopt;
+  if (after.Values != expected) return std::nullopt;
+  return updated;
 }
 
 }  // namespace swatchcraft

@@ -1,14 +1,14 @@
-// The settings-file comments on any text: loading never fails or touches an index outside
-// 0..255, and storing a comment then loading gives the stored value back while every other
-// index keeps its comment.
+// The settings-file comments on any text: our reader reads as SimpleIni's does, loading never
+// touches an index outside 0..255, and storing a comment then loading gives the stored value
+// back while every other index keeps its comment.
 
 #include "comments/comments.h"
 #include "fuzz/fuzz_support.h"
 #include "palette_files/text_fields.h"
 
-// The header is all templates; the fuzzer reads the written text with the same parser.
+// The header is all templates; the fuzzer holds our reader against it.
 #define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include "tests/comments/simpleini_reference.h"
 
 #include <string>
 #include <strings.h>
@@ -58,11 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto comments = LoadComments(text);
   FUZZ_CHECK(LoadComments(text) == comments);
+  FUZZ_CHECK(comments == reference::SimpleIniComments(text));
 
   const auto stored = WithComment(text, index, value);
   if (!stored) return 0;
   FUZZ_CHECK(WithComment(text, index, value) == stored);
   const auto reloaded = LoadComments(*stored);
+  FUZZ_CHECK(reloaded == reference::SimpleIniComments(*stored));
   if (!HasOtherKeyFor(*stored, index)) FUZZ_CHECK(reloaded[static_cast<std::size_t>(index)] == value);
   for (int n = 0; n < 256; ++n)
     if (n != index) FUZZ_CHECK(reloaded[static_cast<std::size_t>(n)] == comments[static_cast<std::size_t>(n)]);

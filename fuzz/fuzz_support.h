@@ -24,6 +24,13 @@ namespace swatchcraft::fuzz {
     if (!(cond)) ::swatchcraft::fuzz::Fail(#cond, __FILE__, __LINE__); \
   } while (0)
 
+// A number that picks the inputs an expensive check runs on; the same input always gets it.
+inline std::uint32_t ContentSample(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t h = 2166136261u;
+  for (std::size_t i = 0; i < size && i < 64; ++i) h = (h ^ data[i]) * 16777619u;
+  return h ^ static_cast<std::uint32_t>(size);
+}
+
 // Takes values off the front of the input; once it runs dry every value is 0.
 class Input {
  public:

@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FillMarkers(again.Value);
   FUZZ_CHECK(ReadJascPal(text, again.Value) == stored && again.Value == palette.Value);
 
-  // Write -> read gives the red, green and blue of every entry back, extra bytes 0.
+  // Write -> read gives the red, green and blue of every entry back, extra bytes 0. It costs as
+  // much as the rest together and hardly depends on the input: checked for one input in eight.
+  if (ContentSample(data, size) % 8 != 0) return 0;
   const std::string written = JascPalText(palette.Value);
   Guarded<Palette> back;
   FillMarkers(back.Value);

@@ -33,4 +33,17 @@ for k, what in {0: "prose, no colour", 1: "hex list", 2: "clipboard record"}.ite
     print(f"  {what}: {r['real_time']:.0f} us, {int(r['colours'])} colours, looks at <= {r['bytes_looked_at'] / 2**20:.0f} MiB"
           f" of {r['text_bytes'] / 2**20:.0f} MiB; memchr over all {whole:.0f} us -> {r['real_time'] / whole:.3f}x (goal <= 1.0x)")
 PY
+echo
+echo "== one key release in the comment box against a 50 MB settings file"
+for mode in others comment; do
+  out=$("$build/bin/bench_comment_write" "$mode" "$build")
+  python3 - "$mode" "$out" <<'PY'
+import sys
+mode, vals = sys.argv[1], dict(line.split() for line in sys.argv[2].splitlines())
+what = {"others": "50 MB of other sections", "comment": "one 50 MB comment"}[mode]
+ms, extra, size = float(vals["median_ms"]), float(vals["extra_mib"]), float(vals["file_mib"])
+print(f"  {what}: {ms:.0f} ms per key (goal <= 500 ms), {extra:.0f} MiB extra"
+      f" = {extra / size:.2f}x the file (goal <= 3x)")
+PY
+done
 exit "$status"

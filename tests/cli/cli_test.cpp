@@ -409,6 +409,50 @@ TEST_F(CliTest, AFullStandardOutputSaysWhy) {
   EXPECT_NE(run.Err.find("cannot write to standard output: No space left on device"), std::string::npos) << run.Err;
 }
 
+// The patch decides the exit status: a report lost after the write is a warning with its own
+// status, never "failed" for a file that changed.
+TEST_F(CliTest, AReportLostAfterTheWriteIsAWarning) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  const std::string pal = Put("colours.pal", JascPalText(TaggedPalette(0x77, false)));
+  const Bytes before = ReadFile(known_);
+  const CliRun run = RunCli(dir_, {"import", pal, "--slot", "1", known_}, "/dev/full");
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_NE(run.Err.find("warning: \"" + known_ + "\" was written, but the report could not be printed: No space left on device"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(ReadFile(known_), before);
+  // A dry run writes nothing: its report is all it does, and losing it fails.
+  EXPECT_EQ(RunCli(dir_, {"import", pal, "--slot", "1", known_, "--dry-run"}, "/dev/full").Status, 1);
+}
+
+// A device is refused by its kind before anything is read from it.
+TEST_F(CliTest, DevicesAreRefusedUnread) {
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    if (!fs::exists(device)) continue;
+    const CliRun run = Run({"info", device});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("cannot open file \"" + std::string(device) + "\": it is not a regular file but a character device"),
+              std::string::npos)
+        << run.Err;
+  }
+}
+
+// -o onto a link writes the file the link names, also one still to be made; the link stays.
+TEST_F(CliTest, OutputThroughALinkKeepsTheLink) {
+  const fs::path link = dir_ / "link.pal", named = dir_ / "named.pal";
+  fs::create_symlink(named, link);
+  const CliRun run = Run({"export", known_, "--slot", "1", "-o", link.string()});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadText(named), JascPalText(TaggedPalette(1)));
+  fs::create_symlink(dir_ / "loop-b", dir_ / "loop-a");
+  fs::create_symlink(dir_ / "loop-a", dir_ / "loop-b");
+  const CliRun loop = Run({"export", known_, "--slot", "1", "-o", (dir_ / "loop-a").string()});
+  EXPECT_EQ(loop.Status, 1);
+  EXPECT_NE(loop.Err.find("loop-a\": Too many levels of symbolic links"), std::string::npos) << loop.Err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "loop-a"));
+}
+
 TEST_F(CliTest, HelpAndVersion) {
   const struct {
     std::vector<std::string> args;

@@ -1,4 +1,5 @@
 #include "comments/comments.h"
+#include "tests/comments/simpleini_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,12 @@ TEST(Comments, TheSpellingTheReaderUsesIsTheLineWritten) {
   EXPECT_EQ(WithComment("[Comments]\n$0A=sea\n0A=sky\n", 10, "teal").value_or(""), "[Comments]\n$0A=sea\n0A=teal\n");
 }
 
+TEST(Comments, ANewKeyGoesOnItsOwnLineAfterTheSection) {
+  EXPECT_EQ(WithComment("[Comments]\r\n", 10, "a").value_or(""), "[Comments]\r\n0A=a\r\n");
+  EXPECT_EQ(WithComment("[Comments]", 10, "a").value_or(""), "[Comments]\n0A=a\n");
+  EXPECT_EQ(WithComment("[Comments]\n0B=b\n[Other]\n", 10, "a").value_or(""), "[Comments]\n0B=b\n0A=a\n[Other]\n");
+}
+
 TEST(Comments, FirstWriteCreatesTheSection) {
   const auto text = WithComment("", 255, "last");
   ASSERT_TRUE(text);
@@ -78,6 +85,43 @@ TEST(Comments, BytesOfAnotherEncodingAndLongValuesSurvive) {
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("y=\xff\xfe"), std::string::npos);
   EXPECT_EQ(LoadComments(*text)[2], big);
+}
+
+// Our reader takes the text apart as SimpleIni's does, in the corners too.
+TEST(Comments, TheReaderReadsAsSimpleIniDoes) {
+  const std::string_view texts[] = {
+      "[Comments]\n0A=sky\n",
+      "[\n Comments ]\n0A=header over two lines\n",
+      "[ comments ]trailing words\r0B=cr only\r0C = spaced  \t\r\n",
+      "[Comments\n0A=no closing bracket\n[Comments]\n0B=b\n",
+      "[Comments]\n0A=first\n[Other]\n0A=other\n[COMMENTS]\n0a=merged, later line wins\n",
+      "[Comments]\n00=a\nxyz=b\n00=c\n",  // the key 00 keeps its first place: xyz wins
+      "[Comments]\n=empty key\n0A\nno equals\n  ; note=1\n# also=2\n0B=\t  tabbed\n",
+      "\xEF\xBB\xBF[Comments]\n0A=after a BOM\n",
+      "; file comment\n; more\n\n[Comments]\n0A=x\n",
+      std::string_view("[Comments]\n0A=before\0\n0B=after a zero byte\n", 42),
+      "[Comments]\n$0a=dollar\n0A=key\n$0A=dollar again\n",
+      "words before any section=1\n[Comments]\n  0A   =   padded  \n[Comments]x]\n0B=in 'Comments]x'\n",
+      "[Comments]\n0A=a\r\n\r\n\n0B=b",
+      "[Comments]\n0A=kept\n[Co-ments\n0A=in no section\n",  // a broken header leaves [Comments]
+  };
+  for (const std::string_view text : texts) {
+    SCOPED_TRACE(std::string(text));
+    EXPECT_EQ(LoadComments(text), reference::SimpleIniComments(text));
+  }
+}
+
+// A write to a large file changes the one line and keeps every other byte.
+TEST(Comments, ALargeFileKeepsItsBytes) {
+  std::string other = "[Other]\r\n";
+  for (int i = 0; i < 20000; ++i) other += "Key" + std::to_string(i) + "=value " + std::to_string(i) + "\r\n";
+  const std::string text = other + "[Comments]\r\n0A=" + std::string(1 << 20, 'v') + "\r\n; after\r\n";
+  const auto written = WithComment(text, 10, "short");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(*written, other + "[Comments]\r\n0A=short\r\n; after\r\n");
+  const auto added = WithComment(*written, 0xFF, std::string(1 << 20, 'w'));
+  ASSERT_TRUE(added);
+  EXPECT_EQ(*added, other + "[Comments]\r\n0A=short\r\nFF=" + std::string(1 << 20, 'w') + "\r\n; after\r\n");
 }
 
 }  // namespace

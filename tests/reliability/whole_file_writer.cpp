@@ -2,6 +2,7 @@
 // own whole-file write, after telling its parent (one line on stdout) that it is about to.
 
 #include "files/file_io.h"
+#include "files/native_path.h"
 #include "tests/reliability/content_pattern.h"
 
 #include <QString>
@@ -14,9 +15,9 @@ int main(int argc, char** argv) {
   const auto bytes = swatchcraft::reliability::NewContent();
   std::fputs("writing\n", stdout);
   std::fflush(stdout);
-  QString error;
-  if (!swatchcraft::WriteWholeFile(QString::fromLocal8Bit(argv[1]), bytes, error)) {
-    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+  swatchcraft::FileError error;
+  if (!swatchcraft::WriteWholeFile(swatchcraft::PathFromNative(argv[1]), bytes, error)) {
+    std::fprintf(stderr, "%s\n", error.NativeText().c_str());
     return 1;
   }
   return 0;

@@ -132,7 +132,8 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
   QCOMPARE(form.Edit1->text(), expected);
   if (!writable) {
     // One box for the one edit; the old comment stays in memory.
-    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h)});
+    // The box names the file and the system's reason (the settings file is a folder here).
+    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory")});
     QCOMPARE(form.State().Comments[10], stored);
     // Enter closed the box; its release comes up in the comment box and is no new edit.
     QTest::keyRelease(form.Edit1, Qt::Key_Return);

@@ -190,7 +190,7 @@ void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   QTest::keyClick(form.Edit1, 'x');
   QTest::keyClick(form.Edit1, 'y');
 
-  const QString error = QStringLiteral("error:Unable to write to ") + SettingsOf(h);
+  const QString error = QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory");
   QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
   // The key that closed the error box comes up in the comment box: not a new edit, no new box.
   QTest::keyRelease(form.Edit1, Qt::Key_Return);
@@ -284,7 +284,8 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
     QCOMPARE(Harness::ReadFile(SettingsOf(h)), beforeEnd);
     QCOMPARE(QString::fromStdString(form.State().Comments[10]), comment10);
   } else {
-    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h)});
+    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) +
+                                        QStringLiteral(": its text would not read back the same with this comment in it")});
     QCOMPARE(after, settings);
   }
 

@@ -1,0 +1,49 @@
+#pragma once
+// Palette files for the reliability tests, and what the patcher makes of them.
+
+#include "tests/reliability/process_runner.h"
+
+#include "palette_files/dll_access.h"
+
+#include <algorithm>
+#include <string>
+
+namespace swatchcraft::reliability {
+
+inline Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// `size` bytes that all differ with `seed` (every byte odd, so no stray signature), with the
+// palette signature at base + k * 5120 for k < places.
+inline Bytes DllBytes(std::size_t size, std::int64_t base, int places, std::uint8_t seed) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + seed * 13) | 1);
+  for (int p = 0; p < places; ++p)
+    std::copy(PaletteSignature.begin(), PaletteSignature.end(), bytes.begin() + static_cast<std::ptrdiff_t>(base + p * PaletteStride));
+  return bytes;
+}
+
+// A known-size palette DLL with the signature at palettes 1-4.
+inline Bytes KnownDll(std::uint8_t seed) {
+  return DllBytes(static_cast<std::size_t>(KnownDllSize), FirstPaletteOffset, 4, seed);
+}
+
+// Three colours, the rest black.
+inline Palette ThreeColours() {
+  Palette palette{};
+  palette[0] = 0x102030;
+  palette[1] = 0x405060;
+  palette[2] = 0x708090;
+  return palette;
+}
+
+// What the patcher makes of `target` with the slots read from `source` (searched if need be),
+// slot 1 replaced by `slotOne` when given.
+inline Bytes Patched(Bytes target, const Bytes& source, const Palette* slotOne = nullptr) {
+  PaletteSlots slots{};
+  const DllReading reading = ReadDllPalettes(source, true, slots);
+  if (slotOne) slots[0] = *slotOne;
+  PatchLocatedPalettes(target, LocatePalettes(target, true), slots, reading.ShownSlotCount);
+  return target;
+}
+
+}  // namespace swatchcraft::reliability

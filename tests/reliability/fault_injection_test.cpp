@@ -1,0 +1,174 @@
+// Every write path of the window and swatchcraft-cli with one system call failing: the Nth call
+// of open, write, a short write, fsync/fdatasync, close, fchmod, rename or link on the files of
+// the target's folder, for every N the path reaches. A failure must be reported (an error box
+// naming the file, or exit 1 with the reason) and leave the old file byte for byte with its mode
+// and nothing beside it; a run that reports nothing must have put the whole new file in place.
+
+#include "tests/reliability/dll_fixtures.h"
+#include "tests/reliability/process_runner.h"
+
+#include "comments/comments.h"
+#include "palette_files/jasc_pal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+namespace swatchcraft::reliability {
+namespace {
+
+enum class WritePath { WindowSave, WindowPatch, WindowComment, CliExport, CliImport };
+
+const char* const Calls[] = {"open", "write", "short", "sync", "close", "fchmod", "rename", "link"};
+constexpr int MostRuns = 40;  // far more calls than any path makes on its target
+
+std::string Name(WritePath path) {
+  switch (path) {
+    case WritePath::WindowSave: return "WindowSave";
+    case WritePath::WindowPatch: return "WindowPatch";
+    case WritePath::WindowComment: return "WindowComment";
+    case WritePath::CliExport: return "CliExport";
+    case WritePath::CliImport: return "CliImport";
+  }
+  return "";
+}
+
+struct PathSetup {
+  fs::path Target;              // the file the path replaces
+  Bytes Old;
+  std::vector<Bytes> Accepted;  // what a successful run may leave there
+  std::vector<std::string> Command;
+  bool Window = true;
+};
+
+class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, const char*>> {
+ protected:
+  PathSetup Prepare(WritePath path, const fs::path& outside, const fs::path& files) {
+    PathSetup s;
+    const std::string settings = (outside / "swatchcraft.ini").string();
+    const fs::path source = outside / "source.dll";
+    WriteBytes(source, KnownDll(3));
+    switch (path) {
+      case WritePath::WindowSave:
+        s.Target = files / "old.pal";
+        s.Old = AsBytes("JASC-PAL\r\n0100\r\n256\r\n1 2 3\r\n");
+        s.Accepted = {AsBytes(JascPalText(ThreeColours()))};
+        s.Command = {SWATCHCRAFT_DRIVER, settings, "save", s.Target.string()};
+        break;
+      case WritePath::WindowPatch:
+        s.Target = files / "target.dll";
+        s.Old = KnownDll(9);
+        s.Accepted = {Patched(s.Old, ReadBytes(source))};
+        s.Command = {SWATCHCRAFT_DRIVER, settings, "patch", source.string(), s.Target.string()};
+        break;
+      case WritePath::WindowComment: {
+        s.Target = files / "swatchcraft.ini";
+        const std::string old = "; kept\r\n[Other]\r\nA=1\r\n[Comments]\r\n0A=old\r\n";
+        s.Old = AsBytes(old);
+        // A failed read at start-up shows no comment (quietly, as a missing file does): then
+        // the box holds only the letter typed.
+        s.Accepted = {AsBytes(*WithComment(old, 10, "oldx")), AsBytes(*WithComment(old, 10, "x"))};
+        s.Command = {SWATCHCRAFT_DRIVER, s.Target.string(), "type", "0A", "x"};
+        break;
+      }
+      case WritePath::CliExport: {
+        s.Target = files / "out.pal";
+        s.Old = AsBytes("old text\n");
+        PaletteSlots slots{};
+        ReadDllPalettes(ReadBytes(source), false, slots);
+        s.Accepted = {AsBytes(JascPalText(slots[1]))};
+        s.Command = {SWATCHCRAFT_CLI, "export", source.string(), "--slot", "2", "-o", s.Target.string()};
+        s.Window = false;
+        break;
+      }
+      case WritePath::CliImport: {
+        s.Target = files / "target.dll";
+        s.Old = KnownDll(11);
+        const fs::path pal = outside / "colours.pal";
+        WriteBytes(pal, AsBytes(JascPalText(ThreeColours())));
+        const Palette colours = ThreeColours();
+        s.Accepted = {Patched(s.Old, s.Old, &colours)};
+        s.Command = {SWATCHCRAFT_CLI, "import", pal.string(), "--slot", "1", s.Target.string()};
+        s.Window = false;
+        break;
+      }
+    }
+    WriteBytes(s.Target, s.Old);
+    fs::permissions(s.Target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    return s;
+  }
+};
+
+bool Reported(const PathSetup& s, const Outcome& run) {
+  if (!s.Window) return run.Status == 1 && run.Err.find(s.Target.string()) != std::string::npos;
+  for (const std::string& line : DialogLog(run))
+    if (line.starts_with("error:") && line.find(s.Target.string()) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::string> FolderListing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Calls whose failure the writer must notice at least once on the way: QSaveFile alone ignores a
+// failed sync and a failed close, and such a run would look like a success.
+bool MustBeSeen(const std::string& call) {
+  return call == "open" || call == "write" || call == "sync" || call == "close" || call == "rename";
+}
+
+TEST_P(FaultInjection, AFailureIsReportedAndTheOldFileStays) {
+  const auto [path, call] = GetParam();
+  int reached = 0;
+  bool anyReported = false;
+  for (int nth = 1; nth <= MostRuns; ++nth) {
+    SCOPED_TRACE(Name(path) + ", " + call + " #" + std::to_string(nth));
+    ScratchFolder scratch("swatchcraft-fault");
+    const fs::path files = scratch.Path() / "files";
+    fs::create_directory(files);
+    const PathSetup s = Prepare(path, scratch.Path(), files);
+    const fs::path log = scratch.Path() / "injected.log";
+    const Outcome run = RunProcess(scratch.Path(), s.Command,
+                                   {"LD_PRELOAD=" SWATCHCRAFT_FAULT_SHIM, "SWATCHCRAFT_FAULT_DIR=" + files.string(),
+                                    std::string("SWATCHCRAFT_FAULT_CALL=") + call,
+                                    "SWATCHCRAFT_FAULT_NTH=" + std::to_string(nth), "SWATCHCRAFT_FAULT_LOG=" + log.string(),
+                                    // The sanitizer runtime wants to come first; the shim is plain C.
+                                    "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"});
+    ASSERT_FALSE(run.Hung);
+    const bool injected = fs::exists(log);
+    const bool reported = Reported(s, run);
+    anyReported = anyReported || reported;
+    const Bytes now = ReadBytes(s.Target);
+    EXPECT_EQ(FolderListing(files), std::vector<std::string>({s.Target.filename().string()})) << run.Out << run.Err;
+    EXPECT_EQ(fs::status(s.Target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    if (reported) {
+      EXPECT_TRUE(now == s.Old) << "a reported failure changed the file";
+    } else {
+      EXPECT_TRUE(std::find(s.Accepted.begin(), s.Accepted.end(), now) != s.Accepted.end())
+          << "nothing was reported, but the file is not the whole new file\n" << run.Out << run.Err;
+      EXPECT_EQ(run.Status, 0) << run.Err;
+    }
+    if (!injected) break;  // the path made fewer such calls than nth: every N was tried
+    reached = nth;
+  }
+  EXPECT_LT(reached, MostRuns) << "the path made more calls than the test tries";
+  if (MustBeSeen(call)) EXPECT_TRUE(anyReported) << "no failed " << call << " was ever reported";
+}
+
+std::string RowName(const ::testing::TestParamInfo<FaultInjection::ParamType>& info) {
+  return Name(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWritePath, FaultInjection,
+                         ::testing::Combine(::testing::Values(WritePath::WindowSave, WritePath::WindowPatch,
+                                                              WritePath::WindowComment, WritePath::CliExport,
+                                                              WritePath::CliImport),
+                                            ::testing::ValuesIn(Calls)),
+                         RowName);
+
+}  // namespace
+}  // namespace swatchcraft::reliability
