@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_steps.h"
 #include "cli/commands.h"
 #include "version/version.h"
 
@@ -205,6 +206,9 @@ const CommandSpec* FindCommand(std::string_view name) {
   return nullptr;
 }
 
+// A help or version text: like every other output, one that cannot be written is a failure.
+int Print(std::string_view text) { return WriteStdout(text) ? ExitOk : ExitFailed; }
+
 int Usage(const std::string& message, const CommandSpec* command) {
   std::cerr << "swatchcraft-cli: " << message << "\n";
   if (command)
@@ -286,10 +290,7 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
       optionsEnded = true;
       continue;
     }
-    if (arg == "--help" || arg == "-h") {
-      std::cout << command.Help;
-      return ExitOk;
-    }
+    if (arg == "--help" || arg == "-h") return Print(command.Help);
     std::optional<std::string_view> value;
     const auto equals = arg.find('=');
     if (arg.starts_with("--") && equals != std::string_view::npos) {
@@ -324,23 +325,13 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
 int Main(const std::vector<std::string_view>& args) {
   if (args.empty()) return Usage("no command given", nullptr);
   const std::string_view first = args[0];
-  if (first == "--help" || first == "-h") {
-    std::cout << ProgramHelp;
-    return ExitOk;
-  }
-  if (first == "--version") {
-    std::cout << "swatchcraft-cli " SWATCHCRAFT_VERSION "\n";
-    return ExitOk;
-  }
+  if (first == "--help" || first == "-h") return Print(ProgramHelp);
+  if (first == "--version") return Print("swatchcraft-cli " SWATCHCRAFT_VERSION "\n");
   if (first == "help") {
-    if (args.size() == 1) {
-      std::cout << ProgramHelp;
-      return ExitOk;
-    }
+    if (args.size() == 1) return Print(ProgramHelp);
     const CommandSpec* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
     if (!command) return Usage("help takes one command name: info, export, import, dump or check", nullptr);
-    std::cout << command->Help;
-    return ExitOk;
+    return Print(command->Help);
   }
   const CommandSpec* command = FindCommand(first);
   if (!command) return Usage("unknown command '" + std::string(first) + "'", nullptr);

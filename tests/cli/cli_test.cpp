@@ -404,9 +404,14 @@ TEST_F(CliTest, JsonStaysValidForAnyFileName) {
 
 TEST_F(CliTest, AFullStandardOutputSaysWhy) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-  const CliRun run = RunCli(dir_, {"export", known_, "--slot", "1"}, "/dev/full");
-  EXPECT_EQ(run.Status, 1);
-  EXPECT_NE(run.Err.find("cannot write to standard output: No space left on device"), std::string::npos) << run.Err;
+  // Help and version texts too: a script must not take a lost text for one printed.
+  const std::vector<std::vector<std::string>> commands = {
+      {"export", known_, "--slot", "1"}, {"--help"}, {"--version"}, {"help"}, {"help", "dump"}, {"dump", "--help"}};
+  for (const auto& args : commands) {
+    const CliRun run = RunCli(dir_, args, "/dev/full");
+    EXPECT_EQ(run.Status, 1) << args[0];
+    EXPECT_NE(run.Err.find("cannot write to standard output: No space left on device"), std::string::npos) << run.Err;
+  }
 }
 
 // The patch decides the exit status: a report lost after the write is a warning with its own
