@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/file_io.h"
+#include "files/native_path.h"
 #include "grid/colour_text.h"
 
 namespace swatchcraft::cli {
@@ -19,6 +21,13 @@ std::string Failure(const char* what, const std::string& path, const std::string
 // As much of the text as the colour scan looks at, and one byte more to show it goes on.
 std::optional<std::string> ReadTextHead(const std::string& path, std::string& error) {
   const bool standardInput = path == "-";
+  // Like every file the tool reads, a named one must be a regular file: a FIFO or a device
+  // could block or never end. Standard input is what the shell gives ("-" takes a pipe).
+  FileError kind;
+  if (!standardInput && !CheckRegularFile(PathFromNative(path), kind)) {
+    error = kind.NativeText();
+    return std::nullopt;
+  }
   const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   const std::string name = standardInput ? std::string("standard input") : path;
   if (fd < 0) {

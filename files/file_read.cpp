@@ -83,6 +83,28 @@ ReadOutcome ReadOnce(const std::string& native, const QString& path, FileContent
 
 }  // namespace
 
+bool CheckRegularFile(const QString& path, FileError& error) {
+  const auto native = NativePath(path);
+  if (!native) {
+    error = Unnamable("cannot open file", path);
+    return false;
+  }
+  struct stat info {};
+  if (::stat(native->c_str(), &info) != 0) {
+    error = SystemFailure("cannot open file", path, errno);
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    error = SystemFailure("cannot read file", path, EISDIR);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = NotRegular("cannot open file", path, info.st_mode);
+    return false;
+  }
+  return true;
+}
+
 std::optional<FileContent> ReadWholeFile(const QString& path, FileError& error) {
   const auto native = NativePath(path);
   if (!native) {

@@ -434,11 +434,15 @@ TEST_F(CliTest, AReportLostAfterTheWriteIsAWarning) {
 TEST_F(CliTest, DevicesAreRefusedUnread) {
   for (const char* device : {"/dev/zero", "/dev/urandom"}) {
     if (!fs::exists(device)) continue;
-    const CliRun run = Run({"info", device});
-    EXPECT_EQ(run.Status, 1);
-    EXPECT_NE(run.Err.find("cannot open file \"" + std::string(device) + "\": it is not a regular file but a character device"),
-              std::string::npos)
-        << run.Err;
+    // Also as the text of import --from-text, which reads a file its own way.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", device}, {"import", "--from-text", device, "--slot", "1", known_}}) {
+      const CliRun run = Run(args);
+      EXPECT_EQ(run.Status, 1);
+      EXPECT_NE(run.Err.find("cannot open file \"" + std::string(device) + "\": it is not a regular file but a character device"),
+                std::string::npos)
+          << run.Err;
+    }
   }
 }
 

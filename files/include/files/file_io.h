@@ -53,6 +53,10 @@ struct FileContent {
 // A path that names something that exists and is not a folder (symbolic links followed).
 bool IsExistingFile(const QString& path);
 
+// The reader's check alone, for a caller that reads a file its own way: true when `path` names
+// a regular file (links followed); else the message says what it is instead.
+bool CheckRegularFile(const QString& path, FileError& error);
+
 // Reads a whole regular file. A read during which the file changed is tried once more, then
 // refused.
 std::optional<FileContent> ReadWholeFile(const QString& path, FileError& error);
