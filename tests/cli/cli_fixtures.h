@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/workspace.h"
+#include "tests/support/file_bytes.h"
 #include "palette_files/dll_layout.h"
 
 extern char** environ;
@@ -60,20 +61,9 @@ inline Bytes FileWithPalettes(std::int64_t size, std::int64_t base, const std::v
   return bytes;
 }
 
-inline Bytes ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::string ReadText(const fs::path& path) {
-  const Bytes bytes = ReadFile(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-inline void WriteFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testfiles::ReadFile;
+using testfiles::ReadText;
+using testfiles::WriteFile;
 
 inline void WriteFile(const fs::path& path, const std::string& text) {
   WriteFile(path, Bytes(text.begin(), text.end()));

@@ -49,7 +49,7 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
     PathSetup s;
     const std::string settings = (outside / "swatchcraft.ini").string();
     const fs::path source = outside / "source.dll";
-    WriteBytes(source, KnownDll(3));
+    WriteFile(source, KnownDll(3));
     switch (path) {
       case WritePath::WindowSave:
         s.Target = files / "old.pal";
@@ -60,7 +60,7 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
       case WritePath::WindowPatch:
         s.Target = files / "target.dll";
         s.Old = KnownDll(9);
-        s.Accepted = {Patched(s.Old, ReadBytes(source))};
+        s.Accepted = {Patched(s.Old, ReadFile(source))};
         s.Command = {SWATCHCRAFT_DRIVER, settings, "patch", source.string(), s.Target.string()};
         break;
       case WritePath::WindowComment: {
@@ -77,7 +77,7 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
         s.Target = files / "out.pal";
         s.Old = AsBytes("old text\n");
         PaletteSlots slots{};
-        ReadDllPalettes(ReadBytes(source), false, slots);
+        ReadDllPalettes(ReadFile(source), false, slots);
         s.Accepted = {AsBytes(JascPalText(slots[1]))};
         s.Command = {SWATCHCRAFT_CLI, "export", source.string(), "--slot", "2", "-o", s.Target.string()};
         s.Window = false;
@@ -87,7 +87,7 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
         s.Target = files / "target.dll";
         s.Old = KnownDll(11);
         const fs::path pal = outside / "colours.pal";
-        WriteBytes(pal, AsBytes(JascPalText(ThreeColours())));
+        WriteFile(pal, AsBytes(JascPalText(ThreeColours())));
         const Palette colours = ThreeColours();
         s.Accepted = {Patched(s.Old, s.Old, &colours)};
         s.Command = {SWATCHCRAFT_CLI, "import", pal.string(), "--slot", "1", s.Target.string()};
@@ -95,7 +95,7 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
         break;
       }
     }
-    WriteBytes(s.Target, s.Old);
+    WriteFile(s.Target, s.Old);
     fs::permissions(s.Target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     return s;
   }
@@ -142,7 +142,7 @@ TEST_P(FaultInjection, AFailureIsReportedAndTheOldFileStays) {
     const bool injected = fs::exists(log);
     const bool reported = Reported(s, run);
     anyReported = anyReported || reported;
-    const Bytes now = ReadBytes(s.Target);
+    const Bytes now = ReadFile(s.Target);
     EXPECT_EQ(FolderListing(files), std::vector<std::string>({s.Target.filename().string()})) << run.Out << run.Err;
     EXPECT_EQ(fs::status(s.Target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     if (reported) {

@@ -64,8 +64,8 @@ class HostileFiles : public ::testing::TestWithParam<std::tuple<NodeRow, Op>> {
   void SetUp() override {
     dir_ = scratch_.Path();
     fs::create_directory(dir_ / "settings");
-    WriteBytes(dir_ / "source.dll", KnownDll(5));
-    WriteBytes(dir_ / "colours.pal", AsBytes(JascPalText(ThreeColours())));
+    WriteFile(dir_ / "source.dll", KnownDll(5));
+    WriteFile(dir_ / "colours.pal", AsBytes(JascPalText(ThreeColours())));
   }
 
   // Makes the node at dir/name.dll; false (with a reason) when the system does not allow it.
@@ -161,17 +161,17 @@ TEST_P(HostileFiles, NothingButRegularFilesIsReadOrReplaced) {
         break;
       case Op::WindowPatch:
         EXPECT_EQ(message, "");
-        EXPECT_TRUE(ReadBytes(madeThroughLink) == KnownDll(5)) << "the new target is a copy of the opened DLL";
+        EXPECT_TRUE(ReadFile(madeThroughLink) == KnownDll(5)) << "the new target is a copy of the opened DLL";
         break;
       case Op::WindowSave:
       case Op::CliExport:
         EXPECT_EQ(message, "");
         EXPECT_EQ(run.Status, 0) << run.Err;
-        EXPECT_EQ(ReadString(madeThroughLink).rfind("JASC-PAL\r\n", 0), 0u);
+        EXPECT_EQ(ReadText(madeThroughLink).rfind("JASC-PAL\r\n", 0), 0u);
         break;
       case Op::WindowComment:
         EXPECT_EQ(message, "");
-        EXPECT_EQ(ReadString(madeThroughLink), "[Comments]\n0A=x\n");
+        EXPECT_EQ(ReadText(madeThroughLink), "[Comments]\n0A=x\n");
         break;
     }
     return;
@@ -198,21 +198,21 @@ TEST(HardLinks, TheOtherNameKeepsTheOldBytes) {
   ScratchFolder scratch("swatchcraft-hardlink");
   const fs::path dir = scratch.Path();
   const fs::path target = dir / "target.dll", other = dir / "other-name.dll";
-  WriteBytes(dir / "source.dll", KnownDll(5));
-  WriteBytes(dir / "colours.pal", AsBytes(JascPalText(ThreeColours())));
+  WriteFile(dir / "source.dll", KnownDll(5));
+  WriteFile(dir / "colours.pal", AsBytes(JascPalText(ThreeColours())));
   const std::vector<std::vector<std::string>> commands = {
       {SWATCHCRAFT_DRIVER, (dir / "s.ini").string(), "patch", (dir / "source.dll").string(), target.string()},
       {SWATCHCRAFT_CLI, "import", (dir / "colours.pal").string(), "--slot", "1", target.string()},
   };
   for (const auto& command : commands) {
     SCOPED_TRACE(command[0]);
-    WriteBytes(target, KnownDll(9));
+    WriteFile(target, KnownDll(9));
     fs::remove(other);
     fs::create_hard_link(target, other);
     const Outcome run = RunProcess(dir, command);
     EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
-    EXPECT_TRUE(ReadBytes(other) == KnownDll(9));
-    EXPECT_FALSE(ReadBytes(target) == KnownDll(9)) << "the target was not patched";
+    EXPECT_TRUE(ReadFile(other) == KnownDll(9));
+    EXPECT_FALSE(ReadFile(target) == KnownDll(9)) << "the target was not patched";
     EXPECT_EQ(fs::hard_link_count(other), 1u);
   }
 }
@@ -223,7 +223,7 @@ TEST(NamesThatAreNotUtf8, AreOpenedByTheirBytes) {
   ScratchFolder scratch("swatchcraft-names");
   const fs::path dir = scratch.Path();
   const std::string name = (dir / "caf\xe9.dll").string();
-  WriteBytes(name, KnownDll(5));
+  WriteFile(name, KnownDll(5));
   const Outcome window = RunProcess(dir, {SWATCHCRAFT_DRIVER, (dir / "s.ini").string(), "start", name});
   EXPECT_EQ(DialogLog(window), std::vector<std::string>{});
   EXPECT_NE(window.Out.find("slots: 4\n"), std::string::npos) << window.Out;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
+
 extern char** environ;
 
 namespace swatchcraft::reliability {
@@ -25,20 +27,9 @@ namespace swatchcraft::reliability {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::string ReadString(const fs::path& path) {
-  const Bytes bytes = ReadBytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-inline void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testfiles::ReadFile;
+using testfiles::ReadText;
+using testfiles::WriteFile;
 
 struct Outcome {
   int Status = -1;  // exit status; -1 when it did not exit normally
@@ -101,8 +92,8 @@ class Process {
     }
     pid_ = -1;
     if (!outcome.Hung && WIFEXITED(status)) outcome.Status = WEXITSTATUS(status);
-    outcome.Out = ReadString(out_);
-    outcome.Err = ReadString(err_);
+    outcome.Out = ReadText(out_);
+    outcome.Err = ReadText(err_);
     fs::remove(out_);
     fs::remove(err_);
     return outcome;

@@ -131,11 +131,11 @@ TEST(RacingWriter, APatchActsOnlyOnAWholeRead) {
   ScratchFolder scratch("swatchcraft-race");
   const fs::path dir = scratch.Path();
   const fs::path target = dir / "target.dll", source = dir / "source.dll";
-  WriteBytes(source, KnownDll(5));
+  WriteFile(source, KnownDll(5));
   Palette signed_ = ThreeColours();
   signed_[0] = 0x00000000;  // keeps the signature, so that a second patch finds the same palettes
   signed_[1] = 0x00CCFFFF;
-  WriteBytes(dir / "colours.pal", AsBytes(JascPalText(signed_)));
+  WriteFile(dir / "colours.pal", AsBytes(JascPalText(signed_)));
   const std::vector<std::vector<std::string>> patches = {
       {SWATCHCRAFT_DRIVER, (dir / "s.ini").string(), "patch", source.string(), target.string()},
       {SWATCHCRAFT_CLI, "import", (dir / "colours.pal").string(), "--slot", "1", target.string(), "--search"},
@@ -146,7 +146,7 @@ TEST(RacingWriter, APatchActsOnlyOnAWholeRead) {
     SCOPED_TRACE(patches[kind][0]);
     int refused = 0;
     for (int round = 0; round < 4; ++round) {
-      WriteBytes(target, Version(0));
+      WriteFile(target, Version(0));
       {
         Racer racer(target, 0.6);
         for (int n = 0; n < 4; ++n) {
@@ -155,7 +155,7 @@ TEST(RacingWriter, APatchActsOnlyOnAWholeRead) {
           if ((run.Out + run.Err).find("changed while it was being") != std::string::npos) ++refused;
         }
       }
-      EXPECT_TRUE(IsRacerState(ReadBytes(target), patchedBlocks[kind])) << "a patch of a torn read";
+      EXPECT_TRUE(IsRacerState(ReadFile(target), patchedBlocks[kind])) << "a patch of a torn read";
     }
     RecordProperty("refused_" + std::to_string(kind), refused);
   }
@@ -167,7 +167,7 @@ TEST(RacingWriter, AnOpenReadsAWholeState) {
   ScratchFolder scratch("swatchcraft-race-open");
   const fs::path dir = scratch.Path();
   const fs::path target = dir / "target.dll";
-  WriteBytes(target, Version(0));
+  WriteFile(target, Version(0));
   Racer racer(target, 1.5);
   int refused = 0;
   for (int n = 0; n < 20; ++n) {
@@ -199,7 +199,7 @@ TEST(TwoCopies, TypingAtOnceLosesNothing) {
     std::string text = "[Other]\r\n";
     for (int i = 0; text.size() < size; ++i) text += "Key" + std::to_string(i) + "=some value for the other section\r\n";
     text += "[Comments]\r\nFF=kept\r\n";
-    WriteBytes(settings, AsBytes(text));
+    WriteFile(settings, AsBytes(text));
     const std::string a = "abcdefghijklmno", b = "ponmlkjihgfedcb";
     Process first(scratch.Path(), {SWATCHCRAFT_DRIVER, settings.string(), "type", "10", a, "60"}, {});
     Process second(scratch.Path(), {SWATCHCRAFT_DRIVER, settings.string(), "type", "20", b, "60"}, {});
@@ -207,7 +207,7 @@ TEST(TwoCopies, TypingAtOnceLosesNothing) {
     ASSERT_FALSE(one.Hung || two.Hung);
     EXPECT_EQ(DialogLog(one), std::vector<std::string>{});
     EXPECT_EQ(DialogLog(two), std::vector<std::string>{});
-    const std::string after = ReadString(settings);
+    const std::string after = ReadText(settings);
     const auto comments = LoadComments(after);
     EXPECT_EQ(comments[0x10], a);
     EXPECT_EQ(comments[0x20], b);
