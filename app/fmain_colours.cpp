@@ -133,7 +133,6 @@ void TFormMain::Pastecoloursfromtext1Click() {
   }
   EditPalettes(QStringLiteral("Paste colours"), [&] { PasteColours(ActiveSlot(), Ws.Sel, found); });
   RepaintGrid();
-  UpdateColorPanel(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
 }
 
 void TFormMain::Gradientbyhue1Click() {

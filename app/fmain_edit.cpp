@@ -44,7 +44,6 @@ void TFormMain::SpeedButtonColClick() {
     ColorEntry& entry = ActiveSlot()[i];
     entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
   });
-  UpdateColorPanel(static_cast<int>(i));
   RepaintGrid();
 }
 
@@ -67,7 +66,6 @@ void TFormMain::ToolButton4Click() {
   if (Ws.CopyBuffer.empty()) return;
   EditPalettes(QStringLiteral("Paste"), [&] { PasteBuffer(ActiveSlot(), Ws.Sel, Ws.CopyBuffer); });
   RepaintGrid();
-  UpdateColorPanel(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
 }
 
 }  // namespace swatchcraft

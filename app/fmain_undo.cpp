@@ -129,7 +129,6 @@ void TFormMain::ShowChange(const PaletteChange& change, bool toBefore, bool desi
   const int active = SlotToShow(change, toBefore, CurrPal());
   SpeedButtons[static_cast<std::size_t>(active - 1)]->setChecked(true);
   if (const SlotRun* run = RunOfSlot(change, active)) Ws.Sel = RunSelection(*run);
-  UpdateColorPanel(RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col());
   RepaintGrid();
 }
 
