@@ -2,6 +2,7 @@
 // clicking the phone screen.
 
 #include "app/dialogs.h"
+#include "app/entry_colour.h"
 #include "app/main_window.h"
 #include "grid/clipboard_record.h"
 #include "grid/colour_text.h"
@@ -166,7 +167,7 @@ QString MainWindow::previewHint(QPoint labelPos) const {
   const auto entry = previewEntryAt(labelPos);
   if (!entry) return {};
   const std::string_view role = RoleName(*entry);
-  return QStringLiteral("%1").arg(*entry, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char(' ') +
+  return HexText(TwoHexDigits(static_cast<unsigned>(*entry))) + QLatin1Char(' ') +
          QString::fromUtf8(role.data(), static_cast<qsizetype>(role.size()));
 }
 

@@ -38,11 +38,11 @@ void MainWindow::selectAll() {
 
 void MainWindow::chooseColour() {
   const auto i = static_cast<std::size_t>(grid_->Row() * GridSide + grid_->Col());
-  const auto chosen = dialogs_.PickColour(activePalette()[i] & 0xFFFFFFu);
+  const auto chosen = dialogs_.PickColour(RgbOf(activePalette()[i]));
   if (!chosen) return;
   editPalettes(QStringLiteral("Change colour"), [&] {
     PaletteEntry& entry = activePalette()[i];
-    entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
+    entry = WithRgb(entry, *chosen);
   });
   repaintGrid();
 }

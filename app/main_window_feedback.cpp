@@ -1,6 +1,7 @@
 // What the window tells the user: a line in the status bar after each file command, and the
 // tip over a swatch.
 
+#include "app/entry_colour.h"
 #include "app/main_window.h"
 
 #include <QFileInfo>
@@ -18,8 +19,6 @@ QString NameOf(const QString& fileName) { return QFileInfo(fileName).fileName();
 QString Counted(int count, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
-
-QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void MainWindow::reportSaved(const QString& fileName) {
 QString MainWindow::cellToolTip(int col, int row) const {
   const int i = row * GridSide + col;
   const PaletteEntry e = workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)][static_cast<std::size_t>(i)];
-  QString text = QStringLiteral("Index %1 (%2), #%3%4%5").arg(TwoHex(static_cast<unsigned>(i))).arg(i).arg(TwoHex(e), TwoHex(e >> 8), TwoHex(e >> 16));
+  QString text = QStringLiteral("Index %1 (%2), #%3").arg(HexText(TwoHexDigits(static_cast<unsigned>(i)))).arg(i).arg(HexText(SixHexDigits(e)));
   const std::string& comment = workspace_.Comments[static_cast<std::size_t>(i)];
   if (!comment.empty()) text += QLatin1Char('\n') + QString::fromStdString(comment);
   // As plain text: a comment holding markup shows as typed.

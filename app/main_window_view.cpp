@@ -1,6 +1,7 @@
 // Painting: the swatch cells, the colour panel and the preview picture.
 
 #include "app/colour_panel.h"
+#include "app/entry_colour.h"
 #include "app/glyph_run_painter.h"
 #include "app/main_window.h"
 #include "grid/swatch_grid.h"
@@ -20,11 +21,6 @@
 namespace swatchcraft {
 namespace {
 
-// An entry's low 24 bits as a colour: byte 0 red, byte 1 green, byte 2 blue.
-QColor EntryColour(PaletteEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
-
-QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
-
 QImage ToQImage(const RgbImage& image) {
   QImage out(image.Width, image.Height, QImage::Format_RGB888);
   const auto rowBytes = static_cast<std::size_t>(image.Width) * 3;
@@ -43,8 +39,8 @@ void MainWindow::drawCell(QPainter& painter, int col, int row, const QRect& rect
   // The label: two hexadecimal digits, and "." when the index has a comment.
   const bool commented = !workspace_.Comments[static_cast<std::size_t>(i)].empty();
   painter.setClipRect(rect);
-  painter.fillRect(rect, EntryColour(e));
-  painter.setPen(EntryColour(e ^ 0xFFFFFFu));
+  painter.fillRect(rect, ColourOf(e));
+  painter.setPen(ColourOf(InverseRgb(e)));
   // The label's top-left corner lies 6 right of and 4 below the cell's.
   (selected ? selectedLabels_ : plainLabels_)->DrawLabel(painter, QPoint(rect.left() + 6, rect.top() + 4), i, commented);
 }
@@ -57,12 +53,11 @@ void MainWindow::cellSelected(int col, int row) {
 
 void MainWindow::updateColourPanel(int index) {
   const PaletteEntry e = activePalette()[static_cast<std::size_t>(index)];
-  const PaletteEntry colour = e & 0xFFFFFFu;
   QPalette pal = colourPanel_->palette();
-  pal.setColor(QPalette::Window, EntryColour(colour));
-  pal.setColor(QPalette::WindowText, EntryColour(colour ^ 0xFFFFFFu));
+  pal.setColor(QPalette::Window, ColourOf(e));
+  pal.setColor(QPalette::WindowText, ColourOf(InverseRgb(e)));
   colourPanel_->setPalette(pal);
-  colourPanel_->setText(TwoHex(e) + TwoHex(e >> 8) + TwoHex(e >> 16));
+  colourPanel_->setText(HexText(SixHexDigits(e)));
 }
 
 void MainWindow::recolourPicture(const RgbImage& source, QImage& destination) const {

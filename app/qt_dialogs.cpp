@@ -1,5 +1,7 @@
 #include "app/qt_dialogs.h"
 
+#include "app/entry_colour.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -48,7 +50,7 @@ std::optional<FileChoice> QtDialogs::SaveFile(const FileRequest& request) {
 std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
   // Qt's own dialog: its custom colours live for the run only (main() keeps Qt's settings store
   // in a temporary folder), where a native dialog might save them elsewhere.
-  QColorDialog dialog(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), parent_);
+  QColorDialog dialog(ColourOf(initial), parent_);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
   // Custom colours are taken over only when the dialog is closed with OK; Qt's dialog stores an
   // added one at once, so a cancelled dialog puts the old ones back.
@@ -58,9 +60,7 @@ std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
     for (int i = 0; i < static_cast<int>(custom.size()); ++i) QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
     return std::nullopt;
   }
-  const QColor c = dialog.selectedColor();
-  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-         (static_cast<std::uint32_t>(c.blue()) << 16);
+  return EntryOfColour(dialog.selectedColor());
 }
 
 bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {

@@ -1,5 +1,6 @@
 #include "app/readability_window.h"
 
+#include "app/entry_colour.h"
 #include "app/main_window.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
@@ -21,12 +22,6 @@ namespace {
 
 enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn, ColumnCount };
 
-QColor ColourOf(PaletteEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
-
-QString Hex2(int value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
-
-QString HexColour(PaletteEntry e) { return Hex2(static_cast<int>(e)) + Hex2(static_cast<int>(e >> 8)) + Hex2(static_cast<int>(e >> 16)); }
-
 // A framed swatch, so a colour close to the table's background still shows its edge.
 QIcon Swatch(PaletteEntry colour) {
   QPixmap pixmap(28, 16);
@@ -46,9 +41,9 @@ QTableWidgetItem* Cell(const QString& text) {
 }
 
 QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
-  QTableWidgetItem* item = Cell(Hex2(index));
+  QTableWidgetItem* item = Cell(HexText(TwoHexDigits(static_cast<unsigned>(index))));
   item->setIcon(Swatch(seen));
-  item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(Hex2(index), HexColour(seen)));
+  item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(HexText(TwoHexDigits(static_cast<unsigned>(index))), HexText(SixHexDigits(seen))));
   return item;
 }
 

@@ -15,8 +15,7 @@ std::string Hex(unsigned value, int digits) {
 }
 
 std::string Colour(PaletteEntry entry) {
-  return Hex(entry & 0xFF, 2) + Hex((entry >> 8) & 0xFF, 2) + Hex((entry >> 16) & 0xFF, 2) + " " +
-         Hex(entry >> 24, 2);
+  return std::string(SixHexDigits(entry).View()) + " " + std::string(TwoHexDigits(static_cast<unsigned>(ExtraOf(entry))).View());
 }
 
 }  // namespace

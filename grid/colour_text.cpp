@@ -38,7 +38,7 @@ int HexValue(char c) {
 }
 
 PaletteEntry FromRgb(int r, int g, int b) {
-  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
+  return EntryOf(r, g, b);
 }
 
 std::size_t HexRunEnd(std::string_view text, std::size_t at) {
@@ -255,7 +255,7 @@ void PasteColours(Palette& palette, const Selection& sel, const ColourText& colo
   }
   // Entries the paste did not reach are unchanged either way.
   for (std::size_t i = 0; i < palette.size(); ++i)
-    palette[i] = (palette[i] & 0xFF000000u) | (pasted[i] & 0x00FFFFFFu);
+    palette[i] = WithRgb(palette[i], pasted[i]);
 }
 
 }  // namespace swatchcraft

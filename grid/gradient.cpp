@@ -89,13 +89,9 @@ void GradientFill(Palette& palette, const Selection& sel) {
   const PaletteEntry to = palette[sel.EndIndex()];
   const int steps = count - 1;
   for (int k = 0; k < count; ++k) {
-    PaletteEntry entry = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-      const int channel = GradientChannel(static_cast<int>((from >> shift) & 0xFF),
-                                          static_cast<int>((to >> shift) & 0xFF), steps, k);
-      entry |= static_cast<PaletteEntry>(channel) << shift;
-    }
-    palette[first + k] = entry;
+    palette[first + k] = EntryOf(GradientChannel(RedOf(from), RedOf(to), steps, k),
+                                 GradientChannel(GreenOf(from), GreenOf(to), steps, k),
+                                 GradientChannel(BlueOf(from), BlueOf(to), steps, k));
   }
 }
 

@@ -12,14 +12,13 @@ namespace {
 using Rgb = std::array<double, 3>;  // red, green, blue in 0..1
 
 Rgb Channels(PaletteEntry entry) {
-  return {(entry & 0xFF) / 255.0, ((entry >> 8) & 0xFF) / 255.0, ((entry >> 16) & 0xFF) / 255.0};
+  return {RedOf(entry) / 255.0, GreenOf(entry) / 255.0, BlueOf(entry) / 255.0};
 }
 
 int ToByte(double channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0, 1.0) * 255.0)); }
 
 PaletteEntry ToEntry(const Rgb& rgb) {
-  return static_cast<PaletteEntry>(ToByte(rgb[0])) | static_cast<PaletteEntry>(ToByte(rgb[1])) << 8 |
-         static_cast<PaletteEntry>(ToByte(rgb[2])) << 16;
+  return EntryOf(ToByte(rgb[0]), ToByte(rgb[1]), ToByte(rgb[2]));
 }
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
@@ -93,8 +92,8 @@ void FillRun(Palette& palette, const Selection& sel, Blend blend) {
   const int count = sel.Count();
   if (count <= 2) return;
   const int first = sel.StartIndex();
-  const PaletteEntry from = palette[first] & 0xFFFFFFu;
-  const PaletteEntry to = palette[sel.EndIndex()] & 0xFFFFFFu;
+  const PaletteEntry from = RgbOf(palette[first]);
+  const PaletteEntry to = RgbOf(palette[sel.EndIndex()]);
   const int steps = count - 1;
   palette[first] = from;
   for (int k = 1; k < steps; ++k) palette[first + k] = blend(from, to, steps, k);

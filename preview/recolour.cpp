@@ -39,7 +39,7 @@ PreviewInputs PreviewInputsOf(bool recoloured, int slotNumber, const Palette& sl
   if (!recoloured) return inputs;
   inputs.Recoloured = true;
   inputs.Slot = slotNumber;
-  for (std::size_t k = 0; k < KeyColours.size(); ++k) inputs.KeyEntries[k] = slot[KeyColours[k].Index] & 0xFFFFFFu;
+  for (std::size_t k = 0; k < KeyColours.size(); ++k) inputs.KeyEntries[k] = RgbOf(slot[KeyColours[k].Index]);
   return inputs;
 }
 

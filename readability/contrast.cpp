@@ -30,9 +30,8 @@ int ByteFromLinear(double linear) {
 }
 
 double RelativeLuminance(PaletteEntry colour) {
-  return 0.2126 * LinearFromByte(static_cast<int>(colour & 0xFF)) +
-         0.7152 * LinearFromByte(static_cast<int>((colour >> 8) & 0xFF)) +
-         0.0722 * LinearFromByte(static_cast<int>((colour >> 16) & 0xFF));
+  return 0.2126 * LinearFromByte(RedOf(colour)) + 0.7152 * LinearFromByte(GreenOf(colour)) +
+         0.0722 * LinearFromByte(BlueOf(colour));
 }
 
 double ContrastRatio(PaletteEntry a, PaletteEntry b) {

@@ -36,18 +36,12 @@ const VisionName& NameOf(Vision vision) {
   return *std::find_if(Names.begin(), Names.end(), [&](const VisionName& n) { return n.Which == vision; });
 }
 
-PaletteEntry Rgb(int r, int g, int b) {
-  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
-}
-
 PaletteEntry ThroughMatrix(PaletteEntry colour, const Matrix& m) {
-  const std::array<double, 3> in{LinearFromByte(static_cast<int>(colour & 0xFF)),
-                                 LinearFromByte(static_cast<int>((colour >> 8) & 0xFF)),
-                                 LinearFromByte(static_cast<int>((colour >> 16) & 0xFF))};
+  const std::array<double, 3> in{LinearFromByte(RedOf(colour)), LinearFromByte(GreenOf(colour)), LinearFromByte(BlueOf(colour))};
   std::array<int, 3> out{};
   for (std::size_t row = 0; row < 3; ++row)
     out[row] = ByteFromLinear(m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2]);
-  return Rgb(out[0], out[1], out[2]);
+  return EntryOf(out[0], out[1], out[2]);
 }
 
 }  // namespace
@@ -64,16 +58,16 @@ std::optional<Vision> VisionFromKey(std::string_view key) {
 
 PaletteEntry SimulateVision(PaletteEntry colour, Vision vision) {
   switch (vision) {
-    case Vision::Normal: return colour & 0xFFFFFFu;
+    case Vision::Normal: return RgbOf(colour);
     case Vision::Protanopia: return ThroughMatrix(colour, ProtanopiaMatrix);
     case Vision::Deuteranopia: return ThroughMatrix(colour, DeuteranopiaMatrix);
     case Vision::Tritanopia: return ThroughMatrix(colour, TritanopiaMatrix);
     case Vision::Achromatopsia: {
       const int grey = ByteFromLinear(RelativeLuminance(colour));
-      return Rgb(grey, grey, grey);
+      return EntryOf(grey, grey, grey);
     }
   }
-  return colour & 0xFFFFFFu;
+  return RgbOf(colour);
 }
 
 RgbImage SimulateVision(const RgbImage& image, Vision vision) {
@@ -83,14 +77,14 @@ RgbImage SimulateVision(const RgbImage& image, Vision vision) {
   PaletteEntry lastIn = 0, lastOut = SimulateVision(0, vision);
   for (std::size_t at = 0; at + 3 <= out.Pixels.size(); at += 3) {
     std::uint8_t* p = out.Pixels.data() + at;
-    const PaletteEntry in = Rgb(p[0], p[1], p[2]);
+    const PaletteEntry in = EntryOf(p[0], p[1], p[2]);
     if (in != lastIn) {
       lastIn = in;
       lastOut = SimulateVision(in, vision);
     }
-    p[0] = static_cast<std::uint8_t>(lastOut & 0xFF);
-    p[1] = static_cast<std::uint8_t>((lastOut >> 8) & 0xFF);
-    p[2] = static_cast<std::uint8_t>((lastOut >> 16) & 0xFF);
+    p[0] = static_cast<std::uint8_t>(RedOf(lastOut));
+    p[1] = static_cast<std::uint8_t>(GreenOf(lastOut));
+    p[2] = static_cast<std::uint8_t>(BlueOf(lastOut));
   }
   return out;
 }

@@ -21,8 +21,7 @@ struct Rgb {
 };
 
 PaletteEntry Entry(Rgb c) {
-  return static_cast<PaletteEntry>(c.R) | static_cast<PaletteEntry>(c.G) << 8 |
-         static_cast<PaletteEntry>(c.B) << 16;
+  return EntryOf(c.R, c.G, c.B);
 }
 
 Rgb Mix(Rgb a, Rgb b, int step, int steps) {

@@ -2,6 +2,8 @@
 // The palette workspace: the whole in-memory state of one editing window.
 // Plain values only; the window owns exactly one Workspace.
 
+#include "model/palette_entry.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,8 +11,6 @@
 
 namespace swatchcraft {
 
-// Byte 0 red, byte 1 green, byte 2 blue, byte 3 an extra byte carried along and never shown.
-using PaletteEntry = std::uint32_t;
 constexpr int PaletteSize = 256;
 using Palette = std::array<PaletteEntry, PaletteSize>;
 
@@ -60,7 +60,7 @@ inline bool HasUnsavedWork(const Workspace& ws, int activeSlot) {
 
 // A palette file keeps red, green and blue only: the extra bytes stay as unsaved as they were.
 inline void NoteSavedColours(Palette& saved, const Palette& current) {
-  for (std::size_t i = 0; i < saved.size(); ++i) saved[i] = (current[i] & 0x00FFFFFFu) | (saved[i] & 0xFF000000u);
+  for (std::size_t i = 0; i < saved.size(); ++i) saved[i] = WithRgb(saved[i], current[i]);
 }
 
 }  // namespace swatchcraft
