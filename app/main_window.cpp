@@ -5,7 +5,6 @@
 #include "files/file_io.h"
 #include "app/glyph_run_painter.h"
 #include "app/pictures.h"
-#include "app/settings_file.h"
 #include "app/slot_buttons.h"
 #include "grid/swatch_grid.h"
 
@@ -86,7 +85,10 @@ QToolButton* MakeToolButton(QWidget* bar, const char* name, const QPixmap& pictu
 }  // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), settingsPath_(std::move(settingsPath)), arguments_(std::move(arguments)) {
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      document_(std::make_unique<PaletteDocument>(std::move(settingsPath))),
+      arguments_(std::move(arguments)) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Swatchcraft"));
   setWindowIcon(ProgramIcon());
@@ -106,7 +108,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList argum
   startUp();
 }
 
-MainWindow::~MainWindow() { shutDown(); }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls() {
   auto* client = new QWidget(this);
@@ -337,11 +339,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::startUp() {
-  settingsFile_ = std::make_unique<SettingsFile>(settingsPath_);
-  workspace_.Comments = settingsFile_->ReadComments();
   // The box shows comment 00 from the start, so a key release before the first cell selection
   // stores what is already there instead of emptying comment 00.
-  commentEdit_->setText(QString::fromStdString(workspace_.Comments[0]));
+  commentEdit_->setText(QString::fromStdString(document_->workspace().Comments[0]));
+  connect(document_.get(), &PaletteDocument::changed, this, &MainWindow::documentChanged);
+  rebuildPreview();
 }
 
 void MainWindow::firstActivation() {
@@ -350,39 +352,43 @@ void MainWindow::firstActivation() {
   if (IsExistingFile(first)) openPalette(first);
 }
 
-void MainWindow::shutDown() { settingsFile_.reset(); }
-
-int MainWindow::activeSlot() const {
-  std::array<bool, 9> down{};
-  for (int n = 1; n <= SlotCount; ++n) down[static_cast<std::size_t>(n - 1)] = slotButtons_[static_cast<std::size_t>(n - 1)]->isChecked();
-  return CurrPalFromDownStates(down);
+void MainWindow::documentChanged(PaletteDocument::Parts what) {
+  using Part = PaletteDocument::Part;
+  if (what & Part::ShownSlots) layOutSlotButtons();
+  if (what & Part::ActiveSlot) slotButtons_[static_cast<std::size_t>(document_->activeSlot() - 1)]->setChecked(true);
+  if (what & (Part::Entries | Part::ActiveSlot | Part::DllPath)) rebuildPreview();
+  // A comment's mark on its cell shows at the cell's next paint: the box shows the text itself.
+  if (what & (Part::Entries | Part::ActiveSlot | Part::Selection)) repaintGrid();
 }
 
-void MainWindow::showSlotButtons(int count) {
+void MainWindow::layOutSlotButtons() {
+  const int count = document_->workspace().ShownSlotCount;
+  const bool asAtStart = document_->slotsAsAtStart();
   const int width = slotPanel_->width();
   for (int n = 1; n <= SlotCount; ++n) {
     QToolButton* button = slotButtons_[static_cast<std::size_t>(n - 1)];
-    button->setVisible(n <= count);
-    button->move(SlotButtonLeft(width, count, n), button->y());
+    button->move(asAtStart ? DesignedSlotButtonLeft(n) : SlotButtonLeft(width, count, n), button->y());
+    button->setVisible(asAtStart || n <= count);
   }
-  workspace_.ShownSlotCount = count;
-  slotButtonsDesigned_ = false;
 }
 
-void MainWindow::slotButtonClicked() { repaintGrid(); }
+void MainWindow::slotButtonClicked() {
+  std::array<bool, SlotCount> down{};
+  for (std::size_t k = 0; k < down.size(); ++k) down[k] = slotButtons_[k]->isChecked();
+  document_->setActiveSlot(CurrPalFromDownStates(down));
+}
 
 void MainWindow::showSlot(int tag) {
   QToolButton* button = slotButtons_[static_cast<std::size_t>(tag - 1)];
   if (button->isHidden()) return;
   button->setChecked(true);
-  repaintGrid();
+  slotButtonClicked();
 }
 
 void MainWindow::repaintGrid() {
   // Whatever changed the palettes or the active slot, the panel shows the current cell as it is now.
   updateColourPanel(grid_->Row() * GridSide + grid_->Col());
   grid_->RepaintAll();
-  emit shownPaletteChanged();
 }
 
 void MainWindow::showError(const QString& text) { dialogs_.Error(text); }

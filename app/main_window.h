@@ -1,9 +1,9 @@
 #pragma once
-// The main window: its designed controls, the command table and the window operations.
-// Handlers are thin: gather input, call the core, apply the result, repaint.
+// The main window: its designed controls, the command table and the window operations. It
+// shows a PaletteDocument: handlers gather input and call the document's operations; the
+// document's change signal repaints what shows the change.
 
-#include "model/palette_change.h"
-#include "model/workspace.h"
+#include "app/palette_document.h"
 #include "preview/recolour.h"
 
 #include <QImage>
@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,7 +23,6 @@ class QAction;
 class QToolButton;
 class QStatusBar;
 class QTimer;
-class QUndoStack;
 
 namespace swatchcraft {
 
@@ -32,7 +30,6 @@ class Dialogs;
 enum class FileKind;
 class SwatchGrid;
 class ColourPanel;
-class SettingsFile;
 struct FileError;
 class GlyphRunPainter;
 class ReadabilityWindow;
@@ -45,17 +42,12 @@ class MainWindow final : public QMainWindow {
   MainWindow(Dialogs& dialogs, QString settingsPath, QStringList arguments, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  const Workspace& workspace() const { return workspace_; }
-  int activeSlot() const;
+  PaletteDocument& document() { return *document_; }
+  const PaletteDocument& document() const { return *document_; }
   const RgbImage& builtInPicture() const { return builtInPixels_; }
   // How often the preview picture was built and handed to preview_; a repaint that changed
   // nothing the preview shows leaves it as it is.
   int previewRebuildCount() const { return previewRebuilds_; }
-
-  // Window handlers.
-  void startUp();
-  void firstActivation();
-  void shutDown();
 
   // Commands.
   void openFile();
@@ -93,15 +85,8 @@ class MainWindow final : public QMainWindow {
   void selectEntry(int index);
 
   void openPalette(const QString& fileName);
-  void showSlotButtons(int count);
   void updateColourPanel(int index);
   void recolourPicture(const RgbImage& source, QImage& destination) const;
-
-  // Runs `edit`, which may change palette entries, the slots shown and the active slot, and
-  // records what it changed as one undo step named `stepName`. A change of nothing records
-  // nothing; returns whether anything changed. Every palette-changing command goes through it.
-  bool editPalettes(const QString& stepName, const std::function<void()>& edit);
-  QUndoStack* undoStack_ = nullptr;  // at most 1,000 steps; the oldest go first
 
   // Shows what a command did in the status bar for five seconds; then the bar shows the palette
   // DLL's path again. statusPath_ holds the path throughout, hidden while statusFeedback_ shows.
@@ -120,10 +105,6 @@ class MainWindow final : public QMainWindow {
   QString startFolder(FileKind kind) const;
   void rememberFolder(FileKind kind, const QString& chosenFile) const;
 
- signals:
-  // The grid was repainted in full: the active slot, its entries or the selection may have changed.
-  void shownPaletteChanged();
-
  protected:
   bool event(QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -133,6 +114,10 @@ class MainWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void startUp();
+  void firstActivation();
+  void documentChanged(PaletteDocument::Parts what);
+  void layOutSlotButtons();  // at their designed places, or spread for the number shown
   void createControls();
   void createMenus();
   void createColourCommands();
@@ -144,28 +129,19 @@ class MainWindow final : public QMainWindow {
   void rebuildPreview();
   void loadBuiltInPicture();
   void acceptFileDrops();  // a file dropped onto the window is opened
-  Palette& activePalette() { return workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)]; }
   void showError(const QString& text);
   void showError(const FileError& error);  // the file library's message as a sentence
-  void markSaved(int count);  // slots 1 to `count` now match a file
-  // An undo or redo on screen; `designedButtons`: the slot buttons go back to their designed places.
-  void showChange(const PaletteChange& change, bool toBefore, bool designedButtons);
-  void showDesignedSlotButtons();
-  friend class PaletteStep;
-  void createUndoCommands();  // the stack, its actions, buttons and menu items
+  void createUndoCommands();  // the undo stack's actions, buttons and menu items
   bool commentEditUndoKey(QEvent* event);  // the comment box keeps its own undo keys
   static QString openFilters();                  // the open dialog's filter list
   bool openPaletteFile(const QString& fileName);  // false when nothing was read (after saying why)
 
-  Workspace workspace_;
   Dialogs& dialogs_;
-  QString settingsPath_;
+  std::unique_ptr<PaletteDocument> document_;
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
   bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
-  bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
   bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
-  std::unique_ptr<SettingsFile> settingsFile_;
 
  public:
   // The designed controls; each objectName is the member name without the underscore.

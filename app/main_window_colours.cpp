@@ -6,7 +6,6 @@
 #include "app/main_window.h"
 #include "grid/clipboard_record.h"
 #include "grid/colour_text.h"
-#include "grid/gradient_modes.h"
 #include "grid/swatch_grid.h"
 #include "preview/key_pixels.h"
 #include "preview/roles.h"
@@ -119,7 +118,7 @@ void MainWindow::createColourCommands() {
 }
 
 void MainWindow::copyAsText() {
-  const QString text = QString::fromStdString(ColourTextLines(CopySelection(activePalette(), workspace_.Sel)));
+  const QString text = QString::fromStdString(ColourTextLines(CopySelection(document_->activePalette(), document_->workspace().Sel)));
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(text);
   if (clipboard->text() != text)
@@ -132,19 +131,12 @@ void MainWindow::pasteColoursFromText() {
     showFeedback(QStringLiteral("No colours found in the clipboard text"));
     return;
   }
-  editPalettes(QStringLiteral("Paste colours"), [&] { PasteColours(activePalette(), workspace_.Sel, found); });
-  repaintGrid();
+  document_->pasteColours(found);
 }
 
-void MainWindow::gradientByHue() {
-  editPalettes(QStringLiteral("Gradient by hue"), [&] { GradientFillByHue(activePalette(), workspace_.Sel); });
-  repaintGrid();
-}
+void MainWindow::gradientByHue() { document_->gradient(GradientMode::Hue); }
 
-void MainWindow::gradientInOklab() {
-  editPalettes(QStringLiteral("Gradient in OKLab"), [&] { GradientFillOklab(activePalette(), workspace_.Sel); });
-  repaintGrid();
-}
+void MainWindow::gradientInOklab() { document_->gradient(GradientMode::Oklab); }
 
 std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
   const QPixmap shown = preview_->pixmap();

@@ -3,7 +3,6 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "grid/clipboard_record.h"
-#include "grid/gradient.h"
 #include "grid/selection.h"
 #include "grid/swatch_grid.h"
 
@@ -15,46 +14,33 @@ namespace swatchcraft {
 void MainWindow::gridMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
   if (button != Qt::LeftButton) return;
   const GridCell cell = CellFromPoint(x, y);
-  workspace_.Sel = SingleCellSelection(cell.Row, cell.Col);
+  document_->anchorSelection(cell.Row, cell.Col);
 }
 
 void MainWindow::gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
   if (button != Qt::LeftButton || !grid_->hasFocus()) return;
   const GridCell cell = CellFromPoint(x, y);
-  ExtendSelection(workspace_.Sel, cell.Row, cell.Col);
-  repaintGrid();
+  document_->extendSelection(cell.Row, cell.Col);
 }
 
 void MainWindow::gridKeyReleased(int, Qt::KeyboardModifiers modifiers) {
   if (modifiers != Qt::ShiftModifier) return;
-  ExtendSelection(workspace_.Sel, grid_->Row(), grid_->Col());
-  repaintGrid();
+  document_->extendSelection(grid_->Row(), grid_->Col());
 }
 
-void MainWindow::selectAll() {
-  workspace_.Sel = WholeSlotSelection();
-  repaintGrid();
-}
+void MainWindow::selectAll() { document_->selectAll(); }
 
 void MainWindow::chooseColour() {
-  const auto i = static_cast<std::size_t>(grid_->Row() * GridSide + grid_->Col());
-  const auto chosen = dialogs_.PickColour(RgbOf(activePalette()[i]));
+  const int index = grid_->Row() * GridSide + grid_->Col();
+  const auto chosen = dialogs_.PickColour(RgbOf(document_->activePalette()[static_cast<std::size_t>(index)]));
   if (!chosen) return;
-  editPalettes(QStringLiteral("Change colour"), [&] {
-    PaletteEntry& entry = activePalette()[i];
-    entry = WithRgb(entry, *chosen);
-  });
-  repaintGrid();
+  document_->changeColour(index, *chosen);
 }
 
-void MainWindow::gradientFill() {
-  editPalettes(QStringLiteral("Gradient"), [&] { GradientFill(activePalette(), workspace_.Sel); });
-  repaintGrid();
-}
+void MainWindow::gradientFill() { document_->gradient(GradientMode::Rgb); }
 
 void MainWindow::copyColours() {
-  workspace_.CopyBuffer = CopySelection(activePalette(), workspace_.Sel);
-  const QString record = QString::fromStdString(ClipboardRecord(workspace_.CopyBuffer));
+  const QString record = QString::fromStdString(ClipboardRecord(document_->copySelection()));
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(record);
   if (clipboard->text() != record)
@@ -62,10 +48,8 @@ void MainWindow::copyColours() {
 }
 
 void MainWindow::pasteColours() {
-  if (workspace_.CopyBuffer.empty()) workspace_.CopyBuffer = ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString());
-  if (workspace_.CopyBuffer.empty()) return;
-  editPalettes(QStringLiteral("Paste"), [&] { PasteBuffer(activePalette(), workspace_.Sel, workspace_.CopyBuffer); });
-  repaintGrid();
+  // The clipboard is read only when nothing was copied in this window.
+  document_->paste([] { return ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
 }  // namespace swatchcraft

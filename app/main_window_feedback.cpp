@@ -51,7 +51,7 @@ void MainWindow::setStatusPath(const QString& path) { statusPath_->setText(path)
 QString MainWindow::statusBarText() const { return feedbackTimer_->isActive() ? statusFeedback_->text() : statusPath_->text(); }
 
 void MainWindow::reportColoursRead(const QString& fileName, int count, const QString& more) {
-  const QString read = QStringLiteral("Read %1 from %2 into slot %3").arg(Counted(count, "colour", "colours"), NameOf(fileName)).arg(activeSlot());
+  const QString read = QStringLiteral("Read %1 from %2 into slot %3").arg(Counted(count, "colour", "colours"), NameOf(fileName)).arg(document_->activeSlot());
   showFeedback(more.isEmpty() ? read : read + QStringLiteral(". ") + more);
 }
 
@@ -68,14 +68,14 @@ void MainWindow::reportPatched(const QString& fileName, int count) {
 }
 
 void MainWindow::reportSaved(const QString& fileName) {
-  showFeedback(QStringLiteral("Saved slot %1 to %2").arg(activeSlot()).arg(NameOf(fileName)));
+  showFeedback(QStringLiteral("Saved slot %1 to %2").arg(document_->activeSlot()).arg(NameOf(fileName)));
 }
 
 QString MainWindow::cellToolTip(int col, int row) const {
   const int i = row * GridSide + col;
-  const PaletteEntry e = workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)][static_cast<std::size_t>(i)];
+  const PaletteEntry e = document_->activePalette()[static_cast<std::size_t>(i)];
   QString text = QStringLiteral("Index %1 (%2), #%3").arg(HexText(TwoHexDigits(static_cast<unsigned>(i)))).arg(i).arg(HexText(SixHexDigits(e)));
-  const std::string& comment = workspace_.Comments[static_cast<std::size_t>(i)];
+  const std::string& comment = document_->workspace().Comments[static_cast<std::size_t>(i)];
   if (!comment.empty()) text += QLatin1Char('\n') + QString::fromStdString(comment);
   // As plain text: a comment holding markup shows as typed.
   return Qt::convertFromPlainText(text);

@@ -4,7 +4,6 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
-#include "app/settings_file.h"
 #include "files/file_io.h"
 #include "files/native_path.h"
 #include "grid/swatch_grid.h"
@@ -64,29 +63,25 @@ void MainWindow::openPalette(const QString& fileName) {
   FileError error;
 
   if (extension == ".dll") {
-    workspace_.LastDllPath = name;
     setStatusPath(DisplayPath(fileName));
     const auto file = ReadWholeFile(fileName, error);
-    if (!file) return showError(error);
-    if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion)) {
-      bool found = false;
-      editPalettes(QStringLiteral("Open palette DLL"), [&] {
-        const DllReading reading = ReadDllPalettes(file->Bytes, true, workspace_.Palettes);
-        found = reading.Info.Layout != DllLayout::None;
-        if (!found) return;
-        showSlotButtons(reading.ShownSlotCount);
-        markSaved(reading.FilledSlotCount);
-      });
-      if (found)
-        reportPalettesRead(fileName, workspace_.ShownSlotCount);
-      else
-        reportNoPalettes(fileName);
+    if (!file) {
+      document_->recordDllPath(name);
+      return showError(error);
     }
+    if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) {
+      document_->recordDllPath(name);
+      return repaintGrid();  // declined: nothing read, the grid repainted as after every open
+    }
+    if (document_->readDll(name, file->Bytes))
+      reportPalettesRead(fileName, document_->workspace().ShownSlotCount);
+    else
+      reportNoPalettes(fileName);
+    return;
   }
   // Anything else is a palette file of some format, told by its content (a ".pal" that no
   // other reader claims goes to the JASC-PAL reader); a file none takes changes nothing.
-  if (extension != ".dll" && !openPaletteFile(fileName)) return;
-  repaintGrid();
+  openPaletteFile(fileName);
 }
 
 void MainWindow::patchDll() {
@@ -105,7 +100,7 @@ void MainWindow::patchDll() {
   // the file only if it is still the file read.
   auto file = ReadWholeFile(target, error);
   if (!file) return showError(error);
-  const QString lastDll = PathFromNative(workspace_.LastDllPath);
+  const QString lastDll = PathFromNative(document_->workspace().LastDllPath);
   if (file->Bytes.empty() && IsExistingFile(lastDll)) {
     if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return showError(error);
     file = ReadWholeFile(target, error);
@@ -114,22 +109,19 @@ void MainWindow::patchDll() {
   if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) return;
   const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
   if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
-  const int written = PatchLocatedPalettes(file->Bytes, layout, workspace_.Palettes, workspace_.ShownSlotCount);
+  const Workspace& workspace = document_->workspace();
+  const int written = PatchLocatedPalettes(file->Bytes, layout, workspace.Palettes, workspace.ShownSlotCount);
   if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
-  markSaved(written);
+  document_->notePatched(written);
   reportPatched(target, written);
 }
 
 void MainWindow::showError(const FileError& error) { showError(Sentence(error)); }
 
-void MainWindow::markSaved(int count) {
-  for (int n = 1; n <= count && n <= SlotCount; ++n) workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing would lose palettes that were never patched or saved: ask first.
   // No is the preset answer: Enter pressed by habit must not throw the work away.
-  if (HasUnsavedWork(workspace_, activeSlot()) && !dialogs_.AskYesNo(UnsavedQuestion, false)) {
+  if (document_->hasUnsavedWork() && !dialogs_.AskYesNo(UnsavedQuestion, false)) {
     event->ignore();
     return;
   }
@@ -146,15 +138,13 @@ void MainWindow::commentKeyReleased() {
   const std::string value = text.toStdString();
   // A key that changed nothing (an arrow, Shift, End) writes nothing: writing this copy's old
   // text would wipe what a second running copy stored meanwhile.
-  if (value == workspace_.Comments[static_cast<std::size_t>(index)]) return;
+  if (value == document_->workspace().Comments[static_cast<std::size_t>(index)]) return;
   QString reason;
-  if (!settingsFile_->WriteComment(index, value, reason)) {
-    showError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason));
+  if (!document_->setComment(index, value, reason)) {
+    showError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(document_->settingsPath()), reason));
     // The key that closes the box comes up in the comment box: it is not a new edit.
     swallowDismissingKey_ = true;
-    return;
   }
-  workspace_.Comments[static_cast<std::size_t>(index)] = value;
 }
 
 }  // namespace swatchcraft

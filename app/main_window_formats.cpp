@@ -82,7 +82,7 @@ bool MainWindow::openPaletteFile(const QString& fileName) {
     showError(QString::fromStdString(ReadFailureText(name, read)));
     return false;
   }
-  editPalettes(QStringLiteral("Open palette file"), [&] { ApplyColours(read.Colours, activePalette()); });
+  document_->applyFileColours(read.Colours);
   reportColoursRead(fileName, static_cast<int>(read.Colours.Colours.size()), CutShortText(read.Colours));
   return true;
 }
@@ -106,10 +106,10 @@ void MainWindow::savePaletteFile() {
     const std::string_view ext = InfoOf(format).Extension();
     path += QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()));
   }
-  const auto bytes = WritePaletteFile(format, activePalette(), workspace_.Comments, PaletteTitle(path.toStdString()));
+  const auto bytes = WritePaletteFile(format, document_->activePalette(), document_->workspace().Comments, PaletteTitle(path.toStdString()));
   FileError error;
   if (!WriteWholeFile(path, bytes, error)) return showError(error);
-  NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot() - 1)], activePalette());
+  document_->noteActiveSlotSaved();
   reportSaved(path);
 }
 

@@ -2,13 +2,15 @@
 
 #include "app/main_window.h"
 #include "app/readability_window.h"
-#include "grid/selection.h"
 #include "grid/swatch_grid.h"
 
 namespace swatchcraft {
 
 void MainWindow::showReadability() {
-  if (!readabilityWindow_) readabilityWindow_ = new ReadabilityWindow(*this);
+  if (!readabilityWindow_) {
+    readabilityWindow_ = new ReadabilityWindow(*document_, builtInPixels_, this);
+    connect(readabilityWindow_, &ReadabilityWindow::entryPicked, this, &MainWindow::selectEntry);
+  }
   readabilityWindow_->show();
   readabilityWindow_->raise();
   readabilityWindow_->activateWindow();
@@ -18,8 +20,7 @@ void MainWindow::selectEntry(int index) {
   const int row = index / GridSide;
   const int col = index % GridSide;
   grid_->SetCurrentCell(col, row);
-  workspace_.Sel = SingleCellSelection(row, col);
-  repaintGrid();
+  document_->selectCell(row, col);
 }
 
 }  // namespace swatchcraft

@@ -31,13 +31,13 @@ QImage ToQImage(const RgbImage& image) {
 }  // namespace
 
 void MainWindow::drawCell(QPainter& painter, int col, int row, const QRect& rect) {
-  if (col == 0 && row == 0) rebuildPreview();
   const int i = row * GridSide + col;
-  const PaletteEntry e = activePalette()[static_cast<std::size_t>(i)];
-  const bool selected = workspace_.Sel.Contains(i);
+  const Workspace& workspace = document_->workspace();
+  const PaletteEntry e = document_->activePalette()[static_cast<std::size_t>(i)];
+  const bool selected = workspace.Sel.Contains(i);
 
   // The label: two hexadecimal digits, and "." when the index has a comment.
-  const bool commented = !workspace_.Comments[static_cast<std::size_t>(i)].empty();
+  const bool commented = !workspace.Comments[static_cast<std::size_t>(i)].empty();
   painter.setClipRect(rect);
   painter.fillRect(rect, ColourOf(e));
   painter.setPen(ColourOf(InverseRgb(e)));
@@ -48,11 +48,11 @@ void MainWindow::drawCell(QPainter& painter, int col, int row, const QRect& rect
 void MainWindow::cellSelected(int col, int row) {
   const int index = row * GridSide + col;
   updateColourPanel(index);
-  commentEdit_->setText(QString::fromStdString(workspace_.Comments[static_cast<std::size_t>(index)]));
+  commentEdit_->setText(QString::fromStdString(document_->workspace().Comments[static_cast<std::size_t>(index)]));
 }
 
 void MainWindow::updateColourPanel(int index) {
-  const PaletteEntry e = activePalette()[static_cast<std::size_t>(index)];
+  const PaletteEntry e = document_->activePalette()[static_cast<std::size_t>(index)];
   QPalette pal = colourPanel_->palette();
   pal.setColor(QPalette::Window, ColourOf(e));
   pal.setColor(QPalette::WindowText, ColourOf(InverseRgb(e)));
@@ -61,8 +61,7 @@ void MainWindow::updateColourPanel(int index) {
 }
 
 void MainWindow::recolourPicture(const RgbImage& source, QImage& destination) const {
-  const Palette& slot = workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)];
-  destination = ToQImage(Recolour(source, slot));
+  destination = ToQImage(Recolour(source, document_->activePalette()));
 }
 
 void MainWindow::loadBuiltInPicture() {
@@ -82,7 +81,8 @@ void MainWindow::rebuildPreview() {
   // A fresh picture from the untouched original, unless the one on show was built from the same
   // inputs: it would come out the same, pixel for pixel. Comparing the inputs themselves keeps
   // this right whatever command changed the palettes.
-  const PreviewInputs inputs = PreviewInputsOf(!workspace_.LastDllPath.empty(), activeSlot(), activePalette());
+  const PreviewInputs inputs =
+      PreviewInputsOf(!document_->workspace().LastDllPath.empty(), document_->activeSlot(), document_->activePalette());
   if (shownPreview_ == inputs) return;
   QImage fresh;
   if (inputs.Recoloured)

@@ -1,7 +1,7 @@
 #include "app/readability_window.h"
 
 #include "app/entry_colour.h"
-#include "app/main_window.h"
+#include "app/palette_document.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -80,7 +80,8 @@ QTableWidget* MakePairTable(QWidget* parent) {
 
 }  // namespace
 
-ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_(form) {
+ReadabilityWindow::ReadabilityWindow(const PaletteDocument& document, const RgbImage& picture, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), picture_(picture) {
   setObjectName(QStringLiteral("ReadabilityWindow"));
   setWindowTitle(QStringLiteral("Readability"));
 
@@ -92,7 +93,7 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
 
   PairTable = MakePairTable(this);
   connect(PairTable, &QTableWidget::cellClicked, this, [this](int row, int) {
-    form_.selectEntry(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
+    emit entryPicked(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
   });
 
   ScreenPreview = new QLabel(this);
@@ -112,7 +113,7 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
   layout->addLayout(body);
 
   connect(VisionChoice, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
-  connect(&form_, &MainWindow::shownPaletteChanged, this, [this] { Refresh(); });
+  connect(&document_, &PaletteDocument::changed, this, [this] { Refresh(); });
 }
 
 Vision ReadabilityWindow::ChosenVision() const {
@@ -126,8 +127,8 @@ void ReadabilityWindow::showEvent(QShowEvent* event) {
 
 void ReadabilityWindow::Refresh() {
   if (!isVisible()) return;
-  const Palette& slot = form_.workspace().Palettes[static_cast<std::size_t>(form_.activeSlot() - 1)];
-  const Shown now{slot, !form_.workspace().LastDllPath.empty(), ChosenVision()};
+  const Palette& slot = document_.activePalette();
+  const Shown now{slot, !document_.workspace().LastDllPath.empty(), ChosenVision()};
   // A selection drag repaints the grid at every cell; nothing here changes then.
   if (shown_ == now) return;
   shown_ = now;
@@ -154,8 +155,7 @@ void ReadabilityWindow::FillTable(const Palette& slot, Vision vision) {
 }
 
 void ReadabilityWindow::FillPreview(const Palette& slot, bool recoloured, Vision vision) {
-  const RgbImage& picture = form_.builtInPicture();
-  const RgbImage seen = SimulateVision(recoloured ? Recolour(picture, slot) : picture, vision);
+  const RgbImage seen = SimulateVision(recoloured ? Recolour(picture_, slot) : picture_, vision);
   ScreenPreview->setPixmap(QPixmap::fromImage(ToQImage(seen)));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The "Readability" window: the contrast of the seven entry pairs of the phone screen in the
-// main window's active slot, and the screen as a chosen colour vision sees it. Non-modal; it
-// follows every change of the shown palette while it is visible and costs nothing while hidden.
+// document's active slot, and the screen as a chosen colour vision sees it. Non-modal; it
+// follows every change of the document while it is visible and costs nothing while hidden.
 
 #include "model/workspace.h"
+#include "preview/pixel_buffer.h"
 #include "readability/vision.h"
 
 #include <QWidget>
@@ -16,13 +17,14 @@ class QTableWidget;
 
 namespace swatchcraft {
 
-class MainWindow;
+class PaletteDocument;
 
 class ReadabilityWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ReadabilityWindow(MainWindow& form);
+  // `picture`: the phone screen as built in, which the preview recolours.
+  ReadabilityWindow(const PaletteDocument& document, const RgbImage& picture, QWidget* parent);
 
   // Shows the active slot as it stands; does nothing while the window is hidden.
   void Refresh();
@@ -31,6 +33,9 @@ class ReadabilityWindow final : public QWidget {
   QComboBox* VisionChoice = nullptr;
   QTableWidget* PairTable = nullptr;
   QLabel* ScreenPreview = nullptr;
+
+ signals:
+  void entryPicked(int index);  // a click on a row: its foreground entry
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -47,7 +52,8 @@ class ReadabilityWindow final : public QWidget {
   void FillTable(const Palette& slot, Vision vision);
   void FillPreview(const Palette& slot, bool recoloured, Vision vision);
 
-  MainWindow& form_;
+  const PaletteDocument& document_;
+  const RgbImage& picture_;
   std::optional<Shown> shown_;
 };
 

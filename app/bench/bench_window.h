@@ -67,7 +67,7 @@ struct OpenedWindow {
     Form->openPalette(path);
     QApplication::processEvents();
   }
-  bool Opened() const { return !Form->workspace().LastDllPath.empty(); }
+  bool Opened() const { return !Form->document().workspace().LastDllPath.empty(); }
 };
 
 // A label that notes its first paint.

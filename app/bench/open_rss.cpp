@@ -74,6 +74,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the open failed: %s\n", qPrintable(dialogs.LastError));
     return 1;
   }
-  std::printf("before_hwm_kib %ld\nafter_hwm_kib %ld\nslots_shown %d\n", idle, PeakKiB(), form.workspace().ShownSlotCount);
+  std::printf("before_hwm_kib %ld\nafter_hwm_kib %ld\nslots_shown %d\n", idle, PeakKiB(), form.document().workspace().ShownSlotCount);
   return 0;
 }

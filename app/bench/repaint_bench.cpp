@@ -1,5 +1,5 @@
-// A full grid repaint of the real window (256 cells, the preview rebuilt while painting cell
-// (0, 0)) against a bare widget of the same size painting 256 filled rectangles and labels.
+// A full grid repaint of the real window (256 cells, and the preview rebuilt when the shown
+// slot changed) against a bare widget of the same size painting 256 filled rectangles and labels.
 
 #include "app/bench/bench_window.h"
 
@@ -22,22 +22,22 @@ std::unique_ptr<PlainCells> plainCells;
 
 OpenedWindow& TheWindow() { return *window; }
 
-// A full repaint whose preview must be rebuilt: the active slot alternates between 1 and 2
-// (their key entries differ) before each repaint, without the slot buttons' own handler.
+// A full repaint whose preview must be rebuilt: the document's active slot alternates between 1
+// and 2 (their key entries differ), without the slot buttons' own handler; the window rebuilds
+// the preview and repaints the grid at each switch.
 void BM_GridRepaintAll(benchmark::State& state) {
   MainWindow& form = *TheWindow().Form;
   SwatchGrid& grid = *form.grid_;
   if (!TheWindow().Opened()) state.SkipWithError("the palette DLL did not open");
   const int paints = grid.CornerPaintCount();
   const int rebuilds = form.previewRebuildCount();
-  int slot = 0;
+  static int slot = 0;  // kept between the runs the library makes, so each switch changes the slot
   for (auto _ : state) {
     slot ^= 1;
-    form.slotButtons_[static_cast<std::size_t>(slot)]->setChecked(true);
-    grid.RepaintAll();
+    form.document().setActiveSlot(slot + 1);
   }
   if (grid.CornerPaintCount() - paints != static_cast<int>(state.iterations()))
-    state.SkipWithError("RepaintAll did not paint synchronously once per call");
+    state.SkipWithError("a slot switch did not repaint the grid synchronously once");
   if (form.previewRebuildCount() - rebuilds != static_cast<int>(state.iterations()))
     state.SkipWithError("the preview was not rebuilt at every repaint");
 }

@@ -1,7 +1,7 @@
 // Responsiveness of the real window, every figure against the baseline measured in the same
 // process, the kinds of sample taken in turn so that the machine's drift hits them alike:
 //   plain    the baseline: a repaint of 256 filled cells with labels (bench_window.h)
-//   repaint  a full repaint of the grid whose preview must be rebuilt (the active slot changed)
+//   repaint  a switch of the document's active slot: the preview rebuilt and the grid repainted
 //   drag     one drag step: a mouse move with the left button held, sent to the grid's event
 //            handler, until the window has painted what it changed; the pointer goes over every
 //            cell, back and forth along the rows, so cell (0, 0) is entered and left in each pass
@@ -99,13 +99,14 @@ struct Bench {
 
   [[gnu::noinline]] void FullRepaint() {
     RepaintSlot = RepaintSlot == 2 ? 3 : 2;
-    Form.slotButtons_[static_cast<std::size_t>(RepaintSlot)]->setChecked(true);
-    QApplication::processEvents();  // the buttons' own repaint is not part of it
     const int rebuilds = Form.previewRebuildCount();
+    const int paints = GridPaints.Paints;
     const auto t0 = Clock::now();
-    Grid.RepaintAll();
+    Form.document().setActiveSlot(RepaintSlot + 1);  // the preview rebuilt, the grid repainted
     RepaintTimes.Values.push_back(Micros(Clock::now() - t0));
     if (Form.previewRebuildCount() != rebuilds + 1) Fail("the repaint did not rebuild the preview");
+    if (GridPaints.Paints != paints + 1) Fail("the switch did not repaint the grid");
+    QApplication::processEvents();  // the buttons' own repaint is not part of it
   }
 
   // One pass of drag steps over the whole path; the press and the release are not steps.
@@ -139,7 +140,7 @@ struct Bench {
     SendMouse(button, QEvent::MouseButtonRelease, at, Qt::NoButton);
     while (PreviewPaints.Paints == shown) QApplication::processEvents();
     SlotTimes.Values.push_back(Micros(Clock::now() - t0));
-    if (Form.activeSlot() != SwitchTo + 1 || Form.previewRebuildCount() != rebuilds + 1) Fail("the slot switch did not show the slot");
+    if (Form.document().activeSlot() != SwitchTo + 1 || Form.previewRebuildCount() != rebuilds + 1) Fail("the slot switch did not show the slot");
     SwitchTo ^= 1;
   }
 };

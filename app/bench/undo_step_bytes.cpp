@@ -138,35 +138,35 @@ int main(int argc, char** argv) {
   std::printf("%-34s %12s %12s %14s %16s\n", "step", "grown/step", "freed/step", "entries kept", "entry bytes/step");
   double colourFreed = 0;
   for (const Kind& kind : kinds) {
-    form.undoStack_->clear();
+    form.document().undoStack()->clear();
     for (int warm = 0; warm < 4; ++warm) {  // caches and first-time allocations settle
       kind.Prepare(warm);
       kind.Command(warm);
     }
-    form.undoStack_->clear();
+    form.document().undoStack()->clear();
     std::size_t grown = 0;
     std::size_t entries = 0;
     int steps = 0;
     for (int round = 0; round < Rounds; ++round) {
       kind.Prepare(round);
       QApplication::processEvents();
-      const int before = form.undoStack_->count();
+      const int before = form.document().undoStack()->count();
       const std::size_t heap = HeapInUse();
       kind.Command(round);
       QApplication::processEvents();  // as the program's event loop would, before the next command
       grown += HeapInUse() - heap;
-      if (form.undoStack_->count() != before + 1) {
+      if (form.document().undoStack()->count() != before + 1) {
         std::fprintf(stderr, "%s: round %d pushed no step\n", kind.Name, round);
         return 1;
       }
-      const auto* step = static_cast<const PaletteStep*>(form.undoStack_->command(form.undoStack_->count() - 1));
+      const auto* step = static_cast<const PaletteStep*>(form.document().undoStack()->command(form.document().undoStack()->count() - 1));
       for (const SlotRun& run : step->Change().Runs) entries += run.Before.size() + run.After.size();
       for (const SlotRun& run : step->Change().SavedRuns) entries += run.Before.size() + run.After.size();
       ++steps;
     }
     // Deleting the steps gives back what they held: the same figure seen from the other side.
     const std::size_t full = HeapInUse();
-    form.undoStack_->clear();
+    form.document().undoStack()->clear();
     QApplication::processEvents();
     // A round of the gradient also holds its preparing colour step: that step's own figure,
     // from the first row, is taken off.

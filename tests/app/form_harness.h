@@ -102,7 +102,7 @@ struct Harness {
   }
 
   SwatchGrid& Grid() const { return *Form->grid_; }
-  const Palette& Slot(int n) const { return Form->workspace().Palettes[static_cast<std::size_t>(n - 1)]; }
+  const Palette& Slot(int n) const { return Form->document().workspace().Palettes[static_cast<std::size_t>(n - 1)]; }
 
   static void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

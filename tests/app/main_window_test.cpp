@@ -97,7 +97,7 @@ void MainWindowTest::startsEmptyWithTheGridFocused() {
   Harness h;
   MainWindow& form = h.Start();
   QCOMPARE(form.windowTitle(), QStringLiteral("Swatchcraft"));
-  QCOMPARE(form.activeSlot(), 1);
+  QCOMPARE(form.document().activeSlot(), 1);
   for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
   QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
   QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(Qt::black));
@@ -135,16 +135,16 @@ void MainWindowTest::slotButtonsSwitchAndRepaint() {
   MainWindow& form = h.Start();
   const int before = h.Grid().CornerPaintCount();
   QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
-  QCOMPARE(form.activeSlot(), 3);
+  QCOMPARE(form.document().activeSlot(), 3);
   QVERIFY(h.Grid().CornerPaintCount() > before);
   // Pressing the button that is down keeps it down and still repaints.
   const int again = h.Grid().CornerPaintCount();
   QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
-  QCOMPARE(form.activeSlot(), 3);
+  QCOMPARE(form.document().activeSlot(), 3);
   QVERIFY(h.Grid().CornerPaintCount() > again);
   for (int n = 1; n <= 9; ++n) {
     QTest::keyClick(&h.Grid(), static_cast<Qt::Key>(Qt::Key_F1 + n - 1), Qt::ControlModifier);
-    QCOMPARE(form.activeSlot(), n);
+    QCOMPARE(form.document().activeSlot(), n);
     int down = 0;
     for (auto* b : form.slotButtons_) down += b->isChecked();
     QCOMPARE(down, 1);
@@ -155,12 +155,12 @@ void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
   Harness h;
   MainWindow& form = h.Start();
   QTest::keyClick(&h.Grid(), Qt::Key_F7, Qt::ControlModifier);
-  form.showSlotButtons(4);
-  QCOMPARE(form.workspace().ShownSlotCount, 4);
-  QCOMPARE(form.activeSlot(), 7);  // its hidden button stays down
+  form.document().showSlots(4);
+  QCOMPARE(form.document().workspace().ShownSlotCount, 4);
+  QCOMPARE(form.document().activeSlot(), 7);  // its hidden button stays down
   const int before = h.Grid().CornerPaintCount();
   for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) QTest::keyClick(&h.Grid(), k, Qt::ControlModifier);
-  QCOMPARE(form.activeSlot(), 7);
+  QCOMPARE(form.document().activeSlot(), 7);
   QCOMPARE(h.Grid().CornerPaintCount(), before);
   const int lefts[] = {138, 174, 210, 246};
   for (int n = 1; n <= 9; ++n) {
@@ -168,7 +168,7 @@ void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
     if (n <= 4) QCOMPARE(form.slotButtons_[n - 1]->x(), lefts[n - 1]);
   }
   QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
-  QCOMPARE(form.activeSlot(), 2);
+  QCOMPARE(form.document().activeSlot(), 2);
 }
 
 void MainWindowTest::colourPanelFollowsTheActiveSlot() {
@@ -183,7 +183,7 @@ void MainWindowTest::colourPanelFollowsTheActiveSlot() {
   QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
   QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(Qt::black));
   QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
-  QCOMPARE(form.activeSlot(), 1);
+  QCOMPARE(form.document().activeSlot(), 1);
   QCOMPARE(form.colourPanel_->text(), QStringLiteral("00FF00"));
   QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
@@ -195,20 +195,20 @@ void MainWindowTest::shortcutsFollowTheFocus() {
   form.commentEdit_->setText(QStringLiteral("warm"));
   form.commentEdit_->selectAll();
   QTest::keyClick(form.commentEdit_, Qt::Key_C, Qt::ControlModifier);
-  QVERIFY(form.workspace().CopyBuffer.empty());  // the box copied its text, not the swatches
+  QVERIFY(form.document().workspace().CopyBuffer.empty());  // the box copied its text, not the swatches
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("warm"));
   const int before = h.Grid().CornerPaintCount();
   QTest::keyClick(form.commentEdit_, Qt::Key_G, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), before);  // no gradient from the comment box
   QTest::keyClick(form.commentEdit_, Qt::Key_A, Qt::ControlModifier);
-  QCOMPARE(form.workspace().Sel, (Selection{0, 0, 15, 15}));  // "Select all" wins over the box's own
+  QCOMPARE(form.document().workspace().Sel, (Selection{0, 0, 15, 15}));  // "Select all" wins over the box's own
   QTest::keyClick(form.commentEdit_, Qt::Key_F3, Qt::ControlModifier);
-  QCOMPARE(form.activeSlot(), 3);
+  QCOMPARE(form.document().activeSlot(), 3);
 
   h.ClickCell(0, 0);
   QVERIFY(h.Grid().hasFocus());
   QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(form.workspace().CopyBuffer.size(), std::size_t{1});
+  QCOMPARE(form.document().workspace().CopyBuffer.size(), std::size_t{1});
   QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Swatchcraft data:")));
 }
 

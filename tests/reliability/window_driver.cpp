@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
     status = Run(h, settings, args);
     for (const QString& line : h.Dialogs.Log) std::printf("log: %s\n", line.toUtf8().constData());
     if (h.Form) {
-      std::printf("slots: %d\n", h.Form->workspace().ShownSlotCount);
+      std::printf("slots: %d\n", h.Form->document().workspace().ShownSlotCount);
       std::printf("slot1: %016llx\n", static_cast<unsigned long long>(PaletteHash(h.Slot(1))));
-      std::printf("lastdll: %s\n", h.Form->workspace().LastDllPath.c_str());
+      std::printf("lastdll: %s\n", h.Form->document().workspace().LastDllPath.c_str());
     }
   }
   std::fflush(stdout);

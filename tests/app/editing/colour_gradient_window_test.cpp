@@ -127,14 +127,14 @@ void ColourGradientWindowTest::doubleClickOpensTheDialogBeforeSelecting() {
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, firstRelease);
   if (ok) h.Dialogs.ColourAnswers.push_back(0x00FF00);
   std::optional<Selection> seen;
-  h.Dialogs.DuringColourDialog = [&] { seen = form.workspace().Sel; };
+  h.Dialogs.DuringColourDialog = [&] { seen = form.document().workspace().Sel; };
 
   QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, second);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, second);
   QVERIFY(seen.has_value());  // the dialog did open, once
   QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("colour:")).size(), 1);
   QCOMPARE(*seen, whileShowing);
-  QCOMPARE(form.workspace().Sel, after);
+  QCOMPARE(form.document().workspace().Sel, after);
   QCOMPARE(h.Dialogs.LastColourPreset, Entries.at(picked) & 0xFFFFFFu);
   const PaletteEntry old = Entries.at(picked);
   QCOMPARE(h.Slot(1)[static_cast<std::size_t>(picked)], ok ? (old & 0xFF000000u) | 0x00FF00u : old);
@@ -162,7 +162,7 @@ void ColourGradientWindowTest::gradient() {
   MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Drag(h, from, to);
-  QCOMPARE(form.workspace().Sel, Run(from, to));
+  QCOMPARE(form.document().workspace().Sel, Run(from, to));
   const Palette before = h.Slot(1);
   const QString panel = form.colourPanel_->text();
   const int paints = SettledCornerPaints(h);
@@ -179,7 +179,7 @@ void ColourGradientWindowTest::gradient() {
   Palette expected = before;
   if (fills) GradientFill(expected, Run(from, to));
   QCOMPARE(h.Slot(1), expected);
-  QCOMPARE(form.workspace().Sel, Run(from, to));
+  QCOMPARE(form.document().workspace().Sel, Run(from, to));
   QCOMPARE(form.colourPanel_->text(), panel);  // the current cell is the run's end, whose colour a gradient keeps
   const bool viaGrid = trigger != QLatin1String("comment box");
   QCOMPARE(h.Grid().CornerPaintCount() > paints, viaGrid);  // repainted even when nothing changed

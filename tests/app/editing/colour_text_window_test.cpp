@@ -94,7 +94,7 @@ void ColourTextWindowTest::copyAsTextThenPasteInAnotherWindow() {
   Drag(a, 0x10, 0x13);
   GridKey(a, Qt::Key_C, CtrlShift);
   QCOMPARE(Clipboard()->text(), QStringLiteral("#FF0000\n#00FF00\n#0000FF\n#EFCDAB"));
-  QVERIFY(formA.workspace().CopyBuffer.empty());  // the plain copy's buffer is not touched
+  QVERIFY(formA.document().workspace().CopyBuffer.empty());  // the plain copy's buffer is not touched
 
   // B pastes onto eight cells: the four repeat, each target keeps its own extra byte.
   QVERIFY(Activate(b));
@@ -102,11 +102,11 @@ void ColourTextWindowTest::copyAsTextThenPasteInAnotherWindow() {
   const PaletteEntry expected[] = {0x5A0000FF, 0x6B00FF00, 0x7CFF0000, 0x8DABCDEF, 0x9E0000FF};
   for (int k = 0; k < 5; ++k) QCOMPARE(b.Slot(1)[static_cast<std::size_t>(0x20 + k)], expected[k]);
   QCOMPARE(b.Slot(1)[0x25], 0u);
-  QCOMPARE(formB.workspace().CopyBuffer.size(), 5u);  // still B's own copy of 0x20..0x24
-  QCOMPARE(formB.workspace().CopyBuffer[0], 0x5A000000u);
+  QCOMPARE(formB.document().workspace().CopyBuffer.size(), 5u);  // still B's own copy of 0x20..0x24
+  QCOMPARE(formB.document().workspace().CopyBuffer[0], 0x5A000000u);
   QCOMPARE(formB.colourPanel_->text(), QStringLiteral("FF0000"));  // the current cell, 0x24
-  QCOMPARE(formB.undoStack_->undoText(), QStringLiteral("Paste colours"));
-  formB.undoStack_->undo();
+  QCOMPARE(formB.document().undoStack()->undoText(), QStringLiteral("Paste colours"));
+  formB.document().undoStack()->undo();
   QCOMPARE(b.Slot(1)[0x20], 0x5A000000u);
   QCOMPARE(b.Slot(1)[0x24], 0x9E000000u);
 }
@@ -138,7 +138,7 @@ void ColourTextWindowTest::pastesTextFromAnotherProgram() {
   GridKey(h, Qt::Key_V, CtrlShift);
   for (std::size_t k = 0; k < expected.size(); ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(start) + k], expected[k]);
   QVERIFY(h.Grid().CornerPaintCount() > paints);
-  QVERIFY(form.workspace().CopyBuffer.empty());
+  QVERIFY(form.document().workspace().CopyBuffer.empty());
   QCOMPARE(Clipboard()->text(), text);
 }
 
@@ -148,7 +148,7 @@ void ColourTextWindowTest::textWithoutColoursChangesNothing() {
   OpenDll(h, {Entries});
   Drag(h, 0x10, 0x13);
   const Palette before = h.Slot(1);
-  const int steps = form.undoStack_->count();
+  const int steps = form.document().undoStack()->count();
   for (const QString& text : {QStringLiteral("no colours here, just words"), QString()}) {
     Clipboard()->setText(text);
     // Only the press: releasing Ctrl while Shift is held is a Shift release, which repaints.
@@ -158,7 +158,7 @@ void ColourTextWindowTest::textWithoutColoursChangesNothing() {
     QCOMPARE(h.Slot(1), before);
     QCOMPARE(SettledCornerPaints(h), paints);
     QTest::keyRelease(&h.Grid(), Qt::Key_V, CtrlShift);
-    QCOMPARE(form.undoStack_->count(), steps);
+    QCOMPARE(form.document().undoStack()->count(), steps);
     QCOMPARE(form.statusBarText(), QStringLiteral("No colours found in the clipboard text"));
   }
   // In the comment box the keys belong to the box: the grid's command does not run.
@@ -201,9 +201,9 @@ void ColourTextWindowTest::gradientModes() {
     QCOMPARE(h.Slot(1)[0x31], second);
     QCOMPARE(h.Slot(1)[0x35], 0u);
     QVERIFY(h.Grid().CornerPaintCount() > paints);
-    QCOMPARE(form.undoStack_->undoText(), step);
+    QCOMPARE(form.document().undoStack()->undoText(), step);
     // Releasing Ctrl while Shift is still down is a Shift key release, which moves the selection.
-    if (byMenuItem) QCOMPARE(form.workspace().Sel, Run(0x30, 0x34));
+    if (byMenuItem) QCOMPARE(form.document().workspace().Sel, Run(0x30, 0x34));
   }
 }
 
@@ -250,7 +250,7 @@ void ColourTextWindowTest::pickingOnThePhoneScreen() {
   QTest::mouseClick(form.preview_, Qt::LeftButton, {}, softKeys);
   QCOMPARE(h.Grid().Row(), 0xE);
   QCOMPARE(h.Grid().Col(), 0x5);
-  QCOMPARE(form.workspace().Sel, Run(0xE5, 0xE5));
+  QCOMPARE(form.document().workspace().Sel, Run(0xE5, 0xE5));
   QVERIFY(h.Grid().hasFocus());
   QCOMPARE(form.colourPanel_->text(), QStringLiteral("302010"));
   QCOMPARE(form.commentEdit_->text(), QStringLiteral("soft keys"));
@@ -270,7 +270,7 @@ void ColourTextWindowTest::clickOffTheKeyPixelsChangesNothing() {
     QTest::mouseClick(form.preview_, Qt::LeftButton, {}, at);
     QCOMPARE(form.previewHint(at), QString());
   }
-  QCOMPARE(form.workspace().Sel, Run(0x10, 0x13));
+  QCOMPARE(form.document().workspace().Sel, Run(0x10, 0x13));
   QCOMPARE(h.Grid().Row(), 1);
   QCOMPARE(h.Grid().Col(), 3);
   QCOMPARE(form.colourPanel_->text(), panel);

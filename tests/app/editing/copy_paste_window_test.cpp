@@ -64,7 +64,7 @@ void CopyPasteWindowTest::copyWritesTheRecord() {
   const int paints = SettledCornerPaints(h);
   Command(h, Qt::Key_C, byShortcut);
   QCOMPARE(Clipboard()->text(), QStringLiteral("Swatchcraft data:255:4294901760:2131829299:16909060"));
-  QCOMPARE(form.workspace().CopyBuffer, (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233, 0x01020304}));
+  QCOMPARE(form.document().workspace().CopyBuffer, (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233, 0x01020304}));
   QCOMPARE(SettledCornerPaints(h), paints);  // copying changes nothing on screen
   QCOMPARE(h.Slot(1)[0x12], 0x7F112233u);
 }
@@ -91,7 +91,7 @@ void CopyPasteWindowTest::pasteRepeatsTheBuffer() {
   for (int k = 0; k < 8; ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x40 + k)], expected[k]);
   QCOMPARE(h.Slot(1)[0x48], 0x0000FF00u);
   QCOMPARE(h.Slot(1)[0x3F], 0u);
-  QCOMPARE(form.workspace().Sel, Run(0x40, 0x47));
+  QCOMPARE(form.document().workspace().Sel, Run(0x40, 0x47));
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(form.colourPanel_->text(), QStringLiteral("0000FF"));  // the current cell, 0x47, now b
   QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -128,7 +128,7 @@ void CopyPasteWindowTest::nothingToPaste() {
     const int paints = SettledCornerPaints(h);
     Command(h, Qt::Key_V, byShortcut);
     QCOMPARE(h.Slot(1), before);
-    QVERIFY(form.workspace().CopyBuffer.empty());
+    QVERIFY(form.document().workspace().CopyBuffer.empty());
     QCOMPARE(SettledCornerPaints(h), paints);
     QCOMPARE(form.colourPanel_->text(), panel);
   }
@@ -146,7 +146,7 @@ void CopyPasteWindowTest::commentBoxKeepsItsOwnCopyAndPaste() {
   form.commentEdit_->selectAll();
   QTest::keyClick(form.commentEdit_, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard()->text(), QStringLiteral("warm"));
-  QVERIFY(form.workspace().CopyBuffer.empty());
+  QVERIFY(form.document().workspace().CopyBuffer.empty());
 
   Clipboard()->setText(QStringLiteral("Swatchcraft data:255"));
   form.commentEdit_->end(false);
@@ -154,7 +154,7 @@ void CopyPasteWindowTest::commentBoxKeepsItsOwnCopyAndPaste() {
   QTest::keyClick(form.commentEdit_, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(form.commentEdit_->text(), QStringLiteral("warmSwatchcraft data:255"));
   QCOMPARE(h.Slot(1), before);
-  QVERIFY(form.workspace().CopyBuffer.empty());  // the record was not read
+  QVERIFY(form.document().workspace().CopyBuffer.empty());  // the record was not read
   QCOMPARE(SettledCornerPaints(h), paints);
 }
 
@@ -174,7 +174,7 @@ void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   QVERIFY(Activate(b));
   b.ClickCell(0, 2);
   QTest::keyClick(&b.Grid(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(formB.workspace().CopyBuffer, (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233}));
+  QCOMPARE(formB.document().workspace().CopyBuffer, (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233}));
   QCOMPARE(b.Slot(1)[0x20], 0x000000FFu);
   QCOMPARE(b.Slot(1)[0x21], 0xFFFF0000u);
   QCOMPARE(b.Slot(1)[0x22], 0x7F112233u);
@@ -185,7 +185,7 @@ void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   a.ClickCell(0, 3);
   QTest::keyClick(&a.Grid(), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard()->text(), QStringLiteral("Swatchcraft data:11259375"));
-  QCOMPARE(formA.workspace().CopyBuffer, (std::vector<PaletteEntry>{0x00ABCDEF}));
+  QCOMPARE(formA.document().workspace().CopyBuffer, (std::vector<PaletteEntry>{0x00ABCDEF}));
   QVERIFY(Activate(b));
   b.ClickCell(0, 5);
   QTest::mouseClick(formB.pasteButton_, Qt::LeftButton);
@@ -214,9 +214,9 @@ void CopyPasteWindowTest::hugeClipboardRecord() {
   QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
   for (std::uint32_t k = 0; k < 256; ++k) QCOMPARE(h.Slot(1)[k], value(k));
-  QVERIFY(!form.workspace().CopyBuffer.empty());
-  QVERIFY(form.workspace().CopyBuffer.size() <= 256);
-  QCOMPARE(form.workspace().CopyBuffer[0], value(0));
+  QVERIFY(!form.document().workspace().CopyBuffer.empty());
+  QVERIFY(form.document().workspace().CopyBuffer.size() <= 256);
+  QCOMPARE(form.document().workspace().CopyBuffer[0], value(0));
 }
 
 QTEST_MAIN(CopyPasteWindowTest)

@@ -49,7 +49,7 @@ void MoveInsideTheRun(Harness& h) {
   QTest::keyClick(&h.Grid(), Qt::Key_Up);
   for (int k = 0; k < 8; ++k) QTest::keyClick(&h.Grid(), Qt::Key_Right);
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), Current);
-  QCOMPARE(h.Form->workspace().Sel, Run(0x10, 0x20));
+  QCOMPARE(h.Form->document().workspace().Sel, Run(0x10, 0x20));
 }
 
 }  // namespace
@@ -117,11 +117,11 @@ void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter() {
     OpenDll(h, {{{Current, 0x00ABCDEF}}}, QStringLiteral("other.dll"));
   } else {
     OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), pal));
-    form.undoStack_->undo();
-    if (command == QLatin1String("redo")) form.undoStack_->redo();
+    form.document().undoStack()->undo();
+    if (command == QLatin1String("redo")) form.document().undoStack()->redo();
   }
 
-  QCOMPARE(form.activeSlot(), slot);
+  QCOMPARE(form.document().activeSlot(), slot);
   QCOMPARE(h.Slot(slot)[Current], static_cast<PaletteEntry>(expected));
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), Current);
   CheckPanelShows(form, expected);
@@ -151,7 +151,7 @@ void CurrentCellWindowTest::enterAndF2OpenTheColourDialog() {
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("colour:0000ff")});  // red: the current cell's colour
   QCOMPARE(h.Slot(1)[Current], 0x7F00FF00u);  // its extra byte kept
   CheckPanelShows(form, 0x0000FF00);
-  QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));  // keys leave the selection alone
+  QCOMPARE(form.document().workspace().Sel, Run(0x10, 0x20));  // keys leave the selection alone
   // In the comment box the keys are the box's own.
   form.commentEdit_->setFocus();
   QTest::keyClick(form.commentEdit_, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));

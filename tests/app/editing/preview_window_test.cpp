@@ -94,7 +94,7 @@ void PreviewWindowTest::unchangedUntilADllIsOpened() {
   std::vector<std::uint32_t> reds(256, 0x0000FF);
   OpenThroughDialog(h, h.PalFile(QStringLiteral("red.pal"), reds));
   QCOMPARE(h.Slot(1)[255], 0x000000FFu);
-  QVERIFY(form.workspace().LastDllPath.empty());
+  QVERIFY(form.document().workspace().LastDllPath.empty());
   QCOMPARE(Preview(form), Original());
   // A colour change repaints, and the picture still stays as built in.
   h.ClickCell(15, 15);
@@ -122,7 +122,7 @@ void PreviewWindowTest::keyColoursInTheirEntriesGiveThePictureBack() {
   SlotEntries identity;
   for (const Key& k : Keys) identity[k.Index] = AsEntry(k.Colour) | 0x7F000000u;
   OpenDll(h, {identity});
-  QVERIFY(!form.workspace().LastDllPath.empty());
+  QVERIFY(!form.document().workspace().LastDllPath.empty());
   QCOMPARE(Preview(form), Original());
 }
 
@@ -220,7 +220,7 @@ void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
     QCoreApplication::processEvents();
     QVERIFY2(h.Grid().CornerPaintCount() > paints, step.What);
     QVERIFY2(form.previewRebuildCount() == rebuilds, step.What);
-    QVERIFY2(Preview(form) == Expected(h.Slot(form.activeSlot())), step.What);
+    QVERIFY2(Preview(form) == Expected(h.Slot(form.document().activeSlot())), step.What);
   }
 }
 
@@ -245,8 +245,8 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
       {"opening a palette DLL", [&](Harness& h) { OpenDll(h, {first, KeyEntries(0x00605040)}); }},
       {"colour dialog on entry 255", pickColour(0xFF, 0x0000FF)},
       {"colour dialog on entry 239", pickColour(0xEF, 0x00FF00)},
-      {"undo", [](Harness& h) { h.Form->undoStack_->undo(); }},
-      {"redo", [](Harness& h) { h.Form->undoStack_->redo(); }},
+      {"undo", [](Harness& h) { h.Form->document().undoStack()->undo(); }},
+      {"redo", [](Harness& h) { h.Form->document().undoStack()->redo(); }},
       {"gradient over entry 214", [](Harness& h) {
          Drag(h, 0xD0, 0xDF);
          QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
@@ -268,7 +268,7 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
     step.Act(h);
     QCoreApplication::processEvents();
     QVERIFY2(form.previewRebuildCount() == rebuilds + 1, step.What);
-    QVERIFY2(Preview(form) == Expected(h.Slot(form.activeSlot())), step.What);
+    QVERIFY2(Preview(form) == Expected(h.Slot(form.document().activeSlot())), step.What);
   }
 }
 

@@ -139,7 +139,7 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   PickColour(h, 0xFF, Rgb(0, 0, 0));  // the menu turns black under black text
   QCOMPARE(Column(w, RatioColumn), (QStringList{"1.00", "4.69", "4.62", "4.54", "4.62", "4.25", "4.69"}));
   QCOMPARE(w.PairTable->item(0, LevelColumn)->text(), QStringLiteral("fails"));
-  form.undoStack_->undo();
+  form.document().undoStack()->undo();
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
 
   // A gradient over D5..D7 makes the text mid grey (128).
@@ -147,7 +147,7 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   Drag(h, 0xD5, 0xD7);
   QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
   QCOMPARE(Column(w, RatioColumn), (QStringList{"3.95", "1.13", "1.15", "4.54", "4.62", "4.94", "4.48"}));
-  form.undoStack_->undo();
+  form.document().undoStack()->undo();
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
 
   // The menu's white pasted onto the text.
@@ -156,7 +156,7 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   h.ClickCell(0xD6 % 16, 0xD6 / 16);
   QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
-  form.undoStack_->undo();
+  form.document().undoStack()->undo();
 
   QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
   QCOMPARE(Column(w, RatioColumn), (QStringList{"16.01", "6.08", "7.44", "6.93", "5.93", "4.05", "2.63"}));
@@ -187,7 +187,7 @@ void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
     QTest::mouseClick(w.PairTable->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), c.Entry);
     QCOMPARE(form.colourPanel_->text(), QLatin1String(c.Panel));
-    QCOMPARE(form.workspace().Sel, Run(c.Entry, c.Entry));
+    QCOMPARE(form.document().workspace().Sel, Run(c.Entry, c.Entry));
   }
   // The entry is the current cell now: the colour dialog works on it.
   h.Dialogs.ColourAnswers.push_back(Rgb(255, 255, 255));

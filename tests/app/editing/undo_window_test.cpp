@@ -81,7 +81,7 @@ void Run(Harness& h, Command command) {
       break;
     case Command::Paste:  // a run of slot 1, pasted into the active slot
     {
-      const int active = form.activeSlot();
+      const int active = form.document().activeSlot();
       form.showSlot(1);
       Drag(h, 0x09, 0x0B);
       QTest::mouseClick(form.copyButton_, Qt::LeftButton);
@@ -126,7 +126,7 @@ struct Screen {
   std::vector<QRect> Buttons;  // empty rectangle: hidden
 
   static Screen Of(const MainWindow& form) {
-    Screen s{form.workspace().Palettes, form.workspace().ShownSlotCount, {}};
+    Screen s{form.document().workspace().Palettes, form.document().workspace().ShownSlotCount, {}};
     for (const QToolButton* b : form.slotButtons_) s.Buttons.push_back(b->isHidden() ? QRect() : b->geometry());
     return s;
   }
@@ -207,36 +207,36 @@ void UndoWindowTest::everyCommandIsOneStep() {
   Harness h;
   MainWindow& form = h.Start();
   FillAllSlots(h);
-  if (shownBefore != SlotCount) form.showSlotButtons(shownBefore);
+  if (shownBefore != SlotCount) form.document().showSlots(shownBefore);
   form.showSlot(slot);
   const Screen before = Screen::Of(form);
-  const int steps = form.undoStack_->count();
+  const int steps = form.document().undoStack()->count();
 
   Run(h, command);
   const Screen after = Screen::Of(form);
   QVERIFY(after.Palettes != before.Palettes);
-  QCOMPARE(form.undoStack_->count(), steps + 1);
-  QCOMPARE(form.undoStack_->undoText(), name);
-  QCOMPARE(StoredEntries(*form.undoStack_), std::size_t(stored));  // only what changed
+  QCOMPARE(form.document().undoStack()->count(), steps + 1);
+  QCOMPARE(form.document().undoStack()->undoText(), name);
+  QCOMPARE(StoredEntries(*form.document().undoStack()), std::size_t(stored));  // only what changed
 
   form.showSlot(undoFrom);
   h.ClickCell(3, 0);  // the colour panel must follow the current cell's restored colour
   const int paints = SettledCornerPaints(h);
   Step(h, via, true);
   QVERIFY(Screen::Of(form) == before);
-  QCOMPARE(form.activeSlot(), shownSlot);
+  QCOMPARE(form.document().activeSlot(), shownSlot);
   const auto k = static_cast<std::size_t>(shownSlot - 1);
-  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.workspace().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
+  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.document().workspace().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
   QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(before.Palettes[k][3]));
   QVERIFY(SettledCornerPaints(h) > paints);  // grid and preview repainted
-  QCOMPARE(form.undoStack_->redoText(), name);
+  QCOMPARE(form.document().undoStack()->redoText(), name);
 
   Step(h, via, false);
   QVERIFY(Screen::Of(form) == after);
-  QCOMPARE(form.activeSlot(), shownSlot);
+  QCOMPARE(form.document().activeSlot(), shownSlot);
   QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(after.Palettes[k][3]));
-  QCOMPARE(form.undoStack_->count(), steps + 1);
-  QCOMPARE(form.undoStack_->index(), steps + 1);
+  QCOMPARE(form.document().undoStack()->count(), steps + 1);
+  QCOMPARE(form.document().undoStack()->index(), steps + 1);
 }
 
 void UndoWindowTest::noChangeAddsNoStep_data() {
@@ -271,7 +271,7 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
   QTest::newRow("a palette DLL that holds what the slots hold") << Story([](Harness& h) {
     std::vector<SlotEntries> same(4);
     same[0] = {{0, 0x102030}, {1, 0x405060}, {2, 0x708090}};
-    h.Form->showSlotButtons(4);
+    h.Form->document().showSlots(4);
     Harness::WriteFile(h.Path(QStringLiteral("same.dll")), KnownSizeDll(same));
     OpenThroughDialog(h, h.Path(QStringLiteral("same.dll")));
   });
@@ -289,11 +289,11 @@ void UndoWindowTest::noChangeAddsNoStep() {
   Harness h;
   MainWindow& form = h.Start();
   OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), {0x102030, 0x405060, 0x708090}));
-  form.undoStack_->clear();
-  const PaletteSlots before = form.workspace().Palettes;
+  form.document().undoStack()->clear();
+  const PaletteSlots before = form.document().workspace().Palettes;
   story(h);
-  QCOMPARE(form.workspace().Palettes, before);
-  QCOMPARE(form.undoStack_->count(), 0);
+  QCOMPARE(form.document().workspace().Palettes, before);
+  QCOMPARE(form.document().undoStack()->count(), 0);
   QVERIFY(!form.undoAction_->isEnabled());
   QVERIFY(!form.undoButton_->isEnabled());
 }
@@ -342,13 +342,13 @@ void UndoWindowTest::commentBoxKeepsItsOwnUndo() {
   QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(form.commentEdit_->text(), QString());  // the box took back its text...
   QCOMPARE(h.Slot(1), changed);             // ...and nothing of the palettes
-  QCOMPARE(form.undoStack_->index(), 1);
+  QCOMPARE(form.document().undoStack()->index(), 1);
   QTest::keyClick(form.commentEdit_, Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
   QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
-  QCOMPARE(form.undoStack_->index(), 1);
+  QCOMPARE(form.document().undoStack()->index(), 1);
   QCOMPARE(h.Slot(1), changed);
 
   // From the grid the same key takes the colour back.
@@ -366,7 +366,7 @@ void UndoWindowTest::aNewStepDropsTheRedo() {
   QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(form.redoAction_->isEnabled());
   QTest::mouseClick(form.colourButton_, Qt::LeftButton);
-  QCOMPARE(form.undoStack_->count(), 2);
+  QCOMPARE(form.document().undoStack()->count(), 2);
   QVERIFY(!form.redoAction_->isEnabled());
   QTest::keyClick(&h.Grid(), Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
   QCOMPARE(h.Slot(1)[0], 0xFF0000u);
@@ -390,8 +390,8 @@ void UndoWindowTest::closingAsksOnlyForWorkNotInAFile_data() {
     h.Form->patchDll();
   };
   auto open = [](Harness& h) { h.Form->openPalette(KnownDll(h)); };
-  auto undo = [](Harness& h) { h.Form->undoStack_->undo(); };
-  auto redo = [](Harness& h) { h.Form->undoStack_->redo(); };
+  auto undo = [](Harness& h) { h.Form->document().undoStack()->undo(); };
+  auto redo = [](Harness& h) { h.Form->document().undoStack()->redo(); };
   QTest::newRow("undo back to the opened palette DLL") << Story([=](Harness& h) { open(h); pick(h); undo(h); }) << false;
   QTest::newRow("then redo away from it") << Story([=](Harness& h) { open(h); pick(h); undo(h); redo(h); }) << true;
   QTest::newRow("undo past a patch") << Story([=](Harness& h) { open(h); pick(h); patch(h); undo(h); }) << true;
@@ -425,10 +425,10 @@ void UndoWindowTest::keepsTheLast1000Steps() {
     h.Dialogs.ColourAnswers.push_back(colour);
     form.chooseColour();
   }
-  QCOMPARE(form.undoStack_->count(), 1000);
-  while (form.undoStack_->canUndo()) form.undoStack_->undo();
+  QCOMPARE(form.document().undoStack()->count(), 1000);
+  while (form.document().undoStack()->canUndo()) form.document().undoStack()->undo();
   QCOMPARE(h.Slot(1)[0], 1u);  // the first step was dropped: its colour stays
-  while (form.undoStack_->canRedo()) form.undoStack_->redo();
+  while (form.document().undoStack()->canRedo()) form.document().undoStack()->redo();
   QCOMPARE(h.Slot(1)[0], 1001u);
 }
 

@@ -87,7 +87,7 @@ class ClosingTest : public QObject {
     QTest::newRow("slot 7 active with its button hidden, then changed") << Story([](Harness& h, const Files& f) {
       h.Form->showSlot(7);
       h.Form->openPalette(f.Dll);  // shows slots 1-4; slot 7 stays on screen
-      QCOMPARE(h.Form->activeSlot(), 7);
+      QCOMPARE(h.Form->document().activeSlot(), 7);
       PickColour(h);
     }) << true;
     QTest::newRow("a palette file in slot 7, then a four-slot DLL opened") << Story([](Harness& h, const Files& f) {

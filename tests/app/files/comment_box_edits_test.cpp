@@ -123,7 +123,7 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
   Harness h;
   StartOnSky(h, way);
   MainWindow& form = *h.Form;
-  const std::string stored = form.workspace().Comments[10];
+  const std::string stored = form.document().workspace().Comments[10];
   if (!writable) MakeSettingsUnwritable(h);
   h.Dialogs.Log.clear();
 
@@ -134,7 +134,7 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
     // One box for the one edit; the old comment stays in memory.
     // The box names the file and the system's reason (the settings file is a folder here).
     QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory")});
-    QCOMPARE(form.workspace().Comments[10], stored);
+    QCOMPARE(form.document().workspace().Comments[10], stored);
     // Enter closed the box; its release comes up in the comment box and is no new edit.
     QTest::keyRelease(form.commentEdit_, Qt::Key_Return);
     QCOMPARE(h.Dialogs.Log.size(), 1);
@@ -142,7 +142,7 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
   }
   QVERIFY(h.Dialogs.Log.isEmpty());
   QCOMPARE(QString::fromStdString(CommentsIn(SettingsOf(h))[10]), expected);
-  QCOMPARE(QString::fromStdString(form.workspace().Comments[10]), expected);
+  QCOMPARE(QString::fromStdString(form.document().workspace().Comments[10]), expected);
   // The next start reads it back and shows it in the box.
   Harness restarted;
   Harness::WriteFile(SettingsOf(restarted), Harness::ReadFile(SettingsOf(h)));

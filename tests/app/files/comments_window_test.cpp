@@ -75,7 +75,7 @@ void CommentsWindowTest::startUpMarksCommentedCells() {
   const int plainInk = InkOfUncommentedCell(10, 0);
   Harness h;
   MainWindow& form = StartWithSettings(h, "[Comments]\r\n0a=sky\r\n");
-  QCOMPARE(form.workspace().Comments[10], std::string("sky"));
+  QCOMPARE(form.document().workspace().Comments[10], std::string("sky"));
   const QImage grid = h.GridImage();
   QVERIFY2(InkIn(grid, 10, 0) > plainInk, qPrintable(QStringLiteral("%1 vs %2").arg(InkIn(grid, 10, 0)).arg(plainInk)));
   QCOMPARE(InkIn(grid, 11, 0), InkOfUncommentedCell(11, 0));
@@ -102,9 +102,9 @@ void CommentsWindowTest::laterKeyForAnIndexWins() {
   QFETCH(QString, comment0);
   Harness h;
   MainWindow& form = StartWithSettings(h, settings);
-  QCOMPARE(QString::fromStdString(form.workspace().Comments[0]), comment0);
+  QCOMPARE(QString::fromStdString(form.document().workspace().Comments[0]), comment0);
   int set = 0;
-  for (const auto& c : form.workspace().Comments) set += !c.empty();
+  for (const auto& c : form.document().workspace().Comments) set += !c.empty();
   QCOMPARE(set, 1);
 }
 
@@ -117,7 +117,7 @@ void CommentsWindowTest::everyKeyReleaseWritesTheFile() {
     QTest::keyClick(form.commentEdit_, expected[std::strlen(expected) - 1]);
     QCOMPARE(CommentsOnDisk(h)[0x25], std::string(expected));
   }
-  QCOMPARE(form.workspace().Comments[0x25], std::string("war"));
+  QCOMPARE(form.document().workspace().Comments[0x25], std::string("war"));
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("25=war"));
   TypeInCommentBox(h, 15, 15);
   QTest::keyClick(form.commentEdit_, 'x');
@@ -137,13 +137,13 @@ void CommentsWindowTest::clearingACommentKeepsItsKeyAndDropsTheMark() {
     QCOMPARE(CommentsOnDisk(h)[10], std::string(left));
   }
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("0A="));
-  QVERIFY(form.workspace().Comments[10].empty());
+  QVERIFY(form.document().workspace().Comments[10].empty());
   h.ClickCell(11, 0);  // the next repaint, with cell 0A no longer selected
   QCOMPARE(InkIn(h.GridImage(), 10, 0), plainInk);
 
   Harness restarted;  // at the next start the index has no comment
   Harness::WriteFile(SettingsOf(restarted), Harness::ReadFile(SettingsOf(h)));
-  QVERIFY(restarted.Start().workspace().Comments[10].empty());
+  QVERIFY(restarted.Start().document().workspace().Comments[10].empty());
 }
 
 void CommentsWindowTest::commentZeroIsShownFromTheStart() {
@@ -154,7 +154,7 @@ void CommentsWindowTest::commentZeroIsShownFromTheStart() {
   QTest::keyClick(&h.Grid(), Qt::Key_Tab);
   QVERIFY(form.commentEdit_->hasFocus());
   QTest::keyClick(form.commentEdit_, Qt::Key_Shift);
-  QCOMPARE(form.workspace().Comments[0], std::string("first"));
+  QCOMPARE(form.document().workspace().Comments[0], std::string("first"));
   QCOMPARE(CommentsOnDisk(h)[0], std::string("first"));
 }
 
@@ -195,7 +195,7 @@ void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   // The key that closed the error box comes up in the comment box: not a new edit, no new box.
   QTest::keyRelease(form.commentEdit_, Qt::Key_Return);
   QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
-  QCOMPARE(form.workspace().Comments[10], std::string("sky"));
+  QCOMPARE(form.document().workspace().Comments[10], std::string("sky"));
   h.ClickCell(11, 0);
   h.ClickCell(10, 0);
   QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
@@ -211,7 +211,7 @@ void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   QVERIFY(QDir(folder.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));
   MainWindow& other = folder.Start();
   QVERIFY(folder.Dialogs.Log.isEmpty());
-  QVERIFY(other.workspace().Comments[0].empty());
+  QVERIFY(other.document().workspace().Comments[0].empty());
 }
 
 void CommentsWindowTest::otherContentOfTheSettingsFileSurvives() {
@@ -262,7 +262,7 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
   Harness h;
   MainWindow& form = StartWithSettings(h, settings);
   QVERIFY(h.Dialogs.Log.isEmpty());
-  QCOMPARE(QString::fromStdString(form.workspace().Comments[10]), comment10);
+  QCOMPARE(QString::fromStdString(form.document().workspace().Comments[10]), comment10);
 
   TypeInCommentBox(h, 5, 2);
   QTest::keyClick(form.commentEdit_, 'w');
@@ -282,7 +282,7 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
     const QByteArray beforeEnd = Harness::ReadFile(SettingsOf(h));
     QTest::keyClick(form.commentEdit_, Qt::Key_End);
     QCOMPARE(Harness::ReadFile(SettingsOf(h)), beforeEnd);
-    QCOMPARE(QString::fromStdString(form.workspace().Comments[10]), comment10);
+    QCOMPARE(QString::fromStdString(form.document().workspace().Comments[10]), comment10);
   } else {
     QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) +
                                         QStringLiteral(": its text would not read back the same with this comment in it")});

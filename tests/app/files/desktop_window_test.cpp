@@ -26,7 +26,7 @@ struct Opened {
   QString Status;
 };
 
-Opened Look(Harness& h) { return {h.Form->workspace(), h.Dialogs.Log, h.Form->statusPath_->text()}; }
+Opened Look(Harness& h) { return {h.Form->document().workspace(), h.Dialogs.Log, h.Form->statusPath_->text()}; }
 
 // Where a drop lands: the window's own area, the grid, or the comment box.
 QWidget* DropTarget(Harness& h, const QString& where) {
@@ -114,7 +114,7 @@ void DesktopWindowTest::dropOpensTheFirstLocalFileAsOpenFileDoes() {
            QFileInfo(QString::fromStdString(b.State.LastDllPath)).fileName());
   QCOMPARE(a.Dialogs.filter(QStringLiteral("question:")), b.Dialogs.filter(QStringLiteral("question:")));
   QCOMPARE(QFileInfo(a.Status).fileName(), QFileInfo(b.Status).fileName());
-  QCOMPARE(dropped.Form->activeSlot(), opened.Form->activeSlot());
+  QCOMPARE(dropped.Form->document().activeSlot(), opened.Form->document().activeSlot());
   // No dialog of its own: the drop is the choice.
   QVERIFY(a.Dialogs.filter(QStringLiteral("open:")).isEmpty());
   QCOMPARE(dropped.Form->commentEdit_->text(), QStringLiteral("typed"));  // no file name typed into the box
@@ -148,7 +148,7 @@ void DesktopWindowTest::dropOfWhatIsNotALocalFileDoesNothing() {
   QMimeData data;
   if (!urls.isEmpty()) data.setUrls(urls);
   if (!text.isEmpty()) data.setText(text == QLatin1String("THEME") ? theme : text);
-  const Workspace before = h.Form->workspace();
+  const Workspace before = h.Form->document().workspace();
   const QString status = h.Form->statusPath_->text();
 
   for (const QString& where : {QStringLiteral("window"), QStringLiteral("comment box")}) {
@@ -156,8 +156,8 @@ void DesktopWindowTest::dropOfWhatIsNotALocalFileDoesNothing() {
     if (urls.isEmpty() && where == QLatin1String("comment box")) continue;
     QVERIFY(!DragAndDrop(DropTarget(h, where), data));
   }
-  QCOMPARE(h.Form->workspace().Palettes, before.Palettes);
-  QCOMPARE(h.Form->workspace().LastDllPath, before.LastDllPath);
+  QCOMPARE(h.Form->document().workspace().Palettes, before.Palettes);
+  QCOMPARE(h.Form->document().workspace().LastDllPath, before.LastDllPath);
   QCOMPARE(h.Form->statusPath_->text(), status);
   QCOMPARE(h.Form->commentEdit_->text(), QString());
   QVERIFY(h.Dialogs.Log.isEmpty());

@@ -118,13 +118,13 @@ void FeedbackTest::everyFileCommandSaysWhatItDid() {
   // A search counts the palettes it finds; one that finds none says so and changes nothing else.
   Open(h, SearchedDll(h, QStringLiteral("searched.dll")), true);
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 2 palettes from searched.dll"));
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   const QString junk = h.Path(QStringLiteral("junk.dll"));
   Harness::WriteFile(junk, JunkBytes(3000, 32));
   Open(h, junk, true);
   QCOMPARE(ShownInTheBar(form), QStringLiteral("No palettes found in junk.dll"));
-  QCOMPARE(form.workspace().Palettes, before.Palettes);
-  QCOMPARE(form.workspace().ShownSlotCount, 2);
+  QCOMPARE(form.document().workspace().Palettes, before.Palettes);
+  QCOMPARE(form.document().workspace().ShownSlotCount, 2);
   QCOMPARE(form.statusPath_->text(), junk);  // as ever, the path of the DLL opened last
   QVERIFY(!h.Dialogs.Log.filter(QStringLiteral("warning:")).size() && !h.Dialogs.Log.filter(QStringLiteral("error:")).size());
 }

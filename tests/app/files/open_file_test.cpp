@@ -37,7 +37,7 @@ void CheckKnownSizeRead(Harness& h, const QByteArray& bytes) {
     QCOMPARE(b->isVisible(), n <= 4);
     if (n <= 4) QCOMPARE(b->x(), lefts[n - 1]);
   }
-  QCOMPARE(h.Form->workspace().ShownSlotCount, 4);
+  QCOMPARE(h.Form->document().workspace().ShownSlotCount, 4);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void OpenFileTest::knownSizeDllFillsSlotsOneToFour() {
   Harness h;
   MainWindow& form = h.Start();
   FillAllSlots(h, 100);
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   const QString path = WriteKnownDll(h, QStringLiteral("known.dll"), 1);
   const QByteArray bytes = Harness::ReadFile(path);
   h.Dialogs.Log.clear();
@@ -78,7 +78,7 @@ void OpenFileTest::knownSizeDllFillsSlotsOneToFour() {
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + OpenFilter});  // no question for the known size
   CheckKnownSizeRead(h, bytes);
   for (int n = 5; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(QString::fromStdString(form.workspace().LastDllPath), path);
+  QCOMPARE(QString::fromStdString(form.document().workspace().LastDllPath), path);
   QCOMPARE(form.statusPath_->text(), path);
   QVERIFY(form.commentEdit_->hasFocus());
   QVERIFY(h.Grid().CornerPaintCount() > paints);
@@ -100,15 +100,15 @@ void OpenFileTest::activeSlotBeyondTheFoundOnesStaysActive() {
   h.Dialogs.OpenAnswers.push_back(WriteKnownDll(h, QStringLiteral("known.dll"), 2));
   QTest::keyClick(&h.Grid(), Qt::Key_O, Qt::ControlModifier);
 
-  QCOMPARE(form.workspace().ShownSlotCount, 4);
-  QCOMPARE(form.activeSlot(), 7);
+  QCOMPARE(form.document().workspace().ShownSlotCount, 4);
+  QCOMPARE(form.document().activeSlot(), 7);
   QVERIFY(form.slotButtons_[6]->isChecked());
   QVERIFY(form.slotButtons_[6]->isHidden());
   QCOMPARE(h.GridImage().pixelColor(SwatchGrid::CellRect(0, 0).topLeft() + QPoint(1, 20)), QColor(Qt::red));
   const int paints = h.Grid().CornerPaintCount();
   QTest::keyClick(form.commentEdit_, Qt::Key_F7, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
-  QCOMPARE(form.activeSlot(), 7);
+  QCOMPARE(form.document().activeSlot(), 7);
 }
 
 // Only ".dll", exactly, is read as a palette DLL. Every other name goes through the palette file
@@ -140,7 +140,7 @@ void OpenFileTest::otherExtensionsGoThroughDetection() {
   } else {
     Harness::WriteFile(h.Path(name), KnownSizeDll(4));
   }
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   h.Grid().setFocus();
   const int paints = h.Grid().CornerPaintCount();
   h.Dialogs.Log.clear();
@@ -159,7 +159,7 @@ void OpenFileTest::otherExtensionsGoThroughDetection() {
     QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:Cannot read \"") + h.Path(name) + QStringLiteral("\": its content")),
              qPrintable(h.Dialogs.Log[0]));
   }
-  QVERIFY(SameWorkspace(form.workspace(), expected));
+  QVERIFY(SameWorkspace(form.document().workspace(), expected));
   QCOMPARE(form.statusPath_->text(), opened);
   QVERIFY(form.commentEdit_->hasFocus());
   QCOMPARE(h.Grid().CornerPaintCount() > paints, palText);  // a refused file repaints nothing
@@ -188,7 +188,7 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
   Harness h;
   MainWindow& form = h.Start();
   FillAllSlots(h, 200);
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   QByteArray bytes = JunkBytes(size, 5);
   for (int j : signedPlaces)
     if (base + (j - 1) * 5120 + 8 <= size) PutSignature(bytes, base + (j - 1) * 5120);
@@ -214,7 +214,7 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
     QCOMPARE(h.Slot(n), expected);
     QCOMPARE(form.slotButtons_[static_cast<std::size_t>(n - 1)]->isVisible(), n <= buttons);
   }
-  QCOMPARE(form.workspace().ShownSlotCount, buttons);
+  QCOMPARE(form.document().workspace().ShownSlotCount, buttons);
   QCOMPARE(form.statusPath_->text(), h.Path(QStringLiteral("searched.dll")));
 }
 
@@ -328,7 +328,7 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   if (input.Size >= 0) QVERIFY2(QFileInfo(path).size() == input.Size, "cannot make the file here");
   if (input.Question) h.Dialogs.YesNoAnswers.push_back(input.AnswerYes);
   const auto filesBefore = Snapshot(h.Folder.path());
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   h.Grid().setFocus();
   const int paints = h.Grid().CornerPaintCount();
   h.Dialogs.Log.clear();
@@ -345,13 +345,13 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   }
   QCOMPARE(form.commentEdit_->hasFocus(), input.Opened);
   QCOMPARE(h.Grid().CornerPaintCount() > paints, input.Repainted);
-  QCOMPARE(QString::fromStdString(form.workspace().LastDllPath), input.Recorded ? path : QString());
+  QCOMPARE(QString::fromStdString(form.document().workspace().LastDllPath), input.Recorded ? path : QString());
   QCOMPARE(form.statusPath_->text(), input.Recorded ? path : QString());
   Palette expectedSlot = before.Palettes[0];
   for (qsizetype i = 0; i < input.SlotOne.size(); ++i) expectedSlot[static_cast<std::size_t>(i)] = input.SlotOne[i];
   QCOMPARE(h.Slot(1), expectedSlot);
   for (int n = 2; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(form.workspace().ShownSlotCount, before.ShownSlotCount);
+  QCOMPARE(form.document().workspace().ShownSlotCount, before.ShownSlotCount);
   for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());
 
@@ -396,15 +396,15 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
     QCOMPARE(h.Dialogs.Log, QStringList{WrongSize});
     QCOMPARE(h.Slot(1), EntriesAt(bytes, 1000));
     QCOMPARE(h.Slot(2), EntriesAt(bytes, 6120));
-    QCOMPARE(form.workspace().ShownSlotCount, 2);
+    QCOMPARE(form.document().workspace().ShownSlotCount, 2);
     QVERIFY(form.slotButtons_[1]->isVisible() && !form.slotButtons_[2]->isVisible());
   } else {
     QCOMPARE(h.Slot(1)[0], 0x123456u);
     QCOMPARE(h.Slot(1)[1], 0xABCDEFu);
-    QCOMPARE(form.workspace().ShownSlotCount, 9);
+    QCOMPARE(form.document().workspace().ShownSlotCount, 9);
   }
   const bool isDll = kind != QLatin1String("pal");
-  QCOMPARE(QString::fromStdString(form.workspace().LastDllPath), isDll ? path : QString());
+  QCOMPARE(QString::fromStdString(form.document().workspace().LastDllPath), isDll ? path : QString());
   QCOMPARE(form.statusPath_->text(), isDll ? path : QString());
 }
 
@@ -424,7 +424,7 @@ void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
 
   QVERIFY(h.Grid().hasFocus());
   QVERIFY(h.Dialogs.Log.isEmpty());
-  QVERIFY(SameWorkspace(form.workspace(), Workspace{}));
+  QVERIFY(SameWorkspace(form.document().workspace(), Workspace{}));
   QCOMPARE(form.statusPath_->text(), QString());
   for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
 }

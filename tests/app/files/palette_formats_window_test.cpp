@@ -78,9 +78,9 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
   MainWindow& form = h.Start();
   FillAllSlots(h, 70);  // every entry with an extra byte
   form.showSlot(4);
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   const QString path = FixtureFolder + QLatin1Char('/') + file;
-  const int steps = form.undoStack_->count();
+  const int steps = form.document().undoStack()->count();
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(path);
   h.Grid().setFocus();
@@ -96,17 +96,17 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
     else if (!file.endsWith(QLatin1String(".psppalette"))) QCOMPARE(now >> 24, was >> 24);  // the extra byte kept
   }
   for (int n : {1, 2, 3, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(form.workspace().Comments, before.Comments);
-  QCOMPARE(form.workspace().LastDllPath, before.LastDllPath);
+  QCOMPARE(form.document().workspace().Comments, before.Comments);
+  QCOMPARE(form.document().workspace().LastDllPath, before.LastDllPath);
   const QString read = QStringLiteral("Read %1 colours from %2 into slot 4").arg(count).arg(file);
   QCOMPARE(form.statusBarText(), feedback.isEmpty() ? read : read + QStringLiteral(". ") + feedback);
   QCOMPARE(form.statusPath_->text(), QString());  // under it, the path as before: none
   QVERIFY(h.Grid().CornerPaintCount() > paints);
 
   // One undo step, and undo gives the slot back.
-  QCOMPARE(form.undoStack_->count(), steps + 1);
-  QCOMPARE(form.undoStack_->undoText(), QStringLiteral("Open palette file"));
-  form.undoStack_->undo();
+  QCOMPARE(form.document().undoStack()->count(), steps + 1);
+  QCOMPARE(form.document().undoStack()->undoText(), QStringLiteral("Open palette file"));
+  form.document().undoStack()->undo();
   QCOMPARE(h.Slot(4), before.Palettes[3]);
 }
 
@@ -150,7 +150,7 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
       WritePaletteFile(format, h.Slot(2), LoadComments("[Comments]\n00=night sky\nFF=foam\n"), QFileInfo(written).completeBaseName().toStdString());
   QCOMPARE(Bytes(h.Path(written)), expected);
   for (std::size_t i = 0; i < PaletteSize; ++i)  // what the file holds counts as saved
-    QCOMPARE(form.workspace().Saved[1][i] & 0xFFFFFFu, h.Slot(2)[i] & 0xFFFFFFu);
+    QCOMPARE(form.document().workspace().Saved[1][i] & 0xFFFFFFu, h.Slot(2)[i] & 0xFFFFFFu);
 
   // Read back into another slot: the same colours, the extra bytes of that slot kept.
   form.showSlot(6);
@@ -183,8 +183,8 @@ void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing() {
   Harness h;
   MainWindow& form = h.Start();
   FillAllSlots(h, 110);
-  const Workspace before = form.workspace();
-  const int steps = form.undoStack_->count();
+  const Workspace before = form.document().workspace();
+  const int steps = form.document().undoStack()->count();
   const QString path = h.Path(name);
   Harness::WriteFile(path, bytes);
   h.Dialogs.Log.clear();
@@ -195,8 +195,8 @@ void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing() {
 
   QCOMPARE(h.Dialogs.Log.size(), 2);
   QCOMPARE(h.Dialogs.Log[1], QStringLiteral("error:Cannot read \"%1\"").arg(path) + message);
-  QVERIFY(SameWorkspace(form.workspace(), before));
-  QCOMPARE(form.undoStack_->count(), steps);
+  QVERIFY(SameWorkspace(form.document().workspace(), before));
+  QCOMPARE(form.document().undoStack()->count(), steps);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
 }
 
@@ -208,7 +208,7 @@ void PaletteFormatsWindowTest::commandLineGimpPaletteOpens() {
   QCOMPARE(h.Slot(1)[0], 0x563412u);
   QCOMPARE(h.Slot(1)[1], 0xEFCDABu);
   QCOMPARE(h.Slot(1)[2], 0u);
-  QCOMPARE(form.workspace().Comments[0], std::string());  // names in a file are not comments
+  QCOMPARE(form.document().workspace().Comments[0], std::string());  // names in a file are not comments
 }
 
 QTEST_MAIN(PaletteFormatsWindowTest)

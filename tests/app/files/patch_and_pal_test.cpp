@@ -76,7 +76,7 @@ void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll() {
   const QByteArray original = KnownSizeDll(20, std::vector<int>(signedPalettes.begin(), signedPalettes.end()));
   const QString opened = OpenEditedKnownDll(h, original);
   const QString target = h.Path(QStringLiteral("new.dll"));
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   const int paints = h.Grid().CornerPaintCount();
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(target);
@@ -88,7 +88,7 @@ void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll() {
   QCOMPARE(Harness::ReadFile(target), expected);
   QCOMPARE(Harness::ReadFile(opened), original);
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + PatchFilter});  // no success message
-  QVERIFY(SameWorkspace(form.workspace(), before));
+  QVERIFY(SameWorkspace(form.document().workspace(), before));
   QCOMPARE(form.statusPath_->text(), opened);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
 }
@@ -114,7 +114,7 @@ void PatchAndPalTest::patchWithoutAnOpenedDll() {
   QCOMPARE(h.Dialogs.Log, dialogs);
   QVERIFY(QFileInfo(target).isFile());
   QCOMPARE(QFileInfo(target).size(), 0);
-  QVERIFY(SameWorkspace(form.workspace(), Workspace{}));
+  QVERIFY(SameWorkspace(form.document().workspace(), Workspace{}));
 }
 
 void PatchAndPalTest::patchTheOpenedFileInPlace() {
@@ -164,7 +164,7 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
     QFile::setPermissions(h.Path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
   }
   const auto filesBefore = Snapshot(h.Folder.path());
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(target);
   {
@@ -177,7 +177,7 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
   QCOMPARE(h.Dialogs.Log.size(), 2);
   QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(target), qPrintable(h.Dialogs.Log[1]));
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());  // target intact, no temporary file left behind
-  QVERIFY(SameWorkspace(form.workspace(), before));
+  QVERIFY(SameWorkspace(form.document().workspace(), before));
 
   // The next patch, to a place that can be written, works.
   const QString good = h.Path(QStringLiteral("good.dll"));
@@ -190,7 +190,7 @@ void PatchAndPalTest::patchThenReopenGivesBackEveryEntry() {
   Harness h;
   MainWindow& form = h.Start();
   OpenEditedKnownDll(h, KnownSizeDll(25));
-  const PaletteSlots patched = form.workspace().Palettes;
+  const PaletteSlots patched = form.document().workspace().Palettes;
   const QString target = h.Path(QStringLiteral("round.dll"));
   h.Dialogs.OpenAnswers.push_back(target);
   PressCtrlS(h);
@@ -277,7 +277,7 @@ void PatchAndPalTest::palFileFillsOnlyTheActiveSlot() {
   Harness::WriteFile(dll, KnownSizeDll(26));
   form.openPalette(dll);
   QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
-  const Workspace before = form.workspace();
+  const Workspace before = form.document().workspace();
   h.Dialogs.OpenAnswers.push_back(h.PalFile(QStringLiteral("ten.pal"), {0x0000FF, 0x00FF00, 0xFF0000}));
 
   QTest::mouseClick(form.openButton_, Qt::LeftButton);
@@ -286,9 +286,9 @@ void PatchAndPalTest::palFileFillsOnlyTheActiveSlot() {
   for (int i = 0; i < PaletteSize; ++i) expected[static_cast<std::size_t>(i)] = i == 0 ? 0x0000FF : i == 1 ? 0x00FF00 : i == 2 ? 0xFF0000 : 0;
   QCOMPARE(h.Slot(2), expected);
   for (int n : {1, 3, 4, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(form.workspace().LastDllPath, before.LastDllPath);
+  QCOMPARE(form.document().workspace().LastDllPath, before.LastDllPath);
   QCOMPARE(form.statusPath_->text(), dll);
-  QCOMPARE(form.workspace().ShownSlotCount, 4);
+  QCOMPARE(form.document().workspace().ShownSlotCount, 4);
   for (int n = 1; n <= SlotCount; ++n) QCOMPARE(form.slotButtons_[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
 }
 

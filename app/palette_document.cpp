@@ -1,0 +1,171 @@
+#include "app/palette_document.h"
+
+#include "app/palette_step.h"
+#include "app/settings_file.h"
+#include "grid/clipboard_record.h"
+#include "grid/colour_text.h"
+#include "grid/gradient.h"
+#include "grid/gradient_modes.h"
+#include "grid/selection.h"
+#include "palette_files/dll_access.h"
+#include "palette_files/palette_file.h"
+
+#include <QUndoStack>
+
+#include <utility>
+
+namespace swatchcraft {
+namespace {
+
+constexpr int UndoLimit = 1000;
+
+}  // namespace
+
+PaletteDocument::PaletteDocument(QString settingsPath, QObject* parent)
+    : QObject(parent), settingsFile_(std::make_unique<SettingsFile>(std::move(settingsPath))), undoStack_(new QUndoStack(this)) {
+  undoStack_->setUndoLimit(UndoLimit);
+  workspace_.Comments = settingsFile_->ReadComments();
+}
+
+PaletteDocument::~PaletteDocument() = default;
+
+const QString& PaletteDocument::settingsPath() const { return settingsFile_->Path(); }
+
+void PaletteDocument::setActiveSlot(int slot) {
+  activeSlot_ = slot;
+  emit changed(Part::ActiveSlot);
+}
+
+void PaletteDocument::anchorSelection(int row, int col) { workspace_.Sel = SingleCellSelection(row, col); }
+
+void PaletteDocument::extendSelection(int row, int col) {
+  ExtendSelection(workspace_.Sel, row, col);
+  emit changed(Part::Selection);
+}
+
+void PaletteDocument::selectAll() {
+  workspace_.Sel = WholeSlotSelection();
+  emit changed(Part::Selection);
+}
+
+void PaletteDocument::selectCell(int row, int col) {
+  workspace_.Sel = SingleCellSelection(row, col);
+  emit changed(Part::Selection);
+}
+
+void PaletteDocument::changeColour(int index, PaletteEntry colour) {
+  edit(QStringLiteral("Change colour"), [&] {
+    PaletteEntry& entry = activeSlotEntries()[static_cast<std::size_t>(index)];
+    entry = WithRgb(entry, colour);
+  });
+  emit changed(Part::Entries);
+}
+
+void PaletteDocument::gradient(GradientMode mode) {
+  switch (mode) {
+    case GradientMode::Rgb:
+      edit(QStringLiteral("Gradient"), [&] { GradientFill(activeSlotEntries(), workspace_.Sel); });
+      break;
+    case GradientMode::Hue:
+      edit(QStringLiteral("Gradient by hue"), [&] { GradientFillByHue(activeSlotEntries(), workspace_.Sel); });
+      break;
+    case GradientMode::Oklab:
+      edit(QStringLiteral("Gradient in OKLab"), [&] { GradientFillOklab(activeSlotEntries(), workspace_.Sel); });
+      break;
+  }
+  emit changed(Part::Entries);
+}
+
+const std::vector<PaletteEntry>& PaletteDocument::copySelection() {
+  workspace_.CopyBuffer = CopySelection(activeSlotEntries(), workspace_.Sel);
+  return workspace_.CopyBuffer;
+}
+
+bool PaletteDocument::paste(const std::function<std::vector<PaletteEntry>()>& fromClipboard) {
+  if (workspace_.CopyBuffer.empty()) workspace_.CopyBuffer = fromClipboard();
+  if (workspace_.CopyBuffer.empty()) return false;
+  edit(QStringLiteral("Paste"), [&] { PasteBuffer(activeSlotEntries(), workspace_.Sel, workspace_.CopyBuffer); });
+  emit changed(Part::Entries);
+  return true;
+}
+
+void PaletteDocument::pasteColours(const ColourText& colours) {
+  edit(QStringLiteral("Paste colours"), [&] { PasteColours(activeSlotEntries(), workspace_.Sel, colours); });
+  emit changed(Part::Entries);
+}
+
+void PaletteDocument::applyFileColours(const FileColours& colours) {
+  edit(QStringLiteral("Open palette file"), [&] { ApplyColours(colours, activeSlotEntries()); });
+  emit changed(Part::Entries);
+}
+
+void PaletteDocument::recordDllPath(std::string path) {
+  workspace_.LastDllPath = std::move(path);
+  emit changed(Part::DllPath);
+}
+
+bool PaletteDocument::readDll(std::string path, std::span<const std::uint8_t> bytes) {
+  workspace_.LastDllPath = std::move(path);
+  bool found = false;
+  edit(QStringLiteral("Open palette DLL"), [&] {
+    const DllReading reading = ReadDllPalettes(bytes, true, workspace_.Palettes);
+    found = reading.Info.Layout != DllLayout::None;
+    if (!found) return;
+    workspace_.ShownSlotCount = reading.ShownSlotCount;
+    slotsAsAtStart_ = false;
+    notePatched(reading.FilledSlotCount);
+  });
+  emit changed(found ? Part::Entries | Part::DllPath | Part::ShownSlots : Part::Entries | Part::DllPath);
+  return found;
+}
+
+void PaletteDocument::showSlots(int count) {
+  workspace_.ShownSlotCount = count;
+  slotsAsAtStart_ = false;
+  emit changed(Part::ShownSlots);
+}
+
+void PaletteDocument::notePatched(int count) {
+  for (int n = 1; n <= count && n <= SlotCount; ++n)
+    workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
+}
+
+void PaletteDocument::noteActiveSlotSaved() {
+  NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot_ - 1)], activeSlotEntries());
+}
+
+bool PaletteDocument::setComment(int index, const std::string& text, QString& reason) {
+  if (!settingsFile_->WriteComment(index, text, reason)) return false;
+  workspace_.Comments[static_cast<std::size_t>(index)] = text;
+  emit changed(Part::Comments);
+  return true;
+}
+
+bool PaletteDocument::edit(const QString& stepName, const std::function<void()>& edit) {
+  const PaletteSlots before = workspace_.Palettes;
+  const PaletteSlots savedBefore = workspace_.Saved;
+  const bool asAtStartBefore = slotsAsAtStart_;
+  PaletteChange change;
+  change.ShownBefore = workspace_.ShownSlotCount;
+  change.ActiveBefore = activeSlot_;
+  edit();
+  change.Runs = ChangedRuns(before, workspace_.Palettes);
+  change.ShownAfter = workspace_.ShownSlotCount;
+  change.ActiveAfter = activeSlot_;
+  if (change.ChangesNothing()) return false;
+  change.SavedRuns = ChangedRuns(savedBefore, workspace_.Saved);
+  undoStack_->push(new PaletteStep(stepName, std::move(change), *this, asAtStartBefore, slotsAsAtStart_));
+  return true;
+}
+
+void PaletteDocument::restore(const PaletteChange& change, bool toBefore, bool asAtStart) {
+  ApplyRuns(workspace_.Palettes, change.Runs, toBefore);
+  ApplySavedRuns(workspace_.Saved, change.SavedRuns, toBefore);
+  workspace_.ShownSlotCount = asAtStart ? SlotCount : toBefore ? change.ShownBefore : change.ShownAfter;
+  slotsAsAtStart_ = asAtStart;
+  activeSlot_ = SlotToShow(change, toBefore, activeSlot_);
+  if (const SlotRun* run = RunOfSlot(change, activeSlot_)) workspace_.Sel = RunSelection(*run);
+  emit changed(Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection);
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,115 @@
+#pragma once
+// The palette document: the workspace of one window (nine slots, the selection, the comments,
+// what files hold), the active slot, the undo stack and the settings file. Its operations are
+// the edits the window offers; each palette edit is one undo step. After every operation it
+// says what may have changed, and the views (grid, colour panel, slot buttons, preview,
+// Readability window) show it. It knows no widget.
+
+#include "model/palette_change.h"
+#include "model/workspace.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QUndoStack;
+
+namespace swatchcraft {
+
+struct ColourText;
+struct FileColours;
+class SettingsFile;
+
+enum class GradientMode { Rgb, Hue, Oklab };
+
+class PaletteDocument final : public QObject {
+  Q_OBJECT
+
+ public:
+  // What an operation may have changed. An operation that came out changing nothing still
+  // reports what it could have changed: the window repaints after every command, as it always has.
+  enum class Part : unsigned {
+    Entries = 1u << 0,     // entries of any slot
+    ActiveSlot = 1u << 1,  // which slot is shown (also written again unchanged)
+    ShownSlots = 1u << 2,  // how many slots are shown, and whether as at start
+    Selection = 1u << 3,
+    Comments = 1u << 4,
+    DllPath = 1u << 5,     // the palette DLL opened last: the preview is recoloured from then on
+  };
+  Q_DECLARE_FLAGS(Parts, Part)
+
+  // Comments are read from `settingsPath` at once.
+  explicit PaletteDocument(QString settingsPath, QObject* parent = nullptr);
+  ~PaletteDocument() override;
+
+  const Workspace& workspace() const { return workspace_; }
+  int activeSlot() const { return activeSlot_; }
+  const Palette& activePalette() const { return workspace_.Palettes[static_cast<std::size_t>(activeSlot_ - 1)]; }
+  // True until a palette DLL sets how many slots are shown: the nine of the start.
+  bool slotsAsAtStart() const { return slotsAsAtStart_; }
+  bool hasUnsavedWork() const { return HasUnsavedWork(workspace_, activeSlot_); }
+  QUndoStack* undoStack() const { return undoStack_; }
+  const QString& settingsPath() const;
+
+  // Slots and selection. Switching to the slot shown is a switch too: the views show it again.
+  void setActiveSlot(int slot);
+  // A pointer press: the selection starts at one cell, shown when the release extends it.
+  void anchorSelection(int row, int col);
+  void extendSelection(int row, int col);
+  void selectAll();
+  void selectCell(int row, int col);
+
+  // Palette edits on the active slot, each one undo step when it changes something.
+  void changeColour(int index, PaletteEntry colour);  // the entry's extra byte stays
+  void gradient(GradientMode mode);                   // over the selection
+  // The selection's colours, kept for a later paste in this window.
+  const std::vector<PaletteEntry>& copySelection();
+  // Pastes what was copied here, or else what `fromClipboard` gives; false when neither holds
+  // a colour (nothing happens then).
+  bool paste(const std::function<std::vector<PaletteEntry>()>& fromClipboard);
+  void pasteColours(const ColourText& colours);  // colours found in a text
+  void applyFileColours(const FileColours& colours);  // a palette file opened into the active slot
+
+  // Palette DLLs and files. The path of a palette DLL is recorded even when nothing was read
+  // from it: a later patch copies it over an empty target.
+  void recordDllPath(std::string path);
+  // Records the path and reads the palettes in the file's bytes (after consent to search, where
+  // asked); false when none were found, which changes no palette.
+  bool readDll(std::string path, std::span<const std::uint8_t> bytes);
+  // Shows slots 1 to `count`, as a palette DLL of that many slots does, without reading one:
+  // no undo step.
+  void showSlots(int count);
+  void notePatched(int count);  // slots 1 to `count` now match a file
+  void noteActiveSlotSaved();   // the active slot's colours are in a palette file
+
+  // Stores the comment of `index` in the settings file, then in the document; false leaves both
+  // as they were and gives the reason.
+  bool setComment(int index, const std::string& text, QString& reason);
+
+  // Puts one side of an undo step back (the step's own work).
+  void restore(const PaletteChange& change, bool toBefore, bool asAtStart);
+
+ signals:
+  void changed(swatchcraft::PaletteDocument::Parts what);
+
+ private:
+  // Runs `edit` on the workspace and records what it changed as one undo step; a change of
+  // nothing records nothing. Returns whether anything changed.
+  bool edit(const QString& stepName, const std::function<void()>& edit);
+  Palette& activeSlotEntries() { return workspace_.Palettes[static_cast<std::size_t>(activeSlot_ - 1)]; }
+
+  Workspace workspace_;
+  int activeSlot_ = 1;
+  bool slotsAsAtStart_ = true;
+  std::unique_ptr<SettingsFile> settingsFile_;
+  QUndoStack* undoStack_ = nullptr;  // at most 1,000 steps; the oldest go first
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(PaletteDocument::Parts)
+
+}  // namespace swatchcraft

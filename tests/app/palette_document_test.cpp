@@ -1,0 +1,125 @@
+// The palette document without a window: its edits are undo steps that act on it alone, and
+// every operation reports what it may have changed.
+
+#include "app/palette_document.h"
+#include "editing/editing_fixtures.h"
+#include "grid/colour_text.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+
+using namespace swatchcraft;
+using Part = PaletteDocument::Part;
+using Parts = PaletteDocument::Parts;
+
+Q_DECLARE_METATYPE(Parts)
+
+class PaletteDocumentTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void editsAreStepsThatUndoAndRedoOnTheDocument();
+  void everyOperationSaysWhatItMayHaveChanged();
+};
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+
+}  // namespace
+
+void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
+  QTemporaryDir folder;
+  PaletteDocument document(folder.filePath(QStringLiteral("swatchcraft.ini")));
+  QUndoStack& steps = *document.undoStack();
+  const Workspace start = document.workspace();
+
+  // Four slots read: the shown number and the record of what the file holds come with the step.
+  const QByteArray dll = editing::KnownSizeDll({{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}});
+  QVERIFY(document.readDll("in.dll", Bytes(dll)));
+  QCOMPARE(document.workspace().ShownSlotCount, 4);
+  QVERIFY(!document.slotsAsAtStart());
+  QVERIFY(!document.hasUnsavedWork());
+  const Workspace read = document.workspace();
+
+  document.setActiveSlot(2);
+  document.selectCell(0, 1);
+  document.changeColour(1, 0xFFABCDEFu);  // the extra byte stays the entry's own
+  QCOMPARE(document.workspace().Palettes[1][1], 0x55ABCDEFu);
+  QVERIFY(document.hasUnsavedWork());
+  QCOMPARE(steps.count(), 2);
+  QCOMPARE(steps.undoText(), QStringLiteral("Change colour"));
+
+  // A switch of slot between steps: undoing the colour shows the slot it changed again.
+  document.setActiveSlot(3);
+  steps.undo();
+  QCOMPARE(document.activeSlot(), 2);
+  QCOMPARE(document.workspace().Palettes, read.Palettes);
+  QCOMPARE(document.workspace().Sel, (Selection{0, 1, 0, 1}));
+  QVERIFY(!document.hasUnsavedWork());
+
+  steps.undo();
+  QCOMPARE(document.workspace().Palettes, start.Palettes);
+  QCOMPARE(document.workspace().Saved, start.Saved);
+  QCOMPARE(document.workspace().ShownSlotCount, SlotCount);
+  QVERIFY(document.slotsAsAtStart());
+
+  steps.redo();
+  steps.redo();
+  QCOMPARE(document.workspace().Palettes[1][1], 0x55ABCDEFu);
+  QCOMPARE(document.workspace().ShownSlotCount, 4);
+  QVERIFY(!document.slotsAsAtStart());
+
+  // An edit that changes nothing is no step.
+  document.changeColour(1, 0x00ABCDEFu);
+  QCOMPARE(steps.count(), 2);
+}
+
+void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
+  QTemporaryDir folder;
+  PaletteDocument document(folder.filePath(QStringLiteral("swatchcraft.ini")));
+  QSignalSpy spy(&document, &PaletteDocument::changed);
+  const QByteArray dll = editing::KnownSizeDll({{{0, 0x00102030u}}});
+  QString reason;
+  struct Operation {
+    const char* what;
+    std::function<void()> run;
+    std::optional<Parts> reported;  // none: no signal
+  };
+  const Operation operations[] = {
+      {"slot switch", [&] { document.setActiveSlot(4); }, Part::ActiveSlot},
+      {"the same slot again", [&] { document.setActiveSlot(4); }, Part::ActiveSlot},
+      {"press on a cell", [&] { document.anchorSelection(1, 2); }, std::nullopt},
+      {"release elsewhere", [&] { document.extendSelection(3, 4); }, Part::Selection},
+      {"select all", [&] { document.selectAll(); }, Part::Selection},
+      {"a colour that changes nothing", [&] { document.changeColour(5, 0); }, Part::Entries},
+      {"gradient", [&] { document.gradient(GradientMode::Oklab); }, Part::Entries},
+      {"paste with nothing to paste", [&] { QVERIFY(!document.paste([] { return std::vector<PaletteEntry>{}; })); }, std::nullopt},
+      {"paste from the clipboard", [&] { QVERIFY(document.paste([] { return std::vector<PaletteEntry>{0x123456u}; })); }, Part::Entries},
+      {"comment", [&] { QVERIFY(document.setComment(7, "sky", reason)); }, Part::Comments},
+      {"a palette DLL that cannot be read", [&] { document.recordDllPath("gone.dll"); }, Part::DllPath},
+      {"a palette DLL read", [&] { QVERIFY(document.readDll("in.dll", Bytes(dll))); },
+       Part::Entries | Part::DllPath | Part::ShownSlots},
+      {"undo", [&] { document.undoStack()->undo(); }, Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
+      {"patched", [&] { document.notePatched(4); }, std::nullopt},
+  };
+  for (const Operation& operation : operations) {
+    spy.clear();
+    operation.run();
+    if (!operation.reported) {
+      QVERIFY2(spy.isEmpty(), operation.what);
+      continue;
+    }
+    QVERIFY2(spy.size() == 1, operation.what);
+    QVERIFY2(spy.at(0).at(0).value<Parts>() == *operation.reported, operation.what);
+  }
+  QCOMPARE(document.workspace().Comments[7], std::string("sky"));
+  QCOMPARE(document.workspace().LastDllPath, std::string("in.dll"));
+}
+
+QTEST_MAIN(PaletteDocumentTest)
+#include "palette_document_test.moc"
