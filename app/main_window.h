@@ -133,7 +133,7 @@ class MainWindow final : public QMainWindow {
   void showError(const FileError& error);  // the file library's message as a sentence
   void createUndoCommands();  // the undo stack's actions, buttons and menu items
   bool commentEditUndoKey(QEvent* event);  // the comment box keeps its own undo keys
-  static QString openFilters();                  // the open dialog's filter list
+  static QString openFilters();
   bool openPaletteFile(const QString& fileName);  // false when nothing was read (after saying why)
 
   Dialogs& dialogs_;
@@ -143,7 +143,6 @@ class MainWindow final : public QMainWindow {
   bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
   bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
 
- public:
   // The designed controls; each objectName is the member name without the underscore.
   QWidget* toolColumn_ = nullptr;
   QWidget* fileToolBar_ = nullptr;
@@ -176,8 +175,6 @@ class MainWindow final : public QMainWindow {
   ReadabilityWindow* readabilityWindow_ = nullptr;  // made when first asked for
   QAction* undoAction_ = nullptr;  // in gridMenu_, named for the step they take back or do again
   QAction* redoAction_ = nullptr;
-
- private:
   QTimer* feedbackTimer_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it

@@ -54,7 +54,7 @@ QImage ToQImage(const RgbImage& image) {
 // Seven rows, every one in view: no scrolling, no editing, a click picks a whole row.
 QTableWidget* MakePairTable(QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, parent);
-  table->setObjectName(QStringLiteral("PairTable"));
+  table->setObjectName(QStringLiteral("pairTable"));
   table->setHorizontalHeaderLabels({QStringLiteral("Foreground"), QStringLiteral("Background"), QStringLiteral("Role"),
                                     QStringLiteral("Contrast"), QStringLiteral("Level")});
   table->verticalHeader()->hide();
@@ -82,81 +82,81 @@ QTableWidget* MakePairTable(QWidget* parent) {
 
 ReadabilityWindow::ReadabilityWindow(const PaletteDocument& document, const RgbImage& picture, QWidget* parent)
     : QWidget(parent, Qt::Window), document_(document), picture_(picture) {
-  setObjectName(QStringLiteral("ReadabilityWindow"));
+  setObjectName(QStringLiteral("readabilityWindow"));
   setWindowTitle(QStringLiteral("Readability"));
 
-  VisionChoice = new QComboBox(this);
-  VisionChoice->setObjectName(QStringLiteral("VisionChoice"));
-  for (const Vision v : Visions) VisionChoice->addItem(Text(VisionTitle(v)));
+  visionChoice_ = new QComboBox(this);
+  visionChoice_->setObjectName(QStringLiteral("visionChoice"));
+  for (const Vision v : Visions) visionChoice_->addItem(Text(VisionTitle(v)));
   auto* visionLabel = new QLabel(QStringLiteral("Vision"), this);
-  visionLabel->setBuddy(VisionChoice);
+  visionLabel->setBuddy(visionChoice_);
 
-  PairTable = MakePairTable(this);
-  connect(PairTable, &QTableWidget::cellClicked, this, [this](int row, int) {
+  pairTable_ = MakePairTable(this);
+  connect(pairTable_, &QTableWidget::cellClicked, this, [this](int row, int) {
     emit entryPicked(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
   });
 
-  ScreenPreview = new QLabel(this);
-  ScreenPreview->setObjectName(QStringLiteral("ScreenPreview"));
-  ScreenPreview->setFixedSize(176, 220);
+  screenPreview_ = new QLabel(this);
+  screenPreview_->setObjectName(QStringLiteral("screenPreview"));
+  screenPreview_->setFixedSize(176, 220);
 
   auto* choiceRow = new QHBoxLayout;
   choiceRow->addWidget(visionLabel);
-  choiceRow->addWidget(VisionChoice);
+  choiceRow->addWidget(visionChoice_);
   choiceRow->addStretch();
   auto* body = new QHBoxLayout;
-  body->addWidget(PairTable, 1);
-  body->addWidget(ScreenPreview, 0, Qt::AlignTop);
+  body->addWidget(pairTable_, 1);
+  body->addWidget(screenPreview_, 0, Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // the window is as large as its table and picture
   layout->addLayout(choiceRow);
   layout->addLayout(body);
 
-  connect(VisionChoice, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
-  connect(&document_, &PaletteDocument::changed, this, [this] { Refresh(); });
+  connect(visionChoice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  connect(&document_, &PaletteDocument::changed, this, [this] { refresh(); });
 }
 
-Vision ReadabilityWindow::ChosenVision() const {
-  return Visions[static_cast<std::size_t>(std::max(0, VisionChoice->currentIndex()))];
+Vision ReadabilityWindow::chosenVision() const {
+  return Visions[static_cast<std::size_t>(std::max(0, visionChoice_->currentIndex()))];
 }
 
 void ReadabilityWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  Refresh();
+  refresh();
 }
 
-void ReadabilityWindow::Refresh() {
+void ReadabilityWindow::refresh() {
   if (!isVisible()) return;
   const Palette& slot = document_.activePalette();
-  const Shown now{slot, !document_.workspace().LastDllPath.empty(), ChosenVision()};
+  const Shown now{slot, !document_.workspace().LastDllPath.empty(), chosenVision()};
   // A selection drag repaints the grid at every cell; nothing here changes then.
   if (shown_ == now) return;
   shown_ = now;
-  FillTable(slot, now.Seen);
-  FillPreview(slot, now.Recoloured, now.Seen);
+  fillTable(slot, now.Seen);
+  fillPreview(slot, now.Recoloured, now.Seen);
 }
 
-void ReadabilityWindow::FillTable(const Palette& slot, Vision vision) {
+void ReadabilityWindow::fillTable(const Palette& slot, Vision vision) {
   const auto results = CheckReadability(slot, vision);
   for (int row = 0; row < static_cast<int>(results.size()); ++row) {
     const PairResult& r = results[static_cast<std::size_t>(row)];
-    PairTable->setItem(row, ForegroundColumn, SwatchCell(r.Pair.Foreground, r.ForegroundSeen));
-    PairTable->setItem(row, BackgroundColumn, SwatchCell(r.Pair.Background, r.BackgroundSeen));
-    PairTable->setItem(row, RoleColumn, Cell(Text(r.Pair.Role)));
+    pairTable_->setItem(row, ForegroundColumn, SwatchCell(r.Pair.Foreground, r.ForegroundSeen));
+    pairTable_->setItem(row, BackgroundColumn, SwatchCell(r.Pair.Background, r.BackgroundSeen));
+    pairTable_->setItem(row, RoleColumn, Cell(Text(r.Pair.Role)));
     QTableWidgetItem* ratio = Cell(QString::fromStdString(FormatRatio(r.Ratio)));
     ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PairTable->setItem(row, RatioColumn, ratio);
-    PairTable->setItem(row, LevelColumn, Cell(Text(r.Verdict())));
+    pairTable_->setItem(row, RatioColumn, ratio);
+    pairTable_->setItem(row, LevelColumn, Cell(Text(r.Verdict())));
   }
   // Every row and column in view, no scrolling.
-  const int frame = 2 * PairTable->frameWidth();
-  PairTable->setFixedSize(PairTable->horizontalHeader()->length() + frame,
-                          PairTable->horizontalHeader()->height() + PairTable->verticalHeader()->length() + frame);
+  const int frame = 2 * pairTable_->frameWidth();
+  pairTable_->setFixedSize(pairTable_->horizontalHeader()->length() + frame,
+                          pairTable_->horizontalHeader()->height() + pairTable_->verticalHeader()->length() + frame);
 }
 
-void ReadabilityWindow::FillPreview(const Palette& slot, bool recoloured, Vision vision) {
+void ReadabilityWindow::fillPreview(const Palette& slot, bool recoloured, Vision vision) {
   const RgbImage seen = SimulateVision(recoloured ? Recolour(picture_, slot) : picture_, vision);
-  ScreenPreview->setPixmap(QPixmap::fromImage(ToQImage(seen)));
+  screenPreview_->setPixmap(QPixmap::fromImage(ToQImage(seen)));
 }
 
 }  // namespace swatchcraft

@@ -26,14 +26,6 @@ class ReadabilityWindow final : public QWidget {
   // `picture`: the phone screen as built in, which the preview recolours.
   ReadabilityWindow(const PaletteDocument& document, const RgbImage& picture, QWidget* parent);
 
-  // Shows the active slot as it stands; does nothing while the window is hidden.
-  void Refresh();
-  Vision ChosenVision() const;
-
-  QComboBox* VisionChoice = nullptr;
-  QTableWidget* PairTable = nullptr;
-  QLabel* ScreenPreview = nullptr;
-
  signals:
   void entryPicked(int index);  // a click on a row: its foreground entry
 
@@ -49,12 +41,19 @@ class ReadabilityWindow final : public QWidget {
     Vision Seen = Vision::Normal;
     friend bool operator==(const Shown&, const Shown&) = default;
   };
-  void FillTable(const Palette& slot, Vision vision);
-  void FillPreview(const Palette& slot, bool recoloured, Vision vision);
+  // Shows the active slot as it stands; does nothing while the window is hidden.
+  void refresh();
+  Vision chosenVision() const;
+  void fillTable(const Palette& slot, Vision vision);
+  void fillPreview(const Palette& slot, bool recoloured, Vision vision);
 
   const PaletteDocument& document_;
   const RgbImage& picture_;
   std::optional<Shown> shown_;
+  // Each objectName is the member name without the underscore.
+  QComboBox* visionChoice_ = nullptr;
+  QTableWidget* pairTable_ = nullptr;
+  QLabel* screenPreview_ = nullptr;
 };
 
 }  // namespace swatchcraft

@@ -6,6 +6,7 @@
 #include "app/bench/bench_dialogs.h"
 #include "app/main_window.h"
 #include "grid/swatch_grid.h"
+#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,7 +57,7 @@ struct OpenedWindow {
   OpenedWindow() {
     Form = std::make_unique<MainWindow>(Dialogs, Folder.filePath(QStringLiteral("bench.ini")), QStringList{});
     Form->show();
-    while (Form->grid_->CornerPaintCount() == 0) QApplication::processEvents();
+    while (child<SwatchGrid>(*Form, "grid")->CornerPaintCount() == 0) QApplication::processEvents();
     QByteArray bytes(21256, '\0');
     std::mt19937 random(7);
     for (auto& b : bytes) b = static_cast<char>(random());

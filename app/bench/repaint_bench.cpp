@@ -27,7 +27,7 @@ OpenedWindow& TheWindow() { return *window; }
 // the preview and repaints the grid at each switch.
 void BM_GridRepaintAll(benchmark::State& state) {
   MainWindow& form = *TheWindow().Form;
-  SwatchGrid& grid = *form.grid_;
+  SwatchGrid& grid = *child<SwatchGrid>(form, "grid");
   if (!TheWindow().Opened()) state.SkipWithError("the palette DLL did not open");
   const int paints = grid.CornerPaintCount();
   const int rebuilds = form.previewRebuildCount();
@@ -46,7 +46,8 @@ void BM_GridRepaintAll(benchmark::State& state) {
 void BM_GridRepaintUnchanged(benchmark::State& state) {
   MainWindow& form = *TheWindow().Form;
   const int rebuilds = form.previewRebuildCount();
-  for (auto _ : state) form.grid_->RepaintAll();
+  SwatchGrid& grid = *child<SwatchGrid>(form, "grid");
+  for (auto _ : state) grid.RepaintAll();
   if (form.previewRebuildCount() != rebuilds) state.SkipWithError("an unchanged repaint rebuilt the preview");
 }
 
@@ -64,7 +65,7 @@ void BM_ChangeColour(benchmark::State& state) {
 
 void BM_PlainCellsRepaint(benchmark::State& state) {
   if (!plainCells) {
-    plainCells = std::make_unique<PlainCells>(TheWindow().Form->grid_->font());
+    plainCells = std::make_unique<PlainCells>(child<SwatchGrid>(*TheWindow().Form, "grid")->font());
     plainCells->show();
     while (plainCells->Paints == 0) QApplication::processEvents();
   }

@@ -74,10 +74,10 @@ struct Samples {
 struct Bench {
   bench::OpenedWindow Window;
   MainWindow& Form = *Window.Form;
-  SwatchGrid& Grid = *Form.grid_;
+  SwatchGrid& Grid = *child<SwatchGrid>(Form, "grid");
   bench::PlainCells Plain{Grid.font()};
   PaintCounter GridPaints{&Grid};
-  PaintCounter PreviewPaints{Form.preview_};
+  PaintCounter PreviewPaints{child<QLabel>(Form, "preview")};
   Samples PlainTimes, RepaintTimes, DragTimes, CornerDragTimes, SlotTimes;
   // The repaints alternate slots 3 and 4, the switches slots 1 and 2: each always changes the slot.
   int RepaintSlot = 2;
@@ -131,7 +131,7 @@ struct Bench {
   }
 
   [[gnu::noinline]] void SlotSwitch() {
-    QToolButton* button = Form.slotButtons_[static_cast<std::size_t>(SwitchTo)];
+    QToolButton* button = SlotButtons(Form)[static_cast<std::size_t>(SwitchTo)];
     const QPoint at = button->rect().center();
     const int rebuilds = Form.previewRebuildCount();
     const int shown = PreviewPaints.Paints;

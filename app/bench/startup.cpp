@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     swatchcraft::MainWindow window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
     window.show();
     window.activateWindow();
-    while (window.grid_->CornerPaintCount() == 0) QApplication::processEvents();
+    while (swatchcraft::child<swatchcraft::SwatchGrid>(window, "grid")->CornerPaintCount() == 0) QApplication::processEvents();
     Report(start, folder);
   } else {
     swatchcraft::bench::BareWindow bare;

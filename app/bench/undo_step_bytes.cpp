@@ -13,6 +13,7 @@
 #include "app/palette_step.h"
 #include "grid/swatch_grid.h"
 #include "palette_files/dll_layout.h"
+#include "tests/support/window_controls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
   BenchDialogs dialogs;
   MainWindow form(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
   form.show();
-  while (form.grid_->CornerPaintCount() == 0) QApplication::processEvents();
+  while (child<SwatchGrid>(form, "grid")->CornerPaintCount() == 0) QApplication::processEvents();
 
   const QString pals[] = {PalFile(folder, 1), PalFile(folder, 2)};
   const QString knownDlls[] = {DllFile(folder, 4, 1), DllFile(folder, 4, 2)};

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "grid/swatch_grid.h"
+#include "tests/support/window_controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ struct Harness {
     return *Form;
   }
 
-  SwatchGrid& Grid() const { return *Form->grid_; }
+  SwatchGrid& Grid() const { return *child<SwatchGrid>(*Form, "grid"); }
   const Palette& Slot(int n) const { return Form->document().workspace().Palettes[static_cast<std::size_t>(n - 1)]; }
 
   static void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -30,7 +30,7 @@ class MainWindowTest : public QObject {
   void designedLayout_data();
   void designedLayout();
   void startsEmptyWithTheGridFocused();
-  void onlyPanel2FollowsTheWindow();
+  void onlyTheWorkAreaFollowsTheWindow();
   void neverSmallerThanTheDesignedSize();
   void aLongPathKeepsTheWindowsSize();
   void slotButtonsSwitchAndRepaint();
@@ -87,7 +87,7 @@ void MainWindowTest::aLongPathKeepsTheWindowsSize() {
   const QString dll = h.Path(QString(150, QLatin1Char('d')) + QStringLiteral("/theme.dll"));
   Harness::WriteFile(dll, QByteArray(21256, '\0'));
   form.openPalette(dll);
-  QCOMPARE(form.statusPath_->text(), dll);
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), dll);
   QCoreApplication::processEvents();
   QCOMPARE(form.size(), designed);
   QVERIFY(form.minimumSizeHint().width() <= designed.width());
@@ -98,24 +98,24 @@ void MainWindowTest::startsEmptyWithTheGridFocused() {
   MainWindow& form = h.Start();
   QCOMPARE(form.windowTitle(), QStringLiteral("Swatchcraft"));
   QCOMPARE(form.document().activeSlot(), 1);
-  for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(Qt::black));
+  for (auto* b : SlotButtons(form)) QVERIFY(b->isVisible());
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("000000"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), QColor(Qt::black));
   QVERIFY(h.Grid().hasFocus());
-  QCOMPARE(form.statusPath_->text(), QString());
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), QString());
   const QImage grid = h.GridImage();
   for (int i = 0; i < 256; ++i) QCOMPARE(grid.pixelColor(SwatchGrid::CellRect(i % 16, i / 16).topLeft() + QPoint(1, 20)), QColor(Qt::black));
 }
 
-void MainWindowTest::onlyPanel2FollowsTheWindow() {
+void MainWindowTest::onlyTheWorkAreaFollowsTheWindow() {
   Harness h;
   MainWindow& form = h.Start();
   form.resize(800, 600);
-  QTRY_COMPARE(form.workArea_->size(), QSize(800 - 36, 600 - 19));
-  QCOMPARE(form.gridFrame_->width(), 423);
-  QCOMPARE(form.grid_->geometry(), QRect(9, 18, 403, 403));
-  QCOMPARE(form.commentEdit_->geometry(), QRect(433, 52, 169, 21));
-  QCOMPARE(form.slotPanel_->geometry(), QRect(1, 600 - 19 - 1 - 74, 421, 74));
+  QTRY_COMPARE(child<QWidget>(form, "workArea")->size(), QSize(800 - 36, 600 - 19));
+  QCOMPARE(child<QFrame>(form, "gridFrame")->width(), 423);
+  QCOMPARE(child<SwatchGrid>(form, "grid")->geometry(), QRect(9, 18, 403, 403));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->geometry(), QRect(433, 52, 169, 21));
+  QCOMPARE(child<QWidget>(form, "slotPanel")->geometry(), QRect(1, 600 - 19 - 1 - 74, 421, 74));
 }
 
 void MainWindowTest::neverSmallerThanTheDesignedSize() {
@@ -126,27 +126,27 @@ void MainWindowTest::neverSmallerThanTheDesignedSize() {
   QCoreApplication::processEvents();
   QCOMPARE(form.size(), QSize(647, 517));
   // The slot buttons and the small tool bar stay below the grid.
-  QVERIFY(form.slotPanel_->geometry().top() > form.grid_->geometry().bottom());
-  QCOMPARE(form.workArea_->size(), QSize(611, 498));
+  QVERIFY(child<QWidget>(form, "slotPanel")->geometry().top() > child<SwatchGrid>(form, "grid")->geometry().bottom());
+  QCOMPARE(child<QWidget>(form, "workArea")->size(), QSize(611, 498));
 }
 
 void MainWindowTest::slotButtonsSwitchAndRepaint() {
   Harness h;
   MainWindow& form = h.Start();
   const int before = h.Grid().CornerPaintCount();
-  QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[2], Qt::LeftButton);
   QCOMPARE(form.document().activeSlot(), 3);
   QVERIFY(h.Grid().CornerPaintCount() > before);
   // Pressing the button that is down keeps it down and still repaints.
   const int again = h.Grid().CornerPaintCount();
-  QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[2], Qt::LeftButton);
   QCOMPARE(form.document().activeSlot(), 3);
   QVERIFY(h.Grid().CornerPaintCount() > again);
   for (int n = 1; n <= 9; ++n) {
     QTest::keyClick(&h.Grid(), static_cast<Qt::Key>(Qt::Key_F1 + n - 1), Qt::ControlModifier);
     QCOMPARE(form.document().activeSlot(), n);
     int down = 0;
-    for (auto* b : form.slotButtons_) down += b->isChecked();
+    for (auto* b : SlotButtons(form)) down += b->isChecked();
     QCOMPARE(down, 1);
   }
 }
@@ -164,10 +164,10 @@ void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
   QCOMPARE(h.Grid().CornerPaintCount(), before);
   const int lefts[] = {138, 174, 210, 246};
   for (int n = 1; n <= 9; ++n) {
-    QCOMPARE(form.slotButtons_[n - 1]->isVisible(), n <= 4);
-    if (n <= 4) QCOMPARE(form.slotButtons_[n - 1]->x(), lefts[n - 1]);
+    QCOMPARE(SlotButtons(form)[n - 1]->isVisible(), n <= 4);
+    if (n <= 4) QCOMPARE(SlotButtons(form)[n - 1]->x(), lefts[n - 1]);
   }
-  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   QCOMPARE(form.document().activeSlot(), 2);
 }
 
@@ -177,32 +177,32 @@ void MainWindowTest::colourPanelFollowsTheActiveSlot() {
   form.openPalette(h.PalFile(QStringLiteral("one.pal"), {0x0000FF, 0x00FF00}));  // slot 1
   h.Grid().setFocus();
   h.ClickCell(1, 0);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("00FF00"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("00FF00"));
   // The switch shows the same cell in slot 2 at once, not slot 1's colour.
-  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(Qt::black));
+  QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("000000"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), QColor(Qt::black));
   QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
   QCOMPARE(form.document().activeSlot(), 1);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("00FF00"));
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("00FF00"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
 void MainWindowTest::shortcutsFollowTheFocus() {
   Harness h;
   MainWindow& form = h.Start();
-  form.commentEdit_->setFocus();
-  form.commentEdit_->setText(QStringLiteral("warm"));
-  form.commentEdit_->selectAll();
-  QTest::keyClick(form.commentEdit_, Qt::Key_C, Qt::ControlModifier);
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  child<QLineEdit>(form, "commentEdit")->setText(QStringLiteral("warm"));
+  child<QLineEdit>(form, "commentEdit")->selectAll();
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_C, Qt::ControlModifier);
   QVERIFY(form.document().workspace().CopyBuffer.empty());  // the box copied its text, not the swatches
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("warm"));
   const int before = h.Grid().CornerPaintCount();
-  QTest::keyClick(form.commentEdit_, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_G, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), before);  // no gradient from the comment box
-  QTest::keyClick(form.commentEdit_, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_A, Qt::ControlModifier);
   QCOMPARE(form.document().workspace().Sel, (Selection{0, 0, 15, 15}));  // "Select all" wins over the box's own
-  QTest::keyClick(form.commentEdit_, Qt::Key_F3, Qt::ControlModifier);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_F3, Qt::ControlModifier);
   QCOMPARE(form.document().activeSlot(), 3);
 
   h.ClickCell(0, 0);
@@ -217,8 +217,8 @@ void MainWindowTest::onlyGridAndCommentBoxTakeTheFocus() {
   MainWindow& form = h.Start();
   QVERIFY(h.Grid().hasFocus());
   QTest::keyClick(&h.Grid(), Qt::Key_Tab);
-  QVERIFY(form.commentEdit_->hasFocus());
-  QTest::keyClick(form.commentEdit_, Qt::Key_Tab);
+  QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Tab);
   QVERIFY(h.Grid().hasFocus());
   int takers = 0;
   for (QWidget* w : form.findChildren<QWidget*>())
@@ -259,10 +259,10 @@ void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
   form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0x112233, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x445566}));
   h.Grid().setFocus();
   QTest::keyClick(&h.Grid(), Qt::Key_Right);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("332211"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("332211"));
   QTest::keyClick(&h.Grid(), Qt::Key_Down);
   QCOMPARE(h.Grid().Row(), 1);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("665544"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("665544"));
   QTest::keyClick(&h.Grid(), Qt::Key_End);
   QCOMPARE(h.Grid().Col(), 15);
   QTest::keyClick(&h.Grid(), Qt::Key_PageDown);
@@ -271,22 +271,22 @@ void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
   QTest::keyClick(&h.Grid(), Qt::Key_PageUp);
   QCOMPARE(h.Grid().Row(), 0);
   QCOMPARE(h.Grid().Col(), 0);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("000000"));
 }
 
 void MainWindowTest::hintsOnTheRightButtons() {
   Harness h;
   MainWindow& form = h.Start();
-  QCOMPARE(form.openButton_->toolTip(), QStringLiteral("Open file"));
-  QCOMPARE(form.patchButton_->toolTip(), QStringLiteral("Patch palette dll"));
-  QCOMPARE(form.savePaletteFileButton_->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
-  QCOMPARE(form.gradientButton_->toolTip(), QStringLiteral("Gradient for colors"));
-  QVERIFY(form.copyButton_->toolTip().isEmpty());
-  QVERIFY(form.pasteButton_->toolTip().isEmpty());
-  QCOMPARE(form.patchButton_->geometry().top() - form.openButton_->geometry().top(), 33);
-  QCOMPARE(form.copyButton_->x() - form.gradientButton_->x(), 23);
+  QCOMPARE(child<QToolButton>(form, "openButton")->toolTip(), QStringLiteral("Open file"));
+  QCOMPARE(child<QToolButton>(form, "patchButton")->toolTip(), QStringLiteral("Patch palette dll"));
+  QCOMPARE(child<QToolButton>(form, "savePaletteFileButton")->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
+  QCOMPARE(child<QToolButton>(form, "gradientButton")->toolTip(), QStringLiteral("Gradient for colors"));
+  QVERIFY(child<QToolButton>(form, "copyButton")->toolTip().isEmpty());
+  QVERIFY(child<QToolButton>(form, "pasteButton")->toolTip().isEmpty());
+  QCOMPARE(child<QToolButton>(form, "patchButton")->geometry().top() - child<QToolButton>(form, "openButton")->geometry().top(), 33);
+  QCOMPARE(child<QToolButton>(form, "copyButton")->x() - child<QToolButton>(form, "gradientButton")->x(), 23);
   QStringList popup;
-  for (QAction* a : form.gridMenu_->actions()) popup << a->text();
+  for (QAction* a : child<QMenu>(form, "gridMenu")->actions()) popup << a->text();
   QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"),
                                QStringLiteral("Gradient in OKLab"), QStringLiteral("Copy"), QStringLiteral("Copy as text"),
                                QStringLiteral("Paste"), QStringLiteral("Paste colours from text"),

@@ -60,11 +60,11 @@ int Run(Harness& h, const QString& settings, const QStringList& args) {
   } else if (command == QLatin1String("type")) {
     const int cell = args.value(1).toInt(nullptr, 16);
     h.ClickCell(cell % 16, cell / 16);
-    QTest::mouseClick(form.commentEdit_, Qt::LeftButton);
-    form.commentEdit_->end(false);
+    QTest::mouseClick(child<QLineEdit>(form, "commentEdit"), Qt::LeftButton);
+    child<QLineEdit>(form, "commentEdit")->end(false);
     const int pause = args.value(3).toInt();
     for (const QChar c : args.value(2)) {
-      QTest::keyClick(form.commentEdit_, c.toLatin1());
+      QTest::keyClick(child<QLineEdit>(form, "commentEdit"), c.toLatin1());
       if (pause > 0) QTest::qWait(pause);
     }
   } else {

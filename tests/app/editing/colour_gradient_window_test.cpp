@@ -65,15 +65,15 @@ void ColourGradientWindowTest::pickColour() {
   MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   h.ClickCell(index % 16, index / 16);
-  form.commentEdit_->setText(QStringLiteral("left alone"));
+  child<QLineEdit>(form, "commentEdit")->setText(QStringLiteral("left alone"));
   if (answer >= 0) h.Dialogs.ColourAnswers.push_back(static_cast<std::uint32_t>(answer));
   const QStringList logBefore = h.Dialogs.Log;
   const int paints = SettledCornerPaints(h);
 
   switch (trigger) {
     case Trigger::DoubleClick: QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index)); break;
-    case Trigger::ColourButton: QTest::mouseClick(form.colourButton_, Qt::LeftButton); break;
-    case Trigger::ColourPanel: QTest::mouseClick(form.colourPanel_, Qt::LeftButton); break;
+    case Trigger::ColourButton: QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton); break;
+    case Trigger::ColourPanel: QTest::mouseClick(child<QLabel>(form, "colourPanel"), Qt::LeftButton); break;
   }
   const bool cancelled = answer < 0;
   // The dialog opens once, on the entry's colour without its extra byte.
@@ -84,11 +84,11 @@ void ColourGradientWindowTest::pickColour() {
   QCOMPARE(h.Grid().CornerPaintCount() > paints, !cancelled);
   if (trigger == Trigger::DoubleClick) QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
 
-  QCOMPARE(form.colourPanel_->text(), panelText);
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), panelText);
   const QColor shown(expected & 0xFF, (expected >> 8) & 0xFF, (expected >> 16) & 0xFF);
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), shown);
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::WindowText), QColor(255 - shown.red(), 255 - shown.green(), 255 - shown.blue()));
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("left alone"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), shown);
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText), QColor(255 - shown.red(), 255 - shown.green(), 255 - shown.blue()));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("left alone"));
   // The swatch shows the new colour.
   const QImage grid = h.GridImage();
   QVERIFY(InkInCell(grid, index, shown) > 300);
@@ -164,23 +164,23 @@ void ColourGradientWindowTest::gradient() {
   Drag(h, from, to);
   QCOMPARE(form.document().workspace().Sel, Run(from, to));
   const Palette before = h.Slot(1);
-  const QString panel = form.colourPanel_->text();
+  const QString panel = child<QLabel>(form, "colourPanel")->text();
   const int paints = SettledCornerPaints(h);
 
   if (trigger == QLatin1String("Ctrl+G")) {
     QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
   } else if (trigger == QLatin1String("gradientButton")) {
-    QTest::mouseClick(form.gradientButton_, Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(form, "gradientButton"), Qt::LeftButton);
   } else {
-    form.commentEdit_->setFocus();
-    QTest::keyClick(form.commentEdit_, Qt::Key_G, Qt::ControlModifier);
+    child<QLineEdit>(form, "commentEdit")->setFocus();
+    QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_G, Qt::ControlModifier);
   }
 
   Palette expected = before;
   if (fills) GradientFill(expected, Run(from, to));
   QCOMPARE(h.Slot(1), expected);
   QCOMPARE(form.document().workspace().Sel, Run(from, to));
-  QCOMPARE(form.colourPanel_->text(), panel);  // the current cell is the run's end, whose colour a gradient keeps
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), panel);  // the current cell is the run's end, whose colour a gradient keeps
   const bool viaGrid = trigger != QLatin1String("comment box");
   QCOMPARE(h.Grid().CornerPaintCount() > paints, viaGrid);  // repainted even when nothing changed
   if (from == 0x0A && fills) {

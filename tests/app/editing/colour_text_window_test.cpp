@@ -56,8 +56,8 @@ QPoint PixelOf(const MainWindow& form, std::uint32_t rrggbb, QRect place = {}) {
 QString HintShownAt(MainWindow& form, QPoint pos) {
   QToolTip::hideText();  // hides after a short delay
   if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("stuck");
-  QHelpEvent help(QEvent::ToolTip, pos, form.preview_->mapToGlobal(pos));
-  QApplication::sendEvent(form.preview_, &help);
+  QHelpEvent help(QEvent::ToolTip, pos, child<QLabel>(form, "preview")->mapToGlobal(pos));
+  QApplication::sendEvent(child<QLabel>(form, "preview"), &help);
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
@@ -104,7 +104,7 @@ void ColourTextWindowTest::copyAsTextThenPasteInAnotherWindow() {
   QCOMPARE(b.Slot(1)[0x25], 0u);
   QCOMPARE(formB.document().workspace().CopyBuffer.size(), 5u);  // still B's own copy of 0x20..0x24
   QCOMPARE(formB.document().workspace().CopyBuffer[0], 0x5A000000u);
-  QCOMPARE(formB.colourPanel_->text(), QStringLiteral("FF0000"));  // the current cell, 0x24
+  QCOMPARE(child<QLabel>(formB, "colourPanel")->text(), QStringLiteral("FF0000"));  // the current cell, 0x24
   QCOMPARE(formB.document().undoStack()->undoText(), QStringLiteral("Paste colours"));
   formB.document().undoStack()->undo();
   QCOMPARE(b.Slot(1)[0x20], 0x5A000000u);
@@ -163,8 +163,8 @@ void ColourTextWindowTest::textWithoutColoursChangesNothing() {
   }
   // In the comment box the keys belong to the box: the grid's command does not run.
   Clipboard()->setText(QStringLiteral("#123456"));
-  form.commentEdit_->setFocus();
-  QTest::keyClick(form.commentEdit_, Qt::Key_V, CtrlShift);
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_V, CtrlShift);
   QCOMPARE(h.Slot(1), before);
 }
 
@@ -193,7 +193,7 @@ void ColourTextWindowTest::gradientModes() {
     Drag(h, 0x30, 0x34);
     const int paints = SettledCornerPaints(h);
     if (byMenuItem)
-      form.gridMenu_->findChild<QAction*>(item)->trigger();
+      child<QMenu>(form, "gridMenu")->findChild<QAction*>(item)->trigger();
     else
       GridKey(h, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(h.Slot(1)[0x30], 0x000000FFu);  // the ends keep their colours, their extra bytes go
@@ -226,14 +226,14 @@ void ColourTextWindowTest::pickingOnThePhoneScreen() {
   OpenDll(h, {Entries});
   QRect place(0, 0, 176, 220);
   if (!labelGeometry.isNull()) {
-    form.preview_->setGeometry(labelGeometry);
-    form.preview_->setScaledContents(scaled);
-    if (alignment) form.preview_->setAlignment(Qt::Alignment(alignment));
+    child<QLabel>(form, "preview")->setGeometry(labelGeometry);
+    child<QLabel>(form, "preview")->setScaledContents(scaled);
+    if (alignment) child<QLabel>(form, "preview")->setAlignment(Qt::Alignment(alignment));
     place = scaled ? QRect(QPoint(), labelGeometry.size())
                    : QRect((labelGeometry.width() - 176) / 2, (labelGeometry.height() - 220) / 2, 176, 220);
   }
   h.ClickCell(0, 1);
-  form.commentEdit_->setFocus();
+  child<QLineEdit>(form, "commentEdit")->setFocus();
 
   const QPoint softKeys = PixelOf(form, 0xD0B8FE, place);
   QCOMPARE(form.previewHint(softKeys), QStringLiteral("E5 soft-key bar"));
@@ -243,17 +243,17 @@ void ColourTextWindowTest::pickingOnThePhoneScreen() {
   QVERIFY(HintShownAt(form, QPoint(-5, -5)).isEmpty());
   // A showing hint follows the pointer off the key pixels.
   QCOMPARE(HintShownAt(form, softKeys), QStringLiteral("E5 soft-key bar"));
-  QTest::mouseMove(form.preview_, place.topLeft());
+  QTest::mouseMove(child<QLabel>(form, "preview"), place.topLeft());
   QTRY_VERIFY(!QToolTip::isVisible());
 
   const int paints = SettledCornerPaints(h);
-  QTest::mouseClick(form.preview_, Qt::LeftButton, {}, softKeys);
+  QTest::mouseClick(child<QLabel>(form, "preview"), Qt::LeftButton, {}, softKeys);
   QCOMPARE(h.Grid().Row(), 0xE);
   QCOMPARE(h.Grid().Col(), 0x5);
   QCOMPARE(form.document().workspace().Sel, Run(0xE5, 0xE5));
   QVERIFY(h.Grid().hasFocus());
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("302010"));
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("soft keys"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("302010"));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("soft keys"));
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(h.Slot(1)[0xE5], 0x0A102030u);  // picking changes no colour
 }
@@ -263,18 +263,18 @@ void ColourTextWindowTest::clickOffTheKeyPixelsChangesNothing() {
   MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Drag(h, 0x10, 0x13);
-  form.commentEdit_->setFocus();
-  const QString panel = form.colourPanel_->text();
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  const QString panel = child<QLabel>(form, "colourPanel")->text();
   const int paints = SettledCornerPaints(h);
   for (QPoint at : {QPoint(0, 0), QPoint(175, 0), PixelOf(form, 0xFFFFFF)}) {
-    QTest::mouseClick(form.preview_, Qt::LeftButton, {}, at);
+    QTest::mouseClick(child<QLabel>(form, "preview"), Qt::LeftButton, {}, at);
     QCOMPARE(form.previewHint(at), QString());
   }
   QCOMPARE(form.document().workspace().Sel, Run(0x10, 0x13));
   QCOMPARE(h.Grid().Row(), 1);
   QCOMPARE(h.Grid().Col(), 3);
-  QCOMPARE(form.colourPanel_->text(), panel);
-  QVERIFY(form.commentEdit_->hasFocus());
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), panel);
+  QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
   QCOMPARE(SettledCornerPaints(h), paints);
 }
 

@@ -27,7 +27,7 @@ void Command(Harness& h, Qt::Key key, bool byShortcut) {
     h.Grid().setFocus();
     QTest::keyClick(&h.Grid(), key, Qt::ControlModifier);
   } else {
-    QTest::mouseClick(key == Qt::Key_C ? h.Form->copyButton_ : h.Form->pasteButton_, Qt::LeftButton);
+    QTest::mouseClick(key == Qt::Key_C ? child<QToolButton>(*h.Form, "copyButton") : child<QToolButton>(*h.Form, "pasteButton"), Qt::LeftButton);
   }
 }
 
@@ -83,7 +83,7 @@ void CopyPasteWindowTest::pasteRepeatsTheBuffer() {
   Drag(h, 0x10, 0x12);
   Command(h, Qt::Key_C, byShortcut);
   Drag(h, 0x40, 0x47);  // eight cells; the current cell ends on 0x47
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("777777"));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("777777"));
   const int paints = SettledCornerPaints(h);
   Command(h, Qt::Key_V, byShortcut);
   const PaletteEntry a = 0x000000FF, b = 0xFFFF0000, c = 0x7F112233;
@@ -93,12 +93,12 @@ void CopyPasteWindowTest::pasteRepeatsTheBuffer() {
   QCOMPARE(h.Slot(1)[0x3F], 0u);
   QCOMPARE(form.document().workspace().Sel, Run(0x40, 0x47));
   QVERIFY(h.Grid().CornerPaintCount() > paints);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("0000FF"));  // the current cell, 0x47, now b
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(0, 0, 255));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("0000FF"));  // the current cell, 0x47, now b
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), QColor(0, 0, 255));
   QVERIFY(InkInCell(h.GridImage(), 0x44, QColor(0, 0, 255)) > 300);  // b again
 
   // The buffer outlives a slot switch: slot 2 takes the same run at 0xFE, cut off at 0xFF.
-  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   h.ClickCell(14, 15);
   Command(h, Qt::Key_V, byShortcut);
   QCOMPARE(h.Slot(2)[0xFE], a);
@@ -123,14 +123,14 @@ void CopyPasteWindowTest::nothingToPaste() {
   Drag(h, 0x00, 0x02);
   Clipboard()->setText(clipboard);
   const Palette before = h.Slot(1);
-  const QString panel = form.colourPanel_->text();
+  const QString panel = child<QLabel>(form, "colourPanel")->text();
   for (bool byShortcut : {true, false}) {
     const int paints = SettledCornerPaints(h);
     Command(h, Qt::Key_V, byShortcut);
     QCOMPARE(h.Slot(1), before);
     QVERIFY(form.document().workspace().CopyBuffer.empty());
     QCOMPARE(SettledCornerPaints(h), paints);
-    QCOMPARE(form.colourPanel_->text(), panel);
+    QCOMPARE(child<QLabel>(form, "colourPanel")->text(), panel);
   }
   QCOMPARE(Clipboard()->text(), clipboard);
 }
@@ -141,18 +141,18 @@ void CopyPasteWindowTest::commentBoxKeepsItsOwnCopyAndPaste() {
   OpenDll(h, {Entries});
   Drag(h, 0x10, 0x12);
   const Palette before = h.Slot(1);
-  form.commentEdit_->setFocus();
-  form.commentEdit_->setText(QStringLiteral("warm"));
-  form.commentEdit_->selectAll();
-  QTest::keyClick(form.commentEdit_, Qt::Key_C, Qt::ControlModifier);
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  child<QLineEdit>(form, "commentEdit")->setText(QStringLiteral("warm"));
+  child<QLineEdit>(form, "commentEdit")->selectAll();
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard()->text(), QStringLiteral("warm"));
   QVERIFY(form.document().workspace().CopyBuffer.empty());
 
   Clipboard()->setText(QStringLiteral("Swatchcraft data:255"));
-  form.commentEdit_->end(false);
+  child<QLineEdit>(form, "commentEdit")->end(false);
   const int paints = SettledCornerPaints(h);
-  QTest::keyClick(form.commentEdit_, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warmSwatchcraft data:255"));
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("warmSwatchcraft data:255"));
   QCOMPARE(h.Slot(1), before);
   QVERIFY(form.document().workspace().CopyBuffer.empty());  // the record was not read
   QCOMPARE(SettledCornerPaints(h), paints);
@@ -178,7 +178,7 @@ void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   QCOMPARE(b.Slot(1)[0x20], 0x000000FFu);
   QCOMPARE(b.Slot(1)[0x21], 0xFFFF0000u);
   QCOMPARE(b.Slot(1)[0x22], 0x7F112233u);
-  QCOMPARE(formB.colourPanel_->text(), QStringLiteral("FF0000"));
+  QCOMPARE(child<QLabel>(formB, "colourPanel")->text(), QStringLiteral("FF0000"));
 
   // A copies something else; B keeps pasting the run it read first.
   QVERIFY(Activate(a));
@@ -188,7 +188,7 @@ void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   QCOMPARE(formA.document().workspace().CopyBuffer, (std::vector<PaletteEntry>{0x00ABCDEF}));
   QVERIFY(Activate(b));
   b.ClickCell(0, 5);
-  QTest::mouseClick(formB.pasteButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(formB, "pasteButton"), Qt::LeftButton);
   QCOMPARE(b.Slot(1)[0x50], 0x000000FFu);
   QCOMPARE(b.Slot(1)[0x51], 0xFFFF0000u);
   QCOMPARE(b.Slot(1)[0x52], 0x7F112233u);

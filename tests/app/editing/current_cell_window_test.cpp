@@ -31,9 +31,9 @@ QString Hex(PaletteEntry e) {
 // The panel's caption, background and caption colour all stand for `e`.
 void CheckPanelShows(MainWindow& form, PaletteEntry e) {
   const QColor colour(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF);
-  QCOMPARE(form.colourPanel_->text(), Hex(e));
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), colour);
-  QCOMPARE(form.colourPanel_->palette().color(QPalette::WindowText), QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), Hex(e));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), colour);
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText), QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
 }
 
 // The tip the grid shows for a point, as plain text; empty when it shows none.
@@ -94,7 +94,7 @@ void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter() {
   pal[Current] = 0x563412;
 
   if (command == QLatin1String("slot button")) {
-    QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+    QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   } else if (command == QLatin1String("Ctrl+F2")) {
     QTest::keyClick(&h.Grid(), Qt::Key_F2, Qt::ControlModifier);
   } else if (command == QLatin1String("gradient")) {
@@ -153,11 +153,11 @@ void CurrentCellWindowTest::enterAndF2OpenTheColourDialog() {
   CheckPanelShows(form, 0x0000FF00);
   QCOMPARE(form.document().workspace().Sel, Run(0x10, 0x20));  // keys leave the selection alone
   // In the comment box the keys are the box's own.
-  form.commentEdit_->setFocus();
-  QTest::keyClick(form.commentEdit_, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(h.Dialogs.Log.size(), 1);
   // Tooltips say so.
-  QVERIFY(form.colourButton_->toolTip().contains(QStringLiteral("Enter")) && form.colourButton_->toolTip().contains(QStringLiteral("F2")));
+  QVERIFY(child<QToolButton>(form, "colourButton")->toolTip().contains(QStringLiteral("Enter")) && child<QToolButton>(form, "colourButton")->toolTip().contains(QStringLiteral("F2")));
 }
 
 void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile_data() {
@@ -172,7 +172,7 @@ void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile() {
   MainWindow& form = h.Start();
   OpenDll(h, {SlotOne, SlotTwo});
   form.showSlot(2);
-  QWidget* focus = fromCommentBox ? static_cast<QWidget*>(form.commentEdit_) : &h.Grid();
+  QWidget* focus = fromCommentBox ? static_cast<QWidget*>(child<QLineEdit>(form, "commentEdit")) : &h.Grid();
   focus->setFocus();
   const QString target = h.Path(QStringLiteral("slot2.pal"));
   h.Dialogs.Log.clear();
@@ -185,8 +185,8 @@ void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile() {
   const QByteArray text = Harness::ReadFile(target);
   QVERIFY(text.startsWith("JASC-PAL\r\n0100\r\n256\r\n"));
   QCOMPARE(text.split('\n').value(3 + Current), QByteArray("0 0 255\r"));  // slot 2's blue
-  QCOMPARE(form.statusFeedback_->text(), QStringLiteral("Saved slot 2 to slot2.pal"));
-  QVERIFY(form.savePaletteFileButton_->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
+  QCOMPARE(child<QLabel>(form, "statusFeedback")->text(), QStringLiteral("Saved slot 2 to slot2.pal"));
+  QVERIFY(child<QToolButton>(form, "savePaletteFileButton")->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
 }
 
 void CurrentCellWindowTest::swatchTipShowsIndexColourAndComment() {

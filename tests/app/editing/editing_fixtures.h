@@ -35,7 +35,7 @@ inline QByteArray KnownSizeDll(const std::vector<SlotEntries>& entries) {
 // then gives the grid the focus back (opening moves it to the comment box).
 inline void OpenThroughDialog(Harness& h, const QString& path) {
   h.Dialogs.OpenAnswers.push_back(path);
-  QTest::mouseClick(h.Form->openButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(*h.Form, "openButton"), Qt::LeftButton);
   h.Grid().setFocus();
 }
 

@@ -27,7 +27,7 @@ PaletteEntry AsEntry(QRgb c) { return static_cast<PaletteEntry>(qRed(c) | (qGree
 QRgb AsRgb(PaletteEntry e) { return qRgb(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
 
 QImage Original() { return QImage(QStringLiteral(":/phone_screen.bmp")).convertToFormat(QImage::Format_RGB32); }
-QImage Preview(const MainWindow& form) { return form.preview_->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Preview(const MainWindow& form) { return child<QLabel>(form, "preview")->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The picture as the slot must show it: key pixels take their entry's colour, the rest stays.
 QImage Expected(const Palette& slot) {
@@ -99,7 +99,7 @@ void PreviewWindowTest::unchangedUntilADllIsOpened() {
   // A colour change repaints, and the picture still stays as built in.
   h.ClickCell(15, 15);
   h.Dialogs.ColourAnswers.push_back(0x00FF00);
-  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
   QCOMPARE(h.Slot(1)[255], 0x0000FF00u);
   QCOMPARE(Preview(form), Original());
 }
@@ -150,7 +150,7 @@ void PreviewWindowTest::followsSlotSwitchesAndColourChanges() {
   OpenDll(h, {KeyEntries(0x00102030), KeyEntries(0x00605040)});
   QCOMPARE(Preview(form), Expected(h.Slot(1)));
 
-  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   QCOMPARE(Preview(form), Expected(h.Slot(2)));
   QVERIFY(Preview(form) != Expected(h.Slot(1)));
   QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
@@ -170,7 +170,7 @@ void PreviewWindowTest::followsSlotSwitchesAndColourChanges() {
   h.ClickCell(14, 15);
   const int paints = SettledCornerPaints(h);
   h.Dialogs.ColourAnswers.push_back(0x123456);
-  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(Preview(form), after);
 }
@@ -196,19 +196,19 @@ void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
       {"shift+arrow selection", [](Harness& h) {
          QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
        }},
-      {"the active slot's button again", [](Harness& h) { QTest::mouseClick(h.Form->slotButtons_[0], Qt::LeftButton); }},
+      {"the active slot's button again", [](Harness& h) { QTest::mouseClick(SlotButtons(*h.Form)[0], Qt::LeftButton); }},
       {"new colour for an entry outside the keys", [](Harness& h) {
          h.ClickCell(14, 15);
          h.Dialogs.ColourAnswers.push_back(0x123456);
-         QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton);
+         QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton);
        }},
       {"new colour equal to the key entry's own", [](Harness& h) {
          h.ClickCell(15, 15);
          h.Dialogs.ColourAnswers.push_back(h.Slot(1)[255] & 0xFFFFFF);
-         QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton);
+         QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton);
        }},
       {"focus to the comment box and back", [](Harness& h) {
-         h.Form->commentEdit_->setFocus();
+         child<QLineEdit>(*h.Form, "commentEdit")->setFocus();
          h.Grid().setFocus();
          h.Grid().update();
        }},
@@ -257,7 +257,7 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
          h.ClickCell(5, 14);
          QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
        }},
-      {"slot button 2", [](Harness& h) { QTest::mouseClick(h.Form->slotButtons_[1], Qt::LeftButton); }},
+      {"slot button 2", [](Harness& h) { QTest::mouseClick(SlotButtons(*h.Form)[1], Qt::LeftButton); }},
       {"Ctrl+F1", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier); }},
       {"a JASC-PAL file into the active slot", [](Harness& h) {
          OpenThroughDialog(h, h.PalFile(QStringLiteral("sea.pal"), std::vector<std::uint32_t>(256, 0x804020)));

@@ -49,8 +49,8 @@ const QStringList SlotOneRatios{"21.00", "4.69", "4.62", "4.54", "4.62", "4.94",
 
 QStringList Column(const ReadabilityWindow& w, int column) {
   QStringList texts;
-  for (int row = 0; row < w.PairTable->rowCount(); ++row)
-    texts << (w.PairTable->item(row, column) ? w.PairTable->item(row, column)->text() : QString());
+  for (int row = 0; row < child<QTableWidget>(w, "pairTable")->rowCount(); ++row)
+    texts << (child<QTableWidget>(w, "pairTable")->item(row, column) ? child<QTableWidget>(w, "pairTable")->item(row, column)->text() : QString());
   return texts;
 }
 
@@ -59,15 +59,15 @@ QImage Pixels(const QLabel* label) { return label->pixmap().toImage().convertToF
 ReadabilityWindow& OpenByShortcut(Harness& h) {
   h.Grid().setFocus();
   QTest::keyClick(&h.Grid(), Qt::Key_R, Qt::ControlModifier);
-  if (!h.Form->readabilityWindow_) qFatal("Ctrl+R made no Readability window");
-  return *h.Form->readabilityWindow_;
+  if (!h.Form->findChild<ReadabilityWindow*>()) qFatal("Ctrl+R made no Readability window");
+  return *h.Form->findChild<ReadabilityWindow*>();
 }
 
 void PickColour(Harness& h, int index, PaletteEntry colour) {
   QVERIFY(Activate(h));
   h.ClickCell(index % 16, index / 16);
   h.Dialogs.ColourAnswers.push_back(colour);
-  QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton);
 }
 
 }  // namespace
@@ -86,14 +86,14 @@ class ReadabilityWindowTest : public QObject {
 void ReadabilityWindowTest::ctrlROnTheGridOpensOneNonModalWindow() {
   Harness h;
   MainWindow& form = h.Start();
-  QVERIFY(!form.readabilityWindow_);
+  QVERIFY(!form.findChild<ReadabilityWindow*>());
   ReadabilityWindow& w = OpenByShortcut(h);
   QVERIFY(w.isVisible());
   QVERIFY(w.isWindow());
   QCOMPARE(w.windowTitle(), QStringLiteral("Readability"));
   QCOMPARE(w.windowModality(), Qt::NonModal);
-  QCOMPARE(w.VisionChoice->count(), 5);
-  QCOMPARE(w.VisionChoice->currentText(), QStringLiteral("Normal"));
+  QCOMPARE(child<QComboBox>(w, "visionChoice")->count(), 5);
+  QCOMPARE(child<QComboBox>(w, "visionChoice")->currentText(), QStringLiteral("Normal"));
   // The grid's menu item and a second Ctrl+R bring back the same window.
   w.close();
   form.findChild<QAction*>(QStringLiteral("readabilityAction"))->trigger();
@@ -103,8 +103,8 @@ void ReadabilityWindowTest::ctrlROnTheGridOpensOneNonModalWindow() {
   // Ctrl+R belongs to the grid: typing it in the comment box opens nothing.
   w.close();
   QVERIFY(Activate(h));
-  form.commentEdit_->setFocus();
-  QTest::keyClick(form.commentEdit_, Qt::Key_R, Qt::ControlModifier);
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_R, Qt::ControlModifier);
   QVERIFY(!w.isVisible());
 }
 
@@ -123,10 +123,10 @@ void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
            (QStringList{"text on the menu", "text on the highlighted item", "soft-key labels on the bar", "up arrow on the bar",
                         "down arrow on the bar", "separator line on the menu", "highlight on the menu"}));
   // The swatches show the entries' colours.
-  const QImage separator = w.PairTable->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage();
+  const QImage separator = child<QTableWidget>(w, "pairTable")->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage();
   QCOMPARE(separator.pixelColor(14, 8), QColor(220, 30, 30));
   // Under Normal the preview is the main window's.
-  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.preview_));
+  QCOMPARE(Pixels(child<QLabel>(w, "screenPreview")), Pixels(child<QLabel>(form, "preview")));
 }
 
 void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
@@ -138,7 +138,7 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
 
   PickColour(h, 0xFF, Rgb(0, 0, 0));  // the menu turns black under black text
   QCOMPARE(Column(w, RatioColumn), (QStringList{"1.00", "4.69", "4.62", "4.54", "4.62", "4.25", "4.69"}));
-  QCOMPARE(w.PairTable->item(0, LevelColumn)->text(), QStringLiteral("fails"));
+  QCOMPARE(child<QTableWidget>(w, "pairTable")->item(0, LevelColumn)->text(), QStringLiteral("fails"));
   form.document().undoStack()->undo();
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
 
@@ -155,12 +155,12 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
   h.ClickCell(0xD6 % 16, 0xD6 / 16);
   QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+  QCOMPARE(child<QTableWidget>(w, "pairTable")->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
   form.document().undoStack()->undo();
 
-  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   QCOMPARE(Column(w, RatioColumn), (QStringList{"16.01", "6.08", "7.44", "6.93", "5.93", "4.05", "2.63"}));
-  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.preview_));
+  QCOMPARE(Pixels(child<QLabel>(w, "screenPreview")), Pixels(child<QLabel>(form, "preview")));
   QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
 
@@ -169,7 +169,7 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   PickColour(h, 0xFF, Rgb(0, 0, 0));
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
   form.showReadability();
-  QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+  QCOMPARE(child<QTableWidget>(w, "pairTable")->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
 }
 
 void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
@@ -183,17 +183,17 @@ void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
     const char* Panel;
   };
   for (const Case& c : {Case{5, 0xED, "DC1E1E"}, Case{3, 0xE9, "FFFFFF"}, Case{1, 0xD6, "000000"}}) {
-    const QRect place = w.PairTable->visualItemRect(w.PairTable->item(c.Row, RoleColumn));
-    QTest::mouseClick(w.PairTable->viewport(), Qt::LeftButton, {}, place.center());
+    const QRect place = child<QTableWidget>(w, "pairTable")->visualItemRect(child<QTableWidget>(w, "pairTable")->item(c.Row, RoleColumn));
+    QTest::mouseClick(child<QTableWidget>(w, "pairTable")->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), c.Entry);
-    QCOMPARE(form.colourPanel_->text(), QLatin1String(c.Panel));
+    QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QLatin1String(c.Panel));
     QCOMPARE(form.document().workspace().Sel, Run(c.Entry, c.Entry));
   }
   // The entry is the current cell now: the colour dialog works on it.
   h.Dialogs.ColourAnswers.push_back(Rgb(255, 255, 255));
-  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
   QCOMPARE(h.Slot(1)[0xD6], Extra | Rgb(255, 255, 255));
-  QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+  QCOMPARE(child<QTableWidget>(w, "pairTable")->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
 }
 
 void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
@@ -201,12 +201,12 @@ void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
   MainWindow& form = h.Start();
   OpenDll(h, Theme());
   ReadabilityWindow& w = OpenByShortcut(h);
-  const QImage mainBefore = Pixels(form.preview_);
-  const QImage normal = Pixels(w.ScreenPreview);
+  const QImage mainBefore = Pixels(child<QLabel>(form, "preview"));
+  const QImage normal = Pixels(child<QLabel>(w, "screenPreview"));
   QCOMPARE(normal, mainBefore);
 
-  w.VisionChoice->setCurrentIndex(w.VisionChoice->findText(QStringLiteral("Achromatopsia")));
-  const QImage grey = Pixels(w.ScreenPreview);
+  child<QComboBox>(w, "visionChoice")->setCurrentIndex(child<QComboBox>(w, "visionChoice")->findText(QStringLiteral("Achromatopsia")));
+  const QImage grey = Pixels(child<QLabel>(w, "screenPreview"));
   QVERIFY(grey != normal);
   for (int y = 0; y < grey.height(); ++y)
     for (int x = 0; x < grey.width(); ++x) {
@@ -215,16 +215,16 @@ void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
     }
 
   // To a protanope the red separator is darker: it stands out more from the white menu.
-  w.VisionChoice->setCurrentIndex(w.VisionChoice->findText(QStringLiteral("Protanopia")));
+  child<QComboBox>(w, "visionChoice")->setCurrentIndex(child<QComboBox>(w, "visionChoice")->findText(QStringLiteral("Protanopia")));
   QCOMPARE(Column(w, RatioColumn), (QStringList{"21.00", "4.69", "4.62", "4.54", "4.62", "7.36", "4.48"}));
-  const QImage protan = Pixels(w.ScreenPreview);
+  const QImage protan = Pixels(child<QLabel>(w, "screenPreview"));
   QVERIFY(protan != normal && protan != grey);
   // The separator row (y 55) shows the simulated red, the rest of the picture its own simulation.
-  QCOMPARE(QColor(protan.pixel(10, 55)), QColor(form.readabilityWindow_->PairTable->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage().pixel(14, 8)));
+  QCOMPARE(QColor(protan.pixel(10, 55)), QColor(child<QTableWidget>(w, "pairTable")->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage().pixel(14, 8)));
 
   // The main window shows the slot as it is, whatever the vision.
-  QCOMPARE(Pixels(form.preview_), mainBefore);
-  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
+  QCOMPARE(Pixels(child<QLabel>(form, "preview")), mainBefore);
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("000000"));
   QCOMPARE(h.Slot(1)[0xED], Extra | Rgb(220, 30, 30));
 }
 

@@ -206,8 +206,8 @@ void SelectionWindowTest::rightPressTakesTheFocusButKeepsTheSelection() {
   Harness h;
   MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
-  form.commentEdit_->setFocus();
-  QVERIFY(form.commentEdit_->hasFocus());
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
   const int before = SettledCornerPaints(h);
   QTest::mousePress(&h.Grid(), Qt::RightButton, {}, CellCentreOf(0x55));
   QVERIFY(h.Grid().hasFocus());
@@ -221,7 +221,7 @@ void SelectionWindowTest::releaseWithoutTheFocusChangesNothing() {
   Harness h;
   MainWindow& form = h.Start();
   QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x10));
-  form.commentEdit_->setFocus();  // the focus leaves the grid while the button is down
+  child<QLineEdit>(form, "commentEdit")->setFocus();  // the focus leaves the grid while the button is down
   const int before = SettledCornerPaints(h);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x30));
   QCOMPARE(form.document().workspace().Sel, Run(0x10, 0x10));
@@ -257,13 +257,13 @@ void SelectionWindowTest::selectAllFromTheCommentBox() {
   MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
   const QImage before = h.GridImage();
-  form.commentEdit_->setFocus();
-  form.commentEdit_->setText(QStringLiteral("teal"));
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  child<QLineEdit>(form, "commentEdit")->setText(QStringLiteral("teal"));
   const int paints = SettledCornerPaints(h);
-  QTest::keyClick(form.commentEdit_, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_A, Qt::ControlModifier);
   QCOMPARE(form.document().workspace().Sel, Run(0x00, 0xFF));
   QVERIFY(h.Grid().CornerPaintCount() > paints);
-  QVERIFY(!form.commentEdit_->hasSelectedText());  // the box's own select-all did not run
+  QVERIFY(!child<QLineEdit>(form, "commentEdit")->hasSelectedText());  // the box's own select-all did not run
   const QImage after = h.GridImage();
   for (int i : {0x00, 0x0F, 0x80, 0xFF}) QVERIFY(InkInCell(after, i, Qt::white) > InkInCell(before, i, Qt::white));
 }

@@ -73,7 +73,7 @@ void Run(Harness& h, Command command) {
     case Command::Colour:
       h.ClickCell(5, 3);
       h.Dialogs.ColourAnswers.push_back(0x0000FF);
-      QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+      QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
       break;
     case Command::Gradient:
       Drag(h, 0x0A, 0x12);
@@ -84,10 +84,10 @@ void Run(Harness& h, Command command) {
       const int active = form.document().activeSlot();
       form.showSlot(1);
       Drag(h, 0x09, 0x0B);
-      QTest::mouseClick(form.copyButton_, Qt::LeftButton);
+      QTest::mouseClick(child<QToolButton>(form, "copyButton"), Qt::LeftButton);
       form.showSlot(active);
       Drag(h, 0x40, 0x44);
-      QTest::mouseClick(form.pasteButton_, Qt::LeftButton);
+      QTest::mouseClick(child<QToolButton>(form, "pasteButton"), Qt::LeftButton);
       break;
     }
     case Command::PasteFromClipboard:  // another running copy's record, cut short at 0xFF
@@ -110,9 +110,9 @@ void Step(Harness& h, Via via, bool undo) {
   switch (via) {
     case Via::Keys: QTest::keyClick(&h.Grid(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier); break;
     case Via::ShiftKeys: QTest::keyClick(&h.Grid(), Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier); break;
-    case Via::Buttons: QTest::mouseClick(undo ? form.undoButton_ : form.redoButton_, Qt::LeftButton); break;
+    case Via::Buttons: QTest::mouseClick(undo ? child<QToolButton>(form, "undoButton") : child<QToolButton>(form, "redoButton"), Qt::LeftButton); break;
     case Via::Menu:
-      for (QAction* a : form.gridMenu_->actions())
+      for (QAction* a : child<QMenu>(form, "gridMenu")->actions())
         if (a->objectName() == (undo ? QLatin1String("undoAction") : QLatin1String("redoAction"))) a->trigger();
       break;
   }
@@ -127,7 +127,7 @@ struct Screen {
 
   static Screen Of(const MainWindow& form) {
     Screen s{form.document().workspace().Palettes, form.document().workspace().ShownSlotCount, {}};
-    for (const QToolButton* b : form.slotButtons_) s.Buttons.push_back(b->isHidden() ? QRect() : b->geometry());
+    for (const QToolButton* b : SlotButtons(form)) s.Buttons.push_back(b->isHidden() ? QRect() : b->geometry());
     return s;
   }
   bool operator==(const Screen&) const = default;
@@ -227,14 +227,14 @@ void UndoWindowTest::everyCommandIsOneStep() {
   QCOMPARE(form.document().activeSlot(), shownSlot);
   const auto k = static_cast<std::size_t>(shownSlot - 1);
   if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.document().workspace().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
-  QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(before.Palettes[k][3]));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), ColourPanelTextOf(before.Palettes[k][3]));
   QVERIFY(SettledCornerPaints(h) > paints);  // grid and preview repainted
   QCOMPARE(form.document().undoStack()->redoText(), name);
 
   Step(h, via, false);
   QVERIFY(Screen::Of(form) == after);
   QCOMPARE(form.document().activeSlot(), shownSlot);
-  QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(after.Palettes[k][3]));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), ColourPanelTextOf(after.Palettes[k][3]));
   QCOMPARE(form.document().undoStack()->count(), steps + 1);
   QCOMPARE(form.document().undoStack()->index(), steps + 1);
 }
@@ -244,7 +244,7 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
   auto gradient = [](int first, int last) {
     return Story([first, last](Harness& h) {
       Drag(h, first, last);
-      QTest::mouseClick(h.Form->gradientButton_, Qt::LeftButton);
+      QTest::mouseClick(child<QToolButton>(*h.Form, "gradientButton"), Qt::LeftButton);
     });
   };
   auto openOddSize = [](char fill, bool search) {
@@ -257,14 +257,14 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
   QTest::newRow("gradient over one cell") << gradient(0, 0);
   QTest::newRow("gradient over two cells") << gradient(0, 1);
   QTest::newRow("gradient over a run that is already a blend") << gradient(3, 40);  // all black
-  QTest::newRow("colour dialog cancelled") << Story([](Harness& h) { QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton); });
+  QTest::newRow("colour dialog cancelled") << Story([](Harness& h) { QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton); });
   QTest::newRow("colour dialog closed on the same colour") << Story([](Harness& h) {
     h.Dialogs.ColourAnswers.push_back(0x102030);
-    QTest::mouseClick(h.Form->colourPanel_, Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(*h.Form, "colourPanel"), Qt::LeftButton);
   });
   QTest::newRow("paste with nothing to paste") << Story([](Harness& h) {
     QGuiApplication::clipboard()->setText(QStringLiteral("swatchcraft data:1"));
-    QTest::mouseClick(h.Form->pasteButton_, Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(*h.Form, "pasteButton"), Qt::LeftButton);
   });
   QTest::newRow("No to the size question") << openOddSize('\0', false);
   QTest::newRow("a search that finds nothing") << openOddSize('\x01', true);
@@ -278,7 +278,7 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
   QTest::newRow("copy, slot switches, select all") << Story([](Harness& h) {
     Drag(h, 0, 2);
     QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
-    QTest::mouseClick(h.Form->slotButtons_[1], Qt::LeftButton);
+    QTest::mouseClick(SlotButtons(*h.Form)[1], Qt::LeftButton);
     QTest::keyClick(&h.Grid(), Qt::Key_F3, Qt::ControlModifier);
     QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
   });
@@ -294,36 +294,36 @@ void UndoWindowTest::noChangeAddsNoStep() {
   story(h);
   QCOMPARE(form.document().workspace().Palettes, before);
   QCOMPARE(form.document().undoStack()->count(), 0);
-  QVERIFY(!form.undoAction_->isEnabled());
-  QVERIFY(!form.undoButton_->isEnabled());
+  QVERIFY(!child<QAction>(form, "undoAction")->isEnabled());
+  QVERIFY(!child<QToolButton>(form, "undoButton")->isEnabled());
 }
 
 void UndoWindowTest::buttonsAndMenuNameTheStep() {
   Harness h;
   MainWindow& form = h.Start();
   auto texts = [&] {
-    return QStringList{form.undoAction_->text(), form.redoAction_->text(), form.undoButton_->toolTip(), form.redoButton_->toolTip()};
+    return QStringList{child<QAction>(form, "undoAction")->text(), child<QAction>(form, "redoAction")->text(), child<QToolButton>(form, "undoButton")->toolTip(), child<QToolButton>(form, "redoButton")->toolTip()};
   };
   auto enabled = [&] {
-    return QList<bool>{form.undoAction_->isEnabled(), form.redoAction_->isEnabled(), form.undoButton_->isEnabled(), form.redoButton_->isEnabled()};
+    return QList<bool>{child<QAction>(form, "undoAction")->isEnabled(), child<QAction>(form, "redoAction")->isEnabled(), child<QToolButton>(form, "undoButton")->isEnabled(), child<QToolButton>(form, "redoButton")->isEnabled()};
   };
   QCOMPARE(texts(), (QStringList{"Undo", "Redo", "Undo", "Redo"}));
   QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
-  QVERIFY(!form.undoButton_->icon().isNull() && !form.redoButton_->icon().isNull());
-  QCOMPARE(form.undoButton_->iconSize(), QSize(16, 16));
-  QVERIFY(form.undoButton_->autoRaise());
+  QVERIFY(!child<QToolButton>(form, "undoButton")->icon().isNull() && !child<QToolButton>(form, "redoButton")->icon().isNull());
+  QCOMPARE(child<QToolButton>(form, "undoButton")->iconSize(), QSize(16, 16));
+  QVERIFY(child<QToolButton>(form, "undoButton")->autoRaise());
 
   Drag(h, 0, 5);
   h.Dialogs.ColourAnswers.push_back(0xFFFFFF);
-  QTest::mouseClick(form.colourButton_, Qt::LeftButton);  // cell 5 white
-  QTest::mouseClick(form.gradientButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);  // cell 5 white
+  QTest::mouseClick(child<QToolButton>(form, "gradientButton"), Qt::LeftButton);
   QCOMPARE(texts(), (QStringList{"Undo Gradient", "Redo", "Undo Gradient", "Redo"}));
   QCOMPARE(enabled(), (QList<bool>{true, false, true, false}));
 
-  QTest::mouseClick(form.undoButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "undoButton"), Qt::LeftButton);
   QCOMPARE(texts(), (QStringList{"Undo Change colour", "Redo Gradient", "Undo Change colour", "Redo Gradient"}));
   QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
-  QTest::mouseClick(form.undoButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "undoButton"), Qt::LeftButton);
   QCOMPARE(texts(), (QStringList{"Undo", "Redo Change colour", "Undo", "Redo Change colour"}));
   QCOMPARE(enabled(), (QList<bool>{false, true, false, true}));
   QCOMPARE(h.Slot(1), Palette{});
@@ -334,20 +334,20 @@ void UndoWindowTest::commentBoxKeepsItsOwnUndo() {
   MainWindow& form = h.Start();
   Drag(h, 0, 0);
   h.Dialogs.ColourAnswers.push_back(0x123456);
-  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
   const Palette changed = h.Slot(1);
 
-  form.commentEdit_->setFocus();
-  QTest::keyClicks(form.commentEdit_, QStringLiteral("warm"));
-  QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(form.commentEdit_->text(), QString());  // the box took back its text...
+  child<QLineEdit>(form, "commentEdit")->setFocus();
+  QTest::keyClicks(child<QLineEdit>(form, "commentEdit"), QStringLiteral("warm"));
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QString());  // the box took back its text...
   QCOMPARE(h.Slot(1), changed);             // ...and nothing of the palettes
   QCOMPARE(form.document().undoStack()->index(), 1);
-  QTest::keyClick(form.commentEdit_, Qt::Key_Y, Qt::ControlModifier);
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
-  QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("warm"));
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("warm"));
   QCOMPARE(form.document().undoStack()->index(), 1);
   QCOMPARE(h.Slot(1), changed);
 
@@ -355,19 +355,19 @@ void UndoWindowTest::commentBoxKeepsItsOwnUndo() {
   h.ClickCell(0, 0);
   QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(h.Slot(1), Palette{});
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("warm"));
 }
 
 void UndoWindowTest::aNewStepDropsTheRedo() {
   Harness h;
   MainWindow& form = h.Start();
   h.Dialogs.ColourAnswers = {0x0000FF, 0x00FF00, 0xFF0000};
-  for (int i = 0; i < 2; ++i) QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
   QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
-  QVERIFY(form.redoAction_->isEnabled());
-  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QVERIFY(child<QAction>(form, "redoAction")->isEnabled());
+  QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
   QCOMPARE(form.document().undoStack()->count(), 2);
-  QVERIFY(!form.redoAction_->isEnabled());
+  QVERIFY(!child<QAction>(form, "redoAction")->isEnabled());
   QTest::keyClick(&h.Grid(), Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
   QCOMPARE(h.Slot(1)[0], 0xFF0000u);
   QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);

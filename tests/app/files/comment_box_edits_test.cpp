@@ -55,7 +55,7 @@ void DropText(QLineEdit* box, const QString& text) {
 
 // Makes the edit of the row on a box holding "sky" with the cursor at its end.
 void Edit(Harness& h, const QString& way) {
-  QLineEdit* box = h.Form->commentEdit_;
+  QLineEdit* box = child<QLineEdit>(*h.Form, "commentEdit");
   if (way == QLatin1String("menu Paste")) {
     QGuiApplication::clipboard()->setText(QStringLiteral(" blue"));
     QVERIFY(ChooseFromContextMenu(box, QStringLiteral("Paste")));
@@ -77,10 +77,10 @@ void StartOnSky(Harness& h, const QString& way) {
   Harness::WriteFile(SettingsOf(h), "[Comments]\r\n0A=sky\r\n");
   MainWindow& form = h.Start();
   h.ClickCell(10, 0);
-  QTest::mouseClick(form.commentEdit_, Qt::LeftButton);
-  form.commentEdit_->end(false);
+  QTest::mouseClick(child<QLineEdit>(form, "commentEdit"), Qt::LeftButton);
+  child<QLineEdit>(form, "commentEdit")->end(false);
   if (way == QLatin1String("menu Undo")) {
-    QTest::keyClick(form.commentEdit_, 'x');
+    QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'x');
     QCOMPARE(CommentsIn(SettingsOf(h))[10], std::string("skyx"));
   }
 }
@@ -129,14 +129,14 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
 
   Edit(h, way);
 
-  QCOMPARE(form.commentEdit_->text(), expected);
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), expected);
   if (!writable) {
     // One box for the one edit; the old comment stays in memory.
     // The box names the file and the system's reason (the settings file is a folder here).
     QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory")});
     QCOMPARE(form.document().workspace().Comments[10], stored);
     // Enter closed the box; its release comes up in the comment box and is no new edit.
-    QTest::keyRelease(form.commentEdit_, Qt::Key_Return);
+    QTest::keyRelease(child<QLineEdit>(form, "commentEdit"), Qt::Key_Return);
     QCOMPARE(h.Dialogs.Log.size(), 1);
     return;
   }
@@ -148,7 +148,7 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
   Harness::WriteFile(SettingsOf(restarted), Harness::ReadFile(SettingsOf(h)));
   MainWindow& again = restarted.Start();
   restarted.ClickCell(10, 0);
-  QCOMPARE(again.commentEdit_->text(), expected);
+  QCOMPARE(child<QLineEdit>(again, "commentEdit")->text(), expected);
 }
 
 void CommentBoxEditsTest::anEditThatChangesNothingWritesNothing() {
@@ -158,12 +158,12 @@ void CommentBoxEditsTest::anEditThatChangesNothingWritesNothing() {
   MakeSettingsUnwritable(h);  // a write would fail loudly
   h.Dialogs.Log.clear();
   // "sky" pasted over itself is no change: no write, so no box.
-  form.commentEdit_->selectAll();
+  child<QLineEdit>(form, "commentEdit")->selectAll();
   QGuiApplication::clipboard()->setText(QStringLiteral("sky"));
-  QVERIFY(ChooseFromContextMenu(form.commentEdit_, QStringLiteral("Paste")));
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
+  QVERIFY(ChooseFromContextMenu(child<QLineEdit>(form, "commentEdit"), QStringLiteral("Paste")));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("sky"));
   QVERIFY(h.Dialogs.Log.isEmpty());
-  QTest::keyClick(form.commentEdit_, 'x');
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'x');
   QCOMPARE(h.Dialogs.Log.size(), 1);  // a typed key: one write for its press and release together
 }
 

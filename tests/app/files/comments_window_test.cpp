@@ -46,8 +46,8 @@ int InkOfUncommentedCell(int col, int row) {
 
 void TypeInCommentBox(Harness& h, int col, int row) {
   h.ClickCell(col, row);
-  QTest::mouseClick(h.Form->commentEdit_, Qt::LeftButton);
-  QVERIFY(h.Form->commentEdit_->hasFocus());
+  QTest::mouseClick(child<QLineEdit>(*h.Form, "commentEdit"), Qt::LeftButton);
+  QVERIFY(child<QLineEdit>(*h.Form, "commentEdit")->hasFocus());
 }
 
 }  // namespace
@@ -80,13 +80,13 @@ void CommentsWindowTest::startUpMarksCommentedCells() {
   QVERIFY2(InkIn(grid, 10, 0) > plainInk, qPrintable(QStringLiteral("%1 vs %2").arg(InkIn(grid, 10, 0)).arg(plainInk)));
   QCOMPARE(InkIn(grid, 11, 0), InkOfUncommentedCell(11, 0));
   // Comments belong to indices: another slot carries the same mark.
-  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   QCOMPARE(InkIn(h.GridImage(), 10, 0), InkIn(grid, 10, 0));
   // The comment shows in the box when its cell is selected, and leaves with the next one.
   h.ClickCell(10, 0);
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("sky"));
   h.ClickCell(11, 0);
-  QCOMPARE(form.commentEdit_->text(), QString());
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QString());
 }
 
 void CommentsWindowTest::laterKeyForAnIndexWins_data() {
@@ -114,13 +114,13 @@ void CommentsWindowTest::everyKeyReleaseWritesTheFile() {
   QVERIFY(!QFileInfo::exists(SettingsOf(h)));
   TypeInCommentBox(h, 5, 2);
   for (const char* expected : {"w", "wa", "war"}) {
-    QTest::keyClick(form.commentEdit_, expected[std::strlen(expected) - 1]);
+    QTest::keyClick(child<QLineEdit>(form, "commentEdit"), expected[std::strlen(expected) - 1]);
     QCOMPARE(CommentsOnDisk(h)[0x25], std::string(expected));
   }
   QCOMPARE(form.document().workspace().Comments[0x25], std::string("war"));
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("25=war"));
   TypeInCommentBox(h, 15, 15);
-  QTest::keyClick(form.commentEdit_, 'x');
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'x');
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("FF=x"));
   QCOMPARE(CommentsOnDisk(h)[0x25], std::string("war"));
 }
@@ -130,10 +130,10 @@ void CommentsWindowTest::clearingACommentKeepsItsKeyAndDropsTheMark() {
   Harness h;
   MainWindow& form = StartWithSettings(h, "[Comments]\r\n0A=sky\r\n");
   TypeInCommentBox(h, 10, 0);
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
-  form.commentEdit_->end(false);
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("sky"));
+  child<QLineEdit>(form, "commentEdit")->end(false);
   for (const char* left : {"sk", "s", ""}) {
-    QTest::keyClick(form.commentEdit_, Qt::Key_Backspace);
+    QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Backspace);
     QCOMPARE(CommentsOnDisk(h)[10], std::string(left));
   }
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("0A="));
@@ -149,11 +149,11 @@ void CommentsWindowTest::clearingACommentKeepsItsKeyAndDropsTheMark() {
 void CommentsWindowTest::commentZeroIsShownFromTheStart() {
   Harness h;
   MainWindow& form = StartWithSettings(h, "[Comments]\r\n00=first\r\n");
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("first"));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("first"));
   // Tab's release arrives in the box before any cell was selected: comment 00 stays.
   QTest::keyClick(&h.Grid(), Qt::Key_Tab);
-  QVERIFY(form.commentEdit_->hasFocus());
-  QTest::keyClick(form.commentEdit_, Qt::Key_Shift);
+  QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Shift);
   QCOMPARE(form.document().workspace().Comments[0], std::string("first"));
   QCOMPARE(CommentsOnDisk(h)[0], std::string("first"));
 }
@@ -166,16 +166,16 @@ void CommentsWindowTest::keysThatChangeNothingKeepASecondCopysComment() {
   first.Form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(first.Form.get()));
   TypeInCommentBox(first, 10, 0);
-  for (const char c : {'a', 'l', 'p', 'h', 'a'}) QTest::keyClick(first.Form->commentEdit_, c);
+  for (const char c : {'a', 'l', 'p', 'h', 'a'}) QTest::keyClick(child<QLineEdit>(*first.Form, "commentEdit"), c);
   QCOMPARE(CommentsOnDisk(first)[10], std::string("alpha"));
   // The second copy moves to the cell and presses keys that edit nothing.
   other.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&other));
   TypeInCommentBox(second, 10, 0);
-  for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Shift}) QTest::keyClick(other.commentEdit_, key);
+  for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Shift}) QTest::keyClick(child<QLineEdit>(other, "commentEdit"), key);
   QCOMPARE(CommentsOnDisk(first)[10], std::string("alpha"));
   // What it types is its own edit, and is stored.
-  QTest::keyClick(other.commentEdit_, 'b');
+  QTest::keyClick(child<QLineEdit>(other, "commentEdit"), 'b');
   QCOMPARE(CommentsOnDisk(first)[10], std::string("b"));
 }
 
@@ -187,23 +187,23 @@ void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   QVERIFY(QDir(h.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));  // the path is now a folder
   h.Dialogs.Log.clear();
 
-  QTest::keyClick(form.commentEdit_, 'x');
-  QTest::keyClick(form.commentEdit_, 'y');
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'x');
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'y');
 
   const QString error = QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory");
   QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
   // The key that closed the error box comes up in the comment box: not a new edit, no new box.
-  QTest::keyRelease(form.commentEdit_, Qt::Key_Return);
+  QTest::keyRelease(child<QLineEdit>(form, "commentEdit"), Qt::Key_Return);
   QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
   QCOMPARE(form.document().workspace().Comments[10], std::string("sky"));
   h.ClickCell(11, 0);
   h.ClickCell(10, 0);
-  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("sky"));
 
   // Writable again: the next key release stores the box's text.
   QVERIFY(QDir(h.Folder.path()).rmdir(QStringLiteral("swatchcraft.ini")));
-  QTest::mouseClick(form.commentEdit_, Qt::LeftButton);
-  QTest::keyClick(form.commentEdit_, 'z');
+  QTest::mouseClick(child<QLineEdit>(form, "commentEdit"), Qt::LeftButton);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'z');
   QCOMPARE(CommentsOnDisk(h)[10], std::string("skyz"));
 
   // A settings path that is a folder from the start reads as no comments, without a message.
@@ -222,7 +222,7 @@ void CommentsWindowTest::otherContentOfTheSettingsFileSurvives() {
   Harness h;
   MainWindow& form = StartWithSettings(h, text);
   TypeInCommentBox(h, 5, 2);
-  QTest::keyClick(form.commentEdit_, 'w');
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'w');
 
   const QByteArray after = Harness::ReadFile(SettingsOf(h));
   QList<QByteArray> lines = after.split('\n');
@@ -265,7 +265,7 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
   QCOMPARE(QString::fromStdString(form.document().workspace().Comments[10]), comment10);
 
   TypeInCommentBox(h, 5, 2);
-  QTest::keyClick(form.commentEdit_, 'w');
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), 'w');
   const QByteArray after = Harness::ReadFile(SettingsOf(h));
   if (writable) {
     QVERIFY(h.Dialogs.Log.isEmpty());
@@ -280,7 +280,7 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
     // their encoding.
     TypeInCommentBox(h, 10, 0);
     const QByteArray beforeEnd = Harness::ReadFile(SettingsOf(h));
-    QTest::keyClick(form.commentEdit_, Qt::Key_End);
+    QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_End);
     QCOMPARE(Harness::ReadFile(SettingsOf(h)), beforeEnd);
     QCOMPARE(QString::fromStdString(form.document().workspace().Comments[10]), comment10);
   } else {

@@ -23,16 +23,16 @@ namespace {
 
 // What the bar shows: the feedback while it is up, and then the panel with the path; never both.
 QString ShownInTheBar(const MainWindow& form) {
-  const bool feedback = form.statusFeedback_->isVisible();
-  const bool path = form.statusPath_->isVisible();
+  const bool feedback = child<QLabel>(form, "statusFeedback")->isVisible();
+  const bool path = child<QLabel>(form, "statusPath")->isVisible();
   if (feedback == path) return QStringLiteral("<%1 labels>").arg(feedback ? 2 : 0);
-  return feedback ? form.statusFeedback_->text() : form.statusPath_->text();
+  return feedback ? child<QLabel>(form, "statusFeedback")->text() : child<QLabel>(form, "statusPath")->text();
 }
 
 void Open(Harness& h, const QString& path, std::optional<bool> answer = std::nullopt) {
   h.Dialogs.OpenAnswers.push_back(path);
   if (answer) h.Dialogs.YesNoAnswers.push_back(*answer);
-  QTest::mouseClick(h.Form->openButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(*h.Form, "openButton"), Qt::LeftButton);
 }
 
 // A JASC-PAL file with `count` colour lines.
@@ -97,7 +97,7 @@ void FeedbackTest::everyFileCommandSaysWhatItDid() {
 
   Open(h, dll);
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 4 palettes from theme.dll"));
-  QCOMPARE(form.statusPath_->text(), dll);  // the path is under the message
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), dll);  // the path is under the message
 
   form.showSlot(2);
   Open(h, PalWithLines(h, QStringLiteral("sixteen.pal"), 16));
@@ -106,12 +106,12 @@ void FeedbackTest::everyFileCommandSaysWhatItDid() {
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 1 colour from one.pal into slot 2"));
 
   h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("sea.pal")));
-  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
   QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("sea.pal"))));
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Saved slot 2 to sea.pal"));
 
   h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("new.dll")));
-  QTest::mouseClick(form.patchButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "patchButton"), Qt::LeftButton);
   QCOMPARE(Harness::ReadFile(h.Path(QStringLiteral("new.dll"))).size(), qsizetype{KnownDllSize});
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Patched 4 palettes into new.dll"));
 
@@ -125,7 +125,7 @@ void FeedbackTest::everyFileCommandSaysWhatItDid() {
   QCOMPARE(ShownInTheBar(form), QStringLiteral("No palettes found in junk.dll"));
   QCOMPARE(form.document().workspace().Palettes, before.Palettes);
   QCOMPARE(form.document().workspace().ShownSlotCount, 2);
-  QCOMPARE(form.statusPath_->text(), junk);  // as ever, the path of the DLL opened last
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), junk);  // as ever, the path of the DLL opened last
   QVERIFY(!h.Dialogs.Log.filter(QStringLiteral("warning:")).size() && !h.Dialogs.Log.filter(QStringLiteral("error:")).size());
 }
 
@@ -139,12 +139,12 @@ void FeedbackTest::failedOrDeclinedCommandsSayNothing() {
   QCOMPARE(ShownInTheBar(form), junk);
   QDir(h.Folder.path()).mkdir(QStringLiteral("folder.pal"));
   h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("folder.pal")));
-  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);  // a folder: the error box says why
+  QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);  // a folder: the error box says why
   QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("error:")).size(), 1);
   QCOMPARE(ShownInTheBar(form), junk);
   h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("target.dll")));
   h.Dialogs.YesNoAnswers.push_back(true);
-  QTest::mouseClick(form.patchButton_, Qt::LeftButton);  // "Not found!" in an empty new target
+  QTest::mouseClick(child<QToolButton>(form, "patchButton"), Qt::LeftButton);  // "Not found!" in an empty new target
   QVERIFY(h.Dialogs.Log.contains(QStringLiteral("warning:Not found!")));
   QCOMPARE(ShownInTheBar(form), junk);
 }
@@ -173,7 +173,7 @@ void FeedbackTest::patchDialogIsTitledForPatching() {
   QCOMPARE(h.Dialogs.LastOpenRequest->AcceptLabel, QStringLiteral("Patch"));
   QCOMPARE(h.Dialogs.LastOpenRequest->Filter, QStringLiteral("Dll palette files (*.dll);;All files (*)"));
   // "Open file" keeps the platform's own title and button.
-  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
   QVERIFY(h.Dialogs.LastOpenRequest->Title.isEmpty());
   QVERIFY(h.Dialogs.LastOpenRequest->AcceptLabel.isEmpty());
 }

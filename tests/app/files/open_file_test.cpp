@@ -33,7 +33,7 @@ void CheckKnownSizeRead(Harness& h, const QByteArray& bytes) {
   for (int n = 1; n <= 4; ++n) QCOMPARE(h.Slot(n), EntriesAt(bytes, FirstPaletteOffset + (n - 1) * PaletteStride));
   const int lefts[] = {138, 174, 210, 246};
   for (int n = 1; n <= SlotCount; ++n) {
-    QToolButton* b = h.Form->slotButtons_[static_cast<std::size_t>(n - 1)];
+    QToolButton* b = SlotButtons(*h.Form)[static_cast<std::size_t>(n - 1)];
     QCOMPARE(b->isVisible(), n <= 4);
     if (n <= 4) QCOMPARE(b->x(), lefts[n - 1]);
   }
@@ -73,20 +73,20 @@ void OpenFileTest::knownSizeDllFillsSlotsOneToFour() {
   h.Grid().setFocus();
   const int paints = h.Grid().CornerPaintCount();
 
-  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + OpenFilter});  // no question for the known size
   CheckKnownSizeRead(h, bytes);
   for (int n = 5; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
   QCOMPARE(QString::fromStdString(form.document().workspace().LastDllPath), path);
-  QCOMPARE(form.statusPath_->text(), path);
-  QVERIFY(form.commentEdit_->hasFocus());
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), path);
+  QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(Harness::ReadFile(path), bytes);  // the reader never writes
 
   // A cancelled dialog does nothing at all.
   const int again = h.Grid().CornerPaintCount();
-  QTest::keyClick(form.commentEdit_, Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_O, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), again);
   QCOMPARE(h.Dialogs.Log.size(), 2);
 }
@@ -102,11 +102,11 @@ void OpenFileTest::activeSlotBeyondTheFoundOnesStaysActive() {
 
   QCOMPARE(form.document().workspace().ShownSlotCount, 4);
   QCOMPARE(form.document().activeSlot(), 7);
-  QVERIFY(form.slotButtons_[6]->isChecked());
-  QVERIFY(form.slotButtons_[6]->isHidden());
+  QVERIFY(SlotButtons(form)[6]->isChecked());
+  QVERIFY(SlotButtons(form)[6]->isHidden());
   QCOMPARE(h.GridImage().pixelColor(SwatchGrid::CellRect(0, 0).topLeft() + QPoint(1, 20)), QColor(Qt::red));
   const int paints = h.Grid().CornerPaintCount();
-  QTest::keyClick(form.commentEdit_, Qt::Key_F7, Qt::ControlModifier);
+  QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_F7, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
   QCOMPARE(form.document().activeSlot(), 7);
 }
@@ -160,8 +160,8 @@ void OpenFileTest::otherExtensionsGoThroughDetection() {
              qPrintable(h.Dialogs.Log[0]));
   }
   QVERIFY(SameWorkspace(form.document().workspace(), expected));
-  QCOMPARE(form.statusPath_->text(), opened);
-  QVERIFY(form.commentEdit_->hasFocus());
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), opened);
+  QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
   QCOMPARE(h.Grid().CornerPaintCount() > paints, palText);  // a refused file repaints nothing
 }
 
@@ -212,10 +212,10 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
         }
     }
     QCOMPARE(h.Slot(n), expected);
-    QCOMPARE(form.slotButtons_[static_cast<std::size_t>(n - 1)]->isVisible(), n <= buttons);
+    QCOMPARE(SlotButtons(form)[static_cast<std::size_t>(n - 1)]->isVisible(), n <= buttons);
   }
   QCOMPARE(form.document().workspace().ShownSlotCount, buttons);
-  QCOMPARE(form.statusPath_->text(), h.Path(QStringLiteral("searched.dll")));
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), h.Path(QStringLiteral("searched.dll")));
 }
 
 namespace {
@@ -343,22 +343,22 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   } else {
     QCOMPARE(h.Dialogs.Log, expectedLog);
   }
-  QCOMPARE(form.commentEdit_->hasFocus(), input.Opened);
+  QCOMPARE(child<QLineEdit>(form, "commentEdit")->hasFocus(), input.Opened);
   QCOMPARE(h.Grid().CornerPaintCount() > paints, input.Repainted);
   QCOMPARE(QString::fromStdString(form.document().workspace().LastDllPath), input.Recorded ? path : QString());
-  QCOMPARE(form.statusPath_->text(), input.Recorded ? path : QString());
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), input.Recorded ? path : QString());
   Palette expectedSlot = before.Palettes[0];
   for (qsizetype i = 0; i < input.SlotOne.size(); ++i) expectedSlot[static_cast<std::size_t>(i)] = input.SlotOne[i];
   QCOMPARE(h.Slot(1), expectedSlot);
   for (int n = 2; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
   QCOMPARE(form.document().workspace().ShownSlotCount, before.ShownSlotCount);
-  for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
+  for (auto* b : SlotButtons(form)) QVERIFY(b->isVisible());
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());
 
   // The window goes on working.
   form.openPalette(good);
   CheckKnownSizeRead(h, Harness::ReadFile(good));
-  QCOMPARE(form.statusPath_->text(), good);
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), good);
   if (input.NeedsNonRoot) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -388,7 +388,7 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
   }
   MainWindow& form = h.Start(QStringList{path});
 
-  QVERIFY(form.commentEdit_->hasFocus());
+  QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
   if (kind == QLatin1String("dll")) {
     CheckKnownSizeRead(h, Harness::ReadFile(path));
     QVERIFY(h.Dialogs.Log.isEmpty());
@@ -397,7 +397,7 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
     QCOMPARE(h.Slot(1), EntriesAt(bytes, 1000));
     QCOMPARE(h.Slot(2), EntriesAt(bytes, 6120));
     QCOMPARE(form.document().workspace().ShownSlotCount, 2);
-    QVERIFY(form.slotButtons_[1]->isVisible() && !form.slotButtons_[2]->isVisible());
+    QVERIFY(SlotButtons(form)[1]->isVisible() && !SlotButtons(form)[2]->isVisible());
   } else {
     QCOMPARE(h.Slot(1)[0], 0x123456u);
     QCOMPARE(h.Slot(1)[1], 0xABCDEFu);
@@ -405,7 +405,7 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
   }
   const bool isDll = kind != QLatin1String("pal");
   QCOMPARE(QString::fromStdString(form.document().workspace().LastDllPath), isDll ? path : QString());
-  QCOMPARE(form.statusPath_->text(), isDll ? path : QString());
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), isDll ? path : QString());
 }
 
 void OpenFileTest::commandLineIgnoresWhatIsNotAFile_data() {
@@ -425,8 +425,8 @@ void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
   QVERIFY(h.Grid().hasFocus());
   QVERIFY(h.Dialogs.Log.isEmpty());
   QVERIFY(SameWorkspace(form.document().workspace(), Workspace{}));
-  QCOMPARE(form.statusPath_->text(), QString());
-  for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), QString());
+  for (auto* b : SlotButtons(form)) QVERIFY(b->isVisible());
 }
 
 void OpenFileTest::commandLineFileOpensOnlyOnce() {

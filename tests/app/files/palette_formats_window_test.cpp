@@ -100,7 +100,7 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
   QCOMPARE(form.document().workspace().LastDllPath, before.LastDllPath);
   const QString read = QStringLiteral("Read %1 colours from %2 into slot 4").arg(count).arg(file);
   QCOMPARE(form.statusBarText(), feedback.isEmpty() ? read : read + QStringLiteral(". ") + feedback);
-  QCOMPARE(form.statusPath_->text(), QString());  // under it, the path as before: none
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), QString());  // under it, the path as before: none
   QVERIFY(h.Grid().CornerPaintCount() > paints);
 
   // One undo step, and undo gives the slot back.
@@ -141,7 +141,7 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
   h.Dialogs.SaveAnswers.push_back(h.Path(typed));
   h.Dialogs.SaveFilterAnswers.push_back(filter);
 
-  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("save:") + SaveFilters + QLatin1Char(':')});
   QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, SaveFilters.section(QStringLiteral(";;"), 0, 0));
@@ -156,7 +156,7 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
   form.showSlot(6);
   const Palette other = h.Slot(6);
   h.Dialogs.OpenAnswers.push_back(h.Path(written));
-  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
   for (std::size_t i = 0; i < other.size(); ++i)
     QCOMPARE(h.Slot(6)[i], (h.Slot(2)[i] & 0xFFFFFFu) | (format == PaletteFormat::JascPal ? 0 : other[i] & 0xFF000000u));
 }
@@ -191,7 +191,7 @@ void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing() {
   h.Dialogs.OpenAnswers.push_back(path);
   const int paints = h.Grid().CornerPaintCount();
 
-  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log.size(), 2);
   QCOMPARE(h.Dialogs.Log[1], QStringLiteral("error:Cannot read \"%1\"").arg(path) + message);

@@ -89,7 +89,7 @@ void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll() {
   QCOMPARE(Harness::ReadFile(opened), original);
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + PatchFilter});  // no success message
   QVERIFY(SameWorkspace(form.document().workspace(), before));
-  QCOMPARE(form.statusPath_->text(), opened);
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), opened);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
 }
 
@@ -109,7 +109,7 @@ void PatchAndPalTest::patchWithoutAnOpenedDll() {
   h.Dialogs.OpenAnswers.push_back(target);
   h.Dialogs.YesNoAnswers.push_back(yes);
 
-  QTest::mouseClick(form.patchButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "patchButton"), Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log, dialogs);
   QVERIFY(QFileInfo(target).isFile());
@@ -125,7 +125,7 @@ void PatchAndPalTest::patchTheOpenedFileInPlace() {
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(opened);
 
-  QTest::mouseClick(form.patchButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "patchButton"), Qt::LeftButton);
 
   QByteArray expected = original;
   for (int n = 1; n <= 4; ++n) PutEntries(expected, FirstPaletteOffset + (n - 1) * PaletteStride, h.Slot(n));
@@ -213,13 +213,13 @@ void PatchAndPalTest::saveWritesTheActiveSlot() {
   Harness h;
   MainWindow& form = h.Start();
   FillAllSlots(h, 50);  // entries with extra bytes in every slot
-  QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[2], Qt::LeftButton);
   const QString path = h.Path(QStringLiteral("saved.pal"));
   Harness::WriteFile(path, QByteArray(10000, 'x'));  // replaced without a question
   h.Dialogs.Log.clear();
   h.Dialogs.SaveAnswers.push_back(path);
 
-  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
 
   // One filter per format, JASC-PAL first and preset; the chosen one decides the format.
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral(
@@ -276,20 +276,20 @@ void PatchAndPalTest::palFileFillsOnlyTheActiveSlot() {
   const QString dll = h.Path(QStringLiteral("opened.dll"));
   Harness::WriteFile(dll, KnownSizeDll(26));
   form.openPalette(dll);
-  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   const Workspace before = form.document().workspace();
   h.Dialogs.OpenAnswers.push_back(h.PalFile(QStringLiteral("ten.pal"), {0x0000FF, 0x00FF00, 0xFF0000}));
 
-  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+  QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
 
   Palette expected = before.Palettes[1];
   for (int i = 0; i < PaletteSize; ++i) expected[static_cast<std::size_t>(i)] = i == 0 ? 0x0000FF : i == 1 ? 0x00FF00 : i == 2 ? 0xFF0000 : 0;
   QCOMPARE(h.Slot(2), expected);
   for (int n : {1, 3, 4, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
   QCOMPARE(form.document().workspace().LastDllPath, before.LastDllPath);
-  QCOMPARE(form.statusPath_->text(), dll);
+  QCOMPARE(child<QLabel>(form, "statusPath")->text(), dll);
   QCOMPARE(form.document().workspace().ShownSlotCount, 4);
-  for (int n = 1; n <= SlotCount; ++n) QCOMPARE(form.slotButtons_[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
+  for (int n = 1; n <= SlotCount; ++n) QCOMPARE(SlotButtons(form)[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
 }
 
 QTEST_MAIN(PatchAndPalTest)
