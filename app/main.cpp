@@ -31,16 +31,16 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << swatchcraft::PathFromNative(argv[i]);
 
   swatchcraft::QtDialogs dialogs;
-  swatchcraft::MainWindow form(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),
-                              arguments);
-  dialogs.SetParent(&form);
+  swatchcraft::MainWindow window(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),
+                                arguments);
+  dialogs.SetParent(&window);
 
-  if (const QScreen* screen = form.screen()) {
-    QRect frame = form.frameGeometry();
+  if (const QScreen* screen = window.screen()) {
+    QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
-    form.move(frame.topLeft());
+    window.move(frame.topLeft());
   }
-  form.show();
-  form.activateWindow();
+  window.show();
+  window.activateWindow();
   return app.exec();
 }

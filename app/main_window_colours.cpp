@@ -38,7 +38,7 @@ std::string ClipboardTextHead() {
 // and a moving one keeps a showing hint true to the pixel under it.
 class PreviewPointer final : public QObject {
  public:
-  PreviewPointer(MainWindow& form, QLabel& label) : QObject(&label), form_(form), label_(label) {
+  PreviewPointer(MainWindow& window, QLabel& label) : QObject(&label), window_(window), label_(label) {
     label.setMouseTracking(true);
     label.installEventFilter(this);
   }
@@ -48,7 +48,7 @@ class PreviewPointer final : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) form_.previewPressed(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton) window_.previewPressed(mouse->position().toPoint());
         return false;
       }
       case QEvent::ToolTip: {
@@ -69,14 +69,14 @@ class PreviewPointer final : public QObject {
 
  private:
   void ShowHint(QPoint pos, QPoint globalPos) {
-    const QString hint = form_.previewHint(pos);
+    const QString hint = window_.previewHint(pos);
     if (hint.isEmpty())
       QToolTip::hideText();
     else
       QToolTip::showText(globalPos, hint, &label_);
   }
 
-  MainWindow& form_;
+  MainWindow& window_;
   QLabel& label_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The 16 x 16 swatch grid: a fixed, never scrolling cell grid with a current cell. It holds no
-// palette data; the form paints every cell and hears about selection, mouse and key events.
+// palette data; the window paints every cell and hears about selection, mouse and key events.
 
 #include "grid/selection.h"
 
