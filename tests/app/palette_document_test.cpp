@@ -1,11 +1,14 @@
-// The palette document without a window: its edits are undo steps that act on it alone, and
-// every operation reports what it may have changed.
+// The palette document without the main window: its edits are undo steps that act on it alone,
+// every operation reports what it may have changed, and the Readability window follows it.
 
 #include "app/palette_document.h"
+#include "app/readability_window.h"
 #include "editing/editing_fixtures.h"
 #include "grid/colour_text.h"
+#include "readability/pairs.h"
 
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -24,6 +27,7 @@ class PaletteDocumentTest : public QObject {
  private slots:
   void editsAreStepsThatUndoAndRedoOnTheDocument();
   void everyOperationSaysWhatItMayHaveChanged();
+  void readabilityWindowFollowsTheDocumentAlone();
 };
 
 namespace {
@@ -119,6 +123,30 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
   }
   QCOMPARE(document.workspace().Comments[7], std::string("sky"));
   QCOMPARE(document.workspace().LastDllPath, std::string("in.dll"));
+}
+
+// No main window: the Readability window shows the document and asks for an entry by signal.
+void PaletteDocumentTest::readabilityWindowFollowsTheDocumentAlone() {
+  QTemporaryDir folder;
+  PaletteDocument document(folder.filePath(QStringLiteral("swatchcraft.ini")));
+  const RgbImage picture{2, 1, {0, 0, 0, 0, 0, 0}};
+  ReadabilityWindow window(document, picture, nullptr);
+  window.show();
+  QTableWidget* table = child<QTableWidget>(window, "pairTable");
+  constexpr int RatioColumn = 3;
+  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));  // black on black
+
+  const ReadabilityPair& first = ReadabilityPairs[0];
+  document.changeColour(first.Foreground, 0xFFFFFFu);
+  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("21.00"));
+  document.setActiveSlot(2);  // still black there
+  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+
+  QSignalSpy picked(&window, &ReadabilityWindow::entryPicked);
+  const QRect place = table->visualItemRect(table->item(0, RatioColumn));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
+  QCOMPARE(picked.size(), 1);
+  QCOMPARE(picked.at(0).at(0).toInt(), first.Foreground);
 }
 
 QTEST_MAIN(PaletteDocumentTest)
