@@ -79,8 +79,8 @@ void MainWindow::loadBuiltInPicture() {
 
 void MainWindow::rebuildPreview() {
   // A fresh picture from the untouched original, unless the one on show was built from the same
-  // inputs: it would come out the same, pixel for pixel. Comparing the inputs themselves keeps
-  // this right whatever command changed the palettes.
+  // inputs: it would come out the same, pixel for pixel. The document says only what an
+  // operation may have changed; an edit that left the key entries alone keeps the picture.
   const PreviewInputs inputs =
       PreviewInputsOf(!document_->workspace().LastDllPath.empty(), document_->activeSlot(), document_->activePalette());
   if (shownPreview_ == inputs) return;
