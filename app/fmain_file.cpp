@@ -8,8 +8,8 @@
 #include "files/file_io.h"
 #include "files/native_path.h"
 #include "grid/swatch_grid.h"
-#include "palette_files/dll_access.h"
-#include "palette_files/file_names.h"
+#include "palette_dll/dll_access.h"
+#include "palette_formats/file_names.h"
 
 #include <QCloseEvent>
 #include <QDir>

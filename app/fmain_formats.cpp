@@ -6,8 +6,8 @@
 #include "app/fmain.h"
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
-#include "palette_files/file_names.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/file_names.h"
+#include "palette_formats/palette_file.h"
 
 #include <QFileInfo>
 

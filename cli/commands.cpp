@@ -14,7 +14,7 @@
 #include "cli/report.h"
 #include "files/file_io.h"
 #include "files/native_path.h"
-#include "palette_files/file_names.h"
+#include "palette_formats/file_names.h"
 
 namespace swatchcraft::cli {
 namespace {

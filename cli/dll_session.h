@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/workspace.h"
-#include "palette_files/dll_access.h"
+#include "palette_dll/dll_access.h"
 
 namespace swatchcraft::cli {
 

@@ -4,7 +4,7 @@
 // reach every branch of the search, the counting read and the patch loop.
 
 #include "fuzz/fuzz_support.h"
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
 
 #include <vector>
 

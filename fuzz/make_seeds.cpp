@@ -3,9 +3,9 @@
 
 #include "fuzz/dll_bytes.h"
 #include "grid/clipboard_record.h"
-#include "palette_files/dll_layout.h"
-#include "palette_files/jasc_pal.h"
-#include "palette_files/palette_file.h"
+#include "palette_dll/dll_layout.h"
+#include "palette_formats/jasc_pal.h"
+#include "palette_formats/palette_file.h"
 
 #include <filesystem>
 #include <fstream>

@@ -19,7 +19,7 @@
 
 #include "model/workspace.h"
 #include "tests/support/file_bytes.h"
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "comments/comments.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 #include "tests/cli/cli_fixtures.h"
 
 namespace swatchcraft::clitest {

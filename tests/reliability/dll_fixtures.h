@@ -3,7 +3,7 @@
 
 #include "tests/reliability/process_runner.h"
 
-#include "palette_files/dll_access.h"
+#include "palette_dll/dll_access.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "../form_harness.h"
 
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 
 #include "../form_harness.h"
 
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,0 +1,42 @@
+// Adobe Color Tables (.act): RGB triples, and in the 772-byte form a count.
+
+#include "palette_formats/palette_formats.h"
+
+#include <algorithm>
+
+#include "formats/byte_reader.h"
+
+namespace swatchcraft {
+namespace {
+
+constexpr std::size_t TableBytes = 3 * PaletteSize;  // 768
+constexpr std::size_t TableWithCountBytes = TableBytes + 4;
+constexpr std::uint16_t NoTransparentIndex = 0xFFFF;
+
+}  // namespace
+
+FormatRead ReadColorTable(std::span<const std::uint8_t> bytes) {
+  std::size_t count = std::min(bytes.size() / 3, static_cast<std::size_t>(PaletteSize));
+  if (bytes.size() == TableWithCountBytes) {
+    formats::ByteReader trailer(bytes.subspan(TableBytes));
+    count = std::min<std::size_t>(*trailer.U16Be(), PaletteSize);  // the transparent index is not a colour
+  }
+  FileColours colours;
+  for (std::size_t n = 0; n < count; ++n) colours.Add(RgbEntry(bytes[3 * n], bytes[3 * n + 1], bytes[3 * n + 2]));
+  return FormatRead::Accepted(std::move(colours));
+}
+
+std::vector<std::uint8_t> ColorTableBytes(const Palette& palette) {
+  std::vector<std::uint8_t> out;
+  out.reserve(TableWithCountBytes);
+  for (const ColorEntry e : palette) {
+    out.push_back(static_cast<std::uint8_t>(e));
+    out.push_back(static_cast<std::uint8_t>(e >> 8));
+    out.push_back(static_cast<std::uint8_t>(e >> 16));
+  }
+  formats::PutU16Be(out, PaletteSize);
+  formats::PutU16Be(out, NoTransparentIndex);
+  return out;
+}
+
+}  // namespace swatchcraft
