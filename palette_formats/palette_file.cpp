@@ -1,27 +1,14 @@
 #include "palette_formats/palette_file.h"
 
-#include "formats/content_checks.h"
-#include "formats/png_chunks.h"
-#include "formats/text_lines.h"
+#include <algorithm>
+
+#include "formats/rows.h"
 #include "palette_formats/file_names.h"
-#include "palette_formats/jasc_pal.h"
 
 namespace swatchcraft {
 namespace {
 
 using namespace formats;
-
-constexpr std::array<FormatInfo, 9> Formats{{
-    {PaletteFormat::JascPal, "jasc", "JASC-PAL file", ".pal .psppalette", false},
-    {PaletteFormat::Gimp, "gpl", "GIMP palette", ".gpl", false},
-    {PaletteFormat::Riff, "riff", "RIFF palette", ".pal", true},
-    {PaletteFormat::Act, "act", "Adobe Color Table", ".act", true},
-    {PaletteFormat::Ase, "ase", "Adobe Swatch Exchange file", ".ase", true},
-    {PaletteFormat::Aco, "aco", "Adobe Color Swatch file", ".aco", true},
-    {PaletteFormat::PaintNet, "paintnet", "Paint.NET palette", ".txt", false},
-    {PaletteFormat::Hex, "hex", "hex list", ".hex .txt", false},
-    {PaletteFormat::Png, "png", "PNG image", ".png", true},
-}};
 
 std::string LowerExtension(std::string_view fileName) {
   std::string ext(FileExtension(fileName));
@@ -30,64 +17,96 @@ std::string LowerExtension(std::string_view fileName) {
   return ext;
 }
 
-// Text has no control bytes besides tab, line feed and carriage return.
-bool LooksLikeText(std::span<const std::uint8_t> bytes) {
-  for (const std::uint8_t b : bytes)
-    if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F) return false;
-  return true;
-}
-
-bool Begins(std::span<const std::uint8_t> bytes, std::string_view tag, std::size_t at = 0) {
-  return AsText(bytes).substr(std::min(at, bytes.size())).starts_with(tag);
-}
-
-FormatRead ReadAs(PaletteFormat format, std::span<const std::uint8_t> bytes) {
-  switch (format) {
-    case PaletteFormat::JascPal: return ReadJascPalFile(bytes);
-    case PaletteFormat::Gimp: return ReadGimpPalette(bytes);
-    case PaletteFormat::Riff: return ReadRiffPalette(bytes);
-    case PaletteFormat::Act: return ReadColorTable(bytes);
-    case PaletteFormat::Ase: return ReadSwatchExchange(bytes);
-    case PaletteFormat::Aco: return ReadColorSwatch(bytes);
-    case PaletteFormat::PaintNet: return ReadPaintNetPalette(bytes);
-    case PaletteFormat::Hex: return ReadHexList(bytes);
-    case PaletteFormat::Png: return ReadPngPalette(bytes);
+// Calls `each` with every usual extension of every format, in table order, and the format.
+template <class Each>
+void ForEachExtension(Each each) {
+  for (const FormatInfo& info : PaletteFormats()) {
+    std::string_view list = info.Extensions;
+    for (int k = 0; !list.empty(); ++k) {
+      const auto space = list.find(' ');
+      each(list.substr(0, space), k, info);
+      list = space == std::string_view::npos ? std::string_view{} : list.substr(space + 1);
+    }
   }
-  return FormatRead::Refused("unknown format");
-}
-
-std::vector<std::uint8_t> TextBytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string Article(std::string_view name) {
-  const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-  return std::string(vowel ? "an " : "a ") + std::string(name);
 }
 
 }  // namespace
 
-const std::array<FormatInfo, 9>& PaletteFormats() { return Formats; }
+const std::array<FormatInfo, PaletteFormatCount>& PaletteFormats() {
+  static const std::array<FormatInfo, PaletteFormatCount> formats{{
+#define SWATCHCRAFT_PALETTE_FORMAT(id, row) row,
+#include "palette_formats/format_list.def"
+#undef SWATCHCRAFT_PALETTE_FORMAT
+  }};
+  return formats;
+}
 
 const FormatInfo& InfoOf(PaletteFormat format) {
-  for (const FormatInfo& info : Formats)
+  for (const FormatInfo& info : PaletteFormats())
     if (info.Format == format) return info;
-  return Formats[0];
+  return PaletteFormats()[0];
 }
 
 std::optional<PaletteFormat> FormatFromKey(std::string_view key) {
-  for (const FormatInfo& info : Formats)
+  for (const FormatInfo& info : PaletteFormats())
     if (info.Key == key) return info.Format;
   return std::nullopt;
 }
 
+std::string WithArticle(std::string_view name) {
+  const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+  return std::string(vowel ? "an " : "a ") + std::string(name);
+}
+
+std::string FormatKeys(std::string_view separator, std::string_view lastJoin, bool binaryOnly) {
+  std::vector<std::string_view> keys;
+  for (const FormatInfo& info : PaletteFormats())
+    if (!binaryOnly || info.Binary) keys.push_back(info.Key);
+  std::string text;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k > 0) text += k + 1 == keys.size() ? lastJoin : separator;
+    text += keys[k];
+  }
+  return text;
+}
+
+std::string ExtensionList() {
+  std::vector<std::string_view> seen;
+  ForEachExtension([&](std::string_view ext, int, const FormatInfo&) {
+    if (std::find(seen.begin(), seen.end(), ext) == seen.end()) seen.push_back(ext);
+  });
+  std::string text;
+  for (const std::string_view ext : seen) {
+    if (!text.empty()) text += ", ";
+    text += ext;
+    int users = 0;
+    ForEachExtension([&](std::string_view other, int, const FormatInfo&) { users += other == ext; });
+    if (users < 2) continue;
+    const std::string_view name = InfoOf(*FormatForWriting(ext)).Name;
+    text += ' ';
+    text += name.substr(0, name.find(' '));
+  }
+  return text;
+}
+
+std::string ExtensionPatterns() {
+  std::vector<std::string_view> seen;
+  for (const bool first : {true, false})
+    ForEachExtension([&](std::string_view ext, int k, const FormatInfo&) {
+      if ((k == 0) == first && std::find(seen.begin(), seen.end(), ext) == seen.end()) seen.push_back(ext);
+    });
+  std::string text;
+  for (const std::string_view ext : seen) text += (text.empty() ? "*" : " *") + std::string(ext);
+  return text;
+}
+
 bool ExtensionSuits(PaletteFormat format, std::string_view fileName) {
   const std::string ext = LowerExtension(fileName);
-  std::string_view list = InfoOf(format).Extensions;
-  while (!list.empty()) {
-    const auto space = list.find(' ');
-    if (list.substr(0, space) == ext) return true;
-    list = space == std::string_view::npos ? std::string_view{} : list.substr(space + 1);
-  }
-  return false;
+  bool suits = false;
+  ForEachExtension([&](std::string_view usual, int, const FormatInfo& info) {
+    suits = suits || (info.Format == format && usual == ext);
+  });
+  return suits;
 }
 
 std::string PaletteTitle(std::string_view fileName) {
@@ -99,24 +118,17 @@ std::string PaletteTitle(std::string_view fileName) {
 // The first format in table order whose usual extensions hold the name's: ".pal" is JASC-PAL,
 // ".txt" Paint.NET.
 std::optional<PaletteFormat> FormatForWriting(std::string_view fileName) {
-  for (const FormatInfo& info : Formats)
+  for (const FormatInfo& info : PaletteFormats())
     if (ExtensionSuits(info.Format, fileName)) return info.Format;
   return std::nullopt;
 }
 
 std::optional<PaletteFormat> FormatByContent(std::span<const std::uint8_t> bytes, std::string_view fileName) {
-  if (Begins(bytes, PngSignature)) return PaletteFormat::Png;
-  if (Begins(bytes, "RIFF") && Begins(bytes, "PAL ", 8)) return PaletteFormat::Riff;
-  if (Begins(bytes, "ASEF")) return PaletteFormat::Ase;
-  const std::string_view text = WithoutByteOrderMark(AsText(bytes));
-  if (text.starts_with("JASC-PAL")) return PaletteFormat::JascPal;
-  if (text.starts_with("GIMP Palette")) return PaletteFormat::Gimp;
-  if (IsColorSwatch(bytes)) return PaletteFormat::Aco;
-  const ColourLines lines = ClassifyColourLines(bytes);
-  // Eight digits a line fit both Paint.NET (AARRGGBB) and hex lists (RRGGBBAA): the name decides.
-  if (lines.PaintNet && (lines.Comments || LowerExtension(fileName) != ".hex")) return PaletteFormat::PaintNet;
-  if (lines.Hex) return PaletteFormat::Hex;
-  if ((bytes.size() == 768 || bytes.size() == 772) && !LooksLikeText(bytes)) return PaletteFormat::Act;
+  const std::string ext = LowerExtension(fileName);
+  for (const ContentEvidence evidence : {ContentEvidence::Signature, ContentEvidence::Structure,
+                                         ContentEvidence::EveryLine, ContentEvidence::SizeOnly})
+    for (const FormatInfo& info : PaletteFormats())
+      if (info.Evidence == evidence && info.ClaimsContent(bytes, ext)) return info.Format;
   return std::nullopt;
 }
 
@@ -132,7 +144,7 @@ PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string
   const auto byContent = FormatByContent(bytes, fileName);
   const auto format = byContent ? byContent : FormatByExtension(fileName);
   if (!format) return result;
-  FormatRead read = ReadAs(*format, bytes);
+  FormatRead read = InfoOf(*format).Read(bytes);
   if (!read.Read) {
     result.Refusals.emplace_back(*format, std::move(read.Problem));
     result.ByContent = byContent.has_value();
@@ -149,14 +161,14 @@ std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& re
   if (read.TooLarge) return "Cannot read " + file + ": the file is 64 MiB or larger, more than any palette file holds.";
   if (read.ByContent && !read.Refusals.empty()) {
     const auto& [format, problem] = read.Refusals.front();
-    return "Cannot read " + file + " as " + Article(InfoOf(format).Name) + ": " + problem + ".";
+    return "Cannot read " + file + " as " + WithArticle(InfoOf(format).Name) + ": " + problem + ".";
   }
   std::string text = "Cannot read " + file + ": its content is none of the palette formats read here (";
-  for (const FormatInfo& info : Formats)
-    text += std::string(info.Name) + (info.Format == Formats.back().Format ? "" : ", ");
+  for (const FormatInfo& info : PaletteFormats())
+    text += std::string(info.Name) + (info.Format == PaletteFormats().back().Format ? "" : ", ");
   text += ")";
   for (const auto& [format, problem] : read.Refusals)
-    text += ", and read as " + Article(InfoOf(format).Name) + " by its extension, " + problem;
+    text += ", and read as " + WithArticle(InfoOf(format).Name) + " by its extension, " + problem;
   return text + ".";
 }
 
@@ -167,18 +179,7 @@ void ApplyColours(const FileColours& colours, Palette& palette) {
 
 std::vector<std::uint8_t> WritePaletteFile(PaletteFormat format, const Palette& palette, const PaletteNames& names,
                                            std::string_view title) {
-  switch (format) {
-    case PaletteFormat::JascPal: return TextBytes(JascPalText(palette));
-    case PaletteFormat::Gimp: return TextBytes(GimpPaletteText(palette, names, title));
-    case PaletteFormat::Riff: return RiffPaletteBytes(palette);
-    case PaletteFormat::Act: return ColorTableBytes(palette);
-    case PaletteFormat::Ase: return SwatchExchangeBytes(palette, names, title);
-    case PaletteFormat::Aco: return ColorSwatchBytes(palette, names);
-    case PaletteFormat::PaintNet: return TextBytes(PaintNetPaletteText(palette));
-    case PaletteFormat::Hex: return TextBytes(HexListText(palette));
-    case PaletteFormat::Png: return PngStripBytes(palette);
-  }
-  return {};
+  return InfoOf(format).Write(palette, names, title);
 }
 
 }  // namespace swatchcraft

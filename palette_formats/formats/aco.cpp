@@ -5,6 +5,7 @@
 
 #include "formats/byte_reader.h"
 #include "formats/names.h"
+#include "formats/rows.h"
 #include "palette_formats/colour_spaces.h"
 
 namespace swatchcraft {
@@ -99,10 +100,6 @@ void PutSection(Bytes& out, const Palette& palette, const PaletteNames* names) {
 
 }  // namespace
 
-namespace formats {
-bool IsColorSwatch(std::span<const std::uint8_t> bytes) { return ReadSections(bytes).ExactFit; }
-}  // namespace formats
-
 FormatRead ReadColorSwatch(std::span<const std::uint8_t> bytes) {
   Sections sections = ReadSections(bytes);
   // The version 2 section holds the same colours with names; a broken one leaves version 1.
@@ -119,5 +116,14 @@ std::vector<std::uint8_t> ColorSwatchBytes(const Palette& palette, const Palette
   PutSection(out, palette, &names);
   return out;
 }
+
+// Version 1 and/or 2 sections that end exactly where the file ends.
+constinit const FormatInfo ColorSwatchFormat{
+    PaletteFormat::Aco, "aco", "Adobe Color Swatch file", "Adobe Color Swatches", ".aco", true,
+    ContentEvidence::Structure,
+    [](std::span<const std::uint8_t> bytes, std::string_view) { return ReadSections(bytes).ExactFit; },
+    ReadColorSwatch,
+    [](const Palette& palette, const PaletteNames& names, std::string_view) { return ColorSwatchBytes(palette, names); },
+};
 
 }  // namespace swatchcraft

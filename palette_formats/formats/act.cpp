@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "formats/byte_reader.h"
+#include "formats/rows.h"
 
 namespace swatchcraft {
 namespace {
@@ -12,6 +13,13 @@ namespace {
 constexpr std::size_t TableBytes = 3 * PaletteSize;  // 768
 constexpr std::size_t TableWithCountBytes = TableBytes + 4;
 constexpr std::uint16_t NoTransparentIndex = 0xFFFF;
+
+// Text has no control bytes besides tab, line feed and carriage return.
+bool LooksLikeText(std::span<const std::uint8_t> bytes) {
+  for (const std::uint8_t b : bytes)
+    if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -38,5 +46,16 @@ std::vector<std::uint8_t> ColorTableBytes(const Palette& palette) {
   formats::PutU16Be(out, NoTransparentIndex);
   return out;
 }
+
+// Without a header, only a binary file of exactly a colour table's size is taken for one.
+constinit const FormatInfo ColorTableFormat{
+    PaletteFormat::Act, "act", "Adobe Color Table", "Adobe Color Tables", ".act", true,
+    ContentEvidence::SizeOnly,
+    [](std::span<const std::uint8_t> bytes, std::string_view) {
+      return (bytes.size() == TableBytes || bytes.size() == TableWithCountBytes) && !LooksLikeText(bytes);
+    },
+    ReadColorTable,
+    [](const Palette& palette, const PaletteNames&, std::string_view) { return ColorTableBytes(palette); },
+};
 
 }  // namespace swatchcraft

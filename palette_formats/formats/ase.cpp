@@ -4,6 +4,7 @@
 
 #include "formats/byte_reader.h"
 #include "formats/names.h"
+#include "formats/rows.h"
 #include "palette_formats/colour_spaces.h"
 
 namespace swatchcraft {
@@ -116,5 +117,15 @@ std::vector<std::uint8_t> SwatchExchangeBytes(const Palette& palette, const Pale
   PutBlock(out, GroupEndBlock, [](auto&) {});
   return out;
 }
+
+constinit const FormatInfo SwatchExchangeFormat{
+    PaletteFormat::Ase, "ase", "Adobe Swatch Exchange file", "Adobe Swatch Exchange files", ".ase", true,
+    ContentEvidence::Signature,
+    [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, "ASEF"); },
+    ReadSwatchExchange,
+    [](const Palette& palette, const PaletteNames& names, std::string_view title) {
+      return SwatchExchangeBytes(palette, names, title);
+    },
+};
 
 }  // namespace swatchcraft

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "formats/names.h"
+#include "formats/rows.h"
 #include "formats/text_lines.h"
 
 namespace swatchcraft {
@@ -80,5 +81,15 @@ std::string GimpPaletteText(const Palette& palette, const PaletteNames& names, s
   }
   return text;
 }
+
+constinit const FormatInfo GimpFormat{
+    PaletteFormat::Gimp, "gpl", "GIMP palette", "GIMP palettes", ".gpl", false,
+    ContentEvidence::Signature,
+    [](std::span<const std::uint8_t> bytes, std::string_view) { return TextBegins(bytes, GimpHeader); },
+    ReadGimpPalette,
+    [](const Palette& palette, const PaletteNames& names, std::string_view title) {
+      return TextBytes(GimpPaletteText(palette, names, title));
+    },
+};
 
 }  // namespace swatchcraft

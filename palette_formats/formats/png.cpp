@@ -10,6 +10,7 @@
 
 #include "formats/byte_reader.h"
 #include "formats/png_chunks.h"
+#include "formats/rows.h"
 
 namespace swatchcraft {
 namespace {
@@ -238,5 +239,13 @@ std::vector<std::uint8_t> PngStripBytes(const Palette& palette) {
   PutPngChunk(out, "IEND", {});
   return out;
 }
+
+constinit const FormatInfo PngFormat{
+    PaletteFormat::Png, "png", "PNG image", "PNG palette strips", ".png", true,
+    ContentEvidence::Signature,
+    [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, PngSignature); },
+    ReadPngPalette,
+    [](const Palette& palette, const PaletteNames&, std::string_view) { return PngStripBytes(palette); },
+};
 
 }  // namespace swatchcraft

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "formats/byte_reader.h"
+#include "formats/rows.h"
 
 namespace swatchcraft {
 namespace {
@@ -67,5 +68,13 @@ std::vector<std::uint8_t> RiffPaletteBytes(const Palette& palette) {
   }
   return out;
 }
+
+constinit const FormatInfo RiffFormat{
+    PaletteFormat::Riff, "riff", "RIFF palette", "RIFF palettes", ".pal", true,
+    ContentEvidence::Signature,
+    [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, "RIFF") && Begins(bytes, "PAL ", 8); },
+    ReadRiffPalette,
+    [](const Palette& palette, const PaletteNames&, std::string_view) { return RiffPaletteBytes(palette); },
+};
 
 }  // namespace swatchcraft

@@ -133,6 +133,21 @@ TEST(PaletteWriters, WriteThenReadGivesTheSameColours) {
   }
 }
 
+// The table lists the formats in the order of their names in code, each key once; the readers
+// and writers the rows name are the ones the whole file goes through.
+TEST(FormatTable, RowsFollowTheListAndEachKeyIsOne) {
+  const auto& formats = PaletteFormats();
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    SCOPED_TRACE(formats[i].Key);
+    EXPECT_EQ(formats[i].Format, static_cast<PaletteFormat>(i));
+    EXPECT_EQ(&InfoOf(formats[i].Format), &formats[i]);
+    EXPECT_TRUE(formats[i].Extension().starts_with('.'));
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(formats[j].Key, formats[i].Key);
+  }
+  EXPECT_EQ(WithArticle("Adobe Color Table"), "an Adobe Color Table");
+  EXPECT_EQ(WithArticle("PNG image"), "a PNG image");
+}
+
 TEST(PaletteWriters, FormatForWritingFollowsTheExtension) {
   const struct {
     const char* name;
