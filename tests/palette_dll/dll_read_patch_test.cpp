@@ -1,4 +1,5 @@
 #include "palette_dll/dll_layout.h"
+#include "tests/support/dll_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,47 +12,15 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A palette whose entries tell where they came from: tag in the extra byte, index in green and
-// red. With signature set, entries 0 and 1 are the signature.
-Palette TaggedPalette(std::uint8_t tag, bool signature = true) {
-  Palette palette{};
-  for (int n = 0; n < PaletteSize; ++n)
-    palette[static_cast<std::size_t>(n)] =
-        static_cast<ColorEntry>(tag) << 24 | 0x5A0000u | static_cast<ColorEntry>(n) << 8 | static_cast<ColorEntry>(255 - n);
-  if (signature) {
-    palette[0] = 0x00000000;
-    palette[1] = 0x00CCFFFF;
-  }
-  return palette;
-}
+using testdll::FileWithPalettes;
+using testdll::PutPalette;
+using testdll::TaggedPalette;
 
 // Slots as they stood before a read: every slot distinct from anything a file holds.
 PaletteSlots PreviousSlots() {
   PaletteSlots slots{};
   for (int s = 0; s < SlotCount; ++s) slots[static_cast<std::size_t>(s)] = TaggedPalette(static_cast<std::uint8_t>(0xE0 + s), false);
   return slots;
-}
-
-void PutPalette(Bytes& bytes, std::int64_t offset, const Palette& palette) {
-  auto at = static_cast<std::size_t>(offset);
-  for (const ColorEntry entry : palette) {
-    bytes[at++] = static_cast<std::uint8_t>(entry);
-    bytes[at++] = static_cast<std::uint8_t>(entry >> 8);
-    bytes[at++] = static_cast<std::uint8_t>(entry >> 16);
-    bytes[at++] = static_cast<std::uint8_t>(entry >> 24);
-  }
-}
-
-// A file of `size` filler bytes with palette k (tag k) at base + (k - 1) * 5120 for each k listed;
-// all carry the signature except those in unsignedPlaces.
-Bytes FileWithPalettes(std::int64_t size, std::int64_t base, const std::vector<int>& places,
-                       const std::vector<int>& unsignedPlaces = {}) {
-  Bytes bytes(static_cast<std::size_t>(size), 0x3C);
-  for (const int k : places) {
-    const bool hasSignature = std::find(unsignedPlaces.begin(), unsignedPlaces.end(), k) == unsignedPlaces.end();
-    PutPalette(bytes, base + (k - 1) * PaletteStride, TaggedPalette(static_cast<std::uint8_t>(k), hasSignature));
-  }
-  return bytes;
 }
 
 // Slots before firstUnread hold the palettes FileWithPalettes put there; the rest are unchanged.
