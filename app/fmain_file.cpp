@@ -8,7 +8,7 @@
 #include "files/file_io.h"
 #include "files/native_path.h"
 #include "grid/swatch_grid.h"
-#include "palette_dll/dll_access.h"
+#include "palette_dll_files/dll_file.h"
 #include "palette_formats/file_names.h"
 
 #include <QCloseEvent>
@@ -33,17 +33,6 @@ QString Sentence(const FileError& error) {
   return text;
 }
 
-// Makes the empty target a copy of the palette DLL opened last, unless the target changed since
-// it was read empty. Only that is reported: a copy that fails otherwise leaves the target empty,
-// and the steps after it say so.
-bool CopyOverEmptyTarget(const QString& source, const QString& target, const FileStamp& targetRead,
-                         FileError& error) {
-  FileError ignored;
-  const auto copy = ReadWholeFile(source, ignored);
-  if (!copy || WriteWholeFile(target, copy->Bytes, error, &targetRead)) return true;
-  return error.What != FileError::Kind::Changed;
-}
-
 }  // namespace
 
 void TFormMain::ToolButton1Click() {
@@ -61,26 +50,23 @@ void TFormMain::OpenPalette(const QString& fileName) {
   Edit1->setFocus();
   const std::string name = NativePath(fileName).value_or(std::string());
   const std::string_view extension = FileExtension(name);
-  FileError error;
 
   if (extension == ".dll") {
     Ws.LastDllPath = name;
     SetStatusPath(DisplayPath(fileName));
-    const auto file = ReadWholeFile(fileName, error);
-    if (!file) return ShowError(error);
-    if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion)) {
-      bool found = false;
-      EditPalettes(QStringLiteral("Open palette DLL"), [&] {
-        const DllReading reading = ReadDllPalettes(file->Bytes, true, Ws.Palettes);
-        found = reading.Info.Layout != DllLayout::None;
-        if (!found) return;
-        SetButtons(reading.ShownSlotCount);
-        MarkSaved(reading.FilledSlotCount);
-      });
-      if (found)
+    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion); });
+    switch (dll.What) {
+      case DllFile::State::Unreadable: return ShowError(dll.Error);
+      case DllFile::State::SearchDeclined: break;
+      case DllFile::State::NotFound: ReportNoPalettes(fileName); break;
+      case DllFile::State::Located:
+        EditPalettes(QStringLiteral("Open palette DLL"), [&] {
+          const DllReading reading = dll.ReadSlots(Ws.Palettes);
+          SetButtons(reading.ShownSlotCount);
+          MarkSaved(reading.FilledSlotCount);
+        });
         ReportPalettesRead(fileName, Ws.ShownSlotCount);
-      else
-        ReportNoPalettes(fileName);
+        break;
     }
   }
   // Anything else is a palette file of some format, told by its content (a ".pal" that no
@@ -100,24 +86,20 @@ void TFormMain::ToolButton2Click() {
   RememberFolder(FileKind::PaletteDll, chosen->Path);
   const QString& target = chosen->Path;
   FileError error;
+  // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return ShowError(error);
-  // The target is read once: "new or empty" is decided from this read, and the patch replaces
-  // the file only if it is still the file read.
-  auto file = ReadWholeFile(target, error);
-  if (!file) return ShowError(error);
-  const QString lastDll = PathFromNative(Ws.LastDllPath);
-  if (file->Bytes.empty() && IsExistingFile(lastDll)) {
-    if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return ShowError(error);
-    file = ReadWholeFile(target, error);
-    if (!file) return ShowError(error);
+  const DllPatch patch = PatchDllFile(target, PathFromNative(Ws.LastDllPath),
+                                      [&] { return dialogs_.AskYesNo(WrongSizeQuestion); }, Ws.Palettes,
+                                      Ws.ShownSlotCount);
+  switch (patch.Target.What) {
+    case DllFile::State::Unreadable: return ShowError(patch.Target.Error);
+    case DllFile::State::SearchDeclined: return;
+    case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage);
+    case DllFile::State::Located: break;
   }
-  if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) return;
-  const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
-  if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
-  const int written = PatchLocatedPalettes(file->Bytes, layout, Ws.Palettes, Ws.ShownSlotCount);
-  if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return ShowError(error);
-  MarkSaved(written);
-  ReportPatched(target, written);
+  if (!patch.Replaced) return ShowError(patch.Error);
+  MarkSaved(patch.Written);
+  ReportPatched(target, patch.Written);
 }
 
 void TFormMain::ShowError(const FileError& error) { ShowError(Sentence(error)); }

@@ -7,8 +7,12 @@ bool NeedsSearchConsent(std::span<const std::uint8_t> bytes) {
 }
 
 DllReading ReadDllPalettes(std::span<const std::uint8_t> bytes, bool searchAllowed, PaletteSlots& slots) {
+  return ReadLocatedDll(bytes, LocatePalettes(bytes, searchAllowed), slots);
+}
+
+DllReading ReadLocatedDll(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info, PaletteSlots& slots) {
   DllReading reading;
-  reading.Info = LocatePalettes(bytes, searchAllowed);
+  reading.Info = info;
   reading.ShownSlotCount = ReadLocatedPalettes(bytes, reading.Info, slots);
   switch (reading.Info.Layout) {
     case DllLayout::KnownSize: reading.FilledSlotCount = reading.ShownSlotCount; break;

@@ -1,7 +1,8 @@
 #pragma once
 // Opening and patching a palette DLL held in memory: the one place that decides where its
-// palettes lie, for the window and swatchcraft-cli alike. The window asks "Wrong file size! Try
-// find palette?" exactly when NeedsSearchConsent says so; its Yes is `searchAllowed`.
+// palettes lie, for the window and swatchcraft-cli alike (on disk through palette_dll_files).
+// The window asks "Wrong file size! Try find palette?" exactly when NeedsSearchConsent says so;
+// its Yes is `searchAllowed`.
 
 #include <cstdint>
 #include <span>
@@ -24,6 +25,9 @@ struct DllReading {
 // Locates the palettes (searching only when allowed) and reads them into `slots`; slots the
 // reading does not reach keep their entries.
 DllReading ReadDllPalettes(std::span<const std::uint8_t> bytes, bool searchAllowed, PaletteSlots& slots);
+
+// The same for palettes already located: reads them without a second search.
+DllReading ReadLocatedDll(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info, PaletteSlots& slots);
 
 // The patch loop over a located layout; gives the number of slots written (slots 1 to that
 // number), 0 for a layout of None, which writes nothing.
