@@ -5,7 +5,7 @@
 namespace swatchcraft::cli {
 namespace {
 
-PaletteSlots FilledSlots(ColorEntry value) {
+PaletteSlots FilledSlots(PaletteEntry value) {
   PaletteSlots palettes;
   for (Palette& palette : palettes) palette.fill(value);
   return palettes;

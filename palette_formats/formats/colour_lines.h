@@ -61,7 +61,7 @@ FormatRead ReadColourLines(std::span<const std::uint8_t> bytes, bool comments, C
 // One line per entry: red, green and blue given to `format` (a printf format), then `lineEnd`.
 inline std::string HexLines(const Palette& palette, const char* format, const char* lineEnd) {
   std::string text;
-  for (const ColorEntry e : palette) {
+  for (const PaletteEntry e : palette) {
     char line[16];
     std::snprintf(line, sizeof line, format, e & 0xFFu, (e >> 8) & 0xFFu, (e >> 16) & 0xFFu);
     text += line;

@@ -10,7 +10,7 @@ namespace {
 
 using namespace formats;
 
-std::optional<ColorEntry> HexColour(std::string_view line) {
+std::optional<PaletteEntry> HexColour(std::string_view line) {
   if (!line.empty() && line.front() == '#') line.remove_prefix(1);
   const std::int64_t v = HexValue(line);
   if (v < 0) return std::nullopt;

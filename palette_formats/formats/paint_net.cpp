@@ -11,7 +11,7 @@ namespace {
 using namespace formats;
 
 // AARRGGBB; the alpha pair is not a colour.
-std::optional<ColorEntry> PaintNetColour(std::string_view line) {
+std::optional<PaletteEntry> PaintNetColour(std::string_view line) {
   if (line.size() != 8) return std::nullopt;
   const std::int64_t v = HexValue(line);
   if (v < 0) return std::nullopt;

@@ -219,7 +219,7 @@ TEST(PatchSlots, ReadPatchReadKeepsEveryEntryAndExtraByte) {
   ASSERT_EQ(ReadKnownSizeDll(original, slots), 4);
   for (int s = 0; s < 4; ++s)
     for (int n = 2; n < PaletteSize; ++n)
-      slots[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = 0x01000000u * static_cast<ColorEntry>(n) + 0x10101u * static_cast<ColorEntry>(s + 1) + static_cast<ColorEntry>(n);
+      slots[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = 0x01000000u * static_cast<PaletteEntry>(n) + 0x10101u * static_cast<PaletteEntry>(s + 1) + static_cast<PaletteEntry>(n);
 
   Bytes target = original;
   PatchSlots(target, FirstPaletteOffset, slots, 4);

@@ -43,8 +43,8 @@ inline Bytes JunkBytes(std::size_t size, std::uint32_t seed) {
 inline Palette TaggedPalette(std::uint8_t tag, bool signature = true) {
   Palette palette{};
   for (int n = 0; n < PaletteSize; ++n)
-    palette[static_cast<std::size_t>(n)] = static_cast<ColorEntry>(tag) << 24 | static_cast<ColorEntry>(tag) << 16 |
-                                           static_cast<ColorEntry>(255 - n) << 8 | static_cast<ColorEntry>(n);
+    palette[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(tag) << 24 | static_cast<PaletteEntry>(tag) << 16 |
+                                           static_cast<PaletteEntry>(255 - n) << 8 | static_cast<PaletteEntry>(n);
   if (signature) {
     palette[0] = 0x00000000;
     palette[1] = 0x00CCFFFF;
@@ -58,7 +58,7 @@ inline Palette EntriesAt(const Bytes& bytes, std::int64_t offset) {
   for (int n = 0; n < PaletteSize; ++n)
     for (int b = 0; b < 4; ++b) {
       const auto at = static_cast<std::size_t>(offset + 4 * n + b);
-      if (at < bytes.size()) palette[static_cast<std::size_t>(n)] |= static_cast<ColorEntry>(bytes[at]) << (8 * b);
+      if (at < bytes.size()) palette[static_cast<std::size_t>(n)] |= static_cast<PaletteEntry>(bytes[at]) << (8 * b);
     }
   return palette;
 }
@@ -68,7 +68,7 @@ inline Palette EntriesAt(const Bytes& bytes, std::int64_t offset) {
 inline void PutByte(Bytes& bytes, std::int64_t at, std::uint8_t value) {
   if (at >= 0 && at < static_cast<std::int64_t>(bytes.size())) bytes[static_cast<std::size_t>(at)] = value;
 }
-inline void PutEntry(Bytes& bytes, std::int64_t offset, ColorEntry entry) {
+inline void PutEntry(Bytes& bytes, std::int64_t offset, PaletteEntry entry) {
   for (int b = 0; b < 4; ++b) PutByte(bytes, offset + b, static_cast<std::uint8_t>(entry >> (8 * b)));
 }
 inline void PutPalette(Bytes& bytes, std::int64_t offset, const Palette& palette) {
@@ -99,7 +99,7 @@ class DllBytes {
     for (int place = 1; place <= count; ++place) Signature(PlaceOffset(place, base));
     return *this;
   }
-  DllBytes& Entry(std::int64_t offset, ColorEntry entry) {
+  DllBytes& Entry(std::int64_t offset, PaletteEntry entry) {
     PutEntry(bytes_, offset, entry);
     return *this;
   }
