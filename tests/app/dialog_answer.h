@@ -17,31 +17,31 @@ namespace swatchcraft {
 template <class Dialog>
 class DialogAnswer final : public QObject {
  public:
-  // `answer` runs once, on the first modal Dialog shown from now on for which `which` holds.
-  explicit DialogAnswer(std::function<void(Dialog*)> answer, std::function<bool(Dialog*)> which = {})
-      : answer_(std::move(answer)), which_(std::move(which)) {
+  // `answer` runs on the first modal Dialog shown from now on for which `which` holds; with
+  // `every`, on each such dialog while this lives.
+  explicit DialogAnswer(std::function<void(Dialog*)> answer, std::function<bool(Dialog*)> which = {}, bool every = false)
+      : answer_(std::move(answer)), which_(std::move(which)), every_(every) {
     qApp->installEventFilter(this);
   }
   ~DialogAnswer() override { qApp->removeEventFilter(this); }
   DialogAnswer(const DialogAnswer&) = delete;
   DialogAnswer& operator=(const DialogAnswer&) = delete;
 
-  bool Shown() const { return shown_; }
-  bool Answered() const { return *answered_; }
+  bool Answered() const { return *answered_ > 0; }
+  int Count() const { return *answered_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (shown_ || event->type() != QEvent::Show) return false;
+    if (event->type() != QEvent::Show) return false;
     auto* dialog = qobject_cast<Dialog*>(watched);
     if (!dialog || !dialog->isWindow() || !dialog->isModal() || (which_ && !which_(dialog))) return false;
-    shown_ = true;
-    qApp->removeEventFilter(this);
+    if (!every_) qApp->removeEventFilter(this);
     // Queued: show() has not returned yet; the dialog's exec() loop runs the answer.
     QMetaObject::invokeMethod(
         dialog,
         [answer = answer_, answered = answered_, d = QPointer<Dialog>(dialog)] {
           if (!d) return;
-          *answered = true;
+          ++*answered;
           answer(d);
         },
         Qt::QueuedConnection);
@@ -51,8 +51,8 @@ class DialogAnswer final : public QObject {
  private:
   std::function<void(Dialog*)> answer_;
   std::function<bool(Dialog*)> which_;
-  bool shown_ = false;
-  std::shared_ptr<bool> answered_ = std::make_shared<bool>(false);  // outlives this when need be
+  bool every_ = false;
+  std::shared_ptr<int> answered_ = std::make_shared<int>(0);  // outlives this when need be
 };
 
 }  // namespace swatchcraft
