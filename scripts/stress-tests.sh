@@ -25,18 +25,18 @@ stop_load() {
 }
 trap stop_load EXIT
 
-for pid in $(seq 1 $(( 2 * cores ))); do
+for _ in $(seq 1 $(( 2 * cores ))); do
   ( while :; do :; done ) &
   load+=("$!")
 done
 echo "== ${#load[@]} busy loops on $cores cores"
 for round in $(seq 1 "$rounds"); do
   echo "== round $round of $rounds under load"
-  ctest --test-dir build/test -L "$labels" --output-on-failure -j"$cores"
+  ctest --test-dir build/test -L "$labels" --output-on-failure --timeout 600 -j"$cores"
 done
 stop_load
 
 echo "== pinned to one core"
-taskset -c 0 ctest --test-dir build/test -L "$labels" --output-on-failure
+taskset -c 0 ctest --test-dir build/test -L "$labels" --output-on-failure --timeout 600
 
 echo "Stress tests passed: $rounds rounds under a load of $(( 2 * cores )) busy loops, and one on a single core."
