@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QFrame;
@@ -140,7 +141,10 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<PaletteDocument> document_;
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
-  bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
+  // Keys pressed in the comment box and not yet released: the release of a key pressed
+  // elsewhere (the one that closed a box, or a shortcut's) is no edit of the box.
+  std::vector<int> keysDownInCommentBox_;
+  QString commentWriteFailure_;  // the failure last shown in a box, until a write succeeds
   bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
 
   // The designed controls; each objectName is the member name without the underscore.

@@ -7,8 +7,8 @@
 #include "files/file_io.h"
 #include "files/native_path.h"
 #include "grid/swatch_grid.h"
-#include "palette_files/dll_access.h"
-#include "palette_files/file_names.h"
+#include "palette_dll_files/dll_file.h"
+#include "palette_formats/file_names.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -32,17 +32,6 @@ QString Sentence(const FileError& error) {
   return text;
 }
 
-// Makes the empty target a copy of the palette DLL opened last, unless the target changed since
-// it was read empty. Only that is reported: a copy that fails otherwise leaves the target empty,
-// and the steps after it say so.
-bool CopyOverEmptyTarget(const QString& source, const QString& target, const FileStamp& targetRead,
-                         FileError& error) {
-  FileError ignored;
-  const auto copy = ReadWholeFile(source, ignored);
-  if (!copy || WriteWholeFile(target, copy->Bytes, error, &targetRead)) return true;
-  return error.What != FileError::Kind::Changed;
-}
-
 }  // namespace
 
 void MainWindow::openFile() {
@@ -60,24 +49,19 @@ void MainWindow::openPalette(const QString& fileName) {
   commentEdit_->setFocus();
   const std::string name = NativePath(fileName).value_or(std::string());
   const std::string_view extension = FileExtension(name);
-  FileError error;
 
   if (extension == ".dll") {
     setStatusPath(DisplayPath(fileName));
-    const auto file = ReadWholeFile(fileName, error);
-    if (!file) {
-      document_->recordDllPath(name);
-      return showError(error);
+    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion); });
+    if (dll.Located()) {
+      document_->readDll(name, dll);
+      return reportPalettesRead(fileName, document_->workspace().ShownSlotCount);
     }
-    if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) {
-      document_->recordDllPath(name);
-      return repaintGrid();  // declined: nothing read, the grid repainted as after every open
-    }
-    if (document_->readDll(name, file->Bytes))
-      reportPalettesRead(fileName, document_->workspace().ShownSlotCount);
-    else
-      reportNoPalettes(fileName);
-    return;
+    // Nothing read; the path is kept all the same: a later patch of an empty file copies it.
+    document_->recordDllPath(name);
+    if (dll.What == DllFile::State::Unreadable) return showError(dll.Error);
+    if (dll.What == DllFile::State::NotFound) reportNoPalettes(fileName);
+    return repaintGrid();  // as after every open
   }
   // Anything else is a palette file of some format, told by its content (a ".pal" that no
   // other reader claims goes to the JASC-PAL reader); a file none takes changes nothing.
@@ -95,25 +79,21 @@ void MainWindow::patchDll() {
   rememberFolder(FileKind::PaletteDll, chosen->Path);
   const QString& target = chosen->Path;
   FileError error;
+  // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
-  // The target is read once: "new or empty" is decided from this read, and the patch replaces
-  // the file only if it is still the file read.
-  auto file = ReadWholeFile(target, error);
-  if (!file) return showError(error);
-  const QString lastDll = PathFromNative(document_->workspace().LastDllPath);
-  if (file->Bytes.empty() && IsExistingFile(lastDll)) {
-    if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return showError(error);
-    file = ReadWholeFile(target, error);
-    if (!file) return showError(error);
-  }
-  if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) return;
-  const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
-  if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
   const Workspace& workspace = document_->workspace();
-  const int written = PatchLocatedPalettes(file->Bytes, layout, workspace.Palettes, workspace.ShownSlotCount);
-  if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
-  document_->notePatched(written);
-  reportPatched(target, written);
+  const DllPatch patch = PatchDllFile(target, PathFromNative(workspace.LastDllPath),
+                                      [&] { return dialogs_.AskYesNo(WrongSizeQuestion); }, workspace.Palettes,
+                                      workspace.ShownSlotCount);
+  switch (patch.Target.What) {
+    case DllFile::State::Unreadable: return showError(patch.Target.Error);
+    case DllFile::State::SearchDeclined: return;
+    case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage);
+    case DllFile::State::Located: break;
+  }
+  if (!patch.Replaced) return showError(patch.Error);
+  document_->notePatched(patch.Written);
+  reportPatched(target, patch.Written);
 }
 
 void MainWindow::showError(const FileError& error) { showError(Sentence(error)); }
@@ -141,10 +121,16 @@ void MainWindow::commentKeyReleased() {
   if (value == document_->workspace().Comments[static_cast<std::size_t>(index)]) return;
   QString reason;
   if (!document_->setComment(index, value, reason)) {
-    showError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(document_->settingsPath()), reason));
-    // The key that closes the box comes up in the comment box: it is not a new edit.
-    swallowDismissingKey_ = true;
+    const QString failure = QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(document_->settingsPath()), reason);
+    // One box per failure: the same one again, at every key that follows, only in the status bar.
+    if (failure == commentWriteFailure_) return showFeedback(failure);
+    commentWriteFailure_ = failure;
+    showError(failure);
+    // The keys held while the box was up were released on it.
+    keysDownInCommentBox_.clear();
+    return;
   }
+  commentWriteFailure_.clear();
 }
 
 }  // namespace swatchcraft

@@ -7,8 +7,8 @@
 #include "grid/gradient.h"
 #include "grid/gradient_modes.h"
 #include "grid/selection.h"
-#include "palette_files/dll_access.h"
-#include "palette_files/palette_file.h"
+#include "palette_dll_files/dll_file.h"
+#include "palette_formats/palette_file.h"
 
 #include <QUndoStack>
 
@@ -104,19 +104,16 @@ void PaletteDocument::recordDllPath(std::string path) {
   emit changed(Part::DllPath);
 }
 
-bool PaletteDocument::readDll(std::string path, std::span<const std::uint8_t> bytes) {
+void PaletteDocument::readDll(std::string path, const DllFile& dll) {
+  if (!dll.Located()) return recordDllPath(std::move(path));
   workspace_.LastDllPath = std::move(path);
-  bool found = false;
   edit(QStringLiteral("Open palette DLL"), [&] {
-    const DllReading reading = ReadDllPalettes(bytes, true, workspace_.Palettes);
-    found = reading.Info.Layout != DllLayout::None;
-    if (!found) return;
+    const DllReading reading = dll.ReadSlots(workspace_.Palettes);
     workspace_.ShownSlotCount = reading.ShownSlotCount;
     slotsAsAtStart_ = false;
     notePatched(reading.FilledSlotCount);
   });
-  emit changed(found ? Part::Entries | Part::DllPath | Part::ShownSlots : Part::Entries | Part::DllPath);
-  return found;
+  emit changed(Part::Entries | Part::DllPath | Part::ShownSlots);
 }
 
 void PaletteDocument::showSlots(int count) {

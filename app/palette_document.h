@@ -11,10 +11,9 @@
 #include <QObject>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
+#include <string>
 #include <vector>
 
 class QUndoStack;
@@ -22,6 +21,7 @@ class QUndoStack;
 namespace swatchcraft {
 
 struct ColourText;
+struct DllFile;
 struct FileColours;
 class SettingsFile;
 
@@ -78,9 +78,9 @@ class PaletteDocument final : public QObject {
   // Palette DLLs and files. The path of a palette DLL is recorded even when nothing was read
   // from it: a later patch copies it over an empty target.
   void recordDllPath(std::string path);
-  // Records the path and reads the palettes in the file's bytes (after consent to search, where
-  // asked); false when none were found, which changes no palette.
-  bool readDll(std::string path, std::span<const std::uint8_t> bytes);
+  // Records the path and reads the palettes of a palette DLL whose layout was found (one that
+  // was not is only recorded).
+  void readDll(std::string path, const DllFile& dll);
   // Shows slots 1 to `count`, as a palette DLL of that many slots does, without reading one:
   // no undo step.
   void showSlots(int count);

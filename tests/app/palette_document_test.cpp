@@ -5,6 +5,7 @@
 #include "app/readability_window.h"
 #include "editing/editing_fixtures.h"
 #include "grid/colour_text.h"
+#include "palette_dll_files/dll_file.h"
 #include "readability/pairs.h"
 
 #include <QSignalSpy>
@@ -32,7 +33,12 @@ class PaletteDocumentTest : public QObject {
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+// A palette DLL of the known size in `folder`, opened as the window opens one.
+DllFile OpenedDll(const QTemporaryDir& folder, const std::vector<editing::SlotEntries>& entries) {
+  const QString path = folder.filePath(QStringLiteral("in.dll"));
+  Harness::WriteFile(path, editing::KnownSizeDll(entries));
+  return OpenDllFile(path, [] { return false; });
+}
 
 }  // namespace
 
@@ -43,8 +49,7 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
   const Workspace start = document.workspace();
 
   // Four slots read: the shown number and the record of what the file holds come with the step.
-  const QByteArray dll = editing::KnownSizeDll({{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}});
-  QVERIFY(document.readDll("in.dll", Bytes(dll)));
+  document.readDll("in.dll", OpenedDll(folder, {{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}}));
   QCOMPARE(document.workspace().ShownSlotCount, 4);
   QVERIFY(!document.slotsAsAtStart());
   QVERIFY(!document.hasUnsavedWork());
@@ -87,7 +92,7 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
   QTemporaryDir folder;
   PaletteDocument document(folder.filePath(QStringLiteral("swatchcraft.ini")));
   QSignalSpy spy(&document, &PaletteDocument::changed);
-  const QByteArray dll = editing::KnownSizeDll({{{0, 0x00102030u}}});
+  const DllFile dll = OpenedDll(folder, {{{0, 0x00102030u}}});
   QString reason;
   struct Operation {
     const char* what;
@@ -106,7 +111,7 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
       {"paste from the clipboard", [&] { QVERIFY(document.paste([] { return std::vector<PaletteEntry>{0x123456u}; })); }, Part::Entries},
       {"comment", [&] { QVERIFY(document.setComment(7, "sky", reason)); }, Part::Comments},
       {"a palette DLL that cannot be read", [&] { document.recordDllPath("gone.dll"); }, Part::DllPath},
-      {"a palette DLL read", [&] { QVERIFY(document.readDll("in.dll", Bytes(dll))); },
+      {"a palette DLL read", [&] { document.readDll("in.dll", dll); },
        Part::Entries | Part::DllPath | Part::ShownSlots},
       {"undo", [&] { document.undoStack()->undo(); }, Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
       {"patched", [&] { document.notePatched(4); }, std::nullopt},
