@@ -64,7 +64,7 @@ QString PalFile(const QTemporaryDir& folder, int seed) {
 }
 
 // `palettes` palettes whose every entry differs with the seed; the known size for four.
-QString DllFile(const QTemporaryDir& folder, int palettes, int seed) {
+QString DllFileIn(const QTemporaryDir& folder, int palettes, int seed) {
   const bool known = palettes == 4;
   const qsizetype base = known ? FirstPaletteOffset : 16;
   QByteArray bytes(known ? KnownDllSize : base + 10 * PaletteStride + 1024, '\x01');
@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
   while (child<SwatchGrid>(form, "grid")->CornerPaintCount() == 0) QApplication::processEvents();
 
   const QString pals[] = {PalFile(folder, 1), PalFile(folder, 2)};
-  const QString knownDlls[] = {DllFile(folder, 4, 1), DllFile(folder, 4, 2)};
-  const QString nineDlls[] = {DllFile(folder, 9, 1), DllFile(folder, 9, 2)};
+  const QString knownDlls[] = {DllFileIn(folder, 4, 1), DllFileIn(folder, 4, 2)};
+  const QString nineDlls[] = {DllFileIn(folder, 9, 1), DllFileIn(folder, 9, 2)};
   auto pickColour = [&](std::uint32_t colour) {
     dialogs.Colour = colour;
     form.chooseColour();
