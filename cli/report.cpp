@@ -65,7 +65,7 @@ bool HasSignature(const OpenedDll& opened, int slot) {
 std::optional<PaletteEntry> EntryAt(const std::vector<std::uint8_t>& bytes, std::int64_t offset) {
   if (offset < 0 || offset + 4 > static_cast<std::int64_t>(bytes.size())) return std::nullopt;
   const auto at = static_cast<std::size_t>(offset);
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<PaletteEntry>(bytes[at + 3]) << 24;
+  return EntryOf(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
 }
 
 }  // namespace

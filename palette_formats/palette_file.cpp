@@ -174,7 +174,7 @@ std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& re
 
 void ApplyColours(const FileColours& colours, Palette& palette) {
   for (std::size_t i = 0; i < colours.Colours.size() && i < palette.size(); ++i)
-    palette[i] = colours.WholeEntries ? colours.Colours[i] : (palette[i] & 0xFF000000u) | (colours.Colours[i] & 0xFFFFFFu);
+    palette[i] = colours.WholeEntries ? colours.Colours[i] : WithRgb(palette[i], colours.Colours[i]);
 }
 
 std::vector<std::uint8_t> WritePaletteFile(PaletteFormat format, const Palette& palette, const PaletteNames& names,

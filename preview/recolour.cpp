@@ -3,8 +3,8 @@
 namespace swatchcraft {
 
 std::array<std::uint8_t, 3> ColourToBytes(std::uint32_t colour) {
-  return {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
-          static_cast<std::uint8_t>(colour >> 16)};
+  return {static_cast<std::uint8_t>(RedOf(colour)), static_cast<std::uint8_t>(GreenOf(colour)),
+          static_cast<std::uint8_t>(BlueOf(colour))};
 }
 
 RgbImage Recolour(const RgbImage& source, const Palette& slot) {

@@ -38,9 +38,9 @@ std::vector<std::uint8_t> ColorTableBytes(const Palette& palette) {
   std::vector<std::uint8_t> out;
   out.reserve(TableWithCountBytes);
   for (const PaletteEntry e : palette) {
-    out.push_back(static_cast<std::uint8_t>(e));
-    out.push_back(static_cast<std::uint8_t>(e >> 8));
-    out.push_back(static_cast<std::uint8_t>(e >> 16));
+    out.push_back(static_cast<std::uint8_t>(RedOf(e)));
+    out.push_back(static_cast<std::uint8_t>(GreenOf(e)));
+    out.push_back(static_cast<std::uint8_t>(BlueOf(e)));
   }
   formats::PutU16Be(out, PaletteSize);
   formats::PutU16Be(out, NoTransparentIndex);

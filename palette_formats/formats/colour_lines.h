@@ -63,7 +63,8 @@ inline std::string HexLines(const Palette& palette, const char* format, const ch
   std::string text;
   for (const PaletteEntry e : palette) {
     char line[16];
-    std::snprintf(line, sizeof line, format, e & 0xFFu, (e >> 8) & 0xFFu, (e >> 16) & 0xFFu);
+    std::snprintf(line, sizeof line, format, static_cast<unsigned>(RedOf(e)), static_cast<unsigned>(GreenOf(e)),
+                  static_cast<unsigned>(BlueOf(e)));
     text += line;
     text += lineEnd;
   }

@@ -76,7 +76,7 @@ std::string GimpPaletteText(const Palette& palette, const PaletteNames& names, s
   for (int i = 0; i < PaletteSize; ++i) {
     const PaletteEntry e = palette[static_cast<std::size_t>(i)];
     char numbers[16];
-    std::snprintf(numbers, sizeof numbers, "%3u %3u %3u\t", e & 0xFFu, (e >> 8) & 0xFFu, (e >> 16) & 0xFFu);
+    std::snprintf(numbers, sizeof numbers, "%3d %3d %3d\t", RedOf(e), GreenOf(e), BlueOf(e));
     text += numbers + EntryName(names, i) + "\n";
   }
   return text;

@@ -12,11 +12,11 @@ std::string JascPalText(const Palette& palette) {
   std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
   text.reserve(text.size() + PaletteSize * 13);
   for (const PaletteEntry entry : palette) {
-    text += std::to_string(entry & 0xFFu);
+    text += std::to_string(RedOf(entry));
     text += ' ';
-    text += std::to_string((entry >> 8) & 0xFFu);
+    text += std::to_string(GreenOf(entry));
     text += ' ';
-    text += std::to_string((entry >> 16) & 0xFFu);
+    text += std::to_string(BlueOf(entry));
     text += "\r\n";
   }
   return text;

@@ -224,7 +224,7 @@ std::vector<std::uint8_t> PngStripBytes(const Palette& palette) {
 
   std::vector<std::uint8_t> table;
   for (const PaletteEntry e : palette)
-    table.insert(table.end(), {static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(e >> 8), static_cast<std::uint8_t>(e >> 16)});
+    table.insert(table.end(), {static_cast<std::uint8_t>(RedOf(e)), static_cast<std::uint8_t>(GreenOf(e)), static_cast<std::uint8_t>(BlueOf(e))});
   PutPngChunk(out, "PLTE", table);
 
   // One row: filter 0, then the indices 0..255, as one stored (uncompressed) deflate block.

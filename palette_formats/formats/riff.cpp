@@ -61,9 +61,9 @@ std::vector<std::uint8_t> RiffPaletteBytes(const Palette& palette) {
   PutU16Le(out, RiffPaletteVersion);
   PutU16Le(out, PaletteSize);
   for (const PaletteEntry e : palette) {
-    out.push_back(static_cast<std::uint8_t>(e));
-    out.push_back(static_cast<std::uint8_t>(e >> 8));
-    out.push_back(static_cast<std::uint8_t>(e >> 16));
+    out.push_back(static_cast<std::uint8_t>(RedOf(e)));
+    out.push_back(static_cast<std::uint8_t>(GreenOf(e)));
+    out.push_back(static_cast<std::uint8_t>(BlueOf(e)));
     out.push_back(0);
   }
   return out;

@@ -27,7 +27,7 @@ struct FileColours {
 
   // Adds a colour in file order; past the 256th it is only counted.
   void Add(PaletteEntry rgb) {
-    if (Colours.size() < static_cast<std::size_t>(PaletteSize)) Colours.push_back(rgb & 0xFFFFFFu);
+    if (Colours.size() < static_cast<std::size_t>(PaletteSize)) Colours.push_back(RgbOf(rgb));
     ++Total;
   }
 };
@@ -42,7 +42,7 @@ struct FormatRead {
 };
 
 constexpr PaletteEntry RgbEntry(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return (r & 0xFFu) | (g & 0xFFu) << 8 | (b & 0xFFu) << 16;
+  return EntryOf(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
 }
 
 // The name written for entry `index`: its comment, or "Index XX" (upper-case hexadecimal)
