@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised benchmarks and prints every performance goal as a row: the figure, its
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
-# then the heap bytes one undo step holds and the colour-text reading against memchr. Exit
+# then the heap bytes one undo step holds and the colour-text reading against memchr. Row 9 is
+# the "Make legible" proposal for one slot, all visions, against a check of the slot. Exit
 # status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about two minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
