@@ -1,6 +1,7 @@
 #include "app/readability_window.h"
 
 #include "app/main_window.h"
+#include "app/make_legible_dialog.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -104,10 +106,21 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
   ScreenPreview->setObjectName(QStringLiteral("ScreenPreview"));
   ScreenPreview->setFixedSize(176, 220);
 
+  MakeLegibleButton = new QPushButton(QStringLiteral("Make legible…"), this);
+  MakeLegibleButton->setObjectName(QStringLiteral("MakeLegibleButton"));
+  connect(MakeLegibleButton, &QPushButton::clicked, this, [this] {
+    // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.
+    LegibleDialog = new MakeLegibleDialog(form_, this);
+    LegibleDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(LegibleDialog, &QObject::destroyed, this, [this] { LegibleDialog = nullptr; });
+    LegibleDialog->open();
+  });
+
   auto* choiceRow = new QHBoxLayout;
   choiceRow->addWidget(visionLabel);
   choiceRow->addWidget(VisionChoice);
   choiceRow->addStretch();
+  choiceRow->addWidget(MakeLegibleButton);
   auto* body = new QHBoxLayout;
   body->addWidget(PairTable, 1);
   body->addWidget(ScreenPreview, 0, Qt::AlignTop);
