@@ -50,8 +50,6 @@ double Ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a,
 
 using Words = std::vector<std::uint64_t>;
 using Assignment = std::array<int, RoleCount>;  // a candidate index per role
-using Pins = std::array<int, RoleCount>;        // -1: free
-constexpr Pins NoPins{-1, -1, -1, -1, -1, -1, -1};
 using PairSet = std::array<bool, 7>;
 
 bool Bit(const std::uint64_t* row, int i) { return (row[i >> 6] >> (i & 63)) & 1u; }
@@ -88,15 +86,15 @@ class Solver {
 
   const Candidate& Chosen(int role, int index) const { return domains_[static_cast<std::size_t>(role)][static_cast<std::size_t>(index)]; }
 
-  bool Feasible(const PairSet& active) const { return Search(active, Standard(), FullLimits(), NoPins, Goal::Any).has_value(); }
+  bool Feasible(const PairSet& active) const { return Search(active, Standard(), FullLimits(), Goal::Any).has_value(); }
 
   // The smallest change that passes `active`: the least largest distance, then the least sum of
   // distances among the changes within it.
   std::optional<Solution> Solve(const PairSet& active) const {
-    const auto least = Search(active, Standard(), FullLimits(), NoPins, Goal::LeastMax);
+    const auto least = Search(active, Standard(), FullLimits(), Goal::LeastMax);
     if (!least) return std::nullopt;
     Solution s{*least, Measure(*least).first, 0};
-    s.Pick = *Search(active, Standard(), LimitsWithin(s.Max), NoPins, Goal::LeastSum);
+    s.Pick = *Search(active, Standard(), LimitsWithin(s.Max), Goal::LeastSum);
     std::tie(s.Max, s.Sum) = Measure(s.Pick);
     return s;
   }
@@ -107,14 +105,14 @@ class Solver {
     PairSet all = others;
     all[p] = true;
     double lo = 1, hi = 21.0 + 1e-9;
-    auto found = Search(others, Standard(), FullLimits(), NoPins, Goal::Any);
+    auto found = Search(others, Standard(), FullLimits(), Goal::Any);
     if (!found) return 1;
     for (int step = 0; step < 48 && hi - lo > 1e-12; ++step) {
       const double mid = (lo + hi) / 2;
       const Relation at = RelationAt(p, mid);
       Relations relations = Standard();
       relations[p] = &at;
-      if (auto s = Search(all, relations, FullLimits(), NoPins, Goal::Any)) {
+      if (auto s = Search(all, relations, FullLimits(), Goal::Any)) {
         lo = mid;
         found = s;
       } else {
@@ -222,16 +220,11 @@ class Solver {
   struct Range {
     int From, To;
   };
-  static Range RangeOf(int role, const Limits& limits, const Pins& pins) {
-    const int pin = pins[static_cast<std::size_t>(role)];
-    const int limit = limits[static_cast<std::size_t>(role)];
-    if (pin < 0) return {0, limit};
-    return pin < limit ? Range{pin, pin + 1} : Range{0, 0};
-  }
+  static Range RangeOf(int role, const Limits& limits) { return {0, limits[static_cast<std::size_t>(role)]}; }
 
   // The nearest candidate of a role hanging on one other (ED on FF, E9 and EF on E5), or -1.
-  static int Leaf(std::size_t p, const PairSet& active, const Relations& rel, int bg, const Limits& limits, const Pins& pins) {
-    const Range range = RangeOf(Shape[p].Fg, limits, pins);
+  static int Leaf(std::size_t p, const PairSet& active, const Relations& rel, int bg, const Limits& limits) {
+    const Range range = RangeOf(Shape[p].Fg, limits);
     if (!active[p]) return range.From < range.To ? range.From : -1;
     const std::uint64_t* row = rel[p]->Row(bg);
     for (int i = range.From; i < range.To; ++i)
@@ -243,11 +236,10 @@ class Solver {
   // D6, the choices of F4 and of E5 (with E9 and EF) no longer depend on each other: each is the
   // cheapest that passes with them. So the search runs over FF and D6 only, in time square in
   // the path lengths. Among equals the first met wins.
-  std::optional<Assignment> Search(const PairSet& active, const Relations& rel, const Limits& limits, const Pins& pins,
-                                   Goal goal) const {
+  std::optional<Assignment> Search(const PairSet& active, const Relations& rel, const Limits& limits, Goal goal) const {
     const auto distance = [&](int role, int index) { return Chosen(role, index).DeltaE; };
-    const Range d6Range = RangeOf(D6, limits, pins), ffRange = RangeOf(FF, limits, pins);
-    const Range f4Range = RangeOf(F4, limits, pins), e5Range = RangeOf(E5, limits, pins);
+    const Range d6Range = RangeOf(D6, limits), ffRange = RangeOf(FF, limits);
+    const Range f4Range = RangeOf(F4, limits), e5Range = RangeOf(E5, limits);
     const std::size_t words = static_cast<std::size_t>(rel[TextOnMenu]->Words);
     constexpr std::uint64_t All = ~std::uint64_t{0};
     std::vector<std::uint64_t> inRange(words, 0);
@@ -264,7 +256,7 @@ class Solver {
     };
     std::vector<Bar> bars;
     for (int e5 = e5Range.From; e5 < e5Range.To; ++e5) {
-      const int e9 = Leaf(UpArrow, active, rel, e5, limits, pins), ef = Leaf(DownArrow, active, rel, e5, limits, pins);
+      const int e9 = Leaf(UpArrow, active, rel, e5, limits), ef = Leaf(DownArrow, active, rel, e5, limits);
       if (e9 < 0 || ef < 0) continue;
       const double cost = goal == Goal::LeastMax ? std::max({distance(E5, e5), distance(E9, e9), distance(EF, ef)})
                                                  : distance(E5, e5) + distance(E9, e9) + distance(EF, ef);
@@ -291,7 +283,7 @@ class Solver {
     std::vector<int> f4Of(static_cast<std::size_t>(words * 64), -1);
     for (int ff = ffRange.From; ff < ffRange.To; ++ff) {
       if (goal != Goal::Any && distance(FF, ff) >= bestCost) break;  // nearest first: none after can do better
-      const int ed = Leaf(Separator, active, rel, ff, limits, pins);
+      const int ed = Leaf(Separator, active, rel, ff, limits);
       if (ed < 0) continue;
       const double base = Combine(goal, distance(FF, ff), distance(ED, ed));
       if (goal != Goal::Any && base >= bestCost) continue;

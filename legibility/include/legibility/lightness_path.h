@@ -22,7 +22,9 @@ Oklab OklabFromEntry(PaletteEntry colour);
 double DeltaE(PaletteEntry a, PaletteEntry b);
 
 // The distinct 8-bit colours (extra byte 0) along the lightness line through `colour`, darkest
-// first: black at one end, white at the other, the colour itself among them.
+// first: black at one end, white at the other, the colour itself among them. The line is walked
+// in 1024 lightness steps, each halved (up to 18 times) until two neighbouring points are the
+// same colour or differ by one step of one channel.
 std::vector<PaletteEntry> LightnessPath(PaletteEntry colour);
 
 }  // namespace swatchcraft
