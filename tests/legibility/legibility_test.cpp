@@ -189,53 +189,104 @@ TEST(MakeLegible, EachCasePassesOrSaysWhyWithTheSmallestChange) {
   }
 }
 
-// With two entries free, every combination of their paths is tried: the proposal is the one of
-// least largest distance, then least sum.
-TEST(MakeLegible, TwoFreeEntriesGiveTheExhaustiveOptimum) {
-  const Palette original = Slot(With(Legible(), {{0xD6, Extra | Rgb(0x30, 0x2C, 0x40)}, {0xF4, Extra | Rgb(0x78, 0x68, 0x60)}}));
-  LegibilityRequest request;
-  request.Changeable = {0xD6, 0xF4};
-  const LegibilityProposal proposal = MakeLegible(original, request);
-  ASSERT_TRUE(proposal.Solved);
+// The least (largest distance, sum of distances) over every combination of the free entries'
+// path colours that passes every pair, each judged by ContrastRatio on the simulated colours.
+struct Exhaustive {
+  const Palette& Original;
+  std::vector<int> Free;
+  std::vector<Vision> Seen;
+  std::map<int, std::vector<PaletteEntry>> Colours;  // per role: the original, or its whole path
+  std::map<int, std::vector<std::vector<PaletteEntry>>> Simulated;
+  std::map<int, std::size_t> Pick;
+  double BestMax = 1e9, BestSum = 1e9;
 
-  const auto d6Path = LightnessPath(original[0xD6]), f4Path = LightnessPath(original[0xF4]);
-  // Each candidate's colour as each vision sees it, then the check's own ratio on those colours.
-  const auto seen = [](const std::vector<PaletteEntry>& path) {
-    std::vector<std::array<PaletteEntry, 5>> out;
-    for (const PaletteEntry c : path) {
-      std::array<PaletteEntry, 5> s{};
-      for (std::size_t v = 0; v < Visions.size(); ++v) s[v] = SimulateVision(c, Visions[v]);
-      out.push_back(s);
+  Exhaustive(const Palette& original, std::vector<int> free, std::vector<Vision> seen)
+      : Original(original), Free(std::move(free)), Seen(std::move(seen)) {
+    for (const int entry : RoleEntries) {
+      const PaletteEntry own = original[static_cast<std::size_t>(entry)] & 0xFFFFFFu;
+      const bool isFree = std::find(Free.begin(), Free.end(), entry) != Free.end();
+      Colours[entry] = isFree ? LightnessPath(own) : std::vector<PaletteEntry>{own};
+      for (const PaletteEntry colour : Colours[entry]) {
+        std::vector<PaletteEntry> s;
+        for (const Vision v : Seen) s.push_back(SimulateVision(colour, v));
+        Simulated[entry].push_back(s);
+      }
+      if (!isFree) Pick[entry] = 0;
     }
-    return out;
-  };
-  const auto d6Seen = seen(d6Path), f4Seen = seen(f4Path);
-  std::array<PaletteEntry, 5> ffSeen{}, e5Seen{};
-  for (std::size_t v = 0; v < Visions.size(); ++v) {
-    ffSeen[v] = SimulateVision(original[0xFF], Visions[v]);
-    e5Seen[v] = SimulateVision(original[0xE5], Visions[v]);
+    Walk(0, 0, 0);
   }
-  const auto passes = [](const std::array<PaletteEntry, 5>& a, const std::array<PaletteEntry, 5>& b, double need) {
-    for (std::size_t v = 0; v < a.size(); ++v)
-      if (ContrastRatio(a[v], b[v]) < need) return false;
+
+  bool Assigned(int entry) const { return Pick.contains(entry); }
+
+  // Every pair whose two entries are chosen and one of which is `entry` passes.
+  bool PairsPass(int entry) const {
+    for (const ReadabilityPair& pair : ReadabilityPairs) {
+      if ((pair.Foreground != entry && pair.Background != entry) || !Assigned(pair.Foreground) || !Assigned(pair.Background))
+        continue;
+      const auto& fg = Simulated.at(pair.Foreground)[Pick.at(pair.Foreground)];
+      const auto& bg = Simulated.at(pair.Background)[Pick.at(pair.Background)];
+      for (std::size_t v = 0; v < Seen.size(); ++v)
+        if (ContrastRatio(fg[v], bg[v]) < RequiredRatio(pair.Kind, Level::AA)) return false;
+    }
     return true;
-  };
-  double bestMax = 1e9, bestSum = 1e9;
-  std::vector<double> f4Distance;
-  for (const PaletteEntry c : f4Path) f4Distance.push_back(DeltaE(c, original[0xF4]));
-  for (std::size_t i = 0; i < d6Path.size(); ++i) {
-    const double d6 = DeltaE(d6Path[i], original[0xD6]);
-    if (!passes(d6Seen[i], ffSeen, 4.5) || !passes(d6Seen[i], e5Seen, 4.5)) continue;
-    for (std::size_t j = 0; j < f4Path.size(); ++j) {
-      if (!passes(f4Seen[j], ffSeen, 3) || !passes(d6Seen[i], f4Seen[j], 4.5)) continue;
-      const double max = std::max(d6, f4Distance[j]), sum = d6 + f4Distance[j];
-      if (max < bestMax || (max == bestMax && sum < bestSum)) bestMax = max, bestSum = sum;
-    }
   }
-  double max = 0, sum = 0;
-  for (const EntryChange& change : proposal.Changes) max = std::max(max, change.DeltaE), sum += change.DeltaE;
-  EXPECT_DOUBLE_EQ(max, bestMax);
-  EXPECT_NEAR(sum, bestSum, 1e-12);
+
+  void Walk(std::size_t depth, double max, double sum) {
+    if (max > BestMax || (max == BestMax && sum >= BestSum)) return;
+    if (depth == Free.size()) {
+      BestMax = max, BestSum = sum;
+      return;
+    }
+    const int entry = Free[depth];
+    for (std::size_t i = 0; i < Colours[entry].size(); ++i) {
+      Pick[entry] = i;
+      if (!PairsPass(entry)) continue;
+      const double d = DeltaE(Colours[entry][i], Original[static_cast<std::size_t>(entry)]);
+      Walk(depth + 1, std::max(max, d), sum + d);
+    }
+    Pick.erase(entry);
+  }
+};
+
+// With a few entries free, every combination of their paths is tried: the proposal is the one of
+// least largest distance, then least sum. The cases cover the search's shapes: text and its
+// highlight, the bar and an arrow on it, the menu and the line on it, and the menu, the highlight
+// and the text together.
+TEST(MakeLegible, FewFreeEntriesGiveTheExhaustiveOptimum) {
+  struct Case {
+    const char* Name;
+    std::map<int, PaletteEntry> Roles;
+    std::vector<int> Free;
+    std::vector<Vision> Seen{Visions.begin(), Visions.end()};
+  };
+  const Case cases[] = {
+      {"text and highlight", With(Legible(), {{0xD6, Extra | Rgb(0x30, 0x2C, 0x40)}, {0xF4, Extra | Rgb(0x78, 0x68, 0x60)}}),
+       {0xD6, 0xF4}},
+      // The bar is too dark for the black text; the up arrow, nearly black, then needs room.
+      {"bar and arrow", With(Legible(), {{0xE5, Extra | Grey(0x60)}, {0xE9, Extra | Grey(0x30)}}), {0xE5, 0xE9}},
+      // The menu is too dark for the fixed highlight and the grey line: lighten it, darken the line.
+      {"menu and line", With(Legible(), {{0xFF, Extra | Grey(0xD0)}, {0xF4, Extra | Grey(0x78)}, {0xED, Extra | Grey(0x80)}}),
+       {0xFF, 0xED}},
+      // Grey text, highlight and menu all free, judged by normal vision (greys look alike to all).
+      {"menu, highlight and text", With(Legible(), {{0xFF, Extra | Grey(0xD0)}, {0xF4, Extra | Grey(0xA0)}, {0xD6, Extra | Grey(0x40)}}),
+       {0xFF, 0xF4, 0xD6}, {Vision::Normal}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Palette original = Slot(c.Roles);
+    LegibilityRequest request;
+    request.Changeable = c.Free;
+    request.SeenWith = c.Seen;
+    const LegibilityProposal proposal = MakeLegible(original, request);
+    ASSERT_TRUE(proposal.Solved);
+    const Exhaustive all(original, c.Free, c.Seen);
+    double max = 0, sum = 0;
+    for (const EntryChange& change : proposal.Changes) max = std::max(max, change.DeltaE), sum += change.DeltaE;
+    EXPECT_GT(max, 0) << "the case needs a change";
+    EXPECT_DOUBLE_EQ(max, all.BestMax);
+    EXPECT_NEAR(sum, all.BestSum, 1e-12);
+    ExpectMinimal(proposal, request);
+  }
 }
 
 TEST(MakeLegible, BestPartialPassesTheMostPairsAndOnlyWhenAsked) {
