@@ -80,6 +80,10 @@ QTableWidget* MakePairTable(QWidget* parent) {
   };
   fixWidth(RatioColumn, {"Contrast", "21.00"});
   fixWidth(LevelColumn, {"Level", "fails", "AAA"});
+  table->horizontalHeaderItem(LevelColumn)->setToolTip(
+      QStringLiteral("AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs "
+                     "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+                     "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;

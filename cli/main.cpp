@@ -227,7 +227,8 @@ constexpr std::string_view FixHelp =
     "FILE.dll is written as import writes it: read once, replaced atomically and only if it is still\n"
     "the file read; a slot the patcher would not write is refused. Nothing to change writes nothing.\n"
     "Exit status: 0 every counted pair passes after the change (nothing to change included), 4 it\n"
-    "cannot be done (nothing written without --partial), 1 failed operation, 2 bad usage.\n";
+    "cannot be done (nothing written without --partial), 1 failed operation, 2 bad usage, 3 FILE.dll\n"
+    "was written but the proposal could not be printed (a warning says so).\n";
 
 const CommandSpec Commands[] = {
     {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},

@@ -73,6 +73,8 @@ void MakeLegibleWindowTest::showsTheProposalAndCancelChangesNothing() {
   OpenDll(h, Theme());
   ReadabilityWindow& w = OpenReadability(h);
   QCOMPARE(w.MakeLegibleButton->text(), QStringLiteral("Make legible…"));
+  // The level's heading says AAA for all seven pairs cannot be done.
+  QVERIFY(w.PairTable->horizontalHeaderItem(4)->toolTip().contains(QStringLiteral("AAA for all seven pairs at once cannot be done")));
   MakeLegibleDialog* d = OpenProposal(w);
   QVERIFY(d && d->isVisible());
   QCOMPARE(d->windowTitle(), QStringLiteral("Make legible"));
