@@ -98,6 +98,8 @@ MakeLegibleDialog::MakeLegibleDialog(MainWindow& form, QWidget* parent) : QDialo
     entryLayout->addWidget(EntryBoxes[r]);
   }
 
+  PartialBox = Box(QStringLiteral("When it cannot be done, the best partial result"), QStringLiteral("PartialBox"), false, this);
+
   Summary = new QLabel(this);
   Summary->setObjectName(QStringLiteral("Summary"));
   Summary->setWordWrap(true);
@@ -126,6 +128,7 @@ MakeLegibleDialog::MakeLegibleDialog(MainWindow& form, QWidget* parent) : QDialo
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(levelRow);
   layout->addLayout(choices);
+  layout->addWidget(PartialBox);
   layout->addWidget(Summary);
   layout->addWidget(ChangeTable);
   layout->addWidget(ResultTable);
@@ -135,6 +138,7 @@ MakeLegibleDialog::MakeLegibleDialog(MainWindow& form, QWidget* parent) : QDialo
   for (auto* box : VisionBoxes) connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
   for (auto* box : PairBoxes) connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
   for (auto* box : EntryBoxes) connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
+  connect(PartialBox, &QCheckBox::toggled, this, [this] { Refresh(); });
   Refresh();
 }
 
@@ -148,6 +152,7 @@ LegibilityRequest MakeLegibleDialog::Request() const {
   request.Changeable.clear();
   for (std::size_t r = 0; r < RoleEntries.size(); ++r)
     if (EntryBoxes[r]->isChecked()) request.Changeable.push_back(RoleEntries[r]);
+  request.Partial = PartialBox->isChecked();
   return request;
 }
 
@@ -157,14 +162,20 @@ void MakeLegibleDialog::Refresh() {
   proposal_ = MakeLegible(base_, request_);
 
   QString summary;
-  if (proposal_.Solved && proposal_.Changes.empty()) {
+  if (request_.SeenWith.empty()) {
+    summary = QStringLiteral("Choose at least one vision.");
+  } else if (proposal_.Solved && proposal_.Changes.empty()) {
     summary = QStringLiteral("Every counted pair passes already: nothing to change.");
   } else if (proposal_.Solved) {
     summary = QStringLiteral("Changing %1 %2 makes every counted pair pass for every chosen vision.")
                   .arg(proposal_.Changes.size())
                   .arg(proposal_.Changes.size() == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
   } else {
-    summary = QStringLiteral("This cannot be done; nothing would change.");
+    summary = request_.Partial ? QStringLiteral("This cannot be done. The best partial result makes %1 of the %2 counted"
+                                                " pairs pass for every chosen vision.")
+                                     .arg(proposal_.PairsPassing)
+                                     .arg(proposal_.PairsCounted)
+                               : QStringLiteral("This cannot be done; nothing would change.");
     // The text on the menu and on the highlight at 7:1 while the highlight stands 3:1 from the
     // menu needs 21:1, black against white, with a grey no 8-bit colour is.
     if (request_.AtLevel == Level::AAA && request_.Counted[0] && request_.Counted[1] && request_.Counted[6])
@@ -212,7 +223,11 @@ void MakeLegibleDialog::Refresh() {
     ResultTable->setItem(row, 1, Cell(Text(pair.Role) + (request_.Counted[static_cast<std::size_t>(row)] ? QString()
                                                                                                          : QStringLiteral(" (not counted)"))));
   }
-  ApplyButton->setEnabled(proposal_.Solved && !proposal_.Changes.empty());
+  ApplyButton->setEnabled(Applicable());
+}
+
+bool MakeLegibleDialog::Applicable() const {
+  return !request_.SeenWith.empty() && !proposal_.Changes.empty() && (proposal_.Solved || request_.Partial);
 }
 
 void MakeLegibleDialog::ApplyProposal() {
@@ -221,7 +236,7 @@ void MakeLegibleDialog::ApplyProposal() {
     Refresh();
     return;
   }
-  if (proposal_.Solved && !proposal_.Changes.empty()) form_.replaceActiveSlot(QStringLiteral("Make legible"), proposal_.Slot);
+  if (Applicable()) form_.replaceActiveSlot(QStringLiteral("Make legible"), proposal_.Slot);
   accept();
 }
 

@@ -3,7 +3,8 @@
 // every counted screen pair pass at a level for the chosen visions. Shows each changed entry (old
 // and new swatch, hexadecimal value, OKLab distance) and the pair table after the change under
 // each vision; the level, the visions, the pairs that count and the entries allowed to change are
-// choices, and the proposal follows each at once. Apply makes it one undo step on the slot.
+// choices, and the proposal follows each at once. When it cannot be done, the best partial result
+// is offered only when asked for. Apply makes it one undo step on the slot.
 
 #include "legibility/make_legible.h"
 
@@ -35,6 +36,7 @@ class MakeLegibleDialog final : public QDialog {
   std::array<QCheckBox*, 5> VisionBoxes{};  // in Visions order
   std::array<QCheckBox*, 7> PairBoxes{};    // in ReadabilityPairs order
   std::array<QCheckBox*, 7> EntryBoxes{};   // in RoleEntries order
+  QCheckBox* PartialBox = nullptr;          // when it cannot be done: the best partial result
   QLabel* Summary = nullptr;
   QTableWidget* ChangeTable = nullptr;  // entry, old, new, dE
   QTableWidget* ResultTable = nullptr;  // pair, role, then one column per chosen vision
@@ -43,6 +45,7 @@ class MakeLegibleDialog final : public QDialog {
 
  private:
   void ApplyProposal();
+  bool Applicable() const;
   LegibilityRequest Request() const;
 
   MainWindow& form_;

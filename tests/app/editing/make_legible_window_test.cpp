@@ -32,7 +32,15 @@ std::vector<SlotEntries> Theme() {
            {0xE9, Extra | Grey(0)},
            {0xEF, Extra | Grey(0)},
            {0xED, Extra | Grey(0)}},
-          {{0xD6, Grey(255)}, {0xFF, Grey(255)}}};
+          {{0xD6, Grey(255)}, {0xFF, Grey(255)}},
+          // Slot 3: the text must be dark on the white menu and light on the dark bar, never both.
+          {{0xD6, Extra | Grey(0)},
+           {0xFF, Extra | Grey(255)},
+           {0xF4, Extra | Grey(0x80)},
+           {0xE5, Extra | Grey(0x40)},
+           {0xE9, Extra | Grey(255)},
+           {0xEF, Extra | Grey(0)},
+           {0xED, Extra | Grey(0)}}};
 }
 
 ReadabilityWindow& OpenReadability(Harness& h) {
@@ -65,6 +73,7 @@ class MakeLegibleWindowTest : public QObject {
   void showsTheProposalAndCancelChangesNothing();
   void applyIsOneUndoStepThatEveryViewFollows();
   void choicesChangeTheProposalAtOnce();
+  void theBestPartialResultOnlyWhenAskedFor();
 };
 
 void MakeLegibleWindowTest::showsTheProposalAndCancelChangesNothing() {
@@ -181,12 +190,48 @@ void MakeLegibleWindowTest::choicesChangeTheProposalAtOnce() {
   d->EntryBoxes[2]->setChecked(true);
   QVERIFY(d->Proposal().Solved);
 
+  // No vision chosen: nothing to judge by.
+  for (QCheckBox* box : d->VisionBoxes) box->setChecked(false);
+  QCOMPARE(d->Summary->text(), QStringLiteral("Choose at least one vision."));
+  QVERIFY(!d->ApplyButton->isEnabled());
+  for (QCheckBox* box : d->VisionBoxes) box->setChecked(true);
+
   // Two visions chosen: two columns of results.
   for (std::size_t v = 1; v < 4; ++v) d->VisionBoxes[v]->setChecked(false);
   QCOMPARE(d->ResultTable->columnCount(), 2 + 2);
   QCOMPARE(d->ResultTable->horizontalHeaderItem(3)->text(), QStringLiteral("Achromatopsia"));
   QTest::mouseClick(d->CancelButton, Qt::LeftButton);
   QTRY_VERIFY(!w.LegibleDialog);
+}
+
+void MakeLegibleWindowTest::theBestPartialResultOnlyWhenAskedFor() {
+  Harness h;
+  MainWindow& form = h.Start();
+  OpenDll(h, Theme());
+  QTest::keyClick(&h.Grid(), Qt::Key_F3, Qt::ControlModifier);
+  QCOMPARE(form.activeSlot(), 3);
+  ReadabilityWindow& w = OpenReadability(h);
+  MakeLegibleDialog* d = OpenProposal(w);
+  QVERIFY(d);
+  QVERIFY(!d->Proposal().Solved);
+  QCOMPARE(d->ChangeTable->rowCount(), 0);
+  QVERIFY(!d->ApplyButton->isEnabled());
+  QVERIFY(d->Summary->text().contains(QStringLiteral("nothing would change")));
+
+  d->PartialBox->setChecked(true);
+  QVERIFY(!d->Proposal().Solved);
+  QCOMPARE(d->Proposal().PairsPassing, 6);
+  QVERIFY2(d->Summary->text().contains(QStringLiteral("The best partial result makes 6 of the 7 counted pairs pass")),
+           qPrintable(d->Summary->text()));
+  QVERIFY(d->ChangeTable->rowCount() > 0);
+  QVERIFY(d->ApplyButton->isEnabled());
+  const Palette partial = d->Proposal().Slot;
+  const int steps = form.undoStack_->count();
+  QTest::mouseClick(d->ApplyButton, Qt::LeftButton);
+  QTRY_VERIFY(!w.LegibleDialog);
+  QCOMPARE(h.Slot(3), partial);
+  QCOMPARE(form.undoStack_->count(), steps + 1);
+  QCOMPARE(form.undoStack_->undoText(), QStringLiteral("Make legible"));
 }
 
 QTEST_MAIN(MakeLegibleWindowTest)
