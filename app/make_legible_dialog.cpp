@@ -54,7 +54,18 @@ QTableWidget* MakeTable(const QString& name, QWidget* parent) {
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setIconSize(QSize(28, 16));
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
+}
+
+// Every row and column in view, no scrolling: the dialog grows with the table.
+void FitToContents(QTableWidget* table) {
+  table->resizeColumnsToContents();
+  table->resizeRowsToContents();
+  const int frame = 2 * table->frameWidth();
+  table->setFixedSize(table->horizontalHeader()->length() + frame,
+                      table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
 }
 
 QCheckBox* Box(const QString& text, const QString& name, bool checked, QWidget* parent) {
@@ -223,7 +234,10 @@ void MakeLegibleDialog::Refresh() {
     ResultTable->setItem(row, 1, Cell(Text(pair.Role) + (request_.Counted[static_cast<std::size_t>(row)] ? QString()
                                                                                                          : QStringLiteral(" (not counted)"))));
   }
+  FitToContents(ChangeTable);
+  FitToContents(ResultTable);
   ApplyButton->setEnabled(Applicable());
+  adjustSize();  // as large as its choices, the summary and the tables
 }
 
 bool MakeLegibleDialog::Applicable() const {
