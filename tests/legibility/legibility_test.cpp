@@ -341,6 +341,19 @@ TEST(MakeLegible, OnlyTheChosenVisionsCount) {
   EXPECT_EQ(others.Changes[0].Entry, 0xED);
 }
 
+TEST(MakeLegible, ALineLeavingTheGamutKeepsItsHueWithLessChroma) {
+  // Bright yellow's chroma fits sRGB only near its own lightness: darkened for 3:1 on white, the
+  // separator keeps its hue and loses chroma.
+  const Palette original = Slot(With(Legible(), {{0xED, Extra | Rgb(255, 255, 0)}}));
+  const LegibilityProposal proposal = MakeLegible(original, LegibilityRequest{});
+  ASSERT_TRUE(proposal.Solved);
+  ASSERT_EQ(proposal.Changes.size(), 1u);
+  const Oklab from = OklabFromEntry(proposal.Changes[0].From), to = OklabFromEntry(proposal.Changes[0].To);
+  EXPECT_LT(to.L, from.L);
+  EXPECT_LT(std::hypot(to.A, to.B), std::hypot(from.A, from.B) - 0.05);
+  EXPECT_NEAR(std::remainder(std::atan2(to.B, to.A) - std::atan2(from.B, from.A), 2 * M_PI), 0, 0.05);
+}
+
 TEST(LightnessPath, RunsFromBlackToWhiteKeepingHue) {
   for (const PaletteEntry colour : {Extra | Rgb(255, 255, 0), Rgb(0x33, 0x66, 0xCC), Grey(0x80), Rgb(0, 0, 0)}) {
     SCOPED_TRACE(Hex(colour));
