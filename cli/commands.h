@@ -8,7 +8,7 @@
 #include <vector>
 #include <string>
 
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 #include "readability/pairs.h"
 
 namespace swatchcraft::cli {

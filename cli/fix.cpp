@@ -86,13 +86,13 @@ std::string FixJson(const std::string& path, int slot, const LegibilityProposal&
 }  // namespace
 
 int RunFix(const CommandOptions& options) {
-  FileStamp stamp;
-  auto opened = LoadDll(options.Dll, options.Search, &stamp);
+  // Read once; the write replaces the file only if it is still the file read.
+  auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
   const int slot = options.Slot.value_or(1);
   if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, slot)) return ExitFailed;
   // The change goes back into the file, so the slot must be one the patcher writes, as for import.
-  const auto patched = SlotsPatched(opened->Bytes, opened->Info.Base, opened->ShownSlotCount);
+  const auto patched = SlotsPatched(opened->Bytes(), opened->Info.Base, opened->ShownSlotCount);
   if (slot > opened->ShownSlotCount || !patched[static_cast<std::size_t>(slot - 1)]) {
     Error("the patcher would not write slot " + std::to_string(slot) + " of \"" + options.Dll +
           "\" (not shown, or after the place where the patch stops), so it cannot be fixed in place");
@@ -111,10 +111,10 @@ int RunFix(const CommandOptions& options) {
   const bool write = !options.DryRun && !proposal.Changes.empty();
   if (write) {
     target = proposal.Slot;
-    std::vector<std::uint8_t> bytes = opened->Bytes;
-    PatchLocatedPalettes(bytes, opened->Info, opened->Slots, opened->ShownSlotCount);
+    int written = 0;
+    const std::vector<std::uint8_t> bytes = PatchedBytes(opened->File, opened->Slots, opened->ShownSlotCount, written);
     FileError error;
-    if (!WriteWholeFile(PathFromNative(options.Dll), bytes, error, &stamp)) {
+    if (!ReplaceDllFile(PathFromNative(options.Dll), opened->File, bytes, error)) {
       Error(error.NativeText());
       return ExitFailed;
     }
