@@ -138,15 +138,26 @@ PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string
     result.ByContent = byContent.has_value();
     return result;
   }
-  result.Format = format;
   result.Colours = std::move(*read.Read);
   result.ByContent = byContent.has_value();
+  if (result.Colours.Total == 0) {
+    result.NoColours = true;
+    result.Refusals.emplace_back(*format, "it holds no colours");
+    return result;
+  }
+  result.Format = format;
   return result;
 }
 
 std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& read) {
   const std::string file = "\"" + std::string(fileName) + "\"";
   if (read.TooLarge) return "Cannot read " + file + ": the file is 64 MiB or larger, more than any palette file holds.";
+  if (read.NoColours && !read.Refusals.empty()) {
+    std::string text = file + " holds no colours (read as " + Article(InfoOf(read.Refusals.front().first).Name);
+    if (read.Colours.Skipped > 0)
+      text += "; its " + std::to_string(read.Colours.Skipped) + " colours are in colour spaces without a conversion";
+    return text + ").";
+  }
   if (read.ByContent && !read.Refusals.empty()) {
     const auto& [format, problem] = read.Refusals.front();
     return "Cannot read " + file + " as " + Article(InfoOf(format).Name) + ": " + problem + ".";

@@ -73,7 +73,9 @@ TEST(PaletteDetection, ContentFirstThenTheName) {
       EXPECT_FALSE(read.Format);
       continue;
     }
-    EXPECT_EQ(read.Format, c.format) << ReadFailureText(c.name, read);
+    // A reader that takes the file but finds no colour in it is still the reader it went to.
+    const auto taker = read.NoColours ? std::optional(read.Refusals.front().first) : read.Format;
+    EXPECT_EQ(taker, c.format) << ReadFailureText(c.name, read);
     EXPECT_EQ(FormatByContent(c.bytes, c.name).has_value(), c.byContent);
   }
 }
@@ -94,7 +96,8 @@ TEST(PaletteDetection, RefusalNamesTheFileAndTheFormatsTried) {
 }
 
 TEST(PaletteDetection, FilesOf64MiBAreRefusedUnread) {
-  const Bytes big(static_cast<std::size_t>(LargestPaletteFileSize), 'A');
+  Bytes big(static_cast<std::size_t>(LargestPaletteFileSize), 'A');
+  std::memcpy(big.data(), "1 2 3\n", 6);  // one colour line: below the limit it is a palette
   const PaletteFileRead read = ReadPaletteFile(big, "big.pal");
   EXPECT_FALSE(read.Format);
   EXPECT_TRUE(read.TooLarge);
@@ -112,10 +115,11 @@ TEST(PaletteReaders, BrokenFilesAreRefusedWithTheReason) {
   } cases[] = {
       {"RIFF count beyond the chunk", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(12), Le16(0x300), Le16(3), Bytes(8, 1)),
        "a.pal", "announces 3 colours but holds 2"},
-      {"RIFF count beyond the file", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(0xFFFFFFF0u), Le16(0x300), Le16(300), Bytes(8, 1)),
-       "a.pal", "announces 300 colours but holds 2"},
+      {"RIFF data chunk beyond the file", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(0xFFFFFFF0u), Le16(0x300), Le16(300), Bytes(8, 1)),
+       "a.pal", "its chunk at byte 12 claims 4294967280 bytes, more than the 12 left in the file"},
       {"RIFF chunk skipped past the end", Cat(T("RIFF"), Le32(0), T("PAL LIST"), Le32(0xFFFFFFFFu), Bytes(20, 0)),
-       "a.pal", "no \"data\" chunk"},
+       "a.pal", "claims 4294967295 bytes, more than the 20 left"},
+      {"RIFF without a data chunk", Cat(T("RIFF"), Le32(0), T("PAL LIST"), Le32(3), Bytes(4, 0)), "a.pal", "no \"data\" chunk"},
       {"RIFF data too short for its header", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(1), B({0})), "a.pal",
        "shorter than its header"},
       {"ASE block count beyond the bytes", Cat(aseHead, Be32(1000), Bytes(30, 0)), "a.ase", "announces 1000 blocks"},
