@@ -154,8 +154,10 @@ std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& re
   if (read.TooLarge) return "Cannot read " + file + ": the file is 64 MiB or larger, more than any palette file holds.";
   if (read.NoColours && !read.Refusals.empty()) {
     std::string text = file + " holds no colours (read as " + Article(InfoOf(read.Refusals.front().first).Name);
-    if (read.Colours.Skipped > 0)
-      text += "; its " + std::to_string(read.Colours.Skipped) + " colours are in colour spaces without a conversion";
+    const std::size_t skipped = read.Colours.Skipped;
+    if (skipped > 0)
+      text += "; its " + std::to_string(skipped) +
+              (skipped == 1 ? " colour is in a colour space" : " colours are in colour spaces") + " without a conversion";
     return text + ").";
   }
   if (read.ByContent && !read.Refusals.empty()) {
