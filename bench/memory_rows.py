@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Rows of scripts/bench.sh for swatchcraft-cli on large inputs, each in its own process:
+
+- peak memory (the child's VmHWM, from wait4's ru_maxrss) of commands on 60 MB inputs, against
+  their bound of 64 MiB plus twice the bytes they read and write;
+- `info --search` on a 256 MiB palette DLL just written, against the same file read once its
+  times are two seconds old (the content check of a just-changed file is for coarse times only).
+
+Usage: memory_rows.py BUILD_DIR. Exit status 1 when a row misses its goal.
+"""
+import os
+import statistics
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+build = sys.argv[1]
+cli = os.path.join(build, "bin", "swatchcraft-cli")
+work = os.path.join(build, "memory-rows")
+os.makedirs(work, exist_ok=True)
+MiB = 2**20
+missed = 0
+
+
+def path(name):
+    return os.path.join(work, name)
+
+
+def write(name, data):
+    with open(path(name), "wb") as f:
+        f.write(data)
+    return path(name)
+
+
+def run(args):
+    """Exit status, peak resident MiB, seconds and standard error of one run of the tool."""
+    err = path("stderr")
+    with open(err, "wb") as e:
+        start = time.perf_counter()
+        p = subprocess.Popen([cli] + args, stdout=subprocess.DEVNULL, stderr=e)
+        _, status, usage = os.wait4(p.pid, 0)
+        seconds = time.perf_counter() - start
+    p.returncode = os.waitstatus_to_exitcode(status)  # reaped here; keeps Popen from waiting again
+    return p.returncode, usage.ru_maxrss / 1024, seconds, open(err, errors="replace").read()
+
+
+def memory_row(what, args, read, written_path=None):
+    global missed
+    if written_path and os.path.exists(written_path):
+        os.remove(written_path)
+    status, peak, seconds, err = run(args)
+    if status != 0:
+        sys.exit(f"{what}: swatchcraft-cli exited {status}: {err}")
+    written = os.path.getsize(written_path) if written_path else 0
+    bound = 64 + 2 * (read + written) / MiB
+    ok = peak <= bound
+    missed += 0 if ok else 1
+    print(f"  {what}: peak {peak:.1f} MiB, {seconds:.2f} s; read {read / MiB:.1f} MiB, wrote {written / MiB:.2f} MiB;"
+          f" bound {bound:.1f} MiB -> {peak / bound:.2f} of it {'yes' if ok else 'NO'}", flush=True)
+
+
+# A palette DLL of the known size, four palettes with their signatures.
+known = bytearray([0x5A]) * 21256
+for k in range(4):
+    known[280 + k * 5120:280 + k * 5120 + 8] = bytes([0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0])
+dll = write("known.dll", bytes(known))
+size = 60_000_000
+
+print("== peak memory of swatchcraft-cli on large inputs (goal: <= 64 MiB + 2x the bytes read and written)")
+# 60 MB of [Comments] keys that are no colour index: each decodes to index 0 (the key rule), all distinct.
+keys = bytearray(b"[Comments]\n")
+n = 0
+while len(keys) < size:
+    keys += b"n%09d=not an index\n" % n
+    n += 1
+ini = write("keys.ini", bytes(keys))
+out = path("keys.gpl")
+memory_row(f"export --comments, {n:,} keys that are no index ({len(keys) / 1e6:.0f} MB)",
+           ["export", dll, "--slot", "1", "--comments", ini, "-o", out], len(known) + len(keys), out)
+
+# One 60 MB comment, exported in every format.
+comment = write("comment.ini", b"[Comments]\n00=" + b"a" * size + b"\n")
+for key in ("jasc", "gpl", "riff", "act", "ase", "aco", "paintnet", "hex", "png"):
+    out = path("comment." + key)
+    memory_row(f"export --comments, one 60 MB comment, --format {key}",
+               ["export", dll, "--slot", "1", "--format", key, "--comments", comment, "-o", out],
+               len(known) + os.path.getsize(comment), out)
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+# A 1 x 1 RGB image behind five million empty IDAT chunks (60 MB).
+empty = chunk(b"IDAT", b"")
+png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)) + empty * 5_000_000 +
+       chunk(b"IDAT", zlib.compress(b"\x00\x10\x20\x30")) + chunk(b"IEND", b""))
+strip = write("chunks.png", png)
+memory_row(f"info, a PNG of five million empty IDAT chunks ({len(png) / 1e6:.0f} MB)", ["info", strip], len(png))
+memory_row("import of the same PNG into a palette DLL (--dry-run)", ["import", strip, "--slot", "1", dll, "--dry-run"],
+           len(png) + len(known))
+
+print()
+print("== info --search on a 256 MiB palette DLL: just written vs two seconds later (goal <= 1.15x)")
+big = path("search.dll")
+body = bytearray([0x5A]) * (256 * MiB)
+body[-5120 - 16:-5120 - 8] = bytes([0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0])
+just, later = [], []
+for _ in range(5):
+    with open(big, "wb") as f:
+        f.write(body)
+    status, _, seconds, err = run(["info", big, "--search"])
+    if status != 0:
+        sys.exit(f"info --search: exited {status}: {err}")
+    just.append(seconds)
+    time.sleep(2.5)  # past the two seconds a coarse file system's margin spans
+    later.append(run(["info", big, "--search"])[2])
+j, l = statistics.median(just), statistics.median(later)
+ok = j / l <= 1.15
+missed += 0 if ok else 1
+print(f"  just written {j * 1000:.0f} ms (runs {', '.join(f'{s * 1000:.0f}' for s in just)}),"
+      f" two seconds later {l * 1000:.0f} ms (runs {', '.join(f'{s * 1000:.0f}' for s in later)}) -> {j / l:.2f}x"
+      f" {'yes' if ok else 'NO'}")
+os.remove(big)
+sys.exit(1 if missed else 0)
