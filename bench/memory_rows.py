@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Rows of scripts/bench.sh for swatchcraft-cli on large inputs, each in its own process:
 
-- peak memory (the child's VmHWM, from wait4's ru_maxrss) of commands on 60 MB inputs, against
+- peak memory (the process's VmHWM at its exit: wait4's ru_maxrss, through bench_peak_rss) of commands on 60 MB inputs, against
   their bound of 64 MiB plus twice the bytes they read and write;
 - `info --search` on a 256 MiB palette DLL just written, against the same file read once its
   times are two seconds old (the content check of a just-changed file is for coarse times only).
@@ -35,15 +35,16 @@ def write(name, data):
 
 
 def run(args):
-    """Exit status, peak resident MiB, seconds and standard error of one run of the tool."""
+    """Exit status, peak resident MiB, seconds and standard error of one run of the tool, through
+    the small launcher (this script's own pages must not count)."""
     err = path("stderr")
     with open(err, "wb") as e:
-        start = time.perf_counter()
-        p = subprocess.Popen([cli] + args, stdout=subprocess.DEVNULL, stderr=e)
-        _, status, usage = os.wait4(p.pid, 0)
-        seconds = time.perf_counter() - start
-    p.returncode = os.waitstatus_to_exitcode(status)  # reaped here; keeps Popen from waiting again
-    return p.returncode, usage.ru_maxrss / 1024, seconds, open(err, errors="replace").read()
+        subprocess.run([os.path.join(build, "bin", "bench_peak_rss"), cli] + args, stdout=subprocess.DEVNULL, stderr=e,
+                       check=True)
+    text = open(err, errors="replace").read()
+    lines = text.splitlines()
+    figures = dict(line.split() for line in lines[-3:])
+    return int(figures["status"]), int(figures["peak_kib"]) / 1024, float(figures["seconds"]), "\n".join(lines[:-3])
 
 
 def memory_row(what, args, read, written_path=None):
