@@ -63,7 +63,7 @@ bool IsCommentKey(const ini::Entry& entry, std::int64_t& index) {
 // Many keys may mean one index (any text that is no number means 0), and a settings file may
 // hold millions: no key is copied or kept in a map. The places of the key lines alone are
 // sorted by key, which gives each key's first and last line; then one more pass takes the
-// winning lines. Memory: 4 bytes per key line that means an index, besides the text.
+// winning lines. Memory: at most 4 bytes per key line that means an index, besides the text.
 void Scan(std::string_view text, CommentsScan& scan) {
   ini::Entry entry;
   std::int64_t index = 0;
@@ -74,10 +74,31 @@ void Scan(std::string_view text, CommentsScan& scan) {
     count += IsCommentKey(entry, index) ? 1 : 0;
   }
   if (count == 0) return;
+  // Reserved for every key line, but only the pages used count: a run of lines of one key
+  // (one index) keeps its first and its last line alone, all a key's lines are for.
   std::vector<std::uint32_t> places;  // settings files are below 2 GiB
   places.reserve(count);
-  for (ini::Scanner scanner(text); scanner.Next(entry);)
-    if (IsCommentKey(entry, index)) places.push_back(static_cast<std::uint32_t>(entry.LineStart));
+  struct Run {
+    std::string_view Key;
+    std::size_t Last = 0;  // the place of the run's last line, once it has two
+  };
+  std::array<std::optional<Run>, 256> runs;
+  for (ini::Scanner scanner(text); scanner.Next(entry);) {
+    if (!IsCommentKey(entry, index)) continue;
+    const auto at = static_cast<std::uint32_t>(entry.LineStart);
+    std::optional<Run>& run = runs[static_cast<std::size_t>(index)];
+    if (run && ini::SameName(run->Key, entry.Key)) {
+      if (run->Last == 0) {
+        run->Last = places.size();
+        places.push_back(at);
+      } else {
+        places[run->Last] = at;
+      }
+      continue;
+    }
+    run = Run{entry.Key};
+    places.push_back(at);
+  }
   std::sort(places.begin(), places.end(), [&](std::uint32_t a, std::uint32_t b) { return KeyBefore(text, a, b); });
 
   std::array<std::optional<std::uint32_t>, 256> firstPlace, lastLine;
