@@ -17,7 +17,7 @@ import time
 import zlib
 
 build = sys.argv[1]
-cli = os.path.join(build, "bin", "swatchcraft-cli")
+cli = os.environ.get("SWATCHCRAFT_CLI", os.path.join(build, "bin", "swatchcraft-cli"))
 work = os.path.join(build, "memory-rows")
 os.makedirs(work, exist_ok=True)
 MiB = 2**20
