@@ -81,6 +81,21 @@ out = path("keys.gpl")
 memory_row(f"export --comments, {n:,} keys that are no index ({len(keys) / 1e6:.0f} MB)",
            ["export", dll, "--slot", "1", "--comments", ini, "-o", out], len(known) + len(keys), out)
 
+# The same with short keys: 6.7 million distinct ones, then 20 million lines of one key.
+for what, lines in (("6.7 million distinct keys of 7 letters", None), ("20 million lines of one key", b"a=\n" * 20_000_000)):
+    if lines is None:
+        body = bytearray()
+        n = 0
+        while len(body) < size:
+            body += b"g%06x=\n" % n
+            n += 1
+        lines = bytes(body)
+    ini = write("short-keys.ini", b"[Comments]\n" + lines)
+    out = path("short-keys.gpl")
+    memory_row(f"export --comments, {what}", ["export", dll, "--slot", "1", "--comments", ini, "-o", out],
+               len(known) + os.path.getsize(ini), out)
+del keys, lines
+
 # One 60 MB comment, exported in every format.
 comment = write("comment.ini", b"[Comments]\n00=" + b"a" * size + b"\n")
 for key in ("jasc", "gpl", "riff", "act", "ase", "aco", "paintnet", "hex", "png"):
