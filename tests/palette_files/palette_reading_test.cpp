@@ -234,7 +234,6 @@ TEST(PaletteReaders, ColorSwatchColourSpaces) {
   EXPECT_EQ(both.Colours.Colours, std::vector<PaletteEntry>{RgbEntry(0, 0, 255)});
 }
 
-
 // No colour, no palette: each format's file without colours is refused, naming the reader.
 TEST(PaletteReaders, AFileWithoutColoursIsNoPalette) {
   for (const auto& file : testfiles::NoColourFiles()) {
