@@ -81,8 +81,9 @@ out = path("keys.gpl")
 memory_row(f"export --comments, {n:,} keys that are no index ({len(keys) / 1e6:.0f} MB)",
            ["export", dll, "--slot", "1", "--comments", ini, "-o", out], len(known) + len(keys), out)
 
-# The same with short keys: 6.7 million distinct ones, then 20 million lines of one key.
-for what, lines in (("6.7 million distinct keys of 7 letters", None), ("20 million lines of one key", b"a=\n" * 20_000_000)):
+# The same with short keys (index 0 too): 6.7 million distinct ones, 20 million lines of one key, two taking turns.
+for what, lines in (("6.7 million distinct keys of 7 letters", None), ("20 million lines of one key", b"g=\n" * 20_000_000),
+                    ("20 million lines, two keys taking turns", b"g=\nh=\n" * 10_000_000)):
     if lines is None:
         body = bytearray()
         n = 0

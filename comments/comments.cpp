@@ -74,30 +74,40 @@ void Scan(std::string_view text, CommentsScan& scan) {
     count += IsCommentKey(entry, index) ? 1 : 0;
   }
   if (count == 0) return;
-  // Reserved for every key line, but only the pages used count: a run of lines of one key
-  // (one index) keeps its first and its last line alone, all a key's lines are for.
+  // Reserved for every key line, but only the pages used count. The last few keys of each index
+  // are remembered: a line of one of them is a key seen before, which needs only its first and
+  // its last line, so it moves the key's one extra place instead of adding one (runs of one key,
+  // or a few keys taking turns, cost nothing).
   std::vector<std::uint32_t> places;  // settings files are below 2 GiB
   places.reserve(count);
-  struct Run {
+  struct Recent {
     std::string_view Key;
-    std::size_t Last = 0;  // the place of the run's last line, once it has two
+    std::size_t Last = 0;  // where the key's latest line is kept, once it has a second
   };
-  std::array<std::optional<Run>, 256> runs;
+  constexpr std::size_t Remembered = 4;
+  struct Keys {
+    std::array<Recent, Remembered> Lines;
+    std::size_t Used = 0, Next = 0;
+  };
+  std::array<Keys, 256> recent;
   for (ini::Scanner scanner(text); scanner.Next(entry);) {
     if (!IsCommentKey(entry, index)) continue;
     const auto at = static_cast<std::uint32_t>(entry.LineStart);
-    std::optional<Run>& run = runs[static_cast<std::size_t>(index)];
-    if (run && ini::SameName(run->Key, entry.Key)) {
-      if (run->Last == 0) {
-        run->Last = places.size();
-        places.push_back(at);
-      } else {
-        places[run->Last] = at;
-      }
-      continue;
+    Keys& keys = recent[static_cast<std::size_t>(index)];
+    Recent* seen = nullptr;
+    for (std::size_t k = 0; k < keys.Used && !seen; ++k)
+      if (ini::SameName(keys.Lines[k].Key, entry.Key)) seen = &keys.Lines[k];
+    if (seen && seen->Last != 0) {
+      places[seen->Last] = at;
+    } else if (seen) {
+      seen->Last = places.size();
+      places.push_back(at);
+    } else {
+      keys.Lines[keys.Next] = Recent{entry.Key};
+      keys.Next = (keys.Next + 1) % Remembered;
+      keys.Used = std::min(keys.Used + 1, Remembered);
+      places.push_back(at);
     }
-    run = Run{entry.Key};
-    places.push_back(at);
   }
   std::sort(places.begin(), places.end(), [&](std::uint32_t a, std::uint32_t b) { return KeyBefore(text, a, b); });
 
