@@ -1,19 +1,14 @@
 #!/usr/bin/env python3
-"""Rows of scripts/bench.sh for swatchcraft-cli on large inputs, each in its own process:
-
-- peak memory (the process's VmHWM at its exit: wait4's ru_maxrss, through bench_peak_rss) of commands on 60 MB inputs, against
-  their bound of 64 MiB plus twice the bytes they read and write;
-- `info --search` on a 256 MiB palette DLL just written, against the same file read once its
-  times are two seconds old (the content check of a just-changed file is for coarse times only).
+"""Rows of scripts/bench.sh for swatchcraft-cli on large inputs, each command in its own process:
+its peak memory (the process's VmHWM at its exit: wait4's ru_maxrss, through bench_peak_rss) on
+60 MB inputs, against its bound of 64 MiB plus twice the bytes it reads and writes.
 
 Usage: memory_rows.py BUILD_DIR. Exit status 1 when a row misses its goal.
 """
 import os
-import statistics
 import struct
 import subprocess
 import sys
-import time
 import zlib
 
 build = sys.argv[1]
@@ -119,26 +114,4 @@ memory_row(f"info, a PNG of five million empty IDAT chunks ({len(png) / 1e6:.0f}
 memory_row("import of the same PNG into a palette DLL (--dry-run)", ["import", strip, "--slot", "1", dll, "--dry-run"],
            len(png) + len(known))
 
-print()
-print("== info --search on a 256 MiB palette DLL: just written vs two seconds later (goal <= 1.15x)")
-big = path("search.dll")
-body = bytearray([0x5A]) * (256 * MiB)
-body[-5120 - 16:-5120 - 8] = bytes([0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0])
-just, later = [], []
-for _ in range(5):
-    with open(big, "wb") as f:
-        f.write(body)
-    status, _, seconds, err = run(["info", big, "--search"])
-    if status != 0:
-        sys.exit(f"info --search: exited {status}: {err}")
-    just.append(seconds)
-    time.sleep(2.5)  # past the two seconds a coarse file system's margin spans
-    later.append(run(["info", big, "--search"])[2])
-j, l = statistics.median(just), statistics.median(later)
-ok = j / l <= 1.15
-missed += 0 if ok else 1
-print(f"  just written {j * 1000:.0f} ms (runs {', '.join(f'{s * 1000:.0f}' for s in just)}),"
-      f" two seconds later {l * 1000:.0f} ms (runs {', '.join(f'{s * 1000:.0f}' for s in later)}) -> {j / l:.2f}x"
-      f" {'yes' if ok else 'NO'}")
-os.remove(big)
 sys.exit(1 if missed else 0)

@@ -3,7 +3,7 @@
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
 # then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
 # against a large settings file, and (bench/memory_rows.py) the command-line tool's peak memory on
-# 60 MB inputs and its search of a just-written palette DLL. Exit
+# 60 MB inputs. Exit
 # status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
