@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/palette_files/format_bytes.h"
+#include "tests/palette_formats/format_bytes.h"
 
 namespace swatchcraft::testfiles {
 
