@@ -1,4 +1,5 @@
 // The Readability window's commands: showing it, and a row that picks its entry on the grid.
+// A proposal of "Make legible" is applied to the document by its dialog.
 
 #include "app/main_window.h"
 #include "app/readability_window.h"

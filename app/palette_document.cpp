@@ -99,6 +99,12 @@ void PaletteDocument::applyFileColours(const FileColours& colours) {
   emit changed(Part::Entries);
 }
 
+bool PaletteDocument::replaceActiveSlot(const QString& stepName, const Palette& slot) {
+  const bool changedEntries = edit(stepName, [&] { activeSlotEntries() = slot; });
+  emit changed(Part::Entries);
+  return changedEntries;
+}
+
 void PaletteDocument::recordDllPath(std::string path) {
   workspace_.LastDllPath = std::move(path);
   emit changed(Part::DllPath);

@@ -74,6 +74,8 @@ class PaletteDocument final : public QObject {
   bool paste(const std::function<std::vector<PaletteEntry>()>& fromClipboard);
   void pasteColours(const ColourText& colours);  // colours found in a text
   void applyFileColours(const FileColours& colours);  // a palette file opened into the active slot
+  // The active slot becomes `slot` (a proposal of Make legible); returns whether it changed.
+  bool replaceActiveSlot(const QString& stepName, const Palette& slot);
 
   // Palette DLLs and files. The path of a palette DLL is recorded even when nothing was read
   // from it: a later patch copies it over an empty target.

@@ -1,6 +1,7 @@
 #include "app/readability_window.h"
 
 #include "app/entry_colour.h"
+#include "app/make_legible_dialog.h"
 #include "app/palette_document.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -73,6 +75,10 @@ QTableWidget* MakePairTable(QWidget* parent) {
   };
   fixWidth(RatioColumn, {"Contrast", "21.00"});
   fixWidth(LevelColumn, {"Level", "fails", "AAA"});
+  table->horizontalHeaderItem(LevelColumn)->setToolTip(
+      QStringLiteral("AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs "
+                     "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+                     "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
@@ -80,7 +86,7 @@ QTableWidget* MakePairTable(QWidget* parent) {
 
 }  // namespace
 
-ReadabilityWindow::ReadabilityWindow(const PaletteDocument& document, const RgbImage& picture, QWidget* parent)
+ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const RgbImage& picture, QWidget* parent)
     : QWidget(parent, Qt::Window), document_(document), picture_(picture) {
   setObjectName(QStringLiteral("readabilityWindow"));
   setWindowTitle(QStringLiteral("Readability"));
@@ -100,10 +106,21 @@ ReadabilityWindow::ReadabilityWindow(const PaletteDocument& document, const RgbI
   screenPreview_->setObjectName(QStringLiteral("screenPreview"));
   screenPreview_->setFixedSize(176, 220);
 
+  makeLegibleButton_ = new QPushButton(QStringLiteral("Make legible…"), this);
+  makeLegibleButton_->setObjectName(QStringLiteral("makeLegibleButton"));
+  connect(makeLegibleButton_, &QPushButton::clicked, this, [this] {
+    // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.
+    makeLegibleDialog_ = new MakeLegibleDialog(document_, this);
+    makeLegibleDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(makeLegibleDialog_, &QObject::destroyed, this, [this] { makeLegibleDialog_ = nullptr; });
+    makeLegibleDialog_->open();
+  });
+
   auto* choiceRow = new QHBoxLayout;
   choiceRow->addWidget(visionLabel);
   choiceRow->addWidget(visionChoice_);
   choiceRow->addStretch();
+  choiceRow->addWidget(makeLegibleButton_);
   auto* body = new QHBoxLayout;
   body->addWidget(pairTable_, 1);
   body->addWidget(screenPreview_, 0, Qt::AlignTop);

@@ -13,10 +13,12 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace swatchcraft {
 
+class MakeLegibleDialog;
 class PaletteDocument;
 
 class ReadabilityWindow final : public QWidget {
@@ -24,7 +26,7 @@ class ReadabilityWindow final : public QWidget {
 
  public:
   // `picture`: the phone screen as built in, which the preview recolours.
-  ReadabilityWindow(const PaletteDocument& document, const RgbImage& picture, QWidget* parent);
+  ReadabilityWindow(PaletteDocument& document, const RgbImage& picture, QWidget* parent);
 
  signals:
   void entryPicked(int index);  // a click on a row: its foreground entry
@@ -47,13 +49,15 @@ class ReadabilityWindow final : public QWidget {
   void fillTable(const Palette& slot, Vision vision);
   void fillPreview(const Palette& slot, bool recoloured, Vision vision);
 
-  const PaletteDocument& document_;
+  PaletteDocument& document_;  // read, and changed only by an applied proposal of Make legible
   const RgbImage& picture_;
   std::optional<Shown> shown_;
   // Each objectName is the member name without the underscore.
   QComboBox* visionChoice_ = nullptr;
   QTableWidget* pairTable_ = nullptr;
   QLabel* screenPreview_ = nullptr;
+  QPushButton* makeLegibleButton_ = nullptr;  // opens makeLegibleDialog_, a proposal for the active slot
+  MakeLegibleDialog* makeLegibleDialog_ = nullptr;  // while it is open
 };
 
 }  // namespace swatchcraft
