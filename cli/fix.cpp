@@ -23,9 +23,7 @@ namespace {
 void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << message << "\n"; }
 
 std::string HashColour(PaletteEntry e) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF);
-  return text;
+  return "#" + std::string(SixHexDigits(e).View());
 }
 
 std::string FourDecimals(double value) {

@@ -59,8 +59,7 @@ int ByteOf(double linear) {
 }
 
 PaletteEntry EntryOf(const Linear& c) {
-  return static_cast<PaletteEntry>(ByteOf(c[0])) | static_cast<PaletteEntry>(ByteOf(c[1])) << 8 |
-         static_cast<PaletteEntry>(ByteOf(c[2])) << 16;
+  return swatchcraft::EntryOf(ByteOf(c[0]), ByteOf(c[1]), ByteOf(c[2]));
 }
 
 // The line: lightness L with the colour's hue, its chroma where sRGB holds it, else the largest
@@ -72,8 +71,8 @@ struct Line {
 
   PaletteEntry At(double L) const {
     if (Chroma == 0) {  // a grey stays grey: one channel value for all three
-      const auto v = static_cast<PaletteEntry>(ByteOf(L * L * L));
-      return v | v << 8 | v << 16;
+      const int v = ByteOf(L * L * L);
+      return swatchcraft::EntryOf(v, v, v);
     }
     Linear c = LinearFromOklab(L, Chroma * HueA, Chroma * HueB);
     if (!InGamut(c)) {
@@ -92,8 +91,7 @@ struct Line {
 // Neighbours on the path: one channel one step apart, so no colour can lie between them.
 bool Adjacent(PaletteEntry a, PaletteEntry b) {
   int differing = 0, spread = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int d = std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+  for (const int d : {std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))}) {
     differing += d > 0;
     spread = std::max(spread, d);
   }
@@ -116,9 +114,7 @@ void Refine(const Line& line, double from, PaletteEntry a, double to, PaletteEnt
 }  // namespace
 
 Oklab OklabFromEntry(PaletteEntry colour) {
-  return OklabFromLinear({LinearFromByte(static_cast<int>(colour & 0xFF)),
-                          LinearFromByte(static_cast<int>((colour >> 8) & 0xFF)),
-                          LinearFromByte(static_cast<int>((colour >> 16) & 0xFF))});
+  return OklabFromLinear({LinearFromByte(RedOf(colour)), LinearFromByte(GreenOf(colour)), LinearFromByte(BlueOf(colour))});
 }
 
 double DeltaE(PaletteEntry a, PaletteEntry b) {
@@ -128,7 +124,7 @@ double DeltaE(PaletteEntry a, PaletteEntry b) {
 }
 
 std::vector<PaletteEntry> LightnessPath(PaletteEntry colour) {
-  colour &= 0xFFFFFFu;
+  colour = RgbOf(colour);
   const Oklab lab = OklabFromEntry(colour);
   Line line;
   line.Chroma = std::sqrt(lab.A * lab.A + lab.B * lab.B);

@@ -168,7 +168,7 @@ class Solver {
   void BuildDomain(int role, PaletteEntry original) {
     const int entry = RoleEntries[static_cast<std::size_t>(role)];
     const bool changeable = std::find(request_.Changeable.begin(), request_.Changeable.end(), entry) != request_.Changeable.end();
-    const PaletteEntry colour = original & 0xFFFFFFu;
+    const PaletteEntry colour = RgbOf(original);
     std::vector<PaletteEntry> colours = changeable ? LightnessPath(colour) : std::vector<PaletteEntry>{colour};
     auto& domain = domains_[static_cast<std::size_t>(role)];
     for (const PaletteEntry c : colours) {
@@ -356,7 +356,7 @@ Palette Apply(const Palette& slot, const Solver& solver, const Assignment& pick,
     if (index == 0) continue;  // the colour itself
     const auto entry = static_cast<std::size_t>(RoleEntries[static_cast<std::size_t>(r)]);
     const Candidate& c = solver.Chosen(r, index);
-    out[entry] = (slot[entry] & 0xFF000000u) | c.Colour;
+    out[entry] = WithRgb(slot[entry], c.Colour);
     changes.push_back({static_cast<int>(entry), slot[entry], out[entry], c.DeltaE});
   }
   return out;
