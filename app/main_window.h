@@ -112,7 +112,7 @@ class MainWindow final : public QMainWindow {
   void reportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
   void reportPalettesRead(const QString& fileName, int count);
   void reportNoPalettes(const QString& fileName);
-  void reportPatched(const QString& fileName, int count);
+  void reportPatched(const QString& fileName, int count, int shown);  // slots 1 to `count` of `shown`
   void reportSaved(const QString& fileName);
 
   // The folder a file dialog for `kind` starts in, and the one to start in next time

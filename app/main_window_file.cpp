@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -31,6 +32,17 @@ QString Sentence(const FileError& error) {
   QString text = error.Text();
   if (!text.isEmpty()) text[0] = text[0].toUpper();
   return text;
+}
+
+// Asked before a patch that writes slot `lost` without the palette signature: later searches
+// and patches step over it, and over the slots after it up to `written`.
+QString LostSignatureQuestion(int lost, int written, const QString& target) {
+  const QString name = QFileInfo(target).fileName();
+  const QString reach = lost == written ? QStringLiteral("slot %1").arg(lost) : QStringLiteral("slots %1 to %2").arg(lost).arg(written);
+  return QStringLiteral("Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 "
+                        "cannot be found again. Patch anyway?")
+      .arg(lost)
+      .arg(reach, name);
 }
 
 // Makes the empty target a copy of the palette DLL opened last, unless the target changed since
@@ -115,9 +127,13 @@ void MainWindow::patchDll() {
   const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
   if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
   const int written = PatchLocatedPalettes(file->Bytes, layout, workspace_.Palettes, workspace_.ShownSlotCount);
+  // The patched bytes are still only in memory: a No leaves the file as it is.
+  if (const int lost = FirstSlotLosingSignature(layout, workspace_.Palettes, written);
+      lost > 0 && !dialogs_.AskYesNo(LostSignatureQuestion(lost, written, target), false))
+    return;
   if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
   markSaved(written);
-  reportPatched(target, written);
+  reportPatched(target, written, workspace_.ShownSlotCount);
 }
 
 void MainWindow::showError(const FileError& error) { showError(Sentence(error)); }
