@@ -96,11 +96,12 @@ void MainWindow::savePaletteFile() {
   const auto chosen = dialogs_.SaveFile(request);
   if (!chosen) return;
   rememberFolder(FileKind::PaletteFile, chosen->Path);
-  // The filter decides the format; a name without an extension gets the format's.
+  // A typed extension of one of our formats decides the format, whatever the filter; otherwise
+  // the filter does, and a name without an extension gets the format's.
   const qsizetype index = filters.indexOf(chosen->Filter);
   const std::string typed = chosen->Path.toStdString();
-  const PaletteFormat format = index >= 0 ? PaletteFormats()[static_cast<std::size_t>(index)].Format
-                                          : FormatForWriting(typed).value_or(PaletteFormat::JascPal);
+  const PaletteFormat filtered = index >= 0 ? PaletteFormats()[static_cast<std::size_t>(index)].Format : PaletteFormat::JascPal;
+  const PaletteFormat format = FormatForSaving(typed, filtered);
   QString path = chosen->Path;
   if (FileExtension(typed).empty()) {
     const std::string_view ext = InfoOf(format).Extension();

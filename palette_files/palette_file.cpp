@@ -104,6 +104,11 @@ std::optional<PaletteFormat> FormatForWriting(std::string_view fileName) {
   return std::nullopt;
 }
 
+PaletteFormat FormatForSaving(std::string_view fileName, PaletteFormat chosen) {
+  if (ExtensionSuits(chosen, fileName)) return chosen;
+  return FormatForWriting(fileName).value_or(chosen);
+}
+
 std::optional<PaletteFormat> FormatByContent(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   if (Begins(bytes, PngSignature)) return PaletteFormat::Png;
   if (Begins(bytes, "RIFF") && Begins(bytes, "PAL ", 8)) return PaletteFormat::Riff;
