@@ -166,6 +166,9 @@ class MainWindow final : public QMainWindow {
   bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
   bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
   std::unique_ptr<SettingsFile> settingsFile_;
+  // The palette DLL the slots were last read from or patched into; empty until then. While there
+  // is one, only a patch counts as saving a slot, and the patch dialog offers it again.
+  QString heldDll_;
 
  public:
   // The designed controls; each objectName is the member name without the underscore.

@@ -34,6 +34,17 @@ QString Sentence(const FileError& error) {
   return text;
 }
 
+// "Slots 1 and 3 have changes that are not patched into NAME. Close anyway?"
+QString UnpatchedQuestion(const std::vector<int>& slotNumbers, const QString& dll) {
+  QStringList numbers;
+  for (int n : slotNumbers) numbers << QString::number(n);
+  const QString last = numbers.takeLast();
+  const QString list = numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  return QStringLiteral("%1 %2 %3 changes that are not patched into %4. Close anyway?")
+      .arg(numbers.isEmpty() ? QStringLiteral("Slot") : QStringLiteral("Slots"), list,
+           numbers.isEmpty() ? QStringLiteral("has") : QStringLiteral("have"), QFileInfo(dll).fileName());
+}
+
 // Asked before a patch that writes slot `lost` without the palette signature: later searches
 // and patches step over it, and over the slots after it up to `written`.
 QString LostSignatureQuestion(int lost, int written, const QString& target) {
@@ -89,6 +100,7 @@ void MainWindow::openPalette(const QString& fileName) {
         showSlotButtons(reading.ShownSlotCount);
         markSaved(reading.FilledSlotCount);
       });
+      if (found) heldDll_ = fileName;
       if (found)
         reportPalettesRead(fileName, workspace_.ShownSlotCount);
       else
@@ -133,6 +145,7 @@ void MainWindow::patchDll() {
     return;
   if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
   markSaved(written);
+  heldDll_ = target;
   reportPatched(target, written, workspace_.ShownSlotCount);
 }
 
@@ -145,9 +158,13 @@ void MainWindow::markSaved(int count) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing would lose palettes that were never patched or saved: ask first.
   // No is the preset answer: Enter pressed by habit must not throw the work away.
-  if (HasUnsavedWork(workspace_, activeSlot()) && !dialogs_.AskYesNo(UnsavedQuestion, false)) {
-    event->ignore();
-    return;
+  const std::vector<int> unsaved = UnsavedSlots(workspace_, activeSlot());
+  if (!unsaved.empty()) {
+    const QString question = heldDll_.isEmpty() ? UnsavedQuestion : UnpatchedQuestion(unsaved, heldDll_);
+    if (!dialogs_.AskYesNo(question, false)) {
+      event->ignore();
+      return;
+    }
   }
   QMainWindow::closeEvent(event);
 }

@@ -110,7 +110,8 @@ void MainWindow::savePaletteFile() {
   const auto bytes = WritePaletteFile(format, activePalette(), workspace_.Comments, PaletteTitle(path.toStdString()));
   FileError error;
   if (!WriteWholeFile(path, bytes, error)) return showError(error);
-  NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot() - 1)], activePalette());
+  // While the slots belong to a palette DLL, only a patch into it saves them.
+  if (heldDll_.isEmpty()) NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot() - 1)], activePalette());
   reportSaved(path);
 }
 
