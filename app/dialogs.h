@@ -16,6 +16,7 @@ struct FileRequest {
   QString Title;
   QString AcceptLabel;
   QString Folder;          // where the dialog starts; empty: where the last one ended
+  QString FileName;        // the name offered in Folder, selected; empty: none
 };
 
 // The file chosen, and the filter that was selected when it was.

@@ -119,10 +119,18 @@ void MainWindow::patchDll() {
   request.Title = PatchTitle;
   request.AcceptLabel = QStringLiteral("Patch");
   request.Folder = startFolder(FileKind::PaletteDll);
+  // Patching again is Ctrl+S, Enter: the palette DLL the slots hold is offered.
+  if (const QFileInfo held(heldDll_); !heldDll_.isEmpty() && held.absoluteDir().exists()) {
+    request.Folder = held.absolutePath();
+    request.FileName = held.fileName();
+  }
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
-  rememberFolder(FileKind::PaletteDll, chosen->Path);
-  const QString& target = chosen->Path;
+  // A new name typed without an extension becomes a palette DLL, which "Open file" reads as one.
+  QString target = chosen->Path;
+  if (FileExtension(NativePath(target).value_or(std::string())).empty() && !IsExistingFile(target) && !QFileInfo(target).isDir())
+    target += QStringLiteral(".dll");
+  rememberFolder(FileKind::PaletteDll, target);
   FileError error;
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
   // The target is read once: "new or empty" is decided from this read, and the patch replaces

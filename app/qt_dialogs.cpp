@@ -16,6 +16,7 @@ void Prepare(QFileDialog& dialog, const FileRequest& request, const QString& las
   if (!request.SelectedFilter.isEmpty()) dialog.selectNameFilter(request.SelectedFilter);
   if (!request.Folder.isEmpty()) dialog.setDirectory(request.Folder);
   else if (!lastName.isEmpty()) dialog.selectFile(lastName);
+  if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
 }
 
 std::optional<FileChoice> Run(QFileDialog& dialog, QString& lastName) {

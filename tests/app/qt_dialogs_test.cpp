@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +64,45 @@ class QtDialogsTest : public QObject {
     QVERIFY(*found);
     const std::vector<QColor> after = CustomColours();
     QVERIFY(std::find(after.begin(), after.end(), QColor(0, 0, 255)) != after.end());
+  }
+
+  // The file offered is in the name field, selected, so that Enter alone chooses it.
+  void openDialogOffersTheNameGiven() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("theme.dll")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtDialogs dialogs;
+    QString shownFolder, shownName;
+    bool nameSelected = false;
+    auto* poll = new QTimer;
+    int tries = 0;
+    QObject::connect(poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) {
+        if (++tries > 500) poll->stop();
+        return;
+      }
+      poll->stop();
+      shownFolder = dialog->directory().absolutePath();
+      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        shownName = name->text();
+        nameSelected = name->selectedText() == name->text();
+      }
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+    });
+    poll->start(10);
+    FileRequest request;
+    request.Filter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
+    request.Folder = folder.path();
+    request.FileName = QStringLiteral("theme.dll");
+    const auto chosen = dialogs.OpenFile(request);
+    delete poll;
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(shownName, QStringLiteral("theme.dll"));
+    QVERIFY(nameSelected);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->Path, folder.filePath(QStringLiteral("theme.dll")));
   }
 };
 

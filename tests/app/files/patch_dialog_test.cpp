@@ -49,6 +49,8 @@ class PatchDialogTest : public QObject {
  private slots:
   void patchAsksBeforeTheSignatureIsLost_data();
   void patchAsksBeforeTheSignatureIsLost();
+  void patchDialogOffersTheDllAgain();
+  void patchNameWithoutExtensionGetsDll();
 };
 
 void PatchDialogTest::patchAsksBeforeTheSignatureIsLost_data() {
@@ -123,6 +125,52 @@ void PatchDialogTest::patchAsksBeforeTheSignatureIsLost() {
   Patch(h, dll, searched ? std::deque<bool>{true} : std::deque<bool>{});
   QVERIFY(h.Dialogs.Log.filter(QStringLiteral("question:Slot")).isEmpty());  // nothing more is lost
   QCOMPARE(form.statusBarText(), again);
+}
+
+void PatchDialogTest::patchDialogOffersTheDllAgain() {
+  // The DLL given on the command line, one opened later, one patched: the dialog starts in that
+  // file's folder with its name, so Ctrl+S then Enter patches it again.
+  Harness h;
+  QDir(h.Folder.path()).mkpath(QStringLiteral("a"));
+  QDir(h.Folder.path()).mkpath(QStringLiteral("b"));
+  QDir(h.Folder.path()).mkpath(QStringLiteral("c"));
+  const QString first = h.Path(QStringLiteral("a/first.dll"));
+  const QString second = h.Path(QStringLiteral("b/second.dll"));
+  const QString third = h.Path(QStringLiteral("c/third.dll"));
+  Harness::WriteFile(first, KnownSizeDll(41));
+  Harness::WriteFile(second, KnownSizeDll(42));
+  MainWindow& form = h.Start({first});
+
+  const auto offered = [&] {
+    h.Dialogs.LastOpenRequest.reset();
+    PressCtrlS(h);  // cancelled
+    return h.Dialogs.LastOpenRequest ? h.Dialogs.LastOpenRequest->Folder + QLatin1Char('|') + h.Dialogs.LastOpenRequest->FileName
+                                     : QStringLiteral("<no dialog>");
+  };
+  QCOMPARE(offered(), h.Path(QStringLiteral("a")) + QStringLiteral("|first.dll"));
+  Open(h, second);
+  QCOMPARE(offered(), h.Path(QStringLiteral("b")) + QStringLiteral("|second.dll"));
+  Patch(h, third, {});
+  QCOMPARE(form.statusBarText(), QStringLiteral("Patched 4 palettes into third.dll"));
+  QCOMPARE(offered(), h.Path(QStringLiteral("c")) + QStringLiteral("|third.dll"));
+  // "Open file" keeps its own start.
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+  QVERIFY(h.Dialogs.LastOpenRequest->FileName.isEmpty());
+}
+
+void PatchDialogTest::patchNameWithoutExtensionGetsDll() {
+  Harness h;
+  MainWindow& form = h.Start();
+  const QString dll = h.Path(QStringLiteral("theme.dll"));
+  Harness::WriteFile(dll, KnownSizeDll(43));
+  Open(h, dll);
+  Patch(h, h.Path(QStringLiteral("copy")), {});
+  QVERIFY(!QFileInfo::exists(h.Path(QStringLiteral("copy"))));
+  QCOMPARE(Harness::ReadFile(h.Path(QStringLiteral("copy.dll"))), Harness::ReadFile(dll));
+  QCOMPARE(form.statusBarText(), QStringLiteral("Patched 4 palettes into copy.dll"));
+  // The new file opens as a palette DLL.
+  Open(h, h.Path(QStringLiteral("copy.dll")));
+  QCOMPARE(form.statusBarText(), QStringLiteral("Read 4 palettes from copy.dll"));
 }
 
 QTEST_MAIN(PatchDialogTest)
