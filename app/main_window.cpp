@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <limits>
 #include <utility>
@@ -348,6 +349,8 @@ void MainWindow::firstActivation() {
   if (arguments_.isEmpty()) return;
   const QString& first = arguments_.constFirst();
   if (IsExistingFile(first)) openPalette(first);
+  // The file the program was started on is where its history begins: nothing to undo yet.
+  undoStack_->clear();
 }
 
 void MainWindow::shutDown() { settingsFile_.reset(); }

@@ -5,6 +5,7 @@
 
 #include "app/colour_panel.h"
 #include "app/palette_step.h"
+#include "grid/gradient_modes.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -173,6 +174,10 @@ class UndoWindowTest : public QObject {
   void closingAsksOnlyForWorkNotInAFile_data();
   void closingAsksOnlyForWorkNotInAFile();
   void keepsTheLast1000Steps();
+  void undoKeepsTheSelectionTheCommandWasGiven_data();
+  void undoKeepsTheSelectionTheCommandWasGiven();
+  void startFileIsTheBottomOfTheHistory_data();
+  void startFileIsTheBottomOfTheHistory();
 };
 
 void UndoWindowTest::everyCommandIsOneStep_data() {
@@ -213,6 +218,7 @@ void UndoWindowTest::everyCommandIsOneStep() {
   const int steps = form.undoStack_->count();
 
   Run(h, command);
+  const Selection given = form.workspace().Sel;  // what the command ran on
   const Screen after = Screen::Of(form);
   QVERIFY(after.Palettes != before.Palettes);
   QCOMPARE(form.undoStack_->count(), steps + 1);
@@ -226,14 +232,18 @@ void UndoWindowTest::everyCommandIsOneStep() {
   QVERIFY(Screen::Of(form) == before);
   QCOMPARE(form.activeSlot(), shownSlot);
   const auto k = static_cast<std::size_t>(shownSlot - 1);
-  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.workspace().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
+  // The selection comes back as the command was given it, not as the run it changed.
+  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.workspace().Sel, given);
   QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(before.Palettes[k][3]));
   QVERIFY(SettledCornerPaints(h) > paints);  // grid and preview repainted
   QCOMPARE(form.undoStack_->redoText(), name);
 
+  h.ClickCell(3, 0);
   Step(h, via, false);
   QVERIFY(Screen::Of(form) == after);
   QCOMPARE(form.activeSlot(), shownSlot);
+  // (Ctrl let go before Shift after Ctrl+Shift+Z extends the selection, as any release under Shift alone does.)
+  if (before.Palettes[k] != after.Palettes[k] && via != Via::ShiftKeys) QCOMPARE(form.workspace().Sel, given);
   QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(after.Palettes[k][3]));
   QCOMPARE(form.undoStack_->count(), steps + 1);
   QCOMPARE(form.undoStack_->index(), steps + 1);
@@ -430,6 +440,74 @@ void UndoWindowTest::keepsTheLast1000Steps() {
   QCOMPARE(h.Slot(1)[0], 1u);  // the first step was dropped: its colour stays
   while (form.undoStack_->canRedo()) form.undoStack_->redo();
   QCOMPARE(h.Slot(1)[0], 1001u);
+}
+
+void UndoWindowTest::undoKeepsTheSelectionTheCommandWasGiven_data() {
+  QTest::addColumn<int>("first");
+  QTest::addColumn<int>("last");
+  QTest::addColumn<QString>("select");  // "drag", "shift" (Shift+arrows from the first cell) or "all" (Ctrl+A)
+  QTest::newRow("40-7F dragged") << 0x40 << 0x7F << "drag";
+  QTest::newRow("10-13 by Shift+Right") << 0x10 << 0x13 << "shift";
+  QTest::newRow("all by Ctrl+A") << 0x00 << 0xFF << "all";
+}
+
+void UndoWindowTest::undoKeepsTheSelectionTheCommandWasGiven() {
+  QFETCH(int, first);
+  QFETCH(int, last);
+  QFETCH(QString, select);
+  Harness h;
+  MainWindow& form = h.Start();
+  FillAllSlots(h);
+  if (select == QLatin1String("drag")) {
+    Drag(h, first, last);
+  } else if (select == QLatin1String("shift")) {
+    h.ClickCell(first % GridSide, first / GridSide);
+    for (int i = first; i < last; ++i) QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+  } else {
+    QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
+  }
+  QCOMPARE(form.workspace().Sel, Run(first, last));
+  const Palette start = h.Slot(1);
+  QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1), start);
+  QCOMPARE(form.workspace().Sel, Run(first, last));  // not the shorter run the gradient changed
+  // The next command blends the same ends the user chose.
+  QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  Palette byHue = start;
+  GradientFillByHue(byHue, Run(first, last));
+  QCOMPARE(h.Slot(1), byHue);
+  h.ClickCell(0, 15);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&h.Grid(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(form.workspace().Sel, Run(first, last));
+}
+
+void UndoWindowTest::startFileIsTheBottomOfTheHistory_data() {
+  QTest::addColumn<QString>("file");
+  QTest::newRow("palette DLL") << "known.dll";
+  QTest::newRow("palette file") << "p.pal";
+  QTest::newRow("missing file") << "missing.dll";
+}
+
+void UndoWindowTest::startFileIsTheBottomOfTheHistory() {
+  QFETCH(QString, file);
+  Harness h;
+  if (file == QLatin1String("known.dll")) KnownDll(h);
+  if (file == QLatin1String("p.pal")) PalOf(h, file, 3);
+  MainWindow& form = h.Start({h.Path(file)});
+  QVERIFY(!form.undoAction_->isEnabled());
+  QVERIFY(!form.undoButton_->isEnabled());
+  const Palette opened = h.Slot(1);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1), opened);  // nothing undoes the opening
+  // The first edit is the first step.
+  h.Dialogs.ColourAnswers.push_back(0x0000FF);
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QCOMPARE(form.undoStack_->count(), 1);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1), opened);
+  QVERIFY(!form.undoAction_->isEnabled());
 }
 
 QTEST_MAIN(UndoWindowTest)
