@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -348,7 +349,16 @@ void MainWindow::startUp() {
 void MainWindow::firstActivation() {
   if (arguments_.isEmpty()) return;
   const QString& first = arguments_.constFirst();
-  if (IsExistingFile(first)) openPalette(first);
+  // A file that cannot be opened leaves the empty window; the status bar says why.
+  if (IsExistingFile(first)) {
+    openingStartFile_ = true;
+    openPalette(first);
+    openingStartFile_ = false;
+  } else {
+    showFeedback(QStringLiteral("Cannot open %1: %2")
+                     .arg(QFileInfo(first).fileName(), QFileInfo(first).isDir() ? QStringLiteral("it is a folder")
+                                                                                : QStringLiteral("no such file")));
+  }
   // The file the program was started on is where its history begins: nothing to undo yet.
   undoStack_->clear();
 }
@@ -388,6 +398,10 @@ void MainWindow::repaintGrid() {
   emit shownPaletteChanged();
 }
 
-void MainWindow::showError(const QString& text) { dialogs_.Error(text); }
+void MainWindow::showError(const QString& text) {
+  // The file the program was started on is said in the status bar: no box before any work.
+  if (openingStartFile_) return showFeedback(text);
+  dialogs_.Error(text);
+}
 
 }  // namespace swatchcraft

@@ -162,6 +162,7 @@ class MainWindow final : public QMainWindow {
   QString settingsPath_;
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
+  bool openingStartFile_ = false;    // the command line's file is being opened: errors go to the status bar
   bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
   bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
   bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another

@@ -157,7 +157,11 @@ void MainWindow::patchDll() {
   reportPatched(target, written, workspace_.ShownSlotCount);
 }
 
-void MainWindow::showError(const FileError& error) { showError(Sentence(error)); }
+void MainWindow::showError(const FileError& error) {
+  if (openingStartFile_)
+    return showFeedback(QStringLiteral("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), error.Reason));
+  showError(Sentence(error));
+}
 
 void MainWindow::markSaved(int count) {
   for (int n = 1; n <= count && n <= SlotCount; ++n) workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
