@@ -102,6 +102,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList argum
   acceptFileDrops();
   createMenus();
   createKeyboardCommands();
+  createFindingCommands();
   resize(ClientWidth, ClientHeight);
   setMinimumSize(ClientWidth, ClientHeight);  // smaller, the slot buttons and tool bar would cover the grid
   layoutControls();

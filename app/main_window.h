@@ -36,6 +36,7 @@ class SettingsFile;
 struct FileError;
 class GlyphRunPainter;
 class ReadabilityWindow;
+class KeysWindow;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
@@ -69,6 +70,9 @@ class MainWindow final : public QMainWindow {
   void pasteColours();
   void chooseColour();
   void showReadability();
+  void showKeys();  // F1: the "Keys" window
+  // Every command of the window, in the order the "Keys" window lists them (main_window_keys.cpp).
+  QList<QAction*> commandActions() const;
   // Colours as text, the hue and OKLab gradients, picking on the preview (main_window_colours.cpp).
   void copyAsText();
   void pasteColoursFromText();
@@ -138,6 +142,7 @@ class MainWindow final : public QMainWindow {
   void createColourCommands();
   std::optional<int> previewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
   void createKeyboardCommands();
+  void createFindingCommands();  // hints with keys, the grid's menu from the keyboard, F1
   void createFeedbackLine();
   void layoutControls();
   void repaintGrid();
@@ -202,6 +207,7 @@ class MainWindow final : public QMainWindow {
   QMenu* windowMenu_ = nullptr;
   QMenu* gridMenu_ = nullptr;
   ReadabilityWindow* readabilityWindow_ = nullptr;  // made when first asked for
+  KeysWindow* keysWindow_ = nullptr;  // the same
   QAction* undoAction_ = nullptr;  // in gridMenu_, named for the step they take back or do again
   QAction* redoAction_ = nullptr;
 

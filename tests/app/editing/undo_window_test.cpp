@@ -311,13 +311,21 @@ void UndoWindowTest::noChangeAddsNoStep() {
 void UndoWindowTest::buttonsAndMenuNameTheStep() {
   Harness h;
   MainWindow& form = h.Start();
+  // The buttons' hints name the step, then the keys: "Undo Gradient (Ctrl+Z or …)".
+  auto hinted = [](const QToolButton* button) {
+    const QString hint = button->toolTip();
+    const qsizetype open = hint.lastIndexOf(QStringLiteral(" (Ctrl+"));
+    return open > 0 && hint.endsWith(QLatin1Char(')')) ? hint.left(open) : QStringLiteral("<no keys: %1>").arg(hint);
+  };
   auto texts = [&] {
-    return QStringList{form.undoAction_->text(), form.redoAction_->text(), form.undoButton_->toolTip(), form.redoButton_->toolTip()};
+    return QStringList{form.undoAction_->text(), form.redoAction_->text(), hinted(form.undoButton_), hinted(form.redoButton_)};
   };
   auto enabled = [&] {
     return QList<bool>{form.undoAction_->isEnabled(), form.redoAction_->isEnabled(), form.undoButton_->isEnabled(), form.redoButton_->isEnabled()};
   };
   QCOMPARE(texts(), (QStringList{"Undo", "Redo", "Undo", "Redo"}));
+  QVERIFY(form.undoButton_->toolTip().contains(QStringLiteral("Ctrl+Z")));
+  QVERIFY(form.redoButton_->toolTip().contains(QStringLiteral("Ctrl+Shift+Z")) && form.redoButton_->toolTip().contains(QStringLiteral("Ctrl+Y")));
   QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
   QVERIFY(!form.undoButton_->icon().isNull() && !form.redoButton_->icon().isNull());
   QCOMPARE(form.undoButton_->iconSize(), QSize(16, 16));
