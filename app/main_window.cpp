@@ -215,6 +215,7 @@ void MainWindow::createControls() {
   statusBar_->addWidget(statusPath_, 1);
   setStatusBar(statusBar_);
   createFeedbackLine();
+  showSelection();
 
   grid_->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r) { drawCell(p, col, row, r); };
   grid_->OnSelectCell = [this](int col, int row) { cellSelected(col, row); };
@@ -395,6 +396,7 @@ void MainWindow::showSlot(int tag) {
 void MainWindow::repaintGrid() {
   // Whatever changed the palettes or the active slot, the panel shows the current cell as it is now.
   updateColourPanel(grid_->Row() * GridSide + grid_->Col());
+  showSelection();
   grid_->RepaintAll();
   emit shownPaletteChanged();
 }

@@ -111,6 +111,7 @@ class MainWindow final : public QMainWindow {
   // DLL's path again. statusPath_ holds the path throughout, hidden while statusFeedback_ shows.
   void showFeedback(const QString& text);
   void setStatusPath(const QString& path);
+  void showSelection();  // "40–7F · 64 colours" at the status bar's right
   QString statusBarText() const;  // what the bar shows now: the feedback, or else the path
   // What the file commands report, NAME being the file's name without its folder.
   void reportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
@@ -204,6 +205,7 @@ class MainWindow final : public QMainWindow {
   QStatusBar* statusBar_ = nullptr;
   QLabel* statusPath_ = nullptr;
   QLabel* statusFeedback_ = nullptr;
+  QLabel* statusSelection_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QMenu* gridMenu_ = nullptr;
   ReadabilityWindow* readabilityWindow_ = nullptr;  // made when first asked for

@@ -40,6 +40,20 @@ void MainWindow::createFeedbackLine() {
   });
 }
 
+void MainWindow::showSelection() {
+  if (!statusSelection_) {
+    // Permanent, at the bar's right: the feedback and the path come and go beside it.
+    statusSelection_ = new QLabel(statusBar_);
+    statusSelection_->setObjectName(QStringLiteral("statusSelection"));
+    statusBar_->addPermanentWidget(statusSelection_);
+  }
+  const Selection& sel = workspace_.Sel;
+  const QString run = sel.Count() == 1 ? TwoHex(static_cast<unsigned>(sel.StartIndex()))
+                                       : TwoHex(static_cast<unsigned>(sel.StartIndex())) + QChar(0x2013) +
+                                             TwoHex(static_cast<unsigned>(sel.EndIndex()));
+  statusSelection_->setText(run + QStringLiteral(" \u00B7 ") + Counted(sel.Count(), "colour", "colours"));
+}
+
 void MainWindow::showFeedback(const QString& text) {
   statusFeedback_->setText(text);
   statusPath_->hide();
