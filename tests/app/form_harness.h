@@ -46,6 +46,15 @@ class ScriptedDialogs final : public Dialogs {
     LastSaveRequest = request;
     return Chosen(Next(SaveAnswers), request, &SaveFilterAnswers);
   }
+  // The live dialog is answered as the plain one; while DuringColourDialog runs,
+  // LastColourRequest->Showing plays the colours the user passes over.
+  std::optional<ColourRequest> LastColourRequest;
+  std::optional<std::uint32_t> PickColourLive(const ColourRequest& request) override {
+    LastColourRequest = request;
+    auto answer = PickColour(request.Initial);
+    LastColourRequest->Showing = nullptr;  // it names the window's state of that moment only
+    return answer;
+  }
   std::optional<std::uint32_t> PickColour(std::uint32_t initial) override {
     Log << QStringLiteral("colour:%1").arg(initial, 6, 16, QLatin1Char('0'));
     LastColourPreset = initial;

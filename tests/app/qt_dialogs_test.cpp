@@ -1,11 +1,13 @@
 // The real colour dialog: the custom colours a user adds are kept only when OK closes it.
 
+#include "app/dialog_place.h"
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +66,82 @@ class QtDialogsTest : public QObject {
     QVERIFY(*found);
     const std::vector<QColor> after = CustomColours();
     QVERIFY(std::find(after.begin(), after.end(), QColor(0, 0, 255)) != after.end());
+  }
+
+  void colourDialogPlaceCoversNothingWatched_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("place");  // for a 300 x 200 frame, cell and preview inside the window
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(100, 100, 650, 550) << QPoint(758, 100);
+    QTest::newRow("window at the right edge: left of it") << QRect(0, 0, 1920, 1080) << QRect(1200, 50, 650, 550) << QPoint(892, 50);
+    QTest::newRow("window low on the screen: the dialog's top stays on it")
+        << QRect(0, 0, 1920, 1080) << QRect(100, 950, 650, 550) << QPoint(758, 880);
+    QTest::newRow("wide window: below it") << QRect(0, 0, 1000, 1000) << QRect(0, 0, 1000, 600) << QPoint(0, 608);
+  }
+  void colourDialogPlaceCoversNothingWatched() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(QPoint, place);
+    const QList<QRect> keep{QRect(window.topLeft() + QPoint(50, 50), QSize(25, 25)), QRect(window.topLeft() + QPoint(465, 80), QSize(176, 220))};
+    QCOMPARE(PlaceBeside(QSize(300, 200), screen, window, keep), place);
+  }
+
+  void colourDialogWithoutRoomCoversTheLeast() {
+    // The window fills the screen: the dialog avoids the preview and the cell where it can.
+    const QRect screen(0, 0, 800, 600);
+    const QList<QRect> keep{QRect(60, 60, 25, 25), QRect(500, 100, 176, 220)};
+    const QPoint at = PlaceBeside(QSize(300, 200), screen, screen, keep);
+    const QRect frame(at, QSize(300, 200));
+    QVERIFY(screen.contains(frame));
+    for (const QRect& r : keep) QVERIFY(!frame.intersects(r));
+    // With no place free of both, the smaller loss: the cell rather than the preview.
+    const QList<QRect> tight{QRect(60, 300, 25, 25), QRect(500, 100, 176, 220)};
+    const QRect squeezed(PlaceBeside(QSize(500, 450), screen, screen, tight), QSize(500, 450));
+    QVERIFY(screen.contains(squeezed));
+    QVERIFY(squeezed.intersects(tight[0]));
+    QVERIFY(!squeezed.intersects(tight[1]));
+  }
+
+  void liveColourDialogShowsColoursAndKeepsItsPlace() {
+    QtDialogs dialogs;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ColourRequest request;
+    request.Initial = 0x00FF00;
+    request.Window = QRect(screen.topLeft(), QSize(120, 100));
+    request.KeepInView = {QRect(screen.topLeft() + QPoint(10, 10), QSize(25, 25))};
+    std::vector<std::uint32_t> shown;
+    request.Showing = [&](std::uint32_t c) { shown.push_back(c); };
+    QRect first;
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      found = true;
+      first = dialog->frameGeometry();
+      dialog->setCurrentColor(QColor(0, 0, 255));
+      dialog->move(first.topLeft() + QPoint(30, 20));  // the user moves it
+      dialog->reject();
+    });
+    QCOMPARE(dialogs.PickColourLive(request), std::optional<std::uint32_t>());
+    QVERIFY(found);
+    QVERIFY(!first.intersects(request.Window));  // beside the window
+    QCOMPARE(shown, std::vector<std::uint32_t>{0xFF0000});
+
+    // Opened again, elsewhere asked: it stays where it was left, and OK gives the colour.
+    request.Window = QRect(screen.center(), QSize(50, 50));
+    QPoint second;
+    found = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      found = true;
+      second = dialog->pos();
+      dialog->setCurrentColor(QColor(1, 2, 3));
+      dialog->accept();
+    });
+    QCOMPARE(dialogs.PickColourLive(request), std::optional<std::uint32_t>(0x030201));
+    QVERIFY(found);
+    QCOMPARE(second, first.topLeft() + QPoint(30, 20));
   }
 
   // The file offered is in the name field, selected, so that Enter alone chooses it.
