@@ -1,8 +1,11 @@
 #include "app/keys_window.h"
 
+#include "app/dialog_place.h"
+
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +26,7 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
   KeyTable->setWordWrap(false);
   KeyTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   KeyTable->horizontalHeader()->setStretchLastSection(true);
+  KeyTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* moves = new QLabel(QStringLiteral("On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;\n"
                                           "with Shift they extend the selection. Tab moves between the grid and the comment box."),
                            this);
@@ -30,7 +34,6 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(KeyTable, 1);
   layout->addWidget(moves);
-  resize(460, 560);
 }
 
 QString KeysWindow::CommandName(const QAction* action) {
@@ -48,8 +51,18 @@ QString KeysWindow::KeysOf(const QAction* action) {
 }
 
 void KeysWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
   Fill();
+  if (!placed_) {
+    // Every row in view where the screen allows, beside the main window the first time; later
+    // where it was left.
+    placed_ = true;
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int rows = KeyTable->horizontalHeader()->height() + KeyTable->verticalHeader()->length() + 2 * KeyTable->frameWidth();
+    const QSize wanted(KeyTable->horizontalHeader()->length() + 2 * KeyTable->frameWidth() + 40, rows + 80);
+    resize(wanted.boundedTo(screen.size() - QSize(40, 80)));
+    if (parentWidget()) move(PlaceBeside(frameGeometry().size(), screen, parentWidget()->window()->frameGeometry(), {}));
+  }
+  QWidget::showEvent(event);
 }
 
 void KeysWindow::Fill() {

@@ -32,6 +32,7 @@ class KeysWindow final : public QWidget {
  private:
   void Fill();
   std::function<QList<QAction*>()> actions_;
+  bool placed_ = false;
 };
 
 }  // namespace swatchcraft

@@ -81,6 +81,8 @@ QList<QAction*> MainWindow::commandActions() const {
     if (!action->isSeparator() && !all.contains(action)) all << action;
   };
   for (QAction* action : actions()) add(action);
+  // The three file commands together, as their buttons stand.
+  if (QAction* saveAs = Named(this, "savePaletteFileAction")) all.move(all.indexOf(saveAs), all.indexOf(Named(this, "patchDllAction")) + 1);
   for (QAction* action : gridMenu_->actions())
     if (grid_->actions().contains(action)) add(action);
   for (QAction* action : grid_->actions()) add(action);
