@@ -8,8 +8,8 @@
 #include "files/file_io.h"
 #include "files/native_path.h"
 #include "grid/swatch_grid.h"
-#include "palette_files/dll_access.h"
-#include "palette_files/file_names.h"
+#include "palette_dll_files/dll_file.h"
+#include "palette_formats/file_names.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -56,17 +56,6 @@ QString LostSignatureQuestion(int lost, int written, const QString& target) {
       .arg(reach, name);
 }
 
-// Makes the empty target a copy of the palette DLL opened last, unless the target changed since
-// it was read empty. Only that is reported: a copy that fails otherwise leaves the target empty,
-// and the steps after it say so.
-bool CopyOverEmptyTarget(const QString& source, const QString& target, const FileStamp& targetRead,
-                         FileError& error) {
-  FileError ignored;
-  const auto copy = ReadWholeFile(source, ignored);
-  if (!copy || WriteWholeFile(target, copy->Bytes, error, &targetRead)) return true;
-  return error.What != FileError::Kind::Changed;
-}
-
 }  // namespace
 
 void MainWindow::openFile() {
@@ -84,27 +73,24 @@ void MainWindow::openPalette(const QString& fileName) {
   commentEdit_->setFocus();
   const std::string name = NativePath(fileName).value_or(std::string());
   const std::string_view extension = FileExtension(name);
-  FileError error;
 
   if (extension == ".dll") {
     workspace_.LastDllPath = name;
     setStatusPath(DisplayPath(fileName));
-    const auto file = ReadWholeFile(fileName, error);
-    if (!file) return showError(error);
-    if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion)) {
-      bool found = false;
-      editPalettes(QStringLiteral("Open palette DLL"), [&] {
-        const DllReading reading = ReadDllPalettes(file->Bytes, true, workspace_.Palettes);
-        found = reading.Info.Layout != DllLayout::None;
-        if (!found) return;
-        showSlotButtons(reading.ShownSlotCount);
-        markSaved(reading.FilledSlotCount);
-      });
-      if (found) heldDll_ = fileName;
-      if (found)
+    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion); });
+    switch (dll.What) {
+      case DllFile::State::Unreadable: return showError(dll.Error);
+      case DllFile::State::SearchDeclined: break;
+      case DllFile::State::NotFound: reportNoPalettes(fileName); break;
+      case DllFile::State::Located:
+        editPalettes(QStringLiteral("Open palette DLL"), [&] {
+          const DllReading reading = dll.ReadSlots(workspace_.Palettes);
+          showSlotButtons(reading.ShownSlotCount);
+          markSaved(reading.FilledSlotCount);
+        });
+        heldDll_ = fileName;
         reportPalettesRead(fileName, workspace_.ShownSlotCount);
-      else
-        reportNoPalettes(fileName);
+        break;
     }
   }
   // Anything else is a palette file of some format, told by its content (a ".pal" that no
@@ -132,26 +118,23 @@ void MainWindow::patchDll() {
     target += QStringLiteral(".dll");
   rememberFolder(FileKind::PaletteDll, target);
   FileError error;
+  // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
-  // The target is read once: "new or empty" is decided from this read, and the patch replaces
-  // the file only if it is still the file read.
-  auto file = ReadWholeFile(target, error);
-  if (!file) return showError(error);
-  const QString lastDll = PathFromNative(workspace_.LastDllPath);
-  if (file->Bytes.empty() && IsExistingFile(lastDll)) {
-    if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return showError(error);
-    file = ReadWholeFile(target, error);
-    if (!file) return showError(error);
+  const DllFile dll = OpenDllTarget(target, PathFromNative(workspace_.LastDllPath),
+                                    [&] { return dialogs_.AskYesNo(WrongSizeQuestion); });
+  switch (dll.What) {
+    case DllFile::State::Unreadable: return showError(dll.Error);
+    case DllFile::State::SearchDeclined: return;
+    case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage);
+    case DllFile::State::Located: break;
   }
-  if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) return;
-  const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
-  if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
-  const int written = PatchLocatedPalettes(file->Bytes, layout, workspace_.Palettes, workspace_.ShownSlotCount);
+  int written = 0;
+  const std::vector<std::uint8_t> bytes = PatchedBytes(dll, workspace_.Palettes, workspace_.ShownSlotCount, written);
   // The patched bytes are still only in memory: a No leaves the file as it is.
-  if (const int lost = FirstSlotLosingSignature(layout, workspace_.Palettes, written);
+  if (const int lost = FirstSlotLosingSignature(dll.Layout, workspace_.Palettes, written);
       lost > 0 && !dialogs_.AskYesNo(LostSignatureQuestion(lost, written, target), false))
     return;
-  if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
+  if (!ReplaceDllFile(target, dll, bytes, error)) return showError(error);
   markSaved(written);
   heldDll_ = target;
   reportPatched(target, written, workspace_.ShownSlotCount);
@@ -194,11 +177,16 @@ void MainWindow::commentKeyReleased() {
   if (value == workspace_.Comments[static_cast<std::size_t>(index)]) return;
   QString reason;
   if (!settingsFile_->WriteComment(index, value, reason)) {
-    showError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason));
-    // The key that closes the box comes up in the comment box: it is not a new edit.
-    swallowDismissingKey_ = true;
+    const QString failure = QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason);
+    // One box per failure: the same one again, at every key that follows, only in the status bar.
+    if (failure == commentWriteFailure_) return showFeedback(failure);
+    commentWriteFailure_ = failure;
+    showError(failure);
+    // The keys held while the box was up were released on it.
+    keysDownInCommentBox_.clear();
     return;
   }
+  commentWriteFailure_.clear();
   workspace_.Comments[static_cast<std::size_t>(index)] = value;
 }
 

@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace swatchcraft;
@@ -24,24 +23,29 @@ using namespace swatchcraft;
 namespace {
 
 // Where the grid's menu popped up after `open` ran, or a null point when it did not. The menu is
-// closed as soon as it is seen; a timer that never sees it gives up, so the test never hangs.
-QPoint MenuPlace(MainWindow& form, const std::function<void()>& open) {
-  QPoint place;
-  auto* poll = new QTimer;
-  int tries = 0;
-  QObject::connect(poll, &QTimer::timeout, [&] {
-    if (QApplication::activePopupWidget() == form.gridMenu_ && form.gridMenu_->isVisible()) {
-      place = form.gridMenu_->pos();
-      form.gridMenu_->close();
-      poll->stop();
-    } else if (++tries > 300) {
-      poll->stop();
+// closed from its own event loop the moment it is shown.
+class MenuWatch final : public QObject {
+ public:
+  explicit MenuWatch(QMenu* menu) : menu_(menu) { menu->installEventFilter(this); }
+  QPoint Place;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      Place = menu_->pos();
+      QMetaObject::invokeMethod(menu_, [m = menu_] { m->close(); }, Qt::QueuedConnection);
     }
-  });
-  poll->start(10);
+    return false;
+  }
+
+ private:
+  QMenu* menu_;
+};
+
+QPoint MenuPlace(MainWindow& form, const std::function<void()>& open) {
+  MenuWatch watch(form.gridMenu_);
   open();
-  delete poll;
-  return place;
+  return watch.Place;
 }
 
 // The rows of the "Keys" window: "command | keys | where".

@@ -2,6 +2,7 @@
 
 #include "app/dialog_place.h"
 #include "app/qt_dialogs.h"
+#include "dialog_answer.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -10,7 +11,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
+#include <memory>
 
 using namespace swatchcraft;
 
@@ -23,23 +25,13 @@ std::vector<QColor> CustomColours() {
 }
 
 // Once the dialog is up: pick blue, add it to the custom colours as its "Add to Custom Colors"
-// button does, then close the dialog. Whether the dialog was found is checked afterwards: a
-// failed check inside the timer would leave the dialog open and the test waiting.
-bool* AddBlueThenClose(bool accept) {
-  static bool found = false;
-  found = false;
-  QTimer::singleShot(0, [accept] {
-    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-      return;
-    }
-    found = true;
+// button does, then close the dialog. Whether the dialog was answered is checked afterwards.
+std::unique_ptr<DialogAnswer<QColorDialog>> AddBlueThenClose(bool accept) {
+  return std::make_unique<DialogAnswer<QColorDialog>>([accept](QColorDialog* dialog) {
     dialog->setCurrentColor(QColor(0, 0, 255));
     QColorDialog::setCustomColor(0, QColor(0, 0, 255));
     if (accept) dialog->accept(); else dialog->reject();
   });
-  return &found;
 }
 
 }  // namespace
@@ -52,18 +44,18 @@ class QtDialogsTest : public QObject {
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(i, 2 * i, 3 * i));
     const std::vector<QColor> before = CustomColours();
     QtDialogs dialogs;
-    const bool* found = AddBlueThenClose(false);
+    const auto answer = AddBlueThenClose(false);
     QCOMPARE(dialogs.PickColour(0x00FF00), std::optional<std::uint32_t>());
-    QVERIFY(*found);
+    QVERIFY(answer->Answered());
     QCOMPARE(CustomColours(), before);
   }
 
   void okTakesTheAddedCustomColourOver() {
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(Qt::white));
     QtDialogs dialogs;
-    const bool* found = AddBlueThenClose(true);
+    const auto answer = AddBlueThenClose(true);
     QCOMPARE(dialogs.PickColour(0x00FF00), std::optional<std::uint32_t>(0xFF0000));  // blue is byte 2
-    QVERIFY(*found);
+    QVERIFY(answer->Answered());
     const std::vector<QColor> after = CustomColours();
     QVERIFY(std::find(after.begin(), after.end(), QColor(0, 0, 255)) != after.end());
   }
@@ -112,35 +104,27 @@ class QtDialogsTest : public QObject {
     std::vector<std::uint32_t> shown;
     request.Showing = [&](std::uint32_t c) { shown.push_back(c); };
     QRect first;
-    bool found = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      found = true;
+    const auto moveAway = std::make_unique<DialogAnswer<QColorDialog>>([&](QColorDialog* dialog) {
       first = dialog->frameGeometry();
       dialog->setCurrentColor(QColor(0, 0, 255));
       dialog->move(first.topLeft() + QPoint(30, 20));  // the user moves it
       dialog->reject();
     });
     QCOMPARE(dialogs.PickColourLive(request), std::optional<std::uint32_t>());
-    QVERIFY(found);
+    QVERIFY(moveAway->Answered());
     QVERIFY(!first.intersects(request.Window));  // beside the window
     QCOMPARE(shown, std::vector<std::uint32_t>{0xFF0000});
 
     // Opened again, elsewhere asked: it stays where it was left, and OK gives the colour.
     request.Window = QRect(screen.center(), QSize(50, 50));
     QPoint second;
-    found = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      found = true;
+    const auto choose = std::make_unique<DialogAnswer<QColorDialog>>([&](QColorDialog* dialog) {
       second = dialog->pos();
       dialog->setCurrentColor(QColor(1, 2, 3));
       dialog->accept();
     });
     QCOMPARE(dialogs.PickColourLive(request), std::optional<std::uint32_t>(0x030201));
-    QVERIFY(found);
+    QVERIFY(choose->Answered());
     QCOMPARE(second, first.topLeft() + QPoint(30, 20));
   }
 
@@ -153,15 +137,7 @@ class QtDialogsTest : public QObject {
     QtDialogs dialogs;
     QString shownFolder, shownName;
     bool nameSelected = false;
-    auto* poll = new QTimer;
-    int tries = 0;
-    QObject::connect(poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) {
-        if (++tries > 500) poll->stop();
-        return;
-      }
-      poll->stop();
+    const auto enter = std::make_unique<DialogAnswer<QFileDialog>>([&](QFileDialog* dialog) {
       shownFolder = dialog->directory().absolutePath();
       if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         shownName = name->text();
@@ -169,13 +145,12 @@ class QtDialogsTest : public QObject {
       }
       QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
     });
-    poll->start(10);
     FileRequest request;
     request.Filter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
     request.Folder = folder.path();
     request.FileName = QStringLiteral("theme.dll");
     const auto chosen = dialogs.OpenFile(request);
-    delete poll;
+    QVERIFY(enter->Answered());
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     QCOMPARE(shownName, QStringLiteral("theme.dll"));
     QVERIFY(nameSelected);

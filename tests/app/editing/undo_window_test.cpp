@@ -134,14 +134,6 @@ struct Screen {
   bool operator==(const Screen&) const = default;
 };
 
-// The run of entries that differ between two palettes, as a selection.
-Selection DifferingRun(const Palette& a, const Palette& b) {
-  int first = 0, last = PaletteSize - 1;
-  while (a[static_cast<std::size_t>(first)] == b[static_cast<std::size_t>(first)]) ++first;
-  while (a[static_cast<std::size_t>(last)] == b[static_cast<std::size_t>(last)]) --last;
-  return swatchcraft::editing::Run(first, last);
-}
-
 QString ColourPanelTextOf(PaletteEntry e) {
   return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
       .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
