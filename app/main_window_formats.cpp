@@ -66,7 +66,14 @@ bool MainWindow::openPaletteFile(const QString& fileName) {
     read = ReadPaletteFile(file->Bytes, name);
   }
   if (!read.Format) {
-    showError(QString::fromStdString(ReadFailureText(name, read)));
+    // The start file's failure goes to the status bar: a short reason, not the box's list of formats.
+    if (openingStartFile_)
+      showFeedback(QStringLiteral("Cannot open %1: %2")
+                       .arg(QFileInfo(fileName).fileName(),
+                            read.TooLarge ? QStringLiteral("the file is 64 MiB or larger")
+                                          : QStringLiteral("it holds no palette in a format read here")));
+    else
+      showError(QString::fromStdString(ReadFailureText(name, read)));
     return false;
   }
   editPalettes(QStringLiteral("Open palette file"), [&] { ApplyColours(read.Colours, activePalette()); });

@@ -438,10 +438,12 @@ void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
 void OpenFileTest::commandLineFileWithoutPalettesIsSaid_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("bytes");
-  QTest::addColumn<QString>("said");  // the start of what the status bar says
+  QTest::addColumn<QString>("said");  // what the status bar says
   QTest::newRow("dll without signature, searched") << "junk.dll" << JunkBytes(3000, 15) << "No palettes found in junk.dll";
   QTest::newRow("text no format reads") << "notes.txt" << QByteArray("shopping list\n")
-                                        << "Cannot read \"%1\": its content is none of the palette formats";
+                                        << "Cannot open notes.txt: it holds no palette in a format read here";
+  QTest::newRow("PNG cut short") << "cut.png" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)
+                                 << "Cannot open cut.png: it holds no palette in a format read here";
   QTest::newRow("unreadable") << "locked.pal" << QByteArray("JASC-PAL\r\n0100\r\n1\r\n1 2 3\r\n")
                               << "Cannot open locked.pal: Permission denied";
 }
@@ -460,7 +462,7 @@ void OpenFileTest::commandLineFileWithoutPalettesIsSaid() {
   h.Dialogs.YesNoAnswers.push_back(true);  // the search, where it is asked
   MainWindow& form = h.Start(QStringList{path});
 
-  QVERIFY2(form.statusBarText().startsWith(said.arg(path)), qPrintable(form.statusBarText()));
+  QCOMPARE(form.statusBarText(), said);
   QVERIFY(h.Dialogs.Log.filter(QStringLiteral("error:")).isEmpty());  // no box
   QCOMPARE(form.workspace().Palettes, PaletteSlots{});
   for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
