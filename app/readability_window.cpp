@@ -1,6 +1,7 @@
 #include "app/readability_window.h"
 
 #include "app/main_window.h"
+#include "app/make_legible_dialog.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -114,6 +116,11 @@ QTableWidget* MakePairTable(QWidget* parent) {
   fixWidth(RatioColumn, {"Contrast", "21.00"});
   fixWidth(LevelColumn, {"Level", "fails", "AAA"});
   table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
+  table->horizontalHeaderItem(LevelColumn)->setToolTip(
+      QStringLiteral("AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
+                     "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
+                     "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+                     "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
@@ -140,10 +147,21 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
   ScreenPreview->setObjectName(QStringLiteral("ScreenPreview"));
   ScreenPreview->setFixedSize(176, 220);
 
+  MakeLegibleButton = new QPushButton(QStringLiteral("Make legible…"), this);
+  MakeLegibleButton->setObjectName(QStringLiteral("MakeLegibleButton"));
+  connect(MakeLegibleButton, &QPushButton::clicked, this, [this] {
+    // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.
+    LegibleDialog = new MakeLegibleDialog(form_, this);
+    LegibleDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(LegibleDialog, &QObject::destroyed, this, [this] { LegibleDialog = nullptr; });
+    LegibleDialog->open();
+  });
+
   auto* choiceRow = new QHBoxLayout;
   choiceRow->addWidget(visionLabel);
   choiceRow->addWidget(VisionChoice);
   choiceRow->addStretch();
+  choiceRow->addWidget(MakeLegibleButton);
   auto* body = new QHBoxLayout;
   body->addWidget(PairTable, 1);
   body->addWidget(ScreenPreview, 0, Qt::AlignTop);
