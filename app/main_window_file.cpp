@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+#include <utility>
+
 namespace swatchcraft {
 namespace {
 
@@ -117,11 +120,32 @@ void MainWindow::patchDll() {
   if (FileExtension(NativePath(target).value_or(std::string())).empty() && !IsExistingFile(target) && !QFileInfo(target).isDir())
     target += QStringLiteral(".dll");
   rememberFolder(FileKind::PaletteDll, target);
+  // The search question is asked once: a new target becomes a copy of the same bytes.
+  std::optional<bool> searchAllowed;
+  const SearchConsent consent = [&] {
+    if (!searchAllowed) searchAllowed = dialogs_.AskYesNo(WrongSizeQuestion);
+    return *searchAllowed;
+  };
+  // Asked at most once, before anything is written: No writes nothing.
+  bool askedAboutSignature = false;
+  const auto patchAnyway = [&](const DllLayoutInfo& layout, int written) {
+    const int lost = FirstSlotLosingSignature(layout, workspace_.Palettes, written);
+    if (lost == 0 || std::exchange(askedAboutSignature, true)) return true;
+    return dialogs_.AskYesNo(LostSignatureQuestion(lost, written, target), false);
+  };
+  const QString lastDll = PathFromNative(workspace_.LastDllPath);
+  const QFileInfo targetInfo(target);
+  if (!targetInfo.isDir() && targetInfo.size() == 0 && IsExistingFile(lastDll)) {
+    // A new or empty target is to be a copy of the palette DLL opened last: ask about that copy first.
+    const DllFile source = OpenDllFile(lastDll, consent);
+    int written = 0;
+    if (source.Located()) PatchedBytes(source, workspace_.Palettes, workspace_.ShownSlotCount, written);
+    if (source.Located() && !patchAnyway(source.Layout, written)) return;
+  }
   FileError error;
   // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
-  const DllFile dll = OpenDllTarget(target, PathFromNative(workspace_.LastDllPath),
-                                    [&] { return dialogs_.AskYesNo(WrongSizeQuestion); });
+  const DllFile dll = OpenDllTarget(target, lastDll, consent);
   switch (dll.What) {
     case DllFile::State::Unreadable: return showError(dll.Error);
     case DllFile::State::SearchDeclined: return;
@@ -131,9 +155,7 @@ void MainWindow::patchDll() {
   int written = 0;
   const std::vector<std::uint8_t> bytes = PatchedBytes(dll, workspace_.Palettes, workspace_.ShownSlotCount, written);
   // The patched bytes are still only in memory: a No leaves the file as it is.
-  if (const int lost = FirstSlotLosingSignature(dll.Layout, workspace_.Palettes, written);
-      lost > 0 && !dialogs_.AskYesNo(LostSignatureQuestion(lost, written, target), false))
-    return;
+  if (!patchAnyway(dll.Layout, written)) return;
   if (!ReplaceDllFile(target, dll, bytes, error)) return showError(error);
   markSaved(written);
   heldDll_ = target;

@@ -49,6 +49,8 @@ class PatchDialogTest : public QObject {
  private slots:
   void patchAsksBeforeTheSignatureIsLost_data();
   void patchAsksBeforeTheSignatureIsLost();
+  void newTargetIsAskedAboutBeforeItIsMade_data();
+  void newTargetIsAskedAboutBeforeItIsMade();
   void patchDialogOffersTheDllAgain();
   void patchNameWithoutExtensionGetsDll();
 };
@@ -125,6 +127,40 @@ void PatchDialogTest::patchAsksBeforeTheSignatureIsLost() {
   Patch(h, dll, searched ? std::deque<bool>{true} : std::deque<bool>{});
   QVERIFY(h.Dialogs.Log.filter(QStringLiteral("question:Slot")).isEmpty());  // nothing more is lost
   QCOMPARE(form.statusBarText(), again);
+}
+
+void PatchDialogTest::newTargetIsAskedAboutBeforeItIsMade_data() {
+  QTest::addColumn<bool>("answer");
+  QTest::newRow("No: no file is made") << false;
+  QTest::newRow("Yes: the copy is patched") << true;
+}
+
+void PatchDialogTest::newTargetIsAskedAboutBeforeItIsMade() {
+  // A new target becomes a copy of the palette DLL opened last: the search and the signature
+  // are asked about once each, before the copy is made.
+  QFETCH(bool, answer);
+  Harness h;
+  MainWindow& form = h.Start();
+  const QString dll = h.Path(QStringLiteral("p.dll"));
+  Harness::WriteFile(dll, SearchedFourSlotDll(44));
+  Open(h, dll);
+  form.showSlot(2);
+  QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+  const QString target = h.Path(QStringLiteral("new.dll"));
+  h.Dialogs.Log.clear();
+
+  Patch(h, target, {true, answer});
+
+  QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("question:")),
+           (QStringList{WrongSize, QStringLiteral("question:Slot 2 no longer starts with the palette signature (entries 00 and 01): "
+                                                  "after this patch, slots 2 to 4 of new.dll cannot be found again. Patch anyway? [No]")}));
+  QCOMPARE(QFileInfo::exists(target), answer);
+  if (!answer) return;
+  QByteArray expected = Harness::ReadFile(dll);
+  for (int n = 1; n <= 4; ++n) PutEntries(expected, 1000 + (n - 1) * PaletteStride, h.Slot(n));
+  QCOMPARE(Harness::ReadFile(target), expected);
+  QCOMPARE(form.statusBarText(), QStringLiteral("Patched 4 palettes into new.dll"));
 }
 
 void PatchDialogTest::patchDialogOffersTheDllAgain() {
