@@ -18,4 +18,8 @@ QString HexText(const HexDigits<N>& digits) {
   return QString::fromLatin1(digits.Chars.data(), static_cast<qsizetype>(N));
 }
 
+// An index or byte as two digits ("0A"), and an entry's colour as six ("RRGGBB").
+inline QString TwoHexText(int value) { return HexText(TwoHexDigits(static_cast<unsigned>(value))); }
+inline QString SixHexText(PaletteEntry e) { return HexText(SixHexDigits(e)); }
+
 }  // namespace swatchcraft

@@ -159,7 +159,7 @@ QString MainWindow::previewHint(QPoint labelPos) const {
   const auto entry = previewEntryAt(labelPos);
   if (!entry) return {};
   const std::string_view role = RoleName(*entry);
-  return HexText(TwoHexDigits(static_cast<unsigned>(*entry))) + QLatin1Char(' ') +
+  return TwoHexText(*entry) + QLatin1Char(' ') +
          QString::fromUtf8(role.data(), static_cast<qsizetype>(role.size()));
 }
 

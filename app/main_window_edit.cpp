@@ -7,6 +7,7 @@
 #include "grid/swatch_grid.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QGuiApplication>
 
 namespace swatchcraft {
@@ -32,9 +33,15 @@ void MainWindow::selectAll() { document_->selectAll(); }
 
 void MainWindow::chooseColour() {
   const int index = grid_->Row() * GridSide + grid_->Col();
-  const auto chosen = dialogs_.PickColour(RgbOf(document_->activePalette()[static_cast<std::size_t>(index)]));
-  if (!chosen) return;
-  document_->changeColour(index, *chosen);
+  ColourRequest request;
+  request.Initial = RgbOf(document_->activePalette()[static_cast<std::size_t>(index)]);
+  // While the dialog is open the cell, the colour panel and the preview show its colour; the
+  // chosen one is recorded as one step when it closes.
+  request.Showing = [this, index](std::uint32_t colour) { document_->tryColour(index, colour); };
+  request.Window = frameGeometry();
+  const QRect cell = SwatchGrid::CellRect(grid_->Col(), grid_->Row());
+  request.KeepInView = {QRect(grid_->mapToGlobal(cell.topLeft()), cell.size()), QRect(preview_->mapToGlobal(QPoint()), preview_->size())};
+  document_->endColourTrial(index, dialogs_.PickColourLive(request));
 }
 
 void MainWindow::gradientFill() { document_->gradient(GradientMode::Rgb); }

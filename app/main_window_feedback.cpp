@@ -39,6 +39,19 @@ void MainWindow::createFeedbackLine() {
   });
 }
 
+void MainWindow::showSelection() {
+  if (!statusSelection_) {
+    // Permanent, at the bar's right: the feedback and the path come and go beside it.
+    statusSelection_ = new QLabel(statusBar_);
+    statusSelection_->setObjectName(QStringLiteral("statusSelection"));
+    statusBar_->addPermanentWidget(statusSelection_);
+  }
+  const Selection& sel = document_->workspace().Sel;
+  const QString first = TwoHexText(sel.StartIndex());
+  const QString run = sel.Count() == 1 ? first : first + QChar(0x2013) + TwoHexText(sel.EndIndex());
+  statusSelection_->setText(run + QStringLiteral(" \u00B7 ") + Counted(sel.Count(), "colour", "colours"));
+}
+
 void MainWindow::showFeedback(const QString& text) {
   statusFeedback_->setText(text);
   statusPath_->hide();
@@ -63,8 +76,18 @@ void MainWindow::reportNoPalettes(const QString& fileName) {
   showFeedback(QStringLiteral("No palettes found in %1").arg(NameOf(fileName)));
 }
 
-void MainWindow::reportPatched(const QString& fileName, int count) {
-  showFeedback(QStringLiteral("Patched %1 into %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+void MainWindow::reportPatched(const QString& fileName, int count, int shown) {
+  if (count >= shown) {
+    showFeedback(QStringLiteral("Patched %1 into %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+    return;
+  }
+  // The patch loop stopped where the file holds no further palette: say which slots it left out.
+  const QString left = count + 1 == shown ? QStringLiteral("slot %1").arg(shown)
+                                          : QStringLiteral("slots %1\u2013%2").arg(count + 1).arg(shown);
+  showFeedback(QStringLiteral("Patched %1 of %2 palettes into %3: %4 not found in the file")
+                   .arg(count)
+                   .arg(shown)
+                   .arg(NameOf(fileName), left));
 }
 
 void MainWindow::reportSaved(const QString& fileName) {
@@ -74,7 +97,7 @@ void MainWindow::reportSaved(const QString& fileName) {
 QString MainWindow::cellToolTip(int col, int row) const {
   const int i = row * GridSide + col;
   const PaletteEntry e = document_->activePalette()[static_cast<std::size_t>(i)];
-  QString text = QStringLiteral("Index %1 (%2), #%3").arg(HexText(TwoHexDigits(static_cast<unsigned>(i)))).arg(i).arg(HexText(SixHexDigits(e)));
+  QString text = QStringLiteral("Index %1 (%2), #%3").arg(TwoHexText(i)).arg(i).arg(SixHexText(e));
   const std::string& comment = document_->workspace().Comments[static_cast<std::size_t>(i)];
   if (!comment.empty()) text += QLatin1Char('\n') + QString::fromStdString(comment);
   // As plain text: a comment holding markup shows as typed.

@@ -57,7 +57,7 @@ void MainWindow::updateColourPanel(int index) {
   pal.setColor(QPalette::Window, ColourOf(e));
   pal.setColor(QPalette::WindowText, ColourOf(InverseRgb(e)));
   colourPanel_->setPalette(pal);
-  colourPanel_->setText(HexText(SixHexDigits(e)));
+  colourPanel_->setText(SixHexText(e));
 }
 
 void MainWindow::recolourPicture(const RgbImage& source, QImage& destination) const {

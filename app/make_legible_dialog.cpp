@@ -22,12 +22,9 @@
 namespace swatchcraft {
 namespace {
 
-// An entry's index as its cell shows it: two upper-case hexadecimal digits.
-QString IndexText(int index) { return HexText(TwoHexDigits(static_cast<unsigned>(index))); }
-
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString PairName(const ReadabilityPair& pair) { return IndexText(pair.Foreground) + QStringLiteral(" on ") + IndexText(pair.Background); }
+QString PairName(const ReadabilityPair& pair) { return TwoHexText(pair.Foreground) + QStringLiteral(" on ") + TwoHexText(pair.Background); }
 
 QIcon Swatch(PaletteEntry colour) {
   QPixmap pixmap(28, 16);
@@ -103,7 +100,7 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
   for (std::size_t r = 0; r < RoleEntries.size(); ++r) {
     const int entry = RoleEntries[r];
     const bool preset = std::find(DefaultChangeable.begin(), DefaultChangeable.end(), entry) != DefaultChangeable.end();
-    EntryBoxes[r] = Box(IndexText(entry), QStringLiteral("Entry_") + IndexText(entry), preset, entries);
+    EntryBoxes[r] = Box(TwoHexText(entry), QStringLiteral("Entry_") + TwoHexText(entry), preset, entries);
     entryLayout->addWidget(EntryBoxes[r]);
   }
 
@@ -201,11 +198,11 @@ void MakeLegibleDialog::Refresh() {
   ChangeTable->setRowCount(static_cast<int>(proposal_.Changes.size()));
   for (int row = 0; row < ChangeTable->rowCount(); ++row) {
     const EntryChange& c = proposal_.Changes[static_cast<std::size_t>(row)];
-    ChangeTable->setItem(row, 0, Cell(IndexText(c.Entry)));
-    QTableWidgetItem* from = Cell(HexText(SixHexDigits(c.From)));
+    ChangeTable->setItem(row, 0, Cell(TwoHexText(c.Entry)));
+    QTableWidgetItem* from = Cell(SixHexText(c.From));
     from->setIcon(Swatch(c.From));
     ChangeTable->setItem(row, 1, from);
-    QTableWidgetItem* to = Cell(HexText(SixHexDigits(c.To)));
+    QTableWidgetItem* to = Cell(SixHexText(c.To));
     to->setIcon(Swatch(c.To));
     ChangeTable->setItem(row, 2, to);
     ChangeTable->setItem(row, 3, Cell(QString::number(c.DeltaE, 'f', 4)));

@@ -61,6 +61,20 @@ void PaletteDocument::changeColour(int index, PaletteEntry colour) {
   emit changed(Part::Entries);
 }
 
+void PaletteDocument::tryColour(int index, PaletteEntry colour) {
+  PaletteEntry& entry = activeSlotEntries()[static_cast<std::size_t>(index)];
+  if (!trialOriginal_) trialOriginal_ = entry;
+  entry = WithRgb(*trialOriginal_, colour);
+  emit changed(Part::Entries);
+}
+
+void PaletteDocument::endColourTrial(int index, std::optional<PaletteEntry> chosen) {
+  const std::optional<PaletteEntry> original = std::exchange(trialOriginal_, std::nullopt);
+  if (original) activeSlotEntries()[static_cast<std::size_t>(index)] = *original;
+  if (chosen) return changeColour(index, *chosen);
+  if (original) emit changed(Part::Entries);  // cancelled: the entry's own colour, exactly, on screen again
+}
+
 void PaletteDocument::gradient(GradientMode mode) {
   switch (mode) {
     case GradientMode::Rgb:
@@ -110,15 +124,16 @@ void PaletteDocument::recordDllPath(std::string path) {
   emit changed(Part::DllPath);
 }
 
-void PaletteDocument::readDll(std::string path, const DllFile& dll) {
+void PaletteDocument::readDll(std::string path, const QString& fileName, const DllFile& dll) {
   if (!dll.Located()) return recordDllPath(std::move(path));
   workspace_.LastDllPath = std::move(path);
   edit(QStringLiteral("Open palette DLL"), [&] {
     const DllReading reading = dll.ReadSlots(workspace_.Palettes);
     workspace_.ShownSlotCount = reading.ShownSlotCount;
     slotsAsAtStart_ = false;
-    notePatched(reading.FilledSlotCount);
+    markSaved(reading.FilledSlotCount);
   });
+  heldDll_ = fileName;
   emit changed(Part::Entries | Part::DllPath | Part::ShownSlots);
 }
 
@@ -128,13 +143,19 @@ void PaletteDocument::showSlots(int count) {
   emit changed(Part::ShownSlots);
 }
 
-void PaletteDocument::notePatched(int count) {
+void PaletteDocument::markSaved(int count) {
   for (int n = 1; n <= count && n <= SlotCount; ++n)
     workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
 }
 
+void PaletteDocument::notePatched(int count, const QString& dll) {
+  markSaved(count);
+  heldDll_ = dll;
+}
+
 void PaletteDocument::noteActiveSlotSaved() {
-  NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot_ - 1)], activeSlotEntries());
+  // While the slots belong to a palette DLL, only a patch into it saves them.
+  if (heldDll_.isEmpty()) NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot_ - 1)], activeSlotEntries());
 }
 
 bool PaletteDocument::setComment(int index, const std::string& text, QString& reason) {
@@ -151,6 +172,7 @@ bool PaletteDocument::edit(const QString& stepName, const std::function<void()>&
   PaletteChange change;
   change.ShownBefore = workspace_.ShownSlotCount;
   change.ActiveBefore = activeSlot_;
+  change.Given = workspace_.Sel;
   edit();
   change.Runs = ChangedRuns(before, workspace_.Palettes);
   change.ShownAfter = workspace_.ShownSlotCount;
@@ -167,7 +189,7 @@ void PaletteDocument::restore(const PaletteChange& change, bool toBefore, bool a
   workspace_.ShownSlotCount = asAtStart ? SlotCount : toBefore ? change.ShownBefore : change.ShownAfter;
   slotsAsAtStart_ = asAtStart;
   activeSlot_ = SlotToShow(change, toBefore, activeSlot_);
-  if (const SlotRun* run = RunOfSlot(change, activeSlot_)) workspace_.Sel = RunSelection(*run);
+  if (RunOfSlot(change, activeSlot_)) workspace_.Sel = change.Given;
   emit changed(Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection);
 }
 

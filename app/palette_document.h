@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class PaletteDocument final : public QObject {
   // True until a palette DLL sets how many slots are shown: the nine of the start.
   bool slotsAsAtStart() const { return slotsAsAtStart_; }
   bool hasUnsavedWork() const { return HasUnsavedWork(workspace_, activeSlot_); }
+  std::vector<int> unsavedSlots() const { return UnsavedSlots(workspace_, activeSlot_); }
+  // The palette DLL the slots were last read from or patched into; empty until then. While there
+  // is one, only a patch counts as saving a slot.
+  const QString& heldDll() const { return heldDll_; }
   QUndoStack* undoStack() const { return undoStack_; }
   const QString& settingsPath() const;
 
@@ -66,6 +71,11 @@ class PaletteDocument final : public QObject {
 
   // Palette edits on the active slot, each one undo step when it changes something.
   void changeColour(int index, PaletteEntry colour);  // the entry's extra byte stays
+  // The colour dialog shows each colour it offers on the entry while it is open, as no undo
+  // step. Ending the trial puts the entry's own bytes back, then records the chosen colour, if
+  // any, as one step.
+  void tryColour(int index, PaletteEntry colour);
+  void endColourTrial(int index, std::optional<PaletteEntry> chosen);
   void gradient(GradientMode mode);                   // over the selection
   // The selection's colours, kept for a later paste in this window.
   const std::vector<PaletteEntry>& copySelection();
@@ -80,14 +90,16 @@ class PaletteDocument final : public QObject {
   // Palette DLLs and files. The path of a palette DLL is recorded even when nothing was read
   // from it: a later patch copies it over an empty target.
   void recordDllPath(std::string path);
-  // Records the path and reads the palettes of a palette DLL whose layout was found (one that
-  // was not is only recorded).
-  void readDll(std::string path, const DllFile& dll);
+  // Records the path (`path` as the file library gives it, `fileName` as the user chose it) and
+  // reads the palettes of a palette DLL whose layout was found; one that was not is only
+  // recorded.
+  void readDll(std::string path, const QString& fileName, const DllFile& dll);
   // Shows slots 1 to `count`, as a palette DLL of that many slots does, without reading one:
   // no undo step.
   void showSlots(int count);
-  void notePatched(int count);  // slots 1 to `count` now match a file
-  void noteActiveSlotSaved();   // the active slot's colours are in a palette file
+  void notePatched(int count, const QString& dll);  // slots 1 to `count` now match `dll`
+  // The active slot's colours are in a palette file: saved, unless the slots hold a palette DLL.
+  void noteActiveSlotSaved();
 
   // Stores the comment of `index` in the settings file, then in the document; false leaves both
   // as they were and gives the reason.
@@ -104,10 +116,13 @@ class PaletteDocument final : public QObject {
   // nothing records nothing. Returns whether anything changed.
   bool edit(const QString& stepName, const std::function<void()>& edit);
   Palette& activeSlotEntries() { return workspace_.Palettes[static_cast<std::size_t>(activeSlot_ - 1)]; }
+  void markSaved(int count);  // slots 1 to `count` now match a file
 
   Workspace workspace_;
   int activeSlot_ = 1;
   bool slotsAsAtStart_ = true;
+  QString heldDll_;
+  std::optional<PaletteEntry> trialOriginal_;  // the entry's bytes while the colour dialog tries colours on it
   std::unique_ptr<SettingsFile> settingsFile_;
   QUndoStack* undoStack_ = nullptr;  // at most 1,000 steps; the oldest go first
 };

@@ -24,15 +24,38 @@ namespace {
 
 enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn, ColumnCount };
 
-// A framed swatch, so a colour close to the table's background still shows its edge.
+// A framed swatch, so a colour close to the table's background still shows its edge. The same
+// picture for every mode: a selected row must not tint the colour it shows.
 QIcon Swatch(PaletteEntry colour) {
   QPixmap pixmap(28, 16);
   pixmap.fill(ColourOf(colour));
   QPainter painter(&pixmap);
   painter.setPen(Qt::black);
   painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-  return QIcon(pixmap);
+  painter.end();
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
+  return icon;
 }
+
+// The mark beside "fails": a cross in a disc, told by its shape, not by its colour alone.
+QIcon FailMark() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(180, 20, 20));
+  painter.drawEllipse(QRectF(1, 1, 14, 14));
+  painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+  painter.drawLine(QPointF(11, 5), QPointF(5, 11));
+  painter.end();
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
+  return icon;
+}
+
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -42,10 +65,22 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
+QTableWidgetItem* LevelCell(const PairResult& result) {
+  const std::string_view verdict = result.Verdict();
+  QTableWidgetItem* item = Cell(QString::fromUtf8(verdict.data(), static_cast<qsizetype>(verdict.size())));
+  if (!result.Passes(Level::AA)) {
+    item->setIcon(FailMark());
+    QFont bold = item->font();
+    bold.setBold(true);
+    item->setFont(bold);
+  }
+  return item;
+}
+
 QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
-  QTableWidgetItem* item = Cell(HexText(TwoHexDigits(static_cast<unsigned>(index))));
+  QTableWidgetItem* item = Cell(TwoHexText(index));
   item->setIcon(Swatch(seen));
-  item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(HexText(TwoHexDigits(static_cast<unsigned>(index))), HexText(SixHexDigits(seen))));
+  item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(TwoHexText(index), SixHexText(seen)));
   return item;
 }
 
@@ -75,8 +110,10 @@ QTableWidget* MakePairTable(QWidget* parent) {
   };
   fixWidth(RatioColumn, {"Contrast", "21.00"});
   fixWidth(LevelColumn, {"Level", "fails", "AAA"});
+  table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
   table->horizontalHeaderItem(LevelColumn)->setToolTip(
-      QStringLiteral("AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs "
+      QStringLiteral("AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
+                     "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
                      "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
                      "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -163,7 +200,7 @@ void ReadabilityWindow::fillTable(const Palette& slot, Vision vision) {
     QTableWidgetItem* ratio = Cell(QString::fromStdString(FormatRatio(r.Ratio)));
     ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pairTable_->setItem(row, RatioColumn, ratio);
-    pairTable_->setItem(row, LevelColumn, Cell(Text(r.Verdict())));
+    pairTable_->setItem(row, LevelColumn, LevelCell(r));
   }
   // Every row and column in view, no scrolling.
   const int frame = 2 * pairTable_->frameWidth();

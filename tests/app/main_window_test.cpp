@@ -277,12 +277,13 @@ void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
 void MainWindowTest::hintsOnTheRightButtons() {
   Harness h;
   MainWindow& form = h.Start();
-  QCOMPARE(child<QToolButton>(form, "openButton")->toolTip(), QStringLiteral("Open file"));
-  QCOMPARE(child<QToolButton>(form, "patchButton")->toolTip(), QStringLiteral("Patch palette dll"));
+  // Each names its command and the keys that run it.
+  QCOMPARE(child<QToolButton>(form, "openButton")->toolTip(), QStringLiteral("Open file (Ctrl+O)"));
+  QCOMPARE(child<QToolButton>(form, "patchButton")->toolTip(), QStringLiteral("Patch palette dll (Ctrl+S)"));
   QCOMPARE(child<QToolButton>(form, "savePaletteFileButton")->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
-  QCOMPARE(child<QToolButton>(form, "gradientButton")->toolTip(), QStringLiteral("Gradient for colors"));
-  QVERIFY(child<QToolButton>(form, "copyButton")->toolTip().isEmpty());
-  QVERIFY(child<QToolButton>(form, "pasteButton")->toolTip().isEmpty());
+  QCOMPARE(child<QToolButton>(form, "gradientButton")->toolTip(), QStringLiteral("Gradient for colors (Ctrl+G on the grid)"));
+  QCOMPARE(child<QToolButton>(form, "copyButton")->toolTip(), QStringLiteral("Copy (Ctrl+C on the grid)"));
+  QCOMPARE(child<QToolButton>(form, "pasteButton")->toolTip(), QStringLiteral("Paste (Ctrl+V on the grid)"));
   QCOMPARE(child<QToolButton>(form, "patchButton")->geometry().top() - child<QToolButton>(form, "openButton")->geometry().top(), 33);
   QCOMPARE(child<QToolButton>(form, "copyButton")->x() - child<QToolButton>(form, "gradientButton")->x(), 23);
   QStringList popup;

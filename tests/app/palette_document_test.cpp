@@ -49,7 +49,7 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
   const Workspace start = document.workspace();
 
   // Four slots read: the shown number and the record of what the file holds come with the step.
-  document.readDll("in.dll", OpenedDll(folder, {{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}}));
+  document.readDll("in.dll", QStringLiteral("in.dll"), OpenedDll(folder, {{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}}));
   QCOMPARE(document.workspace().ShownSlotCount, 4);
   QVERIFY(!document.slotsAsAtStart());
   QVERIFY(!document.hasUnsavedWork());
@@ -86,6 +86,19 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
   // An edit that changes nothing is no step.
   document.changeColour(1, 0x00ABCDEFu);
   QCOMPARE(steps.count(), 2);
+
+  // Colours on trial are no steps; the one chosen is one, from the entry's own bytes.
+  document.tryColour(1, 0x00112233u);
+  document.tryColour(1, 0x00445566u);
+  QCOMPARE(document.workspace().Palettes[1][1], 0x55445566u);
+  QCOMPARE(steps.count(), 2);
+  document.endColourTrial(1, std::nullopt);
+  QCOMPARE(document.workspace().Palettes[1][1], 0x55ABCDEFu);
+  document.tryColour(1, 0x00112233u);
+  document.endColourTrial(1, 0x00778899u);
+  QCOMPARE(steps.count(), 3);
+  steps.undo();
+  QCOMPARE(document.workspace().Palettes[1][1], 0x55ABCDEFu);
 }
 
 void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
@@ -107,14 +120,17 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
       {"select all", [&] { document.selectAll(); }, Part::Selection},
       {"a colour that changes nothing", [&] { document.changeColour(5, 0); }, Part::Entries},
       {"gradient", [&] { document.gradient(GradientMode::Oklab); }, Part::Entries},
+      {"a colour on trial", [&] { document.tryColour(5, 0x102030u); }, Part::Entries},
+      {"the trial cancelled", [&] { document.endColourTrial(5, std::nullopt); }, Part::Entries},
+      {"a dialog cancelled before any trial", [&] { document.endColourTrial(5, std::nullopt); }, std::nullopt},
       {"paste with nothing to paste", [&] { QVERIFY(!document.paste([] { return std::vector<PaletteEntry>{}; })); }, std::nullopt},
       {"paste from the clipboard", [&] { QVERIFY(document.paste([] { return std::vector<PaletteEntry>{0x123456u}; })); }, Part::Entries},
       {"comment", [&] { QVERIFY(document.setComment(7, "sky", reason)); }, Part::Comments},
       {"a palette DLL that cannot be read", [&] { document.recordDllPath("gone.dll"); }, Part::DllPath},
-      {"a palette DLL read", [&] { document.readDll("in.dll", dll); },
+      {"a palette DLL read", [&] { document.readDll("in.dll", QStringLiteral("in.dll"), dll); },
        Part::Entries | Part::DllPath | Part::ShownSlots},
       {"undo", [&] { document.undoStack()->undo(); }, Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
-      {"patched", [&] { document.notePatched(4); }, std::nullopt},
+      {"patched", [&] { document.notePatched(4, QStringLiteral("out.dll")); }, std::nullopt},
   };
   for (const Operation& operation : operations) {
     spy.clear();
