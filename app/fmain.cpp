@@ -278,6 +278,7 @@ void TFormMain::CreateMenus() {
        RxDrawGrid1, [this] { Readability1Click(); });
   CreateUndoCommands();
   CreateColourCommands();
+  CreatePictureCommands();
 }
 
 void TFormMain::LayoutControls() {

@@ -74,6 +74,8 @@ class TFormMain final : public QMainWindow {
   void Pastecoloursfromtext1Click();
   void Gradientbyhue1Click();
   void GradientinOKLab1Click();
+  // A palette from a picture into the selection (fmain_picture.cpp).
+  void Palettefrompicture1Click();
   void Image1MouseDown(QPoint labelPos);    // a left press on the preview picture
   QString Image1Hint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
 
@@ -136,6 +138,7 @@ class TFormMain final : public QMainWindow {
   void CreateControls();
   void CreateMenus();
   void CreateColourCommands();
+  void CreatePictureCommands();
   std::optional<int> PreviewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
   void CreateKeyboardCommands();
   void CreateFeedbackLine();

@@ -165,6 +165,7 @@ constexpr std::string_view ImportHelp =
 
 constexpr std::string_view DumpHelp =
     "Usage: swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]\n"
+    "       swatchcraft-cli dump --from-image IMAGE [--colours N] [--hex]\n"
     "\n"
     "Prints every entry of every slot the reading fills (or of slot N), one a line:\n"
     "  slot S II RRGGBB XX\n"
@@ -172,12 +173,10 @@ constexpr std::string_view DumpHelp =
     "--hex prints each entry as \"#RRGGBB\" alone (no extra byte), the text that\n"
     "import --from-text and the window's \"Paste colours from text\" read back.\n"
     "\n"
-    "Usage: swatchcraft-cli dump --from-image IMAGE [--colours N] [--hex]\n"
-    "\n"
-    "Prints the palette import --from-image would take from the picture, one colour a line,\n"
-    "\"II RRGGBB 00\" (II counts from 00; 00 is the extra byte written), or \"#RRGGBB\" with --hex:\n"
-    "N colours (--colours, 1 to 256, default 256), fewer when the picture has fewer distinct\n"
-    "colours. Writes nothing.\n";
+    "With --from-image IMAGE it prints the palette import --from-image would take from the\n"
+    "picture, one colour a line, \"II RRGGBB 00\" (II counts from 00; 00 is the extra byte\n"
+    "written), or \"#RRGGBB\" with --hex: N colours (--colours, 1 to 256, default 256), fewer\n"
+    "when the picture has fewer distinct colours. Writes nothing.\n";
 
 constexpr std::string_view CheckHelp =
     "Usage: swatchcraft-cli check FILE.dll [--slot N] [--search]\n"

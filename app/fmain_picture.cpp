@@ -1,0 +1,84 @@
+// A palette from a picture: the colours of an image file, found in OKLab, go into the selection.
+
+#include "app/dialogs.h"
+#include "app/fmain.h"
+#include "app/remembered_folders.h"
+#include "files/file_io.h"
+#include "grid/swatch_grid.h"
+#include "images/picture_pixels.h"
+#include "quantize/quantize.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace swatchcraft {
+namespace {
+
+// Every format the image readers take, then everything: the readers go by the content.
+QString PictureFilters() {
+  QStringList patterns;
+  for (const QString& suffix : PictureSuffixes()) patterns << QStringLiteral("*.") + suffix;
+  return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString Colours(std::size_t count) {
+  return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("colour") : QStringLiteral("colours"));
+}
+
+}  // namespace
+
+void TFormMain::CreatePictureCommands() {
+  auto* action = new QAction(QStringLiteral("Palette from picture\u2026"), PopupMenu1);
+  action->setObjectName(QStringLiteral("Palettefrompicture1"));
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  action->setShortcutContext(Qt::WidgetShortcut);
+  connect(action, &QAction::triggered, this, [this] { Palettefrompicture1Click(); });
+  // After the colour commands that bring colours in, before Readability.
+  const QList<QAction*> actions = PopupMenu1->actions();
+  QAction* before = nullptr;
+  for (QAction* a : actions)
+    if (a->objectName() == QLatin1String("Readability1")) before = a;
+  if (before) PopupMenu1->insertAction(before, action);
+  else PopupMenu1->addAction(action);
+  RxDrawGrid1->addAction(action);
+}
+
+void TFormMain::Palettefrompicture1Click() {
+  FileRequest request;
+  request.Filter = PictureFilters();
+  request.Title = QStringLiteral("Palette from picture");
+  request.Folder = StartFolder(FileKind::Picture);
+  const auto chosen = dialogs_.OpenFile(request);
+  if (!chosen) return;
+  RememberFolder(FileKind::Picture, chosen->Path);
+
+  // A selected run takes as many colours as it has cells; a single cell stands for the whole slot.
+  const bool wholeSlot = Ws.Sel.Count() <= 1;
+  const int start = wholeSlot ? 0 : Ws.Sel.StartIndex();
+  const int count = wholeSlot ? PaletteSize : Ws.Sel.Count();
+  FileError error;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto pixels = ReadPicturePixels(chosen->Path, error);
+  const PictureColours found = pixels ? QuantizePixels(pixels->Colours, count) : PictureColours{};
+  QGuiApplication::restoreOverrideCursor();
+  if (!pixels) return ShowError(error);
+
+  EditPalettes(QStringLiteral("Palette from picture"), [&] {
+    Palette& slot = ActiveSlot();
+    for (std::size_t k = 0; k < found.Colours.size(); ++k)
+      slot[static_cast<std::size_t>(start) + k] = found.Colours[k] & 0xFFFFFFu;  // extra byte 0, as a palette file's
+  });
+  RepaintGrid();
+  const QString name = QFileInfo(chosen->Path).fileName();
+  const QString took = QStringLiteral("Took %1 from %2").arg(Colours(found.Colours.size()), name);
+  // Fewer than asked: the picture has no more distinct colours, and the bar says so.
+  ShowFeedback(found.Colours.size() < static_cast<std::size_t>(count)
+                   ? took + QStringLiteral(" (it has only %1 distinct %2)")
+                                .arg(found.Distinct)
+                                .arg(found.Distinct == 1 ? QStringLiteral("colour") : QStringLiteral("colours"))
+                   : took);
+}
+
+}  // namespace swatchcraft
