@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -69,10 +70,13 @@ double Fractal(double x, double y, std::uint32_t seed, int octaves) {
   return sum / norm;
 }
 
+double grainScale = 1;  // a noisier sensor for the stress row of the timing
+
 int Clamp(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
 
 double Grain(int x, int y, std::uint32_t seed, double amount) {
-  return ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFF) / 65535.0 - 0.5) * amount;
+  return ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFF) / 65535.0 - 0.5) * amount *
+         grainScale;
 }
 
 // A landscape: sky with a sun glow, fractal mountains lit from the left, a lake with
@@ -416,26 +420,43 @@ int main(int argc, char** argv) {
   std::printf("mean ratio %.3f (goal <= 0.900), every row <= 1.0: %s\n", mean, met ? "yes" : "no");
   met = met && mean <= 0.9;
 
-  // A 12-megapixel photograph, saved as a camera would (JPEG), read and quantized.
-  const QString photo = QDir(folder).filePath(QStringLiteral("landscape-12mp.jpg"));
-  Landscape(4000, 3000).save(photo, "JPEG", 92);
-  std::printf("\n| 12 MP photograph (4000x3000 JPEG) | N | read + decode | quantize | total |\n|---|---|---|---|---|\n");
-  for (const int n : {16, 64, 256}) {
-    std::vector<double> reads, quants, totals;
-    for (int run = 0; run < 5; ++run) {
-      std::optional<PicturePixels> read;
-      FileError error;
-      const double r = Seconds([&] { read = ReadPicturePixels(photo, error); });
-      if (!read) return 2;
-      const double q = Seconds([&] { QuantizePixels(read->Colours, n); });
-      reads.push_back(r), quants.push_back(q), totals.push_back(r + q);
+  // 12-megapixel photographs, saved as a camera would (JPEG), read and quantized.
+  std::printf("\n| 12 MP photograph, 4000x3000 JPEG | file | distinct | N | read + decode | quantize | total, median of 5 (worst) |\n"
+              "|---|---|---|---|---|---|---|\n");
+  // The last: a noisy sensor at the highest quality, for many distinct colours.
+  const struct {
+    const char* Name;
+    QImage (*Draw)(int, int);
+    double Grain;
+    int Quality;
+  } photos[] = {{"landscape", Landscape, 1, 92}, {"closeup", CloseUp, 1, 92}, {"closeup, noisy, quality 100", CloseUp, 4, 100}};
+  int number = 0;
+  for (const auto& photo : photos) {
+    const QString path = QDir(folder).filePath(QStringLiteral("photo-%1-12mp.jpg").arg(++number));
+    grainScale = photo.Grain;
+    photo.Draw(4000, 3000).save(path, "JPEG", photo.Quality);
+    FileError error;
+    const auto once = ReadPicturePixels(path, error);
+    if (!once) return 2;
+    const std::size_t distinct = CountColours(once->Colours).size();
+    for (const int n : {16, 64, 256}) {
+      std::vector<double> reads, quants, totals;
+      for (int run = 0; run < 5; ++run) {
+        std::optional<PicturePixels> read;
+        const double r = Seconds([&] { read = ReadPicturePixels(path, error); });
+        if (!read) return 2;
+        const double q = Seconds([&] { QuantizePixels(read->Colours, n); });
+        reads.push_back(r), quants.push_back(q), totals.push_back(r + q);
+      }
+      std::sort(reads.begin(), reads.end());
+      std::sort(quants.begin(), quants.end());
+      std::sort(totals.begin(), totals.end());
+      std::printf("| %s | %.1f MB | %zu | %d | %.0f ms | %.0f ms | %.0f ms (%.0f ms), goal <= 1000 ms |\n", photo.Name,
+                  static_cast<double>(QFileInfo(path).size()) / 1e6, distinct, n, reads[2] * 1000, quants[2] * 1000,
+                  totals[2] * 1000, totals[4] * 1000);
+      std::fflush(stdout);
+      met = met && totals[2] <= 1.0;
     }
-    std::sort(reads.begin(), reads.end());
-    std::sort(quants.begin(), quants.end());
-    std::sort(totals.begin(), totals.end());
-    std::printf("| median of 5 | %d | %.0f ms | %.0f ms | %.0f ms (goal <= 1000 ms; worst %.0f ms) |\n", n, reads[2] * 1000,
-                quants[2] * 1000, totals[2] * 1000, totals[4] * 1000);
-    met = met && totals[2] <= 1.0;
   }
   std::printf("goals met: %s\n", met ? "yes" : "no");
   return met ? 0 : 1;

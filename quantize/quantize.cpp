@@ -14,11 +14,14 @@ namespace {
 
 constexpr ColorEntry RgbMask = 0xFFFFFFu;
 // Above this many distinct colours the clustering runs on 6-bit cells of the colour cube (their
-// weighted OKLab means); the last passes then assign every distinct colour itself.
+// weighted OKLab means); the last steps then assign every distinct colour itself.
 constexpr std::size_t CellsAbove = 65536;
-constexpr int CellPasses = 12;
-constexpr int FullPasses = 3;
+// Lloyd's passes (until nothing moves), then Weiszfeld steps towards each cluster's geometric
+// median (the figure that counts is the distance, not its square), on the clustering's points;
+// then, over cells, steps on every distinct colour.
+constexpr int MeanPasses = 12;
 constexpr int MedianPasses = 8;
+constexpr int FullPasses = 2;
 
 int Red(ColorEntry c) { return static_cast<int>(c & 0xFF); }
 int Green(ColorEntry c) { return static_cast<int>((c >> 8) & 0xFF); }
@@ -268,28 +271,22 @@ std::vector<ColorEntry> Clustered(std::span<const ColourCount> histogram, int co
   Clusters clusters(std::move(seeds));
   std::vector<std::uint32_t> assigned(points.size(), 0);
   clusters.Assign(points, assigned);
-  for (int pass = 0; pass < CellPasses; ++pass) {
+  for (int pass = 0; pass < MeanPasses; ++pass) {
     clusters.Update(points, assigned);
     if (!clusters.Assign(points, assigned)) break;
   }
+  for (int pass = 0; pass < MedianPasses; ++pass) {
+    clusters.Update(points, assigned, true);
+    clusters.Assign(points, assigned);
+  }
   if (cells) {
+    // The cells' answer refined on every distinct colour, each with its own distance.
     std::vector<std::uint32_t> each(colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i) each[i] = assigned[cellOf[i]];
     clusters.Assign(colours, each);
     for (int pass = 0; pass < FullPasses; ++pass) {
-      clusters.Update(colours, each);
-      if (!clusters.Assign(colours, each)) break;
-    }
-    for (int pass = 0; pass < MedianPasses; ++pass) {
       clusters.Update(colours, each, true);
-      clusters.Assign(colours, each);
-    }
-  } else {
-    clusters.Update(points, assigned);
-    clusters.Assign(points, assigned);
-    for (int pass = 0; pass < MedianPasses; ++pass) {
-      clusters.Update(points, assigned, true);
-      clusters.Assign(points, assigned);
+      if (pass + 1 < FullPasses) clusters.Assign(colours, each);
     }
   }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised benchmarks and prints every performance goal as a row: the figure, its
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
-# then the heap bytes one undo step holds and the colour-text reading against memchr. Exit
+# then the heap bytes one undo step holds, the colour-text reading against memchr, and the palette
+# from a picture against ImageMagick's (quality) and a 12-megapixel photograph (time). Exit
 # status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about two minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
@@ -46,4 +47,9 @@ print(f"  {what}: {ms:.0f} ms per key (goal <= 500 ms), {extra:.0f} MiB extra"
       f" = {extra / size:.2f}x the file (goal <= 3x)")
 PY
 done
+echo
+echo "== a palette from a picture: mean OKLab distance to the nearest palette colour against ImageMagick's"
+echo "   (goal: <= on every picture and N, <= 0.9x on average), and a 12-megapixel photograph (goal <= 1 s)"
+"$build/bin/bench_quantize" "$build/quantize" >"$build/quantize.txt" || status=1
+sed 's/^/  /' "$build/quantize.txt"
 exit "$status"
