@@ -1,5 +1,5 @@
 #pragma once
-// PanelColor: the current cell's colour with its six hexadecimal digits; a click opens the
+// colourPanel_: the current cell's colour with its six hexadecimal digits; a click opens the
 // colour dialog.
 
 #include "app/glyph_run_painter.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The modal dialogs TFormMain uses, behind one interface so that tests can answer them.
+// The modal dialogs MainWindow uses, behind one interface so that tests can answer them.
 
 #include <QString>
 

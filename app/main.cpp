@@ -1,7 +1,7 @@
 // Swatchcraft: an editor for the 256-colour palettes inside palette DLLs.
 
 #include "version/version.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_location.h"
 #include "files/native_path.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << swatchcraft::PathFromNative(argv[i]);
 
   swatchcraft::QtDialogs dialogs;
-  swatchcraft::TFormMain form(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),
+  swatchcraft::MainWindow form(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),
                               arguments);
   dialogs.SetParent(&form);
 

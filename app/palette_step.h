@@ -7,13 +7,13 @@
 
 namespace swatchcraft {
 
-class TFormMain;
+class MainWindow;
 
 class PaletteStep final : public QUndoCommand {
  public:
   // `designedBefore` / `designedAfter`: whether the slot buttons stood at their designed places
   // (as at start, before any palette DLL was read) on each side.
-  PaletteStep(const QString& name, PaletteChange change, TFormMain& form, bool designedBefore, bool designedAfter)
+  PaletteStep(const QString& name, PaletteChange change, MainWindow& form, bool designedBefore, bool designedAfter)
       : QUndoCommand(name), change_(std::move(change)), form_(form), designedBefore_(designedBefore), designedAfter_(designedAfter) {}
 
   // The command has already made the change when it is pushed: the first redo does nothing.
@@ -24,7 +24,7 @@ class PaletteStep final : public QUndoCommand {
 
  private:
   PaletteChange change_;
-  TFormMain& form_;
+  MainWindow& form_;
   bool designedBefore_;
   bool designedAfter_;
   bool pushed_ = false;

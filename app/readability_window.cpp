@@ -1,6 +1,6 @@
 #include "app/readability_window.h"
 
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -21,14 +21,14 @@ namespace {
 
 enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn, ColumnCount };
 
-QColor ColourOf(ColorEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
+QColor ColourOf(PaletteEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
 
 QString Hex2(int value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
 
-QString HexColour(ColorEntry e) { return Hex2(static_cast<int>(e)) + Hex2(static_cast<int>(e >> 8)) + Hex2(static_cast<int>(e >> 16)); }
+QString HexColour(PaletteEntry e) { return Hex2(static_cast<int>(e)) + Hex2(static_cast<int>(e >> 8)) + Hex2(static_cast<int>(e >> 16)); }
 
 // A framed swatch, so a colour close to the table's background still shows its edge.
-QIcon Swatch(ColorEntry colour) {
+QIcon Swatch(PaletteEntry colour) {
   QPixmap pixmap(28, 16);
   pixmap.fill(ColourOf(colour));
   QPainter painter(&pixmap);
@@ -45,7 +45,7 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
-QTableWidgetItem* SwatchCell(int index, ColorEntry seen) {
+QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
   QTableWidgetItem* item = Cell(Hex2(index));
   item->setIcon(Swatch(seen));
   item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(Hex2(index), HexColour(seen)));
@@ -85,7 +85,7 @@ QTableWidget* MakePairTable(QWidget* parent) {
 
 }  // namespace
 
-ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Window), form_(form) {
+ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("ReadabilityWindow"));
   setWindowTitle(QStringLiteral("Readability"));
 
@@ -97,7 +97,7 @@ ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Windo
 
   PairTable = MakePairTable(this);
   connect(PairTable, &QTableWidget::cellClicked, this, [this](int row, int) {
-    form_.SelectEntry(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
+    form_.selectEntry(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
   });
 
   ScreenPreview = new QLabel(this);
@@ -117,7 +117,7 @@ ReadabilityWindow::ReadabilityWindow(TFormMain& form) : QWidget(&form, Qt::Windo
   layout->addLayout(body);
 
   connect(VisionChoice, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
-  connect(&form_, &TFormMain::ShownPaletteChanged, this, [this] { Refresh(); });
+  connect(&form_, &MainWindow::shownPaletteChanged, this, [this] { Refresh(); });
 }
 
 Vision ReadabilityWindow::ChosenVision() const {
@@ -131,8 +131,8 @@ void ReadabilityWindow::showEvent(QShowEvent* event) {
 
 void ReadabilityWindow::Refresh() {
   if (!isVisible()) return;
-  const Palette& slot = form_.State().Palettes[static_cast<std::size_t>(form_.CurrPal() - 1)];
-  const Shown now{slot, !form_.State().LastDllPath.empty(), ChosenVision()};
+  const Palette& slot = form_.workspace().Palettes[static_cast<std::size_t>(form_.activeSlot() - 1)];
+  const Shown now{slot, !form_.workspace().LastDllPath.empty(), ChosenVision()};
   // A selection drag repaints the grid at every cell; nothing here changes then.
   if (shown_ == now) return;
   shown_ = now;
@@ -159,7 +159,7 @@ void ReadabilityWindow::FillTable(const Palette& slot, Vision vision) {
 }
 
 void ReadabilityWindow::FillPreview(const Palette& slot, bool recoloured, Vision vision) {
-  const RgbImage& picture = form_.BuiltInPicture();
+  const RgbImage& picture = form_.builtInPicture();
   const RgbImage seen = SimulateVision(recoloured ? Recolour(picture, slot) : picture, vision);
   ScreenPreview->setPixmap(QPixmap::fromImage(ToQImage(seen)));
 }

@@ -16,13 +16,13 @@ class QTableWidget;
 
 namespace swatchcraft {
 
-class TFormMain;
+class MainWindow;
 
 class ReadabilityWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ReadabilityWindow(TFormMain& form);
+  explicit ReadabilityWindow(MainWindow& form);
 
   // Shows the active slot as it stands; does nothing while the window is hidden.
   void Refresh();
@@ -47,7 +47,7 @@ class ReadabilityWindow final : public QWidget {
   void FillTable(const Palette& slot, Vision vision);
   void FillPreview(const Palette& slot, bool recoloured, Vision vision);
 
-  TFormMain& form_;
+  MainWindow& form_;
   std::optional<Shown> shown_;
 };
 

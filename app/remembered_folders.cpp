@@ -33,7 +33,7 @@ QString RememberedFolders::DefaultPath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("folders.ini"));
 }
 
-QString RememberedFolders::StartFolder(FileKind kind) const {
+QString RememberedFolders::startFolder(FileKind kind) const {
   // Read afresh for every dialog: a second running copy may have moved on meanwhile.
   const QSettings store(path_, QSettings::IniFormat);
   for (FileKind which : {kind, Other(kind)}) {

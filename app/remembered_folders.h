@@ -23,7 +23,7 @@ class RememberedFolders {
 
   // The folder last used for `kind`, or else the one last used for the other kind of palette
   // (for pictures: palette files); empty when neither is known or still there.
-  QString StartFolder(FileKind kind) const;
+  QString startFolder(FileKind kind) const;
   // Keeps the folder of `chosenFile` for `kind`. Remembering is a convenience: a file that
   // cannot be written loses nothing, so a failure is not reported.
   void Remember(FileKind kind, const QString& chosenFile) const;

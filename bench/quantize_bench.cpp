@@ -298,7 +298,7 @@ struct Weighted {
 
 // Each distinct opaque colour once, with its pixels: the figure over distinct colours weighted
 // equals the figure over every pixel.
-std::vector<Weighted> WeightedColours(const std::vector<ColorEntry>& pixels) {
+std::vector<Weighted> WeightedColours(const std::vector<PaletteEntry>& pixels) {
   std::vector<Weighted> out;
   for (const ColourCount& c : CountColours(pixels))
     out.push_back({SrgbToOklab({(c.Colour & 0xFF) / 255.0, ((c.Colour >> 8) & 0xFF) / 255.0, ((c.Colour >> 16) & 0xFF) / 255.0}),
@@ -306,9 +306,9 @@ std::vector<Weighted> WeightedColours(const std::vector<ColorEntry>& pixels) {
   return out;
 }
 
-double MeanDistance(const std::vector<Weighted>& colours, const std::vector<ColorEntry>& palette) {
+double MeanDistance(const std::vector<Weighted>& colours, const std::vector<PaletteEntry>& palette) {
   std::vector<Oklab> labs;
-  for (ColorEntry c : palette) labs.push_back(SrgbToOklab({(c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0}));
+  for (PaletteEntry c : palette) labs.push_back(SrgbToOklab({(c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0}));
   double total = 0, weight = 0;
   for (const Weighted& w : colours) {
     double best = 1e300;
@@ -325,7 +325,7 @@ double MeanDistance(const std::vector<Weighted>& colours, const std::vector<Colo
 // ImageMagick's palette for the opaque pixels: they are written as a picture of their own (rows
 // of the original width, the last row completed with the first pixels again), quantized by
 // `convert`, and its colours read back from `-unique-colors` as text.
-std::vector<ColorEntry> MagickPalette(const std::vector<ColorEntry>& pixels, int width, int n, const QString& folder,
+std::vector<PaletteEntry> MagickPalette(const std::vector<PaletteEntry>& pixels, int width, int n, const QString& folder,
                                       const QString& name) {
   const QString input = QDir(folder).filePath(name + QStringLiteral("-opaque.png"));
   if (!QFile::exists(input)) {
@@ -333,7 +333,7 @@ std::vector<ColorEntry> MagickPalette(const std::vector<ColorEntry>& pixels, int
     QImage strip(width, rows, QImage::Format_RGB32);
     for (int y = 0; y < rows; ++y)
       for (int x = 0; x < width; ++x) {
-        const ColorEntry c = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) % pixels.size()];
+        const PaletteEntry c = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) % pixels.size()];
         strip.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
       }
     strip.save(input);
@@ -346,7 +346,7 @@ std::vector<ColorEntry> MagickPalette(const std::vector<ColorEntry>& pixels, int
     std::fprintf(stderr, "convert failed: %s\n", convert.readAllStandardError().constData());
     std::exit(2);
   }
-  std::vector<ColorEntry> palette;
+  std::vector<PaletteEntry> palette;
   for (const QByteArray& line : convert.readAllStandardOutput().split('\n')) {
     const int hash = line.indexOf(" #");
     if (line.startsWith('#') || hash < 0) continue;

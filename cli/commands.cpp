@@ -162,7 +162,7 @@ int RunDump(const CommandOptions& options) {
 int RunImport(const CommandOptions& options) {
   // Read first: a palette file no reader takes is reported before the target is looked at.
   std::optional<PaletteFileRead> read;
-  std::optional<std::vector<ColorEntry>> pictureColours;
+  std::optional<std::vector<PaletteEntry>> pictureColours;
   const int at = options.At.value_or(0);
   const int wanted = options.Colours.value_or(PaletteSize - at);
   if (options.FromImage) {

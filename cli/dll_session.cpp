@@ -5,7 +5,7 @@
 namespace swatchcraft::cli {
 namespace {
 
-PaletteSlots FilledSlots(ColorEntry value) {
+PaletteSlots FilledSlots(PaletteEntry value) {
   PaletteSlots slots;
   for (Palette& palette : slots) palette.fill(value);
   return slots;

@@ -12,7 +12,7 @@
 
 namespace swatchcraft::cli {
 
-std::optional<std::vector<ColorEntry>> PictureColoursOf(const std::string& path, int count) {
+std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& path, int count) {
   // Qt's image readers are plugins, found through an application object; no display is needed.
   int argc = 1;
   char name[] = "swatchcraft-cli";
@@ -31,15 +31,15 @@ std::optional<std::vector<ColorEntry>> PictureColoursOf(const std::string& path,
   return QuantizePixels(pixels->Colours, count).Colours;
 }
 
-void PutPictureColours(const std::vector<ColorEntry>& colours, int at, Palette& slot) {
+void PutPictureColours(const std::vector<PaletteEntry>& colours, int at, Palette& slot) {
   for (std::size_t k = 0; k < colours.size() && at + static_cast<int>(k) < PaletteSize; ++k)
     slot[static_cast<std::size_t>(at) + k] = colours[k] & 0xFFFFFFu;  // the extra byte 0, as a palette file's colours
 }
 
-std::string PictureColourLines(const std::vector<ColorEntry>& colours, bool hex) {
+std::string PictureColourLines(const std::vector<PaletteEntry>& colours, bool hex) {
   std::string text;
   for (std::size_t k = 0; k < colours.size(); ++k) {
-    const ColorEntry c = colours[k];
+    const PaletteEntry c = colours[k];
     char line[32];
     if (hex)
       std::snprintf(line, sizeof line, "#%02X%02X%02X\n", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);

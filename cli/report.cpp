@@ -14,7 +14,7 @@ std::string Hex(unsigned value, int digits) {
   return text;
 }
 
-std::string Colour(ColorEntry entry) {
+std::string Colour(PaletteEntry entry) {
   return Hex(entry & 0xFF, 2) + Hex((entry >> 8) & 0xFF, 2) + Hex((entry >> 16) & 0xFF, 2) + " " +
          Hex(entry >> 24, 2);
 }
@@ -63,15 +63,15 @@ bool HasSignature(const OpenedDll& opened, int slot) {
 }
 
 // An entry of the file as it stands, or none where its bytes run past the end.
-std::optional<ColorEntry> EntryAt(const std::vector<std::uint8_t>& bytes, std::int64_t offset) {
+std::optional<PaletteEntry> EntryAt(const std::vector<std::uint8_t>& bytes, std::int64_t offset) {
   if (offset < 0 || offset + 4 > static_cast<std::int64_t>(bytes.size())) return std::nullopt;
   const auto at = static_cast<std::size_t>(offset);
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<ColorEntry>(bytes[at + 3]) << 24;
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<PaletteEntry>(bytes[at + 3]) << 24;
 }
 
 }  // namespace
 
-std::string DumpLine(int slot, int index, ColorEntry entry) {
+std::string DumpLine(int slot, int index, PaletteEntry entry) {
   return "slot " + std::to_string(slot) + " " + Hex(static_cast<unsigned>(index), 2) + " " + Colour(entry);
 }
 

@@ -14,7 +14,7 @@ namespace swatchcraft::cli {
 std::string JsonString(const std::string& text);
 
 // One entry as "slot S II RRGGBB XX": index, colour and extra byte in upper-case hexadecimal.
-std::string DumpLine(int slot, int index, ColorEntry entry);
+std::string DumpLine(int slot, int index, PaletteEntry entry);
 
 std::string InfoText(const std::string& path, const OpenedDll& opened);
 

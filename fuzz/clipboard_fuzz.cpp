@@ -15,8 +15,8 @@ namespace swatchcraft::fuzz {
 namespace {
 
 // Fields 2, 3, ... up to the first empty one, as the record rule says; stops once `cap` are taken.
-std::vector<ColorEntry> RecordOracle(std::string_view text, std::size_t cap) {
-  std::vector<ColorEntry> entries;
+std::vector<PaletteEntry> RecordOracle(std::string_view text, std::size_t cap) {
+  std::vector<PaletteEntry> entries;
   if (DelimitedField(1, text, ":") != ClipboardTag) return entries;
   for (int n = 2; entries.size() < cap; ++n) {
     const std::string_view field = DelimitedField(n, text, ":");
@@ -27,7 +27,7 @@ std::vector<ColorEntry> RecordOracle(std::string_view text, std::size_t cap) {
 }
 
 // The paste loop as described: for i < max(L, C), target start + i if at most 255.
-void PasteOracle(Palette& palette, const Selection& sel, std::span<const ColorEntry> buffer) {
+void PasteOracle(Palette& palette, const Selection& sel, std::span<const PaletteEntry> buffer) {
   if (buffer.empty() || !IsValidSelection(sel)) return;
   const std::int64_t n = std::max<std::int64_t>(static_cast<std::int64_t>(buffer.size()), sel.Count());
   for (std::int64_t i = 0; i < n; ++i) {
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text(in.RestText());
   if (tagged) text.insert(0, ClipboardTag);  // most inputs should be records
 
-  const std::vector<ColorEntry> parsed = ParseClipboardRecord(text);
+  const std::vector<PaletteEntry> parsed = ParseClipboardRecord(text);
   FUZZ_CHECK(parsed.size() <= MaxUsefulBufferLength);
   FUZZ_CHECK(parsed == RecordOracle(text, MaxUsefulBufferLength));
   FUZZ_CHECK(ParseClipboardRecord(text) == parsed);
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(palette.Value == expected);
 
   // Copy -> record -> parse -> paste onto the same selection of another slot reproduces the run.
-  const std::vector<ColorEntry> copied = CopySelection(palette.Value, sel);
+  const std::vector<PaletteEntry> copied = CopySelection(palette.Value, sel);
   FUZZ_CHECK(copied.empty() == !IsValidSelection(sel));
   if (!copied.empty()) {
     FUZZ_CHECK(copied.size() == static_cast<std::size_t>(sel.Count()));

@@ -17,8 +17,8 @@ bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 int Nibble(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 // Maximal runs of hex digits: after "#" of 3, 6 or 8 digits, otherwise of 6 or 8, are colours.
-std::vector<ColorEntry> HexRunOracle(std::string_view text) {
-  std::vector<ColorEntry> colours;
+std::vector<PaletteEntry> HexRunOracle(std::string_view text) {
+  std::vector<PaletteEntry> colours;
   for (std::size_t at = 0; at < text.size() && colours.size() < 256;) {
     if (!IsHex(text[at])) {
       ++at;
@@ -32,7 +32,7 @@ std::vector<ColorEntry> HexRunOracle(std::string_view text) {
       return n == 3 ? Nibble(text[at + k]) * 17 : Nibble(text[at + 2 * k]) * 16 + Nibble(text[at + 2 * k + 1]);
     };
     if (n == 6 || n == 8 || (hash && n == 3))
-      colours.push_back(static_cast<ColorEntry>(channel(0) | channel(1) << 8 | channel(2) << 16));
+      colours.push_back(static_cast<PaletteEntry>(channel(0) | channel(1) << 8 | channel(2) << 16));
     at = end;
   }
   return colours;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(found.WholeEntries == record);
   if (record) FUZZ_CHECK(found.Colours == ParseClipboardRecord(text));
   else
-    for (ColorEntry colour : found.Colours) FUZZ_CHECK(colour <= 0xFFFFFFu);
+    for (PaletteEntry colour : found.Colours) FUZZ_CHECK(colour <= 0xFFFFFFu);
   if (mode & 1) FUZZ_CHECK(found.Colours == HexRunOracle(text));
 
   if (!found.WholeEntries) FUZZ_CHECK(ParseColourText(ColourTextLines(found.Colours)).Colours == found.Colours);

@@ -81,8 +81,8 @@ struct Guarded {
 };
 
 // A recognisable fill: entry n of slot k differs from every other entry of every slot.
-inline ColorEntry Marker(int slot, int n) {
-  return 0xA5000000u ^ (static_cast<ColorEntry>(slot) << 16) ^ static_cast<ColorEntry>(n) * 0x9E37u;
+inline PaletteEntry Marker(int slot, int n) {
+  return 0xA5000000u ^ (static_cast<PaletteEntry>(slot) << 16) ^ static_cast<PaletteEntry>(n) * 0x9E37u;
 }
 
 inline void FillMarkers(PaletteSlots& slots) {
@@ -95,10 +95,10 @@ inline void FillMarkers(Palette& palette) {
 }
 
 // Entry n of a palette block at `offset` as it stands in `bytes` (all four bytes present).
-inline ColorEntry EntryAt(std::span<const std::uint8_t> bytes, std::int64_t offset) {
-  ColorEntry v = 0;
+inline PaletteEntry EntryAt(std::span<const std::uint8_t> bytes, std::int64_t offset) {
+  PaletteEntry v = 0;
   for (int b = 0; b < 4; ++b)
-    v |= static_cast<ColorEntry>(bytes[static_cast<std::size_t>(offset + b)]) << (8 * b);
+    v |= static_cast<PaletteEntry>(bytes[static_cast<std::size_t>(offset + b)]) << (8 * b);
   return v;
 }
 

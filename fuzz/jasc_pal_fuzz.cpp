@@ -13,9 +13,9 @@ namespace {
 
 // The entries the text gives, in order, without the 256 cap. Empty lines give nothing, so
 // splitting at every CR and every LF is the same as honouring CR LF pairs.
-std::vector<ColorEntry> EntriesOracle(std::string_view text) {
+std::vector<PaletteEntry> EntriesOracle(std::string_view text) {
   text = text.substr(0, text.find('\0'));
-  std::vector<ColorEntry> entries;
+  std::vector<PaletteEntry> entries;
   std::size_t begin = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(palette.Intact());
   FUZZ_CHECK(stored >= 0 && stored <= PaletteSize);
 
-  const std::vector<ColorEntry> expected = EntriesOracle(text);
+  const std::vector<PaletteEntry> expected = EntriesOracle(text);
   FUZZ_CHECK(static_cast<std::size_t>(stored) == std::min<std::size_t>(expected.size(), PaletteSize));
   for (std::size_t n = 0; n < PaletteSize; ++n)
     FUZZ_CHECK(palette.Value[n] == (n < static_cast<std::size_t>(stored) ? expected[n] : before[n]));

@@ -87,7 +87,7 @@ std::vector<Bytes> PatchInputs() {
 
 std::vector<Bytes> JascInputs() {
   Palette ramp{};
-  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<ColorEntry>(i * 0x010203u);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<PaletteEntry>(i * 0x010203u);
   return {
       FromText(JascPalText(ramp)),
       FromText("JASC-PAL\n0100\n256\n10  20 30\n 1 2 3\n256 0 0\n-1 0 0\n$FF 0x10 x7\n1\t2\t3\nA title line\r"),
@@ -96,8 +96,8 @@ std::vector<Bytes> JascInputs() {
 }
 
 std::vector<Bytes> ClipboardInputs() {
-  std::vector<ColorEntry> run;
-  for (ColorEntry i = 0; i < 20; ++i) run.push_back(i * 0x0D0C0B0Au);
+  std::vector<PaletteEntry> run;
+  for (PaletteEntry i = 0; i < 20; ++i) run.push_back(i * 0x0D0C0B0Au);
   const auto record = [](const std::string& tail, bool tagged, std::vector<std::uint8_t> sel) {
     Bytes input = std::move(sel);
     input.push_back(tagged ? 1 : 0);
@@ -149,7 +149,7 @@ std::vector<Bytes> CommentInputs() {
 // and a few hand-made texts the writers never produce.
 std::vector<Bytes> PaletteFileInputs() {
   Palette ramp{};
-  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<ColorEntry>(i * 0x030507u);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<PaletteEntry>(i * 0x030507u);
   PaletteNames names;
   names[0] = "first";
   const std::uint8_t nameByte[] = {0, 1, 0, 2, 3, 4, 5, 6, 7};  // the fuzz target's name table

@@ -59,7 +59,7 @@ void CheckColours(const FileColours& c) {
   FUZZ_CHECK(c.Total >= c.Colours.size());
   FUZZ_CHECK(c.Total == c.Colours.size() || c.Colours.size() == static_cast<std::size_t>(PaletteSize));
   if (!c.WholeEntries)
-    for (const ColorEntry e : c.Colours) FUZZ_CHECK((e >> 24) == 0);
+    for (const PaletteEntry e : c.Colours) FUZZ_CHECK((e >> 24) == 0);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ PaletteSlots SlotsFrom(Input& in) {
     const std::uint32_t seed = in.U32();
     const std::uint8_t shape = in.Byte();
     for (std::size_t n = 0; n < slot.size(); ++n)
-      slot[n] = seed * 0x01000193u ^ static_cast<ColorEntry>(n) * 0x9E3779B9u;
+      slot[n] = seed * 0x01000193u ^ static_cast<PaletteEntry>(n) * 0x9E3779B9u;
     // Some slots keep the signature in entries 0 and 1, as untouched palettes do.
     if (shape & 1) {
       slot[0] = 0;

@@ -19,7 +19,7 @@ int CountingReadOracle(std::span<const std::uint8_t> bytes, std::int64_t base, P
       if (at < 0 || at >= size) continue;
       const auto n = static_cast<std::size_t>((at - offset) / 4);
       const unsigned shift = 8u * static_cast<unsigned>((at - offset) % 4);
-      slot[n] = (slot[n] & ~(0xFFu << shift)) | (ColorEntry{bytes[static_cast<std::size_t>(at)]} << shift);
+      slot[n] = (slot[n] & ~(0xFFu << shift)) | (PaletteEntry{bytes[static_cast<std::size_t>(at)]} << shift);
     }
     if (base + j * PaletteStride + PaletteBlockSize > size) break;
     bool match = true;

@@ -12,26 +12,26 @@ constexpr char FieldDelimiter = ':';
 
 }  // namespace
 
-std::vector<ColorEntry> CopySelection(const Palette& palette, const Selection& sel) {
+std::vector<PaletteEntry> CopySelection(const Palette& palette, const Selection& sel) {
   if (!IsValidSelection(sel)) return {};
   const auto first = palette.begin() + sel.StartIndex();
-  return std::vector<ColorEntry>(first, first + sel.Count());
+  return std::vector<PaletteEntry>(first, first + sel.Count());
 }
 
-std::string ClipboardRecord(std::span<const ColorEntry> entries) {
+std::string ClipboardRecord(std::span<const PaletteEntry> entries) {
   std::string record(ClipboardTag);
   record.reserve(record.size() + entries.size() * 11);  // ":" + at most 10 digits each
-  for (ColorEntry entry : entries) {
+  for (PaletteEntry entry : entries) {
     record += FieldDelimiter;
     record += std::to_string(entry);
   }
   return record;
 }
 
-std::vector<ColorEntry> ParseClipboardRecord(std::string_view text) {
+std::vector<PaletteEntry> ParseClipboardRecord(std::string_view text) {
   const std::string_view delims(&FieldDelimiter, 1);
   if (DelimitedField(1, text, delims) != ClipboardTag) return {};
-  std::vector<ColorEntry> entries;
+  std::vector<PaletteEntry> entries;
   // Field 1 is the tag, so the first colon sits right behind it (or the text ends there).
   std::size_t begin = ClipboardTag.size() + 1;
   while (begin < text.size() && entries.size() < MaxUsefulBufferLength) {
@@ -43,7 +43,7 @@ std::vector<ColorEntry> ParseClipboardRecord(std::string_view text) {
   return entries;
 }
 
-void PasteBuffer(Palette& palette, const Selection& sel, std::span<const ColorEntry> buffer) {
+void PasteBuffer(Palette& palette, const Selection& sel, std::span<const PaletteEntry> buffer) {
   if (buffer.empty() || !IsValidSelection(sel)) return;
   const std::size_t count = std::max(buffer.size(), static_cast<std::size_t>(sel.Count()));
   const auto start = static_cast<std::size_t>(sel.StartIndex());

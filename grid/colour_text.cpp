@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t MaxColours = PaletteSize;
 
 struct Found {
-  ColorEntry Colour;
+  PaletteEntry Colour;
   std::size_t End;  // just past what was read
   bool IsColour = true;
 };
@@ -37,8 +37,8 @@ int HexValue(char c) {
   return Lower(c) - 'a' + 10;
 }
 
-ColorEntry FromRgb(int r, int g, int b) {
-  return static_cast<ColorEntry>(r) | static_cast<ColorEntry>(g) << 8 | static_cast<ColorEntry>(b) << 16;
+PaletteEntry FromRgb(int r, int g, int b) {
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
 }
 
 std::size_t HexRunEnd(std::string_view text, std::size_t at) {
@@ -48,7 +48,7 @@ std::size_t HexRunEnd(std::string_view text, std::size_t at) {
 
 // A run of 3, 6 or 8 hex digits as a colour: #RGB doubles each digit; the last pair of eight is
 // an alpha value and ignored.
-std::optional<ColorEntry> HexColour(std::string_view digits, bool shortForm) {
+std::optional<PaletteEntry> HexColour(std::string_view digits, bool shortForm) {
   auto pair = [&](std::size_t k) { return HexValue(digits[k]) * 16 + HexValue(digits[k + 1]); };
   if (shortForm && digits.size() == 3)
     return FromRgb(HexValue(digits[0]) * 17, HexValue(digits[1]) * 17, HexValue(digits[2]) * 17);
@@ -66,7 +66,7 @@ std::optional<Found> ByteNumber(std::string_view text, std::size_t at) {
   }
   if (at == begin || value > 255) return std::nullopt;
   if (at < text.size() && !IsBlank(text[at]) && !IsLineEnd(text[at])) return std::nullopt;
-  return Found{static_cast<ColorEntry>(value), at};
+  return Found{static_cast<PaletteEntry>(value), at};
 }
 
 // "R G B ..." at the start of a line (after blanks): the colour and the end of the line.
@@ -179,14 +179,14 @@ std::optional<Found> ColourAt(std::string_view text, std::size_t at) {
   if (IsHexDigit(c) && (at == 0 || !IsHexDigit(text[at - 1]))) {
     const std::size_t end = HexRunEnd(text, at);
     if (const auto colour = HexColour(text.substr(at, end - at), false)) return Found{*colour, end};
-    return Found{ColorEntry{}, end, false};  // no colour, but the whole run is passed over
+    return Found{PaletteEntry{}, end, false};  // no colour, but the whole run is passed over
   }
   return std::nullopt;
 }
 
-std::vector<ColorEntry> ScanColours(std::string_view text) {
+std::vector<PaletteEntry> ScanColours(std::string_view text) {
   const bool linesOnly = IsPaletteFile(text);
-  std::vector<ColorEntry> colours;
+  std::vector<PaletteEntry> colours;
   bool lineStart = true;
   std::size_t at = 0;
   while (at < text.size() && colours.size() < MaxColours) {
@@ -231,11 +231,11 @@ ColourText ParseColourText(std::string_view text) {
   return ColourText{ScanColours(window), false};
 }
 
-std::string ColourTextLines(std::span<const ColorEntry> entries) {
+std::string ColourTextLines(std::span<const PaletteEntry> entries) {
   static constexpr char Digits[] = "0123456789ABCDEF";
   std::string text;
   text.reserve(entries.size() * 8);
-  for (ColorEntry entry : entries) {
+  for (PaletteEntry entry : entries) {
     if (!text.empty()) text += '\n';
     text += '#';
     for (int shift = 0; shift <= 16; shift += 8) {

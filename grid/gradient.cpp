@@ -85,15 +85,15 @@ void GradientFill(Palette& palette, const Selection& sel) {
   const int count = sel.Count();
   if (count <= 2) return;
   const int first = sel.StartIndex();
-  const ColorEntry from = palette[first];
-  const ColorEntry to = palette[sel.EndIndex()];
+  const PaletteEntry from = palette[first];
+  const PaletteEntry to = palette[sel.EndIndex()];
   const int steps = count - 1;
   for (int k = 0; k < count; ++k) {
-    ColorEntry entry = 0;
+    PaletteEntry entry = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
       const int channel = GradientChannel(static_cast<int>((from >> shift) & 0xFF),
                                           static_cast<int>((to >> shift) & 0xFF), steps, k);
-      entry |= static_cast<ColorEntry>(channel) << shift;
+      entry |= static_cast<PaletteEntry>(channel) << shift;
     }
     palette[first + k] = entry;
   }

@@ -12,15 +12,15 @@ namespace {
 
 using Rgb = std::array<double, 3>;  // red, green, blue in 0..1
 
-Rgb Channels(ColorEntry entry) {
+Rgb Channels(PaletteEntry entry) {
   return {(entry & 0xFF) / 255.0, ((entry >> 8) & 0xFF) / 255.0, ((entry >> 16) & 0xFF) / 255.0};
 }
 
 int ToByte(double channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0, 1.0) * 255.0)); }
 
-ColorEntry ToEntry(const Rgb& rgb) {
-  return static_cast<ColorEntry>(ToByte(rgb[0])) | static_cast<ColorEntry>(ToByte(rgb[1])) << 8 |
-         static_cast<ColorEntry>(ToByte(rgb[2])) << 16;
+PaletteEntry ToEntry(const Rgb& rgb) {
+  return static_cast<PaletteEntry>(ToByte(rgb[0])) | static_cast<PaletteEntry>(ToByte(rgb[1])) << 8 |
+         static_cast<PaletteEntry>(ToByte(rgb[2])) << 16;
 }
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
@@ -67,8 +67,8 @@ void FillRun(Palette& palette, const Selection& sel, Blend blend) {
   const int count = sel.Count();
   if (count <= 2) return;
   const int first = sel.StartIndex();
-  const ColorEntry from = palette[first] & 0xFFFFFFu;
-  const ColorEntry to = palette[sel.EndIndex()] & 0xFFFFFFu;
+  const PaletteEntry from = palette[first] & 0xFFFFFFu;
+  const PaletteEntry to = palette[sel.EndIndex()] & 0xFFFFFFu;
   const int steps = count - 1;
   palette[first] = from;
   for (int k = 1; k < steps; ++k) palette[first + k] = blend(from, to, steps, k);
@@ -77,7 +77,7 @@ void FillRun(Palette& palette, const Selection& sel, Blend blend) {
 
 }  // namespace
 
-ColorEntry HueBlend(ColorEntry from, ColorEntry to, int steps, int k) {
+PaletteEntry HueBlend(PaletteEntry from, PaletteEntry to, int steps, int k) {
   Hsv a = ToHsv(Channels(from));
   Hsv b = ToHsv(Channels(to));
   if (a.S <= 0) a.H = b.H;
@@ -92,7 +92,7 @@ ColorEntry HueBlend(ColorEntry from, ColorEntry to, int steps, int k) {
   return ToEntry(FromHsv({hue, Mix(a.S, b.S, t), Mix(a.V, b.V, t)}));
 }
 
-ColorEntry OklabBlend(ColorEntry from, ColorEntry to, int steps, int k) {
+PaletteEntry OklabBlend(PaletteEntry from, PaletteEntry to, int steps, int k) {
   const Oklab a = SrgbToOklab(Channels(from));
   const Oklab b = SrgbToOklab(Channels(to));
   const double t = static_cast<double>(k) / steps;

@@ -23,9 +23,9 @@ FileError Refusal(const QString& action, const QString& path, const QString& rea
   return error;
 }
 
-ColorEntry FromArgb(QRgb pixel) {
-  return static_cast<ColorEntry>(qRed(pixel)) | static_cast<ColorEntry>(qGreen(pixel)) << 8 |
-         static_cast<ColorEntry>(qBlue(pixel)) << 16;
+PaletteEntry FromArgb(QRgb pixel) {
+  return static_cast<PaletteEntry>(qRed(pixel)) | static_cast<PaletteEntry>(qGreen(pixel)) << 8 |
+         static_cast<PaletteEntry>(qBlue(pixel)) << 16;
 }
 
 }  // namespace

@@ -40,13 +40,13 @@ bool HasSignatureAt(std::span<const std::uint8_t> bytes, std::int64_t offset) {
 void ReadPaletteBlock(std::span<const std::uint8_t> bytes, std::int64_t offset, Palette& palette) {
   const std::int64_t size = Size(bytes);
   for (int n = 0; n < PaletteSize; ++n) {
-    ColorEntry entry = palette[static_cast<std::size_t>(n)];
+    PaletteEntry entry = palette[static_cast<std::size_t>(n)];
     for (int b = 0; b < 4; ++b) {
       const std::int64_t at = offset + 4 * n + b;
       if (at < 0 || at >= size) continue;
       const unsigned shift = 8u * static_cast<unsigned>(b);
       entry = (entry & ~(0xFFu << shift)) |
-              (static_cast<ColorEntry>(bytes[static_cast<std::size_t>(at)]) << shift);
+              (static_cast<PaletteEntry>(bytes[static_cast<std::size_t>(at)]) << shift);
     }
     palette[static_cast<std::size_t>(n)] = entry;
   }
@@ -81,7 +81,7 @@ void WritePaletteBlock(std::vector<std::uint8_t>& target, std::int64_t offset, c
   const auto end = static_cast<std::size_t>(offset + PaletteBlockSize);
   if (target.size() < end) target.resize(end, 0);
   auto at = static_cast<std::size_t>(offset);
-  for (const ColorEntry entry : palette)
+  for (const PaletteEntry entry : palette)
     for (int b = 0; b < 4; ++b) target[at++] = static_cast<std::uint8_t>(entry >> (8 * b));
 }
 

@@ -7,7 +7,7 @@ namespace swatchcraft {
 std::string JascPalText(const Palette& palette) {
   std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
   text.reserve(text.size() + PaletteSize * 13);
-  for (const ColorEntry entry : palette) {
+  for (const PaletteEntry entry : palette) {
     text += std::to_string(entry & 0xFFu);
     text += ' ';
     text += std::to_string((entry >> 8) & 0xFFu);
@@ -21,7 +21,7 @@ std::string JascPalText(const Palette& palette) {
 namespace {
 
 // Stores the entry a line gives, if it gives one.
-bool ReadJascLine(std::string_view line, ColorEntry& entry) {
+bool ReadJascLine(std::string_view line, PaletteEntry& entry) {
   const std::string_view blueField = DelimitedField(3, line, " ");
   if (blueField.empty()) return false;
   // Unsigned arithmetic: out-of-range components carry into or borrow from the bytes above.

@@ -17,7 +17,7 @@ std::optional<int> KeyEntryAt(const RgbImage& picture, int x, int y) {
   if (at + 3 > picture.Pixels.size()) return std::nullopt;
   const std::uint8_t* pixel = &picture.Pixels[at];
   for (const KeyColour& key : KeyColours) {
-    const auto bytes = ColorToBytes(key.Colour);
+    const auto bytes = ColourToBytes(key.Colour);
     if (pixel[0] == bytes[0] && pixel[1] == bytes[1] && pixel[2] == bytes[2]) return key.Index;
   }
   return std::nullopt;

@@ -2,7 +2,7 @@
 
 namespace swatchcraft {
 
-std::array<std::uint8_t, 3> ColorToBytes(std::uint32_t colour) {
+std::array<std::uint8_t, 3> ColourToBytes(std::uint32_t colour) {
   return {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
           static_cast<std::uint8_t>(colour >> 16)};
 }
@@ -13,8 +13,8 @@ RgbImage Recolour(const RgbImage& source, const Palette& slot) {
   std::array<std::array<std::uint8_t, 3>, KeyColours.size()> keys{};
   std::array<std::array<std::uint8_t, 3>, KeyColours.size()> replacements{};
   for (std::size_t k = 0; k < KeyColours.size(); ++k) {
-    keys[k] = ColorToBytes(KeyColours[k].Colour);
-    replacements[k] = ColorToBytes(slot[KeyColours[k].Index]);
+    keys[k] = ColourToBytes(KeyColours[k].Colour);
+    replacements[k] = ColourToBytes(slot[KeyColours[k].Index]);
   }
 
   RgbImage result = source;

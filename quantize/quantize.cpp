@@ -12,7 +12,7 @@
 namespace swatchcraft {
 namespace {
 
-constexpr ColorEntry RgbMask = 0xFFFFFFu;
+constexpr PaletteEntry RgbMask = 0xFFFFFFu;
 // Above this many distinct colours the clustering runs on 6-bit cells of the colour cube (their
 // weighted OKLab means); the last steps then assign every distinct colour itself.
 constexpr std::size_t CellsAbove = 65536;
@@ -23,9 +23,9 @@ constexpr int MeanPasses = 12;
 constexpr int MedianPasses = 8;
 constexpr int FullPasses = 2;
 
-int Red(ColorEntry c) { return static_cast<int>(c & 0xFF); }
-int Green(ColorEntry c) { return static_cast<int>((c >> 8) & 0xFF); }
-int Blue(ColorEntry c) { return static_cast<int>((c >> 16) & 0xFF); }
+int Red(PaletteEntry c) { return static_cast<int>(c & 0xFF); }
+int Green(PaletteEntry c) { return static_cast<int>((c >> 8) & 0xFF); }
+int Blue(PaletteEntry c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 // The sRGB transfer of each 8-bit value, through the shared conversion, computed once.
 const std::array<double, 256>& LinearTable() {
@@ -37,15 +37,15 @@ const std::array<double, 256>& LinearTable() {
   return table;
 }
 
-Oklab ToLab(ColorEntry c) {
+Oklab ToLab(PaletteEntry c) {
   const auto& linear = LinearTable();
   return LinearToOklab({linear[static_cast<std::size_t>(Red(c))], linear[static_cast<std::size_t>(Green(c))],
                         linear[static_cast<std::size_t>(Blue(c))]});
 }
 
-ColorEntry FromLab(const Oklab& lab) {
+PaletteEntry FromLab(const Oklab& lab) {
   const SrgbChannels srgb = OklabToSrgb(lab);
-  auto byte = [](double v) { return static_cast<ColorEntry>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+  auto byte = [](double v) { return static_cast<PaletteEntry>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
   return byte(srgb[0]) | byte(srgb[1]) << 8 | byte(srgb[2]) << 16;
 }
 
@@ -242,7 +242,7 @@ std::vector<Point> ClusterPoints(const std::vector<Point>& colours, std::span<co
                                  std::vector<std::uint32_t>& cellOf) {
   if (colours.size() <= CellsAbove) return colours;
   std::vector<Moments> cells(1u << 18);
-  auto cellKey = [](ColorEntry c) {
+  auto cellKey = [](PaletteEntry c) {
     return static_cast<std::size_t>(Red(c) >> 2 | (Green(c) >> 2) << 6 | (Blue(c) >> 2) << 12);
   };
   for (std::size_t i = 0; i < colours.size(); ++i) cells[cellKey(histogram[i].Colour)].Add(colours[i]);
@@ -258,7 +258,7 @@ std::vector<Point> ClusterPoints(const std::vector<Point>& colours, std::span<co
   return points;
 }
 
-std::vector<ColorEntry> Clustered(std::span<const ColourCount> histogram, int count) {
+std::vector<PaletteEntry> Clustered(std::span<const ColourCount> histogram, int count) {
   std::vector<Point> colours(histogram.size());
   for (std::size_t i = 0; i < histogram.size(); ++i)
     colours[i] = {ToLab(histogram[i].Colour), static_cast<double>(histogram[i].Count)};
@@ -291,7 +291,7 @@ std::vector<ColorEntry> Clustered(std::span<const ColourCount> histogram, int co
   }
 
   // The means as 8-bit colours, each once.
-  std::vector<ColorEntry> palette;
+  std::vector<PaletteEntry> palette;
   for (const Oklab& mean : clusters.Means()) palette.push_back(FromLab(mean));
   std::sort(palette.begin(), palette.end());
   palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
@@ -299,7 +299,7 @@ std::vector<ColorEntry> Clustered(std::span<const ColourCount> histogram, int co
   // palette serves worst (their own distance times their pixels), which cannot be in it already.
   if (static_cast<int>(palette.size()) < count) {
     std::vector<Oklab> labs;
-    for (ColorEntry c : palette) labs.push_back(ToLab(c));
+    for (PaletteEntry c : palette) labs.push_back(ToLab(c));
     std::vector<double> error(colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i) {
       double best = std::numeric_limits<double>::infinity();
@@ -319,18 +319,18 @@ std::vector<ColorEntry> Clustered(std::span<const ColourCount> histogram, int co
 
 }  // namespace
 
-std::vector<ColourCount> CountColours(std::span<const ColorEntry> pixels) {
+std::vector<ColourCount> CountColours(std::span<const PaletteEntry> pixels) {
   std::vector<ColourCount> histogram;
   if (pixels.size() >= (std::size_t{1} << 18) && pixels.size() <= std::numeric_limits<std::uint32_t>::max()) {
     // Many pixels: one counter per colour of the cube beats sorting them.
     std::vector<std::uint32_t> counts(std::size_t{1} << 24, 0);
-    for (const ColorEntry pixel : pixels) ++counts[pixel & RgbMask];
+    for (const PaletteEntry pixel : pixels) ++counts[pixel & RgbMask];
     for (std::size_t colour = 0; colour < counts.size(); ++colour)
-      if (counts[colour] != 0) histogram.push_back({static_cast<ColorEntry>(colour), counts[colour]});
+      if (counts[colour] != 0) histogram.push_back({static_cast<PaletteEntry>(colour), counts[colour]});
     return histogram;
   }
-  std::vector<ColorEntry> sorted(pixels.begin(), pixels.end());
-  for (ColorEntry& c : sorted) c &= RgbMask;
+  std::vector<PaletteEntry> sorted(pixels.begin(), pixels.end());
+  for (PaletteEntry& c : sorted) c &= RgbMask;
   std::sort(sorted.begin(), sorted.end());
   for (std::size_t i = 0; i < sorted.size();) {
     std::size_t j = i;
@@ -354,17 +354,17 @@ PictureColours QuantizeColours(std::span<const ColourCount> histogram, int count
   return result;
 }
 
-PictureColours QuantizePixels(std::span<const ColorEntry> pixels, int count) {
+PictureColours QuantizePixels(std::span<const PaletteEntry> pixels, int count) {
   const std::vector<ColourCount> histogram = CountColours(pixels);
   return QuantizeColours(histogram, count);
 }
 
-double OklabLightness(ColorEntry colour) { return ToLab(colour)[0]; }
+double OklabLightness(PaletteEntry colour) { return ToLab(colour)[0]; }
 
-void SortDarkToLight(std::vector<ColorEntry>& colours) {
-  std::vector<std::pair<double, ColorEntry>> keyed;
+void SortDarkToLight(std::vector<PaletteEntry>& colours) {
+  std::vector<std::pair<double, PaletteEntry>> keyed;
   keyed.reserve(colours.size());
-  for (ColorEntry c : colours) keyed.emplace_back(OklabLightness(c), c & RgbMask);
+  for (PaletteEntry c : colours) keyed.emplace_back(OklabLightness(c), c & RgbMask);
   std::sort(keyed.begin(), keyed.end());
   for (std::size_t i = 0; i < keyed.size(); ++i) colours[i] = keyed[i].second;
 }

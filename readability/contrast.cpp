@@ -29,13 +29,13 @@ int ByteFromLinear(double linear) {
   return std::clamp(static_cast<int>(std::floor(c * 255 + 0.5)), 0, 255);
 }
 
-double RelativeLuminance(ColorEntry colour) {
+double RelativeLuminance(PaletteEntry colour) {
   return 0.2126 * LinearFromByte(static_cast<int>(colour & 0xFF)) +
          0.7152 * LinearFromByte(static_cast<int>((colour >> 8) & 0xFF)) +
          0.0722 * LinearFromByte(static_cast<int>((colour >> 16) & 0xFF));
 }
 
-double ContrastRatio(ColorEntry a, ColorEntry b) {
+double ContrastRatio(PaletteEntry a, PaletteEntry b) {
   const double la = RelativeLuminance(a);
   const double lb = RelativeLuminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -29,8 +29,8 @@ std::array<PairResult, ReadabilityPairs.size()> CheckReadability(const Palette& 
   std::array<PairResult, ReadabilityPairs.size()> results{};
   for (std::size_t k = 0; k < ReadabilityPairs.size(); ++k) {
     const ReadabilityPair& pair = ReadabilityPairs[k];
-    const ColorEntry fg = SimulateVision(slot[static_cast<std::size_t>(pair.Foreground)], vision);
-    const ColorEntry bg = SimulateVision(slot[static_cast<std::size_t>(pair.Background)], vision);
+    const PaletteEntry fg = SimulateVision(slot[static_cast<std::size_t>(pair.Foreground)], vision);
+    const PaletteEntry bg = SimulateVision(slot[static_cast<std::size_t>(pair.Background)], vision);
     results[k] = PairResult{pair, fg, bg, ContrastRatio(fg, bg)};
   }
   return results;

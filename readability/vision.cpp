@@ -36,11 +36,11 @@ const VisionName& NameOf(Vision vision) {
   return *std::find_if(Names.begin(), Names.end(), [&](const VisionName& n) { return n.Which == vision; });
 }
 
-ColorEntry Rgb(int r, int g, int b) {
-  return static_cast<ColorEntry>(r) | static_cast<ColorEntry>(g) << 8 | static_cast<ColorEntry>(b) << 16;
+PaletteEntry Rgb(int r, int g, int b) {
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
 }
 
-ColorEntry ThroughMatrix(ColorEntry colour, const Matrix& m) {
+PaletteEntry ThroughMatrix(PaletteEntry colour, const Matrix& m) {
   const std::array<double, 3> in{LinearFromByte(static_cast<int>(colour & 0xFF)),
                                  LinearFromByte(static_cast<int>((colour >> 8) & 0xFF)),
                                  LinearFromByte(static_cast<int>((colour >> 16) & 0xFF))};
@@ -62,7 +62,7 @@ std::optional<Vision> VisionFromKey(std::string_view key) {
   return std::nullopt;
 }
 
-ColorEntry SimulateVision(ColorEntry colour, Vision vision) {
+PaletteEntry SimulateVision(PaletteEntry colour, Vision vision) {
   switch (vision) {
     case Vision::Normal: return colour & 0xFFFFFFu;
     case Vision::Protanopia: return ThroughMatrix(colour, ProtanopiaMatrix);
@@ -80,10 +80,10 @@ RgbImage SimulateVision(const RgbImage& image, Vision vision) {
   RgbImage out = image;
   if (vision == Vision::Normal) return out;
   // A picture is mostly runs of one colour: a pixel like the one before costs nothing.
-  ColorEntry lastIn = 0, lastOut = SimulateVision(0, vision);
+  PaletteEntry lastIn = 0, lastOut = SimulateVision(0, vision);
   for (std::size_t at = 0; at + 3 <= out.Pixels.size(); at += 3) {
     std::uint8_t* p = out.Pixels.data() + at;
-    const ColorEntry in = Rgb(p[0], p[1], p[2]);
+    const PaletteEntry in = Rgb(p[0], p[1], p[2]);
     if (in != lastIn) {
       lastIn = in;
       lastOut = SimulateVision(in, vision);

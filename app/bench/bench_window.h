@@ -4,7 +4,7 @@
 // bare window holding one label.
 
 #include "app/bench/bench_dialogs.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "grid/swatch_grid.h"
 
 #include <QApplication>
@@ -51,12 +51,12 @@ class PlainCells final : public QWidget {
 struct OpenedWindow {
   QTemporaryDir Folder;
   YesDialogs Dialogs;
-  std::unique_ptr<TFormMain> Form;
+  std::unique_ptr<MainWindow> Form;
 
   OpenedWindow() {
-    Form = std::make_unique<TFormMain>(Dialogs, Folder.filePath(QStringLiteral("bench.ini")), QStringList{});
+    Form = std::make_unique<MainWindow>(Dialogs, Folder.filePath(QStringLiteral("bench.ini")), QStringList{});
     Form->show();
-    while (Form->RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+    while (Form->grid_->CornerPaintCount() == 0) QApplication::processEvents();
     QByteArray bytes(21256, '\0');
     std::mt19937 random(7);
     for (auto& b : bytes) b = static_cast<char>(random());
@@ -64,10 +64,10 @@ struct OpenedWindow {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
     file.close();
-    Form->OpenPalette(path);
+    Form->openPalette(path);
     QApplication::processEvents();
   }
-  bool Opened() const { return !Form->State().LastDllPath.empty(); }
+  bool Opened() const { return !Form->workspace().LastDllPath.empty(); }
 };
 
 // A label that notes its first paint.

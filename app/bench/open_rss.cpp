@@ -1,6 +1,6 @@
 // Memory of the real window.
 //   bench_open_rss idle            prints the idle window's VmHWM (kB)
-//   bench_open_rss open <file>     prints VmHWM before and after OpenPalette(file) (kB)
+//   bench_open_rss open <file>     prints VmHWM before and after openPalette(file) (kB)
 //   bench_open_rss settled form    prints VmRSS (kB) after the painted window idled for 1 s
 //   bench_open_rss settled bare    the same for a bare Qt window holding one label
 // Each mode runs in its own process, so no figure is inflated by an earlier one.
@@ -36,9 +36,9 @@ long SettledKiB(QApplication& app) {
 int Settled(QApplication& app, bool form, QTemporaryDir& folder) {
   swatchcraft::bench::YesDialogs dialogs;
   if (form) {
-    swatchcraft::TFormMain window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
+    swatchcraft::MainWindow window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
     window.show();
-    while (window.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+    while (window.grid_->CornerPaintCount() == 0) QApplication::processEvents();
     std::printf("settled_rss_kib %ld\n", SettledKiB(app));
     return 0;
   }
@@ -58,22 +58,22 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   if (std::strcmp(argv[1], "settled") == 0 && argc >= 3) return Settled(app, std::strcmp(argv[2], "form") == 0, folder);
   swatchcraft::bench::YesDialogs dialogs;
-  swatchcraft::TFormMain form(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
+  swatchcraft::MainWindow form(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
   form.show();
-  while (form.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+  while (form.grid_->CornerPaintCount() == 0) QApplication::processEvents();
   const long idle = PeakKiB();
   if (std::strcmp(argv[1], "idle") == 0) {
     std::printf("idle_hwm_kib %ld\n", idle);
     return 0;
   }
   if (std::strcmp(argv[1], "open") != 0 || argc < 3) return 2;
-  const int before = form.RxDrawGrid1->CornerPaintCount();
-  form.OpenPalette(QString::fromLocal8Bit(argv[2]));
+  const int before = form.grid_->CornerPaintCount();
+  form.openPalette(QString::fromLocal8Bit(argv[2]));
   QApplication::processEvents();
-  if (!dialogs.LastError.isEmpty() || form.RxDrawGrid1->CornerPaintCount() == before) {
+  if (!dialogs.LastError.isEmpty() || form.grid_->CornerPaintCount() == before) {
     std::fprintf(stderr, "the open failed: %s\n", qPrintable(dialogs.LastError));
     return 1;
   }
-  std::printf("before_hwm_kib %ld\nafter_hwm_kib %ld\nslots_shown %d\n", idle, PeakKiB(), form.State().ShownSlotCount);
+  std::printf("before_hwm_kib %ld\nafter_hwm_kib %ld\nslots_shown %d\n", idle, PeakKiB(), form.workspace().ShownSlotCount);
   return 0;
 }

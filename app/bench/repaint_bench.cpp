@@ -25,46 +25,46 @@ OpenedWindow& TheWindow() { return *window; }
 // A full repaint whose preview must be rebuilt: the active slot alternates between 1 and 2
 // (their key entries differ) before each repaint, without the slot buttons' own handler.
 void BM_GridRepaintAll(benchmark::State& state) {
-  TFormMain& form = *TheWindow().Form;
-  SwatchGrid& grid = *form.RxDrawGrid1;
+  MainWindow& form = *TheWindow().Form;
+  SwatchGrid& grid = *form.grid_;
   if (!TheWindow().Opened()) state.SkipWithError("the palette DLL did not open");
   const int paints = grid.CornerPaintCount();
-  const int rebuilds = form.PreviewRebuildCount();
+  const int rebuilds = form.previewRebuildCount();
   int slot = 0;
   for (auto _ : state) {
     slot ^= 1;
-    form.SpeedButtons[static_cast<std::size_t>(slot)]->setChecked(true);
+    form.slotButtons_[static_cast<std::size_t>(slot)]->setChecked(true);
     grid.RepaintAll();
   }
   if (grid.CornerPaintCount() - paints != static_cast<int>(state.iterations()))
     state.SkipWithError("RepaintAll did not paint synchronously once per call");
-  if (form.PreviewRebuildCount() - rebuilds != static_cast<int>(state.iterations()))
+  if (form.previewRebuildCount() - rebuilds != static_cast<int>(state.iterations()))
     state.SkipWithError("the preview was not rebuilt at every repaint");
 }
 
 // The same repaint when nothing the preview shows changed: it keeps its picture.
 void BM_GridRepaintUnchanged(benchmark::State& state) {
-  TFormMain& form = *TheWindow().Form;
-  const int rebuilds = form.PreviewRebuildCount();
-  for (auto _ : state) form.RxDrawGrid1->RepaintAll();
-  if (form.PreviewRebuildCount() != rebuilds) state.SkipWithError("an unchanged repaint rebuilt the preview");
+  MainWindow& form = *TheWindow().Form;
+  const int rebuilds = form.previewRebuildCount();
+  for (auto _ : state) form.grid_->RepaintAll();
+  if (form.previewRebuildCount() != rebuilds) state.SkipWithError("an unchanged repaint rebuilt the preview");
 }
 
 // The recolouring part of the preview rebuild alone, over the built-in picture.
 void BM_ChangeColour(benchmark::State& state) {
-  const TFormMain& form = *TheWindow().Form;
-  const RgbImage& source = form.BuiltInPicture();
+  const MainWindow& form = *TheWindow().Form;
+  const RgbImage& source = form.builtInPicture();
   if (source.Pixels.empty()) state.SkipWithError("no built-in picture");
   QImage recoloured;
   for (auto _ : state) {
-    form.ChangeColour(source, recoloured);
+    form.recolourPicture(source, recoloured);
     benchmark::DoNotOptimize(recoloured.constBits());
   }
 }
 
 void BM_PlainCellsRepaint(benchmark::State& state) {
   if (!plainCells) {
-    plainCells = std::make_unique<PlainCells>(TheWindow().Form->RxDrawGrid1->font());
+    plainCells = std::make_unique<PlainCells>(TheWindow().Form->grid_->font());
     plainCells->show();
     while (plainCells->Paints == 0) QApplication::processEvents();
   }

@@ -73,11 +73,11 @@ struct Samples {
 
 struct Bench {
   bench::OpenedWindow Window;
-  TFormMain& Form = *Window.Form;
-  SwatchGrid& Grid = *Form.RxDrawGrid1;
+  MainWindow& Form = *Window.Form;
+  SwatchGrid& Grid = *Form.grid_;
   bench::PlainCells Plain{Grid.font()};
   PaintCounter GridPaints{&Grid};
-  PaintCounter PreviewPaints{Form.Image1};
+  PaintCounter PreviewPaints{Form.preview_};
   Samples PlainTimes, RepaintTimes, DragTimes, CornerDragTimes, SlotTimes;
   // The repaints alternate slots 3 and 4, the switches slots 1 and 2: each always changes the slot.
   int RepaintSlot = 2;
@@ -99,13 +99,13 @@ struct Bench {
 
   [[gnu::noinline]] void FullRepaint() {
     RepaintSlot = RepaintSlot == 2 ? 3 : 2;
-    Form.SpeedButtons[static_cast<std::size_t>(RepaintSlot)]->setChecked(true);
+    Form.slotButtons_[static_cast<std::size_t>(RepaintSlot)]->setChecked(true);
     QApplication::processEvents();  // the buttons' own repaint is not part of it
-    const int rebuilds = Form.PreviewRebuildCount();
+    const int rebuilds = Form.previewRebuildCount();
     const auto t0 = Clock::now();
     Grid.RepaintAll();
     RepaintTimes.Values.push_back(Micros(Clock::now() - t0));
-    if (Form.PreviewRebuildCount() != rebuilds + 1) Fail("the repaint did not rebuild the preview");
+    if (Form.previewRebuildCount() != rebuilds + 1) Fail("the repaint did not rebuild the preview");
   }
 
   // One pass of drag steps over the whole path; the press and the release are not steps.
@@ -130,16 +130,16 @@ struct Bench {
   }
 
   [[gnu::noinline]] void SlotSwitch() {
-    QToolButton* button = Form.SpeedButtons[static_cast<std::size_t>(SwitchTo)];
+    QToolButton* button = Form.slotButtons_[static_cast<std::size_t>(SwitchTo)];
     const QPoint at = button->rect().center();
-    const int rebuilds = Form.PreviewRebuildCount();
+    const int rebuilds = Form.previewRebuildCount();
     const int shown = PreviewPaints.Paints;
     const auto t0 = Clock::now();
     SendMouse(button, QEvent::MouseButtonPress, at, Qt::LeftButton);
     SendMouse(button, QEvent::MouseButtonRelease, at, Qt::NoButton);
     while (PreviewPaints.Paints == shown) QApplication::processEvents();
     SlotTimes.Values.push_back(Micros(Clock::now() - t0));
-    if (Form.CurrPal() != SwitchTo + 1 || Form.PreviewRebuildCount() != rebuilds + 1) Fail("the slot switch did not show the slot");
+    if (Form.activeSlot() != SwitchTo + 1 || Form.previewRebuildCount() != rebuilds + 1) Fail("the slot switch did not show the slot");
     SwitchTo ^= 1;
   }
 };

@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   swatchcraft::bench::YesDialogs dialogs;
   if (form) {
-    swatchcraft::TFormMain window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
+    swatchcraft::MainWindow window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
     window.show();
     window.activateWindow();
-    while (window.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+    while (window.grid_->CornerPaintCount() == 0) QApplication::processEvents();
     Report(start, folder);
   } else {
     swatchcraft::bench::BareWindow bare;

@@ -9,7 +9,7 @@
 // would look free: the program runs itself again with that cache off and fast bins off.
 
 #include "app/dialogs.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "app/palette_step.h"
 #include "grid/swatch_grid.h"
 #include "palette_files/dll_layout.h"
@@ -99,74 +99,74 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir folder;
   BenchDialogs dialogs;
-  TFormMain form(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
+  MainWindow form(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
   form.show();
-  while (form.RxDrawGrid1->CornerPaintCount() == 0) QApplication::processEvents();
+  while (form.grid_->CornerPaintCount() == 0) QApplication::processEvents();
 
   const QString pals[] = {PalFile(folder, 1), PalFile(folder, 2)};
   const QString knownDlls[] = {DllFile(folder, 4, 1), DllFile(folder, 4, 2)};
   const QString nineDlls[] = {DllFile(folder, 9, 1), DllFile(folder, 9, 2)};
   auto pickColour = [&](std::uint32_t colour) {
     dialogs.Colour = colour;
-    form.SpeedButtonColClick();
+    form.chooseColour();
   };
   // Slots 2 and 3 hold the runs that paste copies into slot 1 in turn.
   auto copyWholeSlot = [&](int slot) {
-    form.N11Click(slot);
-    form.Selectall1Click();
-    form.ToolButton3Click();
-    form.N11Click(1);
+    form.showSlot(slot);
+    form.selectAll();
+    form.copyColours();
+    form.showSlot(1);
   };
 
   const Kind kinds[] = {
       {"Change colour (1 entry)", [](int) {}, [&](int round) { pickColour(0x010101u * static_cast<std::uint32_t>(round % 200 + 1)); }},
-      {"Gradient over a whole slot", [&](int round) { form.Selectall1Click(); pickColour(0x000001u * static_cast<std::uint32_t>(round % 250 + 1)); },
-       [&](int) { form.ToolButton16Click(); }, 1},
-      {"Paste of a whole slot", [&](int round) { copyWholeSlot(2 + round % 2); }, [&](int) { form.ToolButton4Click(); }},
-      {"Open palette file (whole slot)", [](int) {}, [&](int round) { form.OpenPalette(pals[round % 2]); }},
-      {"Open palette DLL, 4 slots", [](int) {}, [&](int round) { form.OpenPalette(knownDlls[round % 2]); }},
-      {"Open palette DLL, 9 slots", [](int) {}, [&](int round) { form.OpenPalette(nineDlls[round % 2]); }},
+      {"Gradient over a whole slot", [&](int round) { form.selectAll(); pickColour(0x000001u * static_cast<std::uint32_t>(round % 250 + 1)); },
+       [&](int) { form.gradientFill(); }, 1},
+      {"Paste of a whole slot", [&](int round) { copyWholeSlot(2 + round % 2); }, [&](int) { form.pasteColours(); }},
+      {"Open palette file (whole slot)", [](int) {}, [&](int round) { form.openPalette(pals[round % 2]); }},
+      {"Open palette DLL, 4 slots", [](int) {}, [&](int round) { form.openPalette(knownDlls[round % 2]); }},
+      {"Open palette DLL, 9 slots", [](int) {}, [&](int round) { form.openPalette(nineDlls[round % 2]); }},
   };
 
-  form.N11Click(2);
-  form.OpenPalette(pals[0]);
-  form.N11Click(3);
-  form.OpenPalette(pals[1]);
-  form.N11Click(1);
+  form.showSlot(2);
+  form.openPalette(pals[0]);
+  form.showSlot(3);
+  form.openPalette(pals[1]);
+  form.showSlot(1);
 
   constexpr int Rounds = 400;  // two steps a round at most: the stack never reaches its limit
   std::printf("%-34s %12s %12s %14s %16s\n", "step", "grown/step", "freed/step", "entries kept", "entry bytes/step");
   double colourFreed = 0;
   for (const Kind& kind : kinds) {
-    form.UndoStack->clear();
+    form.undoStack_->clear();
     for (int warm = 0; warm < 4; ++warm) {  // caches and first-time allocations settle
       kind.Prepare(warm);
       kind.Command(warm);
     }
-    form.UndoStack->clear();
+    form.undoStack_->clear();
     std::size_t grown = 0;
     std::size_t entries = 0;
     int steps = 0;
     for (int round = 0; round < Rounds; ++round) {
       kind.Prepare(round);
       QApplication::processEvents();
-      const int before = form.UndoStack->count();
+      const int before = form.undoStack_->count();
       const std::size_t heap = HeapInUse();
       kind.Command(round);
       QApplication::processEvents();  // as the program's event loop would, before the next command
       grown += HeapInUse() - heap;
-      if (form.UndoStack->count() != before + 1) {
+      if (form.undoStack_->count() != before + 1) {
         std::fprintf(stderr, "%s: round %d pushed no step\n", kind.Name, round);
         return 1;
       }
-      const auto* step = static_cast<const PaletteStep*>(form.UndoStack->command(form.UndoStack->count() - 1));
+      const auto* step = static_cast<const PaletteStep*>(form.undoStack_->command(form.undoStack_->count() - 1));
       for (const SlotRun& run : step->Change().Runs) entries += run.Before.size() + run.After.size();
       for (const SlotRun& run : step->Change().SavedRuns) entries += run.Before.size() + run.After.size();
       ++steps;
     }
     // Deleting the steps gives back what they held: the same figure seen from the other side.
     const std::size_t full = HeapInUse();
-    form.UndoStack->clear();
+    form.undoStack_->clear();
     QApplication::processEvents();
     // A round of the gradient also holds its preparing colour step: that step's own figure,
     // from the first row, is taken off.

@@ -85,7 +85,7 @@ void PutSection(Bytes& out, const Palette& palette, const PaletteNames* names) {
   PutU16Be(out, names ? 2 : 1);
   PutU16Be(out, PaletteSize);
   for (int i = 0; i < PaletteSize; ++i) {
-    const ColorEntry e = palette[static_cast<std::size_t>(i)];
+    const PaletteEntry e = palette[static_cast<std::size_t>(i)];
     PutU16Be(out, Rgb);
     for (int k = 0; k < 3; ++k) PutU16Be(out, ((e >> (8 * k)) & 0xFFu) * 257u);
     PutU16Be(out, 0);

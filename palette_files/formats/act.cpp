@@ -29,7 +29,7 @@ FormatRead ReadColorTable(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> ColorTableBytes(const Palette& palette) {
   std::vector<std::uint8_t> out;
   out.reserve(TableWithCountBytes);
-  for (const ColorEntry e : palette) {
+  for (const PaletteEntry e : palette) {
     out.push_back(static_cast<std::uint8_t>(e));
     out.push_back(static_cast<std::uint8_t>(e >> 8));
     out.push_back(static_cast<std::uint8_t>(e >> 16));

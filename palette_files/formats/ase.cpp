@@ -105,7 +105,7 @@ std::vector<std::uint8_t> SwatchExchangeBytes(const Palette& palette, const Pale
   PutU32Be(out, PaletteSize + 2);
   PutBlock(out, GroupStartBlock, [&](auto& b) { PutName(b, OneLine(std::string(title))); });
   for (int i = 0; i < PaletteSize; ++i) {
-    const ColorEntry e = palette[static_cast<std::size_t>(i)];
+    const PaletteEntry e = palette[static_cast<std::size_t>(i)];
     PutBlock(out, ColourBlock, [&](auto& b) {
       PutName(b, EntryName(names, i));
       PutTag(b, "RGB ");

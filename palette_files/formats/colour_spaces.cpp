@@ -28,14 +28,14 @@ double LabInverse(double t) {
 
 }  // namespace
 
-ColorEntry RgbFromUnit(double red, double green, double blue) { return RgbEntry(Byte(red), Byte(green), Byte(blue)); }
+PaletteEntry RgbFromUnit(double red, double green, double blue) { return RgbEntry(Byte(red), Byte(green), Byte(blue)); }
 
-ColorEntry RgbFromCmyk(double cyan, double magenta, double yellow, double black) {
+PaletteEntry RgbFromCmyk(double cyan, double magenta, double yellow, double black) {
   const double white = 1 - Unit(black);
   return RgbFromUnit((1 - Unit(cyan)) * white, (1 - Unit(magenta)) * white, (1 - Unit(yellow)) * white);
 }
 
-ColorEntry RgbFromLab(double lightness, double a, double b) {
+PaletteEntry RgbFromLab(double lightness, double a, double b) {
   if (std::isnan(lightness)) lightness = 0;
   if (std::isnan(a)) a = 0;
   if (std::isnan(b)) b = 0;
@@ -51,7 +51,7 @@ ColorEntry RgbFromLab(double lightness, double a, double b) {
   return RgbFromUnit(SrgbEncoded(r), SrgbEncoded(g), SrgbEncoded(bl));
 }
 
-ColorEntry RgbFromHsb(double hueDegrees, double saturation, double brightness) {
+PaletteEntry RgbFromHsb(double hueDegrees, double saturation, double brightness) {
   if (!std::isfinite(hueDegrees)) hueDegrees = 0;
   const double s = Unit(saturation), v = Unit(brightness);
   double h = std::fmod(hueDegrees, 360.0);
@@ -70,6 +70,6 @@ ColorEntry RgbFromHsb(double hueDegrees, double saturation, double brightness) {
   }
 }
 
-ColorEntry RgbFromGray(double lightness) { return RgbFromUnit(lightness, lightness, lightness); }
+PaletteEntry RgbFromGray(double lightness) { return RgbFromUnit(lightness, lightness, lightness); }
 
 }  // namespace swatchcraft

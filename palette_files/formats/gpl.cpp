@@ -73,7 +73,7 @@ FormatRead ReadGimpPalette(std::span<const std::uint8_t> bytes) {
 std::string GimpPaletteText(const Palette& palette, const PaletteNames& names, std::string_view title) {
   std::string text = std::string(GimpHeader) + "\nName: " + OneLine(std::string(title)) + "\nColumns: 16\n";
   for (int i = 0; i < PaletteSize; ++i) {
-    const ColorEntry e = palette[static_cast<std::size_t>(i)];
+    const PaletteEntry e = palette[static_cast<std::size_t>(i)];
     char numbers[16];
     std::snprintf(numbers, sizeof numbers, "%3u %3u %3u\t", e & 0xFFu, (e >> 8) & 0xFFu, (e >> 16) & 0xFFu);
     text += numbers + EntryName(names, i) + "\n";

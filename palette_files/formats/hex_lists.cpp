@@ -15,7 +15,7 @@ using namespace formats;
 bool IsComment(std::string_view line) { return !line.empty() && line.front() == ';'; }
 
 // AARRGGBB; the alpha pair is not a colour.
-std::optional<ColorEntry> PaintNetColour(std::string_view line) {
+std::optional<PaletteEntry> PaintNetColour(std::string_view line) {
   if (line.size() != 8) return std::nullopt;
   const std::int64_t v = HexValue(line);
   if (v < 0) return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<ColorEntry> PaintNetColour(std::string_view line) {
 }
 
 // RRGGBB, RRGGBBAA or RGB, each with or without "#".
-std::optional<ColorEntry> HexColour(std::string_view line) {
+std::optional<PaletteEntry> HexColour(std::string_view line) {
   if (!line.empty() && line.front() == '#') line.remove_prefix(1);
   const std::int64_t v = HexValue(line);
   if (v < 0) return std::nullopt;
@@ -54,7 +54,7 @@ FormatRead ReadLines(std::span<const std::uint8_t> bytes, bool comments, Colour 
 
 std::string HexLines(const Palette& palette, const char* format, const char* lineEnd) {
   std::string text;
-  for (const ColorEntry e : palette) {
+  for (const PaletteEntry e : palette) {
     char line[16];
     std::snprintf(line, sizeof line, format, e & 0xFFu, (e >> 8) & 0xFFu, (e >> 16) & 0xFFu);
     text += line;

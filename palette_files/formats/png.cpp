@@ -114,7 +114,7 @@ class ColourGatherer {
     if (hasKey_ && raw[0] == key_[0] && (type == 0 || (raw[1] == key_[1] && raw[2] == key_[2]))) return;
     if ((type == 4 && raw[1] == 0) || (type == 6 && raw[3] == 0)) return;
     const bool grey = type == 0 || type == 4;
-    const ColorEntry rgb = grey ? RgbEntry(Byte(raw[0]), Byte(raw[0]), Byte(raw[0]))
+    const PaletteEntry rgb = grey ? RgbEntry(Byte(raw[0]), Byte(raw[0]), Byte(raw[0]))
                                 : RgbEntry(Byte(raw[0]), Byte(raw[1]), Byte(raw[2]));
     if (colours_.Total > 0 && rgb == last_) return;  // strips scaled up repeat each colour in runs
     last_ = rgb;
@@ -124,8 +124,8 @@ class ColourGatherer {
   PngHeader header_;
   bool hasKey_ = false;
   std::uint32_t key_[3] = {};
-  ColorEntry last_ = 0;
-  std::unordered_set<ColorEntry> seen_;
+  PaletteEntry last_ = 0;
+  std::unordered_set<PaletteEntry> seen_;
   FileColours colours_;
 };
 
@@ -222,7 +222,7 @@ std::vector<std::uint8_t> PngStripBytes(const Palette& palette) {
   PutPngChunk(out, "IHDR", header);
 
   std::vector<std::uint8_t> table;
-  for (const ColorEntry e : palette)
+  for (const PaletteEntry e : palette)
     table.insert(table.end(), {static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(e >> 8), static_cast<std::uint8_t>(e >> 16)});
   PutPngChunk(out, "PLTE", table);
 

@@ -59,7 +59,7 @@ std::vector<std::uint8_t> RiffPaletteBytes(const Palette& palette) {
   PutU32Le(out, dataSize);
   PutU16Le(out, RiffPaletteVersion);
   PutU16Le(out, PaletteSize);
-  for (const ColorEntry e : palette) {
+  for (const PaletteEntry e : palette) {
     out.push_back(static_cast<std::uint8_t>(e));
     out.push_back(static_cast<std::uint8_t>(e >> 8));
     out.push_back(static_cast<std::uint8_t>(e >> 16));

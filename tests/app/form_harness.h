@@ -1,9 +1,9 @@
 #pragma once
-// A TFormMain on real widgets, offscreen, with its dialogs answered from a script and its files
+// A MainWindow on real widgets, offscreen, with its dialogs answered from a script and its files
 // in a temporary folder.
 
 #include "app/dialogs.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "grid/swatch_grid.h"
 
 #include <QDir>
@@ -81,7 +81,7 @@ class ScriptedDialogs final : public Dialogs {
 struct Harness {
   QTemporaryDir Folder;
   ScriptedDialogs Dialogs;
-  std::unique_ptr<TFormMain> Form;
+  std::unique_ptr<MainWindow> Form;
 
   // What the program keeps in the user's configuration folder (the folders the dialogs start
   // in) goes into a temporary folder of this harness, never the home of whoever runs the tests.
@@ -91,9 +91,9 @@ struct Harness {
   QString Path(const QString& name) const { return Folder.filePath(name); }
 
   // Starts a window as the program does: created, shown, activated.
-  TFormMain& Start(QStringList arguments = {}, QString settingsPath = {}) {
+  MainWindow& Start(QStringList arguments = {}, QString settingsPath = {}) {
     if (settingsPath.isEmpty()) settingsPath = Path(QStringLiteral("swatchcraft.ini"));
-    Form = std::make_unique<TFormMain>(Dialogs, settingsPath, arguments);
+    Form = std::make_unique<MainWindow>(Dialogs, settingsPath, arguments);
     Form->show();
     Form->activateWindow();
     if (!QTest::qWaitForWindowActive(Form.get())) qWarning("window did not become active");
@@ -101,8 +101,8 @@ struct Harness {
     return *Form;
   }
 
-  SwatchGrid& Grid() const { return *Form->RxDrawGrid1; }
-  const Palette& Slot(int n) const { return Form->State().Palettes[static_cast<std::size_t>(n - 1)]; }
+  SwatchGrid& Grid() const { return *Form->grid_; }
+  const Palette& Slot(int n) const { return Form->workspace().Palettes[static_cast<std::size_t>(n - 1)]; }
 
   static void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

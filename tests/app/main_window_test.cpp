@@ -46,33 +46,33 @@ class MainWindowTest : public QObject {
 void MainWindowTest::designedLayout_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("expected");
-  QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 36, 498);
-  QTest::newRow("Panel2") << "Panel2" << QRect(36, 0, 611, 498);
-  QTest::newRow("Panel3") << "Panel3" << QRect(0, 0, 423, 498);
-  QTest::newRow("RxDrawGrid1") << "RxDrawGrid1" << QRect(9, 18, 403, 403);
-  QTest::newRow("Panel5") << "Panel5" << QRect(1, 423, 421, 74);
-  QTest::newRow("ToolBar5") << "ToolBar5" << QRect(1, 1, 419, 25);
-  QTest::newRow("ToolButton16") << "ToolButton16" << QRect(0, 0, 23, 22);
-  QTest::newRow("ToolButton3") << "ToolButton3" << QRect(23, 0, 23, 22);
-  QTest::newRow("ToolButton4") << "ToolButton4" << QRect(46, 0, 23, 22);
-  QTest::newRow("ToolButton6 (Undo)") << "ToolButton6" << QRect(69, 0, 23, 22);
-  QTest::newRow("ToolButton7 (Redo)") << "ToolButton7" << QRect(92, 0, 23, 22);
-  QTest::newRow("Image1") << "Image1" << QRect(429, 78, 176, 220);
-  QTest::newRow("ImageOrig") << "ImageOrig" << QRect(430, 294, 176, 220);
-  QTest::newRow("Panel4") << "Panel4" << QRect(433, 8, 169, 41);
-  QTest::newRow("PanelColor") << "PanelColor" << QRect(3, 3, 126, 34);
-  QTest::newRow("SpeedButtonCol") << "SpeedButtonCol" << QRect(133, 4, 33, 33);
-  QTest::newRow("Edit1") << "Edit1" << QRect(433, 52, 169, 21);
+  QTest::newRow("toolColumn") << "toolColumn" << QRect(0, 0, 36, 498);
+  QTest::newRow("workArea") << "workArea" << QRect(36, 0, 611, 498);
+  QTest::newRow("gridFrame") << "gridFrame" << QRect(0, 0, 423, 498);
+  QTest::newRow("grid") << "grid" << QRect(9, 18, 403, 403);
+  QTest::newRow("slotPanel") << "slotPanel" << QRect(1, 423, 421, 74);
+  QTest::newRow("editToolBar") << "editToolBar" << QRect(1, 1, 419, 25);
+  QTest::newRow("gradientButton") << "gradientButton" << QRect(0, 0, 23, 22);
+  QTest::newRow("copyButton") << "copyButton" << QRect(23, 0, 23, 22);
+  QTest::newRow("pasteButton") << "pasteButton" << QRect(46, 0, 23, 22);
+  QTest::newRow("undoButton_ (Undo)") << "undoButton" << QRect(69, 0, 23, 22);
+  QTest::newRow("redoButton_ (Redo)") << "redoButton" << QRect(92, 0, 23, 22);
+  QTest::newRow("preview") << "preview" << QRect(429, 78, 176, 220);
+  QTest::newRow("originalPicture") << "originalPicture" << QRect(430, 294, 176, 220);
+  QTest::newRow("colourFrame") << "colourFrame" << QRect(433, 8, 169, 41);
+  QTest::newRow("colourPanel") << "colourPanel" << QRect(3, 3, 126, 34);
+  QTest::newRow("colourButton") << "colourButton" << QRect(133, 4, 33, 33);
+  QTest::newRow("commentEdit") << "commentEdit" << QRect(433, 52, 169, 21);
   for (int n = 1; n <= 9; ++n)
-    QTest::newRow(qPrintable(QStringLiteral("SpeedButton%1").arg(n)))
-        << QStringLiteral("SpeedButton%1").arg(n) << QRect(19 + 40 * (n - 1), 34, 33, 33);
+    QTest::newRow(qPrintable(QStringLiteral("slotButton%1").arg(n)))
+        << QStringLiteral("slotButton%1").arg(n) << QRect(19 + 40 * (n - 1), 34, 33, 33);
 }
 
 void MainWindowTest::designedLayout() {
   QFETCH(QString, name);
   QFETCH(QRect, expected);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QCOMPARE(form.centralWidget()->size() + QSize(0, form.statusBar()->height()), QSize(647, 517));
   auto* widget = form.findChild<QWidget*>(name);
   QVERIFY2(widget, qPrintable(name));
@@ -81,13 +81,13 @@ void MainWindowTest::designedLayout() {
 
 void MainWindowTest::aLongPathKeepsTheWindowsSize() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QSize designed = form.size();
   QDir().mkpath(h.Path(QString(150, QLatin1Char('d'))));
   const QString dll = h.Path(QString(150, QLatin1Char('d')) + QStringLiteral("/theme.dll"));
   Harness::WriteFile(dll, QByteArray(21256, '\0'));
-  form.OpenPalette(dll);
-  QCOMPARE(form.StatusText->text(), dll);
+  form.openPalette(dll);
+  QCOMPARE(form.statusPath_->text(), dll);
   QCoreApplication::processEvents();
   QCOMPARE(form.size(), designed);
   QVERIFY(form.minimumSizeHint().width() <= designed.width());
@@ -95,130 +95,130 @@ void MainWindowTest::aLongPathKeepsTheWindowsSize() {
 
 void MainWindowTest::startsEmptyWithTheGridFocused() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QCOMPARE(form.windowTitle(), QStringLiteral("Swatchcraft"));
-  QCOMPARE(form.CurrPal(), 1);
-  for (auto* b : form.SpeedButtons) QVERIFY(b->isVisible());
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
-  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), QColor(Qt::black));
+  QCOMPARE(form.activeSlot(), 1);
+  for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(Qt::black));
   QVERIFY(h.Grid().hasFocus());
-  QCOMPARE(form.StatusText->text(), QString());
+  QCOMPARE(form.statusPath_->text(), QString());
   const QImage grid = h.GridImage();
   for (int i = 0; i < 256; ++i) QCOMPARE(grid.pixelColor(SwatchGrid::CellRect(i % 16, i / 16).topLeft() + QPoint(1, 20)), QColor(Qt::black));
 }
 
 void MainWindowTest::onlyPanel2FollowsTheWindow() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   form.resize(800, 600);
-  QTRY_COMPARE(form.Panel2->size(), QSize(800 - 36, 600 - 19));
-  QCOMPARE(form.Panel3->width(), 423);
-  QCOMPARE(form.RxDrawGrid1->geometry(), QRect(9, 18, 403, 403));
-  QCOMPARE(form.Edit1->geometry(), QRect(433, 52, 169, 21));
-  QCOMPARE(form.Panel5->geometry(), QRect(1, 600 - 19 - 1 - 74, 421, 74));
+  QTRY_COMPARE(form.workArea_->size(), QSize(800 - 36, 600 - 19));
+  QCOMPARE(form.gridFrame_->width(), 423);
+  QCOMPARE(form.grid_->geometry(), QRect(9, 18, 403, 403));
+  QCOMPARE(form.commentEdit_->geometry(), QRect(433, 52, 169, 21));
+  QCOMPARE(form.slotPanel_->geometry(), QRect(1, 600 - 19 - 1 - 74, 421, 74));
 }
 
 void MainWindowTest::neverSmallerThanTheDesignedSize() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QCOMPARE(form.minimumSize(), QSize(647, 517));
   form.resize(300, 200);
   QCoreApplication::processEvents();
   QCOMPARE(form.size(), QSize(647, 517));
   // The slot buttons and the small tool bar stay below the grid.
-  QVERIFY(form.Panel5->geometry().top() > form.RxDrawGrid1->geometry().bottom());
-  QCOMPARE(form.Panel2->size(), QSize(611, 498));
+  QVERIFY(form.slotPanel_->geometry().top() > form.grid_->geometry().bottom());
+  QCOMPARE(form.workArea_->size(), QSize(611, 498));
 }
 
 void MainWindowTest::slotButtonsSwitchAndRepaint() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const int before = h.Grid().CornerPaintCount();
-  QTest::mouseClick(form.SpeedButtons[2], Qt::LeftButton);
-  QCOMPARE(form.CurrPal(), 3);
+  QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
+  QCOMPARE(form.activeSlot(), 3);
   QVERIFY(h.Grid().CornerPaintCount() > before);
   // Pressing the button that is down keeps it down and still repaints.
   const int again = h.Grid().CornerPaintCount();
-  QTest::mouseClick(form.SpeedButtons[2], Qt::LeftButton);
-  QCOMPARE(form.CurrPal(), 3);
+  QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
+  QCOMPARE(form.activeSlot(), 3);
   QVERIFY(h.Grid().CornerPaintCount() > again);
   for (int n = 1; n <= 9; ++n) {
     QTest::keyClick(&h.Grid(), static_cast<Qt::Key>(Qt::Key_F1 + n - 1), Qt::ControlModifier);
-    QCOMPARE(form.CurrPal(), n);
+    QCOMPARE(form.activeSlot(), n);
     int down = 0;
-    for (auto* b : form.SpeedButtons) down += b->isChecked();
+    for (auto* b : form.slotButtons_) down += b->isChecked();
     QCOMPARE(down, 1);
   }
 }
 
 void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QTest::keyClick(&h.Grid(), Qt::Key_F7, Qt::ControlModifier);
-  form.SetButtons(4);
-  QCOMPARE(form.State().ShownSlotCount, 4);
-  QCOMPARE(form.CurrPal(), 7);  // its hidden button stays down
+  form.showSlotButtons(4);
+  QCOMPARE(form.workspace().ShownSlotCount, 4);
+  QCOMPARE(form.activeSlot(), 7);  // its hidden button stays down
   const int before = h.Grid().CornerPaintCount();
   for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) QTest::keyClick(&h.Grid(), k, Qt::ControlModifier);
-  QCOMPARE(form.CurrPal(), 7);
+  QCOMPARE(form.activeSlot(), 7);
   QCOMPARE(h.Grid().CornerPaintCount(), before);
   const int lefts[] = {138, 174, 210, 246};
   for (int n = 1; n <= 9; ++n) {
-    QCOMPARE(form.SpeedButtons[n - 1]->isVisible(), n <= 4);
-    if (n <= 4) QCOMPARE(form.SpeedButtons[n - 1]->x(), lefts[n - 1]);
+    QCOMPARE(form.slotButtons_[n - 1]->isVisible(), n <= 4);
+    if (n <= 4) QCOMPARE(form.slotButtons_[n - 1]->x(), lefts[n - 1]);
   }
-  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
-  QCOMPARE(form.CurrPal(), 2);
+  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QCOMPARE(form.activeSlot(), 2);
 }
 
 void MainWindowTest::colourPanelFollowsTheActiveSlot() {
   Harness h;
-  TFormMain& form = h.Start();
-  form.OpenPalette(h.PalFile(QStringLiteral("one.pal"), {0x0000FF, 0x00FF00}));  // slot 1
+  MainWindow& form = h.Start();
+  form.openPalette(h.PalFile(QStringLiteral("one.pal"), {0x0000FF, 0x00FF00}));  // slot 1
   h.Grid().setFocus();
   h.ClickCell(1, 0);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("00FF00"));
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("00FF00"));
   // The switch shows the same cell in slot 2 at once, not slot 1's colour.
-  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
-  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), QColor(Qt::black));
+  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(Qt::black));
   QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
-  QCOMPARE(form.CurrPal(), 1);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("00FF00"));
-  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), QColor(0, 255, 0));
+  QCOMPARE(form.activeSlot(), 1);
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("00FF00"));
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
 void MainWindowTest::shortcutsFollowTheFocus() {
   Harness h;
-  TFormMain& form = h.Start();
-  form.Edit1->setFocus();
-  form.Edit1->setText(QStringLiteral("warm"));
-  form.Edit1->selectAll();
-  QTest::keyClick(form.Edit1, Qt::Key_C, Qt::ControlModifier);
-  QVERIFY(form.State().CopyBuffer.empty());  // the box copied its text, not the swatches
+  MainWindow& form = h.Start();
+  form.commentEdit_->setFocus();
+  form.commentEdit_->setText(QStringLiteral("warm"));
+  form.commentEdit_->selectAll();
+  QTest::keyClick(form.commentEdit_, Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(form.workspace().CopyBuffer.empty());  // the box copied its text, not the swatches
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("warm"));
   const int before = h.Grid().CornerPaintCount();
-  QTest::keyClick(form.Edit1, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(form.commentEdit_, Qt::Key_G, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), before);  // no gradient from the comment box
-  QTest::keyClick(form.Edit1, Qt::Key_A, Qt::ControlModifier);
-  QCOMPARE(form.State().Sel, (Selection{0, 0, 15, 15}));  // "Select all" wins over the box's own
-  QTest::keyClick(form.Edit1, Qt::Key_F3, Qt::ControlModifier);
-  QCOMPARE(form.CurrPal(), 3);
+  QTest::keyClick(form.commentEdit_, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(form.workspace().Sel, (Selection{0, 0, 15, 15}));  // "Select all" wins over the box's own
+  QTest::keyClick(form.commentEdit_, Qt::Key_F3, Qt::ControlModifier);
+  QCOMPARE(form.activeSlot(), 3);
 
   h.ClickCell(0, 0);
   QVERIFY(h.Grid().hasFocus());
   QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(form.State().CopyBuffer.size(), std::size_t{1});
+  QCOMPARE(form.workspace().CopyBuffer.size(), std::size_t{1});
   QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Swatchcraft data:")));
 }
 
 void MainWindowTest::onlyGridAndCommentBoxTakeTheFocus() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QVERIFY(h.Grid().hasFocus());
   QTest::keyClick(&h.Grid(), Qt::Key_Tab);
-  QVERIFY(form.Edit1->hasFocus());
-  QTest::keyClick(form.Edit1, Qt::Key_Tab);
+  QVERIFY(form.commentEdit_->hasFocus());
+  QTest::keyClick(form.commentEdit_, Qt::Key_Tab);
   QVERIFY(h.Grid().hasFocus());
   int takers = 0;
   for (QWidget* w : form.findChildren<QWidget*>())
@@ -228,9 +228,9 @@ void MainWindowTest::onlyGridAndCommentBoxTakeTheFocus() {
 
 void MainWindowTest::paintsColoursLabelsAndSelection() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   // Entry 1 white, entry 2 grey 128, entry 3 pure red.
-  form.OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0xFFFFFF, 0x808080, 0x0000FF}));
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0xFFFFFF, 0x808080, 0x0000FF}));
   h.Grid().setFocus();
   const QImage grid = h.GridImage();
   auto countIn = [&](int col, QColor colour) {
@@ -255,14 +255,14 @@ void MainWindowTest::paintsColoursLabelsAndSelection() {
 
 void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
   Harness h;
-  TFormMain& form = h.Start();
-  form.OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0x112233, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x445566}));
+  MainWindow& form = h.Start();
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0x112233, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x445566}));
   h.Grid().setFocus();
   QTest::keyClick(&h.Grid(), Qt::Key_Right);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("332211"));
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("332211"));
   QTest::keyClick(&h.Grid(), Qt::Key_Down);
   QCOMPARE(h.Grid().Row(), 1);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("665544"));
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("665544"));
   QTest::keyClick(&h.Grid(), Qt::Key_End);
   QCOMPARE(h.Grid().Col(), 15);
   QTest::keyClick(&h.Grid(), Qt::Key_PageDown);
@@ -271,22 +271,22 @@ void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
   QTest::keyClick(&h.Grid(), Qt::Key_PageUp);
   QCOMPARE(h.Grid().Row(), 0);
   QCOMPARE(h.Grid().Col(), 0);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
 }
 
 void MainWindowTest::hintsOnTheRightButtons() {
   Harness h;
-  TFormMain& form = h.Start();
-  QCOMPARE(form.ToolButton1->toolTip(), QStringLiteral("Open file"));
-  QCOMPARE(form.ToolButton2->toolTip(), QStringLiteral("Patch palette dll"));
-  QCOMPARE(form.ToolButton5->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
-  QCOMPARE(form.ToolButton16->toolTip(), QStringLiteral("Gradient for colors"));
-  QVERIFY(form.ToolButton3->toolTip().isEmpty());
-  QVERIFY(form.ToolButton4->toolTip().isEmpty());
-  QCOMPARE(form.ToolButton2->geometry().top() - form.ToolButton1->geometry().top(), 33);
-  QCOMPARE(form.ToolButton3->x() - form.ToolButton16->x(), 23);
+  MainWindow& form = h.Start();
+  QCOMPARE(form.openButton_->toolTip(), QStringLiteral("Open file"));
+  QCOMPARE(form.patchButton_->toolTip(), QStringLiteral("Patch palette dll"));
+  QCOMPARE(form.savePaletteFileButton_->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
+  QCOMPARE(form.gradientButton_->toolTip(), QStringLiteral("Gradient for colors"));
+  QVERIFY(form.copyButton_->toolTip().isEmpty());
+  QVERIFY(form.pasteButton_->toolTip().isEmpty());
+  QCOMPARE(form.patchButton_->geometry().top() - form.openButton_->geometry().top(), 33);
+  QCOMPARE(form.copyButton_->x() - form.gradientButton_->x(), 23);
   QStringList popup;
-  for (QAction* a : form.PopupMenu1->actions()) popup << a->text();
+  for (QAction* a : form.gridMenu_->actions()) popup << a->text();
   QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"),
                                QStringLiteral("Gradient in OKLab"), QStringLiteral("Copy"), QStringLiteral("Copy as text"),
                                QStringLiteral("Paste"), QStringLiteral("Paste colours from text"),

@@ -12,14 +12,14 @@
 namespace swatchcraft::clitest {
 namespace {
 
-constexpr ColorEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+constexpr PaletteEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
 
 // Slot 1: a dark theme whose seven screen entries differ from each other and from every other
 // entry, each with an extra byte that must not count. Slots 2-4: tagged palettes.
 Bytes DarkThemeDll() {
   Bytes bytes = FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4});
   Palette slot = TaggedPalette(1);
-  const std::pair<int, ColorEntry> keys[] = {{0xD6, Rgb(240, 240, 235)}, {0xFF, Rgb(20, 20, 30)},
+  const std::pair<int, PaletteEntry> keys[] = {{0xD6, Rgb(240, 240, 235)}, {0xFF, Rgb(20, 20, 30)},
                                              {0xF4, Rgb(66, 108, 148)},  {0xE5, Rgb(40, 40, 70)},
                                              {0xE9, Rgb(250, 200, 60)},  {0xEF, Rgb(120, 220, 120)},
                                              {0xED, Rgb(220, 30, 30)}};

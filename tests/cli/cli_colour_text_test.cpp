@@ -25,16 +25,16 @@ class CliColourTextTest : public CliFolderTest {
     for (int n = 0; n < PaletteSize; ++n) palette[n] = EntryAt(bytes, slot, n);
     return palette;
   }
-  static ColorEntry EntryAt(const Bytes& bytes, int slot, int n) {
+  static PaletteEntry EntryAt(const Bytes& bytes, int slot, int n) {
     const auto at = static_cast<std::size_t>(FirstPaletteOffset + (slot - 1) * PaletteStride + n * 4);
-    return static_cast<ColorEntry>(bytes[at]) | static_cast<ColorEntry>(bytes[at + 1]) << 8 |
-           static_cast<ColorEntry>(bytes[at + 2]) << 16 | static_cast<ColorEntry>(bytes[at + 3]) << 24;
+    return static_cast<PaletteEntry>(bytes[at]) | static_cast<PaletteEntry>(bytes[at + 1]) << 8 |
+           static_cast<PaletteEntry>(bytes[at + 2]) << 16 | static_cast<PaletteEntry>(bytes[at + 3]) << 24;
   }
 
   std::string known_;
 };
 
-std::string HexLine(ColorEntry entry) {
+std::string HexLine(PaletteEntry entry) {
   char line[16];
   std::snprintf(line, sizeof line, "#%02X%02X%02X\n", entry & 0xFF, (entry >> 8) & 0xFF, (entry >> 16) & 0xFF);
   return line;
@@ -42,7 +42,7 @@ std::string HexLine(ColorEntry entry) {
 
 TEST_F(CliColourTextTest, DumpHexPrintsEachEntryAsALine) {
   std::string slot2;
-  for (ColorEntry entry : TaggedPalette(2)) slot2 += HexLine(entry);
+  for (PaletteEntry entry : TaggedPalette(2)) slot2 += HexLine(entry);
   const CliRun one = Run({"dump", known_, "--slot", "2", "--hex"});
   EXPECT_EQ(one.Status, 0) << one.Err;
   EXPECT_EQ(one.Out, slot2);
@@ -74,7 +74,7 @@ TEST_F(CliColourTextTest, ImportFromTextRows) {
     bool ViaStdin;
     bool DryRun;
     int Status;
-    std::vector<ColorEntry> Entries;  // slot 2 from entry 0 afterwards
+    std::vector<PaletteEntry> Entries;  // slot 2 from entry 0 afterwards
     const char* ErrPart;
   };
   const Palette tagged = TaggedPalette(2);

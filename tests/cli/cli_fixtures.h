@@ -33,8 +33,8 @@ using Bytes = std::vector<std::uint8_t>;
 inline Palette TaggedPalette(std::uint8_t tag, bool signature = true) {
   Palette palette{};
   for (int n = 0; n < PaletteSize; ++n)
-    palette[static_cast<std::size_t>(n)] = static_cast<ColorEntry>(tag) << 24 | static_cast<ColorEntry>(tag) << 16 |
-                                           static_cast<ColorEntry>(255 - n) << 8 | static_cast<ColorEntry>(n);
+    palette[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(tag) << 24 | static_cast<PaletteEntry>(tag) << 16 |
+                                           static_cast<PaletteEntry>(255 - n) << 8 | static_cast<PaletteEntry>(n);
   if (signature) {
     palette[0] = 0x00000000;
     palette[1] = 0x00CCFFFF;
@@ -44,7 +44,7 @@ inline Palette TaggedPalette(std::uint8_t tag, bool signature = true) {
 
 inline void PutPalette(Bytes& bytes, std::int64_t offset, const Palette& palette) {
   auto at = static_cast<std::size_t>(offset);
-  for (const ColorEntry entry : palette)
+  for (const PaletteEntry entry : palette)
     for (int b = 0; b < 4; ++b) bytes.at(at++) = static_cast<std::uint8_t>(entry >> (8 * b));
 }
 

@@ -16,8 +16,8 @@
 namespace swatchcraft::clitest {
 namespace {
 
-ColorEntry Entry(int r, int g, int b) {
-  return static_cast<ColorEntry>(r) | static_cast<ColorEntry>(g) << 8 | static_cast<ColorEntry>(b) << 16;
+PaletteEntry Entry(int r, int g, int b) {
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
 }
 
 class CliPictureTest : public CliFolderTest {
@@ -32,8 +32,8 @@ class CliPictureTest : public CliFolderTest {
     Palette palette{};
     for (int n = 0; n < PaletteSize; ++n) {
       const auto at = static_cast<std::size_t>(FirstPaletteOffset + (slot - 1) * PaletteStride + n * 4);
-      palette[n] = static_cast<ColorEntry>(bytes[at]) | static_cast<ColorEntry>(bytes[at + 1]) << 8 |
-                   static_cast<ColorEntry>(bytes[at + 2]) << 16 | static_cast<ColorEntry>(bytes[at + 3]) << 24;
+      palette[n] = static_cast<PaletteEntry>(bytes[at]) | static_cast<PaletteEntry>(bytes[at + 1]) << 8 |
+                   static_cast<PaletteEntry>(bytes[at + 2]) << 16 | static_cast<PaletteEntry>(bytes[at + 3]) << 24;
     }
     return palette;
   }
@@ -61,7 +61,7 @@ class CliPictureTest : public CliFolderTest {
 };
 
 // The four colours dark to light: black, the dark red, the grey, white.
-const std::vector<ColorEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128), Entry(255, 255, 255)};
+const std::vector<PaletteEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128), Entry(255, 255, 255)};
 
 TEST_F(CliPictureTest, ImportPutsThePicturesColoursFromTheEntryOn) {
   const std::string picture = FourColours();
@@ -119,7 +119,7 @@ TEST_F(CliPictureTest, DumpPrintsWhatImportWouldTake) {
   const Palette slot3 = SlotOf(3);
   for (int k = 0; k < 16; ++k) {
     char line[16];
-    const ColorEntry e = slot3[static_cast<std::size_t>(0x20 + k)];
+    const PaletteEntry e = slot3[static_cast<std::size_t>(0x20 + k)];
     std::snprintf(line, sizeof line, "#%02X%02X%02X\n", e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF);
     EXPECT_EQ(hex.Out.substr(static_cast<std::size_t>(k) * 8, 8), line) << k;
     EXPECT_EQ(e >> 24, 0u) << k;  // the extra byte of every entry written

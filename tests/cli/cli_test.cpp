@@ -41,7 +41,7 @@ std::string SlotJson(int slot, std::int64_t offset, bool signature, bool shown, 
   return out.str();
 }
 
-std::string DumpLine(int slot, int index, ColorEntry entry) {
+std::string DumpLine(int slot, int index, PaletteEntry entry) {
   char line[64];
   std::snprintf(line, sizeof line, "slot %d %02X %02X%02X%02X %02X", slot, index, entry & 0xFF, (entry >> 8) & 0xFF,
                 (entry >> 16) & 0xFF, entry >> 24);
@@ -49,7 +49,7 @@ std::string DumpLine(int slot, int index, ColorEntry entry) {
 }
 
 Palette WithoutExtraBytes(Palette palette) {
-  for (ColorEntry& entry : palette) entry &= 0xFFFFFF;
+  for (PaletteEntry& entry : palette) entry &= 0xFFFFFF;
   return palette;
 }
 

@@ -26,7 +26,7 @@ class FormatsCliTest : public CliFolderTest {
 };
 
 // Colours unlike every tagged palette's.
-ColorEntry RgbEntryOf(int i) {
+PaletteEntry RgbEntryOf(int i) {
   const auto n = static_cast<std::uint32_t>(i);
   return RgbEntry(n, (n * 3) & 0xFFu, 255 - n);
 }
@@ -73,7 +73,7 @@ TEST_F(FormatsCliTest, ImportReadsEveryFormatIntoTheSlot) {
     std::string lines;
     for (int n = 0; n < PaletteSize; ++n) {
       char line[64];
-      const ColorEntry e = expected[static_cast<std::size_t>(n)];
+      const PaletteEntry e = expected[static_cast<std::size_t>(n)];
       std::snprintf(line, sizeof line, "slot 2 %02X %02X%02X%02X %02X\n", n, e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF, e >> 24);
       lines += line;
     }

@@ -15,15 +15,15 @@ Selection Indices(int start, int end) { return {start / 16, start % 16, end / 16
 std::string Tagged(std::string_view rest) { return std::string(ClipboardTag) + std::string(rest); }
 
 // Distinct entries with varied extra bytes.
-Palette Pattern(ColorEntry seed) {
+Palette Pattern(PaletteEntry seed) {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[i] = seed * static_cast<ColorEntry>(i + 1) + 7u;
+  for (int i = 0; i < PaletteSize; ++i) palette[i] = seed * static_cast<PaletteEntry>(i + 1) + 7u;
   return palette;
 }
 
 // The record read by its definition: field n of the whole text, n = 2, 3, ..., until empty.
-std::vector<ColorEntry> ParseByDefinition(std::string_view text) {
-  std::vector<ColorEntry> out;
+std::vector<PaletteEntry> ParseByDefinition(std::string_view text) {
+  std::vector<PaletteEntry> out;
   if (DelimitedField(1, text, ":") != ClipboardTag) return out;
   for (int n = 2;; ++n) {
     const std::string_view field = DelimitedField(n, text, ":");
@@ -33,9 +33,9 @@ std::vector<ColorEntry> ParseByDefinition(std::string_view text) {
 }
 
 TEST(ClipboardRecordTest, WritesTagAndUnsignedDecimals) {
-  const std::vector<ColorEntry> redBlue = {0x000000FF, 0x00FF0000};
+  const std::vector<PaletteEntry> redBlue = {0x000000FF, 0x00FF0000};
   EXPECT_EQ(ClipboardRecord(redBlue), Tagged(":255:16711680"));
-  const std::vector<ColorEntry> extremes = {0, 0xFFFFFFFF, 0x80000000};
+  const std::vector<PaletteEntry> extremes = {0, 0xFFFFFFFF, 0x80000000};
   EXPECT_EQ(ClipboardRecord(extremes), Tagged(":0:4294967295:2147483648"));
 }
 
@@ -43,7 +43,7 @@ TEST(ClipboardRecordTest, ParsesFields) {
   struct Case {
     std::string name;
     std::string text;
-    std::vector<ColorEntry> expected;
+    std::vector<PaletteEntry> expected;
   };
   const Case cases[] = {
       {"two entries", Tagged(":255:16711680"), {0xFF, 0xFF0000}},
@@ -76,20 +76,20 @@ TEST(ClipboardRecordTest, ParsesFields) {
 }
 
 TEST(ClipboardRecordTest, EveryValueCopyWritesComesBack) {
-  std::vector<ColorEntry> entries = {0, 1, 9, 10, 255, 256, 0x00FFFFFF, 0x01000000, 0x7FFFFFFF,
+  std::vector<PaletteEntry> entries = {0, 1, 9, 10, 255, 256, 0x00FFFFFF, 0x01000000, 0x7FFFFFFF,
                                      0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
   // Values of every digit count.
-  for (ColorEntry v = 3; v < 0xFFFFFFFFu / 3; v = v * 3 + 1) entries.push_back(v);
+  for (PaletteEntry v = 3; v < 0xFFFFFFFFu / 3; v = v * 3 + 1) entries.push_back(v);
   EXPECT_EQ(ParseClipboardRecord(ClipboardRecord(entries)), entries);
   const Palette palette = Pattern(0x9E3779B1u);
-  const std::vector<ColorEntry> all = CopySelection(palette, Indices(0x00, 0xFF));
+  const std::vector<PaletteEntry> all = CopySelection(palette, Indices(0x00, 0xFF));
   EXPECT_EQ(ParseClipboardRecord(ClipboardRecord(all)), all);
 }
 
 TEST(ClipboardRecordTest, KeepsOnlyTheEntriesAPasteCanReach) {
-  std::vector<ColorEntry> full(300);
-  for (std::size_t i = 0; i < full.size(); ++i) full[i] = static_cast<ColorEntry>(1000 + i);
-  const std::vector<ColorEntry> parsed = ParseClipboardRecord(ClipboardRecord(full));
+  std::vector<PaletteEntry> full(300);
+  for (std::size_t i = 0; i < full.size(); ++i) full[i] = static_cast<PaletteEntry>(1000 + i);
+  const std::vector<PaletteEntry> parsed = ParseClipboardRecord(ClipboardRecord(full));
   ASSERT_EQ(parsed.size(), MaxUsefulBufferLength);
   EXPECT_TRUE(std::equal(parsed.begin(), parsed.end(), full.begin()));
 
@@ -108,30 +108,30 @@ TEST(ClipboardRecordTest, KeepsOnlyTheEntriesAPasteCanReach) {
 
 TEST(CopySelectionTest, TakesTheRunInIndexOrder) {
   const Palette palette = Pattern(0x27D4EB2Fu);
-  const std::vector<ColorEntry> run = CopySelection(palette, Indices(0x0A, 0x12));
-  EXPECT_EQ(run, std::vector<ColorEntry>(palette.begin() + 0x0A, palette.begin() + 0x13));
-  EXPECT_EQ(CopySelection(palette, Indices(0x33, 0x33)), std::vector<ColorEntry>{palette[0x33]});
+  const std::vector<PaletteEntry> run = CopySelection(palette, Indices(0x0A, 0x12));
+  EXPECT_EQ(run, std::vector<PaletteEntry>(palette.begin() + 0x0A, palette.begin() + 0x13));
+  EXPECT_EQ(CopySelection(palette, Indices(0x33, 0x33)), std::vector<PaletteEntry>{palette[0x33]});
   EXPECT_TRUE(CopySelection(palette, Selection{1, 0, 0, 15}).empty());
 }
 
 TEST(PasteBufferTest, RepeatsOrRunsOnFromTheSelectionStart) {
-  const std::vector<ColorEntry> ten = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
+  const std::vector<PaletteEntry> ten = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
   struct Case {
     std::string name;
     Selection sel;
-    std::vector<ColorEntry> buffer;
+    std::vector<PaletteEntry> buffer;
     int first;                          // first entry written
-    std::vector<ColorEntry> expected;   // entries from `first` on; everything else unchanged
+    std::vector<PaletteEntry> expected;   // entries from `first` on; everything else unchanged
   };
   const Case cases[] = {
       {"three onto eight", Indices(0x20, 0x27), {1, 2, 3}, 0x20, {1, 2, 3, 1, 2, 3, 1, 2}},
       {"one onto twenty", Indices(0x30, 0x43), {0x11223344},
-       0x30, std::vector<ColorEntry>(20, 0x11223344)},
+       0x30, std::vector<PaletteEntry>(20, 0x11223344)},
       {"cut at the slot end", Indices(250, 255), ten, 250, {101, 102, 103, 104, 105, 106}},
       {"longer than the selection", Indices(0, 0), ten, 0, ten},
       {"exact fit", Indices(0x70, 0x79), ten, 0x70, ten},
       {"one onto a run across a row end", Indices(0x0A, 0x12), {0xFF00FF00},
-       0x0A, std::vector<ColorEntry>(9, 0xFF00FF00)},
+       0x0A, std::vector<PaletteEntry>(9, 0xFF00FF00)},
       {"empty buffer", Indices(0, 0xFF), {}, 0, {}},
       {"invalid selection", Selection{2, 0, 1, 0}, ten, 0, {}},
   };
@@ -153,7 +153,7 @@ TEST(PasteBufferTest, SelectAllCopyMakesAnotherSlotEqual) {
   Palette target = Pattern(0x01000193u);
   const Selection all = Indices(0x00, 0xFF);
   const std::string record = ClipboardRecord(CopySelection(source, all));
-  const std::vector<ColorEntry> buffer = ParseClipboardRecord(record);
+  const std::vector<PaletteEntry> buffer = ParseClipboardRecord(record);
   PasteBuffer(target, all, buffer);
   EXPECT_EQ(target, source);
 }

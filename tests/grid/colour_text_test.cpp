@@ -13,14 +13,14 @@
 namespace swatchcraft {
 namespace {
 
-constexpr ColorEntry Rgb(int r, int g, int b) {
-  return static_cast<ColorEntry>(r) | static_cast<ColorEntry>(g) << 8 | static_cast<ColorEntry>(b) << 16;
+constexpr PaletteEntry Rgb(int r, int g, int b) {
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
 }
 
 struct ParseCase {
   const char* Name;
   std::string Text;
-  std::vector<ColorEntry> Expected;
+  std::vector<PaletteEntry> Expected;
 };
 
 class ParseColourTextTest : public testing::TestWithParam<ParseCase> {};
@@ -31,7 +31,7 @@ TEST_P(ParseColourTextTest, FindsTheColoursInOrder) {
   EXPECT_FALSE(found.WholeEntries);
 }
 
-const ColorEntry Red = Rgb(255, 0, 0), Lime = Rgb(0, 255, 0), Blue = Rgb(0, 0, 255);
+const PaletteEntry Red = Rgb(255, 0, 0), Lime = Rgb(0, 255, 0), Blue = Rgb(0, 0, 255);
 
 INSTANTIATE_TEST_SUITE_P(
     Notations, ParseColourTextTest,
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseColourText, TakesAtMost256Colours) {
   std::string text;
-  for (int i = 0; i < 300; ++i) text += ColourTextLines(std::vector<ColorEntry>{static_cast<ColorEntry>(i * 977)}) + " ";
+  for (int i = 0; i < 300; ++i) text += ColourTextLines(std::vector<PaletteEntry>{static_cast<PaletteEntry>(i * 977)}) + " ";
   const ColourText found = ParseColourText(text);
   ASSERT_EQ(found.Colours.size(), 256u);
   EXPECT_EQ(found.Colours.front(), 0u);
@@ -77,7 +77,7 @@ TEST(ParseColourText, TakesAtMost256Colours) {
 TEST(ParseColourText, ReadsTheRecordWithAllThirtyTwoBits) {
   const ColourText found = ParseColourText("Swatchcraft data:4294967295:16777215:-1:5::7");
   EXPECT_TRUE(found.WholeEntries);
-  EXPECT_EQ(found.Colours, (std::vector<ColorEntry>{0xFFFFFFFFu, 0x00FFFFFFu, 0xFFFFFFFFu, 5u}));
+  EXPECT_EQ(found.Colours, (std::vector<PaletteEntry>{0xFFFFFFFFu, 0x00FFFFFFu, 0xFFFFFFFFu, 5u}));
   // A record yields what Paste reads, also when that is nothing; other letter case is no record.
   EXPECT_TRUE(ParseColourText("Swatchcraft data").Colours.empty());
   EXPECT_TRUE(ParseColourText("Swatchcraft data:#FF0000").WholeEntries);
@@ -88,27 +88,27 @@ TEST(ParseColourText, LooksOnlyAtTheLimitAndDropsWhatItCuts) {
   // The limit falls after "#000" of "#0000FF": that is no #RGB black, and 00FF00 lies beyond.
   std::string text = "#FF0000" + std::string(ColourTextScanLimit - 19, '\n') + "0 255 0\n#0000FF 00FF00";
   ASSERT_EQ(text.find("#0000FF"), ColourTextScanLimit - 4);
-  EXPECT_EQ(ParseColourText(text).Colours, (std::vector<ColorEntry>{Red, Lime}));
+  EXPECT_EQ(ParseColourText(text).Colours, (std::vector<PaletteEntry>{Red, Lime}));
   // A number line cut after "10 20 3" of "10 20 35" is not read as (10, 20, 3).
   std::string lines = "1 2 3\n" + std::string(ColourTextScanLimit - 13, '\n') + "10 20 35\n";
-  EXPECT_EQ(ParseColourText(lines).Colours, (std::vector<ColorEntry>{Rgb(1, 2, 3)}));
+  EXPECT_EQ(ParseColourText(lines).Colours, (std::vector<PaletteEntry>{Rgb(1, 2, 3)}));
   // A record's field cut by the limit is not read as a shorter number.
   std::string record = "Swatchcraft data:1:" + std::string(ColourTextScanLimit - 22, ' ') + "2:123456789";
-  EXPECT_EQ(ParseColourText(record).Colours, (std::vector<ColorEntry>{1u, 2u}));
+  EXPECT_EQ(ParseColourText(record).Colours, (std::vector<PaletteEntry>{1u, 2u}));
 }
 
 TEST(ColourTextLines, OneUpperCaseLinePerEntryWithoutTrailingBreak) {
-  EXPECT_EQ(ColourTextLines(std::vector<ColorEntry>{0xFF0A0B0Cu, 0x00ABCDEFu}), "#0C0B0A\n#EFCDAB");
-  EXPECT_EQ(ColourTextLines(std::vector<ColorEntry>{}), "");
+  EXPECT_EQ(ColourTextLines(std::vector<PaletteEntry>{0xFF0A0B0Cu, 0x00ABCDEFu}), "#0C0B0A\n#EFCDAB");
+  EXPECT_EQ(ColourTextLines(std::vector<PaletteEntry>{}), "");
   // What it writes reads back as the same colours.
-  std::vector<ColorEntry> run;
-  for (ColorEntry i = 0; i < 256; ++i) run.push_back((i * 0x9E3779B1u) & 0xFFFFFFu);
+  std::vector<PaletteEntry> run;
+  for (PaletteEntry i = 0; i < 256; ++i) run.push_back((i * 0x9E3779B1u) & 0xFFFFFFu);
   EXPECT_EQ(ParseColourText(ColourTextLines(run)).Colours, run);
 }
 
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<ColorEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 
@@ -118,12 +118,12 @@ TEST(PasteColours, FollowsPasteAndKeepsExtraBytesOfText) {
   struct Case {
     const char* Name;
     Selection Sel;
-    std::vector<ColorEntry> Colours;
+    std::vector<PaletteEntry> Colours;
   };
   const Case cases[] = {
       {"ShortRunRepeats", Indices(0x40, 0x47), {0x00000011, 0x00002200, 0x00330000}},
       {"LongRunRunsOn", Indices(0x10, 0x10), {1, 2, 3, 4, 5}},
-      {"StopsAtEntry255", Indices(0xFA, 0xFF), std::vector<ColorEntry>(10, 0x00ABCDEF)},
+      {"StopsAtEntry255", Indices(0xFA, 0xFF), std::vector<PaletteEntry>(10, 0x00ABCDEF)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

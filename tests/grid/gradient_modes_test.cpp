@@ -13,7 +13,7 @@
 namespace swatchcraft {
 namespace {
 
-constexpr ColorEntry Hex(unsigned rrggbb) {
+constexpr PaletteEntry Hex(unsigned rrggbb) {
   return ((rrggbb >> 16) & 0xFF) | (rrggbb & 0xFF00) | ((rrggbb & 0xFF) << 16);
 }
 
@@ -21,7 +21,7 @@ Selection Indices(int start, int end) { return {start / 16, start % 16, end / 16
 
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<ColorEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 
@@ -91,15 +91,15 @@ TEST(GradientModes, EqualEndsFillTheRunWithThatColour) {
     palette[0] = 0x7F3C9A12u;
     palette[255] = 0x013C9A12u;
     mode(palette, Indices(0, 255));
-    for (ColorEntry entry : palette) EXPECT_EQ(entry, 0x003C9A12u);
+    for (PaletteEntry entry : palette) EXPECT_EQ(entry, 0x003C9A12u);
   }
 }
 
 // Every blend lies inside sRGB and reaches both ends exactly, for any pair of ends.
 TEST(GradientModes, EndsExactForManyPairs) {
-  for (ColorEntry seed = 1; seed < 200; ++seed) {
-    const ColorEntry from = (seed * 0x9E3779B1u) & 0xFFFFFFu;
-    const ColorEntry to = (seed * 0x85EBCA77u) & 0xFFFFFFu;
+  for (PaletteEntry seed = 1; seed < 200; ++seed) {
+    const PaletteEntry from = (seed * 0x9E3779B1u) & 0xFFFFFFu;
+    const PaletteEntry to = (seed * 0x85EBCA77u) & 0xFFFFFFu;
     for (Fill mode : {GradientFillByHue, GradientFillOklab}) {
       Palette palette = Background();
       palette[0x30] = from | 0xFF000000u;

@@ -11,13 +11,13 @@
 namespace swatchcraft {
 namespace {
 
-constexpr ColorEntry Rgb(int r, int g, int b, int extra = 0) {
-  return static_cast<ColorEntry>(r) | static_cast<ColorEntry>(g) << 8 |
-         static_cast<ColorEntry>(b) << 16 | static_cast<ColorEntry>(extra) << 24;
+constexpr PaletteEntry Rgb(int r, int g, int b, int extra = 0) {
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 |
+         static_cast<PaletteEntry>(b) << 16 | static_cast<PaletteEntry>(extra) << 24;
 }
 
-std::vector<ColorEntry> Reds(std::initializer_list<int> reds) {
-  std::vector<ColorEntry> out;
+std::vector<PaletteEntry> Reds(std::initializer_list<int> reds) {
+  std::vector<PaletteEntry> out;
   for (int r : reds) out.push_back(Rgb(r, 0, 0));
   return out;
 }
@@ -27,7 +27,7 @@ Selection Indices(int start, int end) { return {start / 16, start % 16, end / 16
 // Every entry different and with an extra byte, so a stray or missing write shows.
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<ColorEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 
@@ -58,8 +58,8 @@ TEST(GradientFillTest, BlendsTheSelectedRunOnly) {
   struct Case {
     std::string name;
     Selection sel;
-    ColorEntry from, to;
-    std::vector<ColorEntry> expected;  // the whole run, first and last cell included
+    PaletteEntry from, to;
+    std::vector<PaletteEntry> expected;  // the whole run, first and last cell included
   };
   const Case cases[] = {
       {"ties go to even", Indices(0, 4), Rgb(0, 0, 0), Rgb(255, 128, 10),
@@ -72,7 +72,7 @@ TEST(GradientFillTest, BlendsTheSelectedRunOnly) {
       {"run across a row end", Indices(0x0A, 0x12), Rgb(0, 0, 0), Rgb(220, 0, 0),
        Reds({0, 28, 55, 82, 110, 138, 165, 192, 220})},
       {"equal ends clear byte 3", Indices(0x80, 0x85), Rgb(12, 34, 56, 0x77),
-       Rgb(12, 34, 56, 0x33), std::vector<ColorEntry>(6, Rgb(12, 34, 56))},
+       Rgb(12, 34, 56, 0x33), std::vector<PaletteEntry>(6, Rgb(12, 34, 56))},
       {"end extra byte cleared", Indices(0xF0, 0xF2), Rgb(0, 100, 200), Rgb(10, 110, 210, 0x33),
        {Rgb(0, 100, 200), Rgb(5, 105, 205), Rgb(10, 110, 210)}},
       {"one cell unchanged", Indices(0x50, 0x50), Rgb(1, 2, 3, 0x44), Rgb(1, 2, 3, 0x44),

@@ -19,8 +19,8 @@
 namespace swatchcraft {
 namespace {
 
-ColorEntry Entry(int r, int g, int b) {
-  return static_cast<ColorEntry>(r) | static_cast<ColorEntry>(g) << 8 | static_cast<ColorEntry>(b) << 16;
+PaletteEntry Entry(int r, int g, int b) {
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
 }
 
 class PicturePixelsTest : public ::testing::Test {
@@ -56,7 +56,7 @@ TEST_F(PicturePixelsTest, KeepsOpaquePixelsWithTheirOwnColour) {
     EXPECT_EQ(got->Width, 4);
     EXPECT_EQ(got->Height, 2);
     EXPECT_EQ(got->Step, 1);
-    EXPECT_EQ(got->Colours, (std::vector<ColorEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(0, 0, 255),
+    EXPECT_EQ(got->Colours, (std::vector<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(0, 0, 255),
                                                      Entry(20, 40, 60), Entry(200, 100, 50), Entry(1, 2, 3)}))
         << format;
   }
@@ -110,7 +110,7 @@ TEST_F(PicturePixelsTest, ReadsEveryFormatTheReadersOffer) {
   FileError error;
   const auto got = ReadPicturePixels(gif, error);
   ASSERT_TRUE(got) << error.NativeText();
-  EXPECT_EQ(got->Colours, (std::vector<ColorEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(20, 40, 60)}));
+  EXPECT_EQ(got->Colours, (std::vector<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(20, 40, 60)}));
 }
 
 TEST(PictureSampling, StepKeepsAtMostSixteenMillionPixels) {

@@ -11,7 +11,7 @@ namespace {
 PaletteSlots Numbered() {
   PaletteSlots slots{};
   for (std::size_t s = 0; s < slots.size(); ++s)
-    for (std::size_t i = 0; i < PaletteSize; ++i) slots[s][i] = static_cast<ColorEntry>(0x01000000u * s + i * 0x010101u);
+    for (std::size_t i = 0; i < PaletteSize; ++i) slots[s][i] = static_cast<PaletteEntry>(0x01000000u * s + i * 0x010101u);
   return slots;
 }
 
@@ -93,5 +93,5 @@ TEST(SlotToShow, TheTouchedSlotUnlessTheActiveOneWasTouchedToo) {
   EXPECT_EQ(SlotToShow(switched, true, 1), 5);
   EXPECT_EQ(SlotToShow(switched, false, 1), 3);
 
-  EXPECT_EQ(RunSelection(SlotRun{1, 0x0A, std::vector<ColorEntry>(9), {}}), (Selection{0, 10, 1, 2}));
+  EXPECT_EQ(RunSelection(SlotRun{1, 0x0A, std::vector<PaletteEntry>(9), {}}), (Selection{0, 10, 1, 2}));
 }

@@ -16,7 +16,7 @@ struct Rgb {
   int r, g, b;
 };
 
-void ExpectNear(ColorEntry got, Rgb want, const char* what) {
+void ExpectNear(PaletteEntry got, Rgb want, const char* what) {
   const int r = static_cast<int>(got & 0xFF), g = static_cast<int>(got >> 8 & 0xFF), b = static_cast<int>(got >> 16 & 0xFF);
   EXPECT_LE(std::abs(r - want.r), 1) << what << ": red " << r;
   EXPECT_LE(std::abs(g - want.g), 1) << what << ": green " << g;
@@ -28,7 +28,7 @@ TEST(ColourSpaces, StandardFormulasWithinOne) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
     const char* what;
-    ColorEntry got;
+    PaletteEntry got;
     Rgb want;
   } cases[] = {
       {"unit RGB", RgbFromUnit(1, 0.5, 0), {255, 128, 0}},

@@ -30,9 +30,9 @@ TEST(DemoDll, ReadsBackAsFourPalettesOfTheKnownSize) {
     EXPECT_EQ(searched[static_cast<std::size_t>(k)], slots[static_cast<std::size_t>(k)]);
     distinct.insert(slots[static_cast<std::size_t>(k)]);
     // The seven screen roles of the phone preview get seven different colours, extra byte 0.
-    std::set<ColorEntry> roles;
+    std::set<PaletteEntry> roles;
     for (const int index : {0xD6, 0xE5, 0xE9, 0xED, 0xEF, 0xF4, 0xFF}) {
-      const ColorEntry entry = slots[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)];
+      const PaletteEntry entry = slots[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)];
       EXPECT_EQ(entry >> 24, 0u);
       roles.insert(entry);
     }

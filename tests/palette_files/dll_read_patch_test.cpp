@@ -17,7 +17,7 @@ Palette TaggedPalette(std::uint8_t tag, bool signature = true) {
   Palette palette{};
   for (int n = 0; n < PaletteSize; ++n)
     palette[static_cast<std::size_t>(n)] =
-        static_cast<ColorEntry>(tag) << 24 | 0x5A0000u | static_cast<ColorEntry>(n) << 8 | static_cast<ColorEntry>(255 - n);
+        static_cast<PaletteEntry>(tag) << 24 | 0x5A0000u | static_cast<PaletteEntry>(n) << 8 | static_cast<PaletteEntry>(255 - n);
   if (signature) {
     palette[0] = 0x00000000;
     palette[1] = 0x00CCFFFF;
@@ -34,7 +34,7 @@ PaletteSlots PreviousSlots() {
 
 void PutPalette(Bytes& bytes, std::int64_t offset, const Palette& palette) {
   auto at = static_cast<std::size_t>(offset);
-  for (const ColorEntry entry : palette) {
+  for (const PaletteEntry entry : palette) {
     bytes[at++] = static_cast<std::uint8_t>(entry);
     bytes[at++] = static_cast<std::uint8_t>(entry >> 8);
     bytes[at++] = static_cast<std::uint8_t>(entry >> 16);
@@ -250,7 +250,7 @@ TEST(PatchSlots, ReadPatchReadKeepsEveryEntryAndExtraByte) {
   ASSERT_EQ(ReadKnownSizeDll(original, slots), 4);
   for (int s = 0; s < 4; ++s)
     for (int n = 2; n < PaletteSize; ++n)
-      slots[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = 0x01000000u * static_cast<ColorEntry>(n) + 0x10101u * static_cast<ColorEntry>(s + 1) + static_cast<ColorEntry>(n);
+      slots[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = 0x01000000u * static_cast<PaletteEntry>(n) + 0x10101u * static_cast<PaletteEntry>(s + 1) + static_cast<PaletteEntry>(n);
 
   Bytes target = original;
   PatchSlots(target, FirstPaletteOffset, slots, 4);

@@ -19,12 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr ColorEntry Rgb(ColorEntry r, ColorEntry g, ColorEntry b) { return r | g << 8 | b << 16; }
+constexpr PaletteEntry Rgb(PaletteEntry r, PaletteEntry g, PaletteEntry b) { return r | g << 8 | b << 16; }
 
 struct FixtureCase {
   const char* file;
   int count;
-  std::vector<std::pair<int, ColorEntry>> entries;  // index and the value it must hold
+  std::vector<std::pair<int, PaletteEntry>> entries;  // index and the value it must hold
 };
 
 const std::vector<FixtureCase>& Fixtures() {
@@ -82,7 +82,7 @@ std::string ReadFile(const fs::path& path) {
 
 Palette Sentinel() {
   Palette palette{};
-  for (int n = 0; n < PaletteSize; ++n) palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<ColorEntry>(n) * 0x10001u;
+  for (int n = 0; n < PaletteSize; ++n) palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<PaletteEntry>(n) * 0x10001u;
   return palette;
 }
 

@@ -12,7 +12,7 @@ namespace {
 // A palette no file line gives by accident: every entry tells its index.
 Palette Sentinel() {
   Palette palette{};
-  for (int n = 0; n < PaletteSize; ++n) palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<ColorEntry>(n) * 0x101u;
+  for (int n = 0; n < PaletteSize; ++n) palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<PaletteEntry>(n) * 0x101u;
   return palette;
 }
 
@@ -21,7 +21,7 @@ TEST(ReadJascPal, LineRules) {
   struct Case {
     const char* what;
     std::string text;
-    std::vector<ColorEntry> expected;  // entries 0.. that change; the rest keep their values
+    std::vector<PaletteEntry> expected;  // entries 0.. that change; the rest keep their values
   };
   const Case cases[] = {
       {"header only", "JASC-PAL\r\n0100\r\n256\r\n", {}},
@@ -68,7 +68,7 @@ TEST(ReadJascPal, StopsAfter256Entries) {
   Palette palette = Sentinel();
   EXPECT_EQ(ReadJascPal(NumberedLines(300), palette), 256);
   for (int n = 0; n < PaletteSize; ++n)
-    EXPECT_EQ(palette[static_cast<std::size_t>(n)], 0x070000u | static_cast<ColorEntry>(n)) << n;
+    EXPECT_EQ(palette[static_cast<std::size_t>(n)], 0x070000u | static_cast<PaletteEntry>(n)) << n;
 }
 
 TEST(ReadJascPal, TenLinesLeaveTheRest) {
@@ -76,7 +76,7 @@ TEST(ReadJascPal, TenLinesLeaveTheRest) {
   EXPECT_EQ(ReadJascPal(NumberedLines(10), palette), 10);
   const Palette before = Sentinel();
   for (int n = 0; n < PaletteSize; ++n)
-    EXPECT_EQ(palette[static_cast<std::size_t>(n)], n < 10 ? 0x070000u | static_cast<ColorEntry>(n) : before[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(palette[static_cast<std::size_t>(n)], n < 10 ? 0x070000u | static_cast<PaletteEntry>(n) : before[static_cast<std::size_t>(n)]) << n;
 }
 
 TEST(JascPalText, ByteExact) {
@@ -93,7 +93,7 @@ TEST(JascPalText, ByteExact) {
 TEST(JascPalText, WriteThenReadGivesTheColoursWithExtraByteZero) {
   std::mt19937 rng(99);
   Palette palette{};
-  for (auto& entry : palette) entry = static_cast<ColorEntry>(rng());
+  for (auto& entry : palette) entry = static_cast<PaletteEntry>(rng());
   Palette read = Sentinel();
   EXPECT_EQ(ReadJascPal(JascPalText(palette), read), 256);
   for (int n = 0; n < PaletteSize; ++n)

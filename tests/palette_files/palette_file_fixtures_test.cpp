@@ -24,7 +24,7 @@ struct FixtureCase {
   PaletteFormat format;
   std::size_t count;  // colours read into the slot
   std::size_t total;  // colours the file holds
-  ColorEntry first, last;
+  PaletteEntry first, last;
   std::uint32_t checksum;  // FNV-1a over the four bytes of every colour read, byte 0 first
 };
 
@@ -122,9 +122,9 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t Checksum(const std::vector<ColorEntry>& colours) {
+std::uint32_t Checksum(const std::vector<PaletteEntry>& colours) {
   std::uint32_t h = 2166136261u;
-  for (const ColorEntry c : colours)
+  for (const PaletteEntry c : colours)
     for (int k = 0; k < 4; ++k) h = (h ^ ((c >> (8 * k)) & 0xFFu)) * 16777619u;
   return h;
 }
@@ -150,7 +150,7 @@ TEST(PaletteFileFixtures, EveryFileOpensWithItsColours) {
     // Into a slot: entries 0 .. count - 1, the rest as they were; the new readers keep the
     // extra byte, JASC-PAL stores its whole values.
     Palette slot;
-    for (std::size_t n = 0; n < slot.size(); ++n) slot[n] = 0xA5000000u | static_cast<ColorEntry>(n) * 0x10101u;
+    for (std::size_t n = 0; n < slot.size(); ++n) slot[n] = 0xA5000000u | static_cast<PaletteEntry>(n) * 0x10101u;
     const Palette before = slot;
     ApplyColours(read.Colours, slot);
     for (std::size_t n = 0; n < slot.size(); ++n) {

@@ -150,7 +150,7 @@ TEST(PaletteReaders, TextFormatsReadTheirLines) {
     const char* what;
     Bytes bytes;
     F format;
-    std::vector<ColorEntry> colours;
+    std::vector<PaletteEntry> colours;
   } cases[] = {
       {"GIMP: tabs, RGBA, names, comments, clamping", T("GIMP Palette\r\nChannels: RGBA\r\nColumns: 4\r\n# c\r\n\r\n"
                                                       "\t10\t20\t30\t40\tname with  spaces\r\n300 -5 +7\r\n 1 2 3"),
@@ -201,7 +201,7 @@ TEST(PaletteReaders, SwatchExchangeColourModels) {
                          colour("HSV ", Cat(f(0), f(0), f(0))), block(0x0007, Bytes(3, 0)));
   const PaletteFileRead read = ReadPaletteFile(file, "a");
   ASSERT_EQ(read.Format, F::Ase) << ReadFailureText("a", read);
-  EXPECT_EQ(read.Colours.Colours, (std::vector<ColorEntry>{RgbEntry(255, 128, 0), RgbEntry(255, 0, 0),
+  EXPECT_EQ(read.Colours.Colours, (std::vector<PaletteEntry>{RgbEntry(255, 128, 0), RgbEntry(255, 0, 0),
                                                            RgbEntry(255, 255, 255), RgbEntry(64, 64, 64)}));
   EXPECT_EQ(read.Colours.Skipped, 1u);
 }
@@ -218,14 +218,14 @@ TEST(PaletteReaders, ColorSwatchColourSpaces) {
                        entry(3, 1, 2, 3, 4));                               // a Pantone book: no conversion
   const PaletteFileRead read = ReadPaletteFile(v1, "a");
   ASSERT_EQ(read.Format, F::Aco) << ReadFailureText("a", read);
-  EXPECT_EQ(read.Colours.Colours, (std::vector<ColorEntry>{RgbEntry(255, 128, 0), RgbEntry(0, 255, 0), RgbEntry(0, 255, 255),
+  EXPECT_EQ(read.Colours.Colours, (std::vector<PaletteEntry>{RgbEntry(255, 128, 0), RgbEntry(0, 255, 0), RgbEntry(0, 255, 255),
                                                            RgbEntry(255, 255, 255), RgbEntry(119, 119, 119), RgbEntry(0, 0, 0)}));
   EXPECT_EQ(read.Colours.Skipped, 1u);
 
   const Bytes v2 = Cat(Be16(2), Be16(1), entry(0, 0, 0, 0xFFFF, 0), Be32(2), Utf16("b"), B({0, 0}));
   const PaletteFileRead both = ReadPaletteFile(Cat(Be16(1), Be16(1), entry(0, 0xFFFF, 0, 0, 0), v2), "a");
   ASSERT_EQ(both.Format, F::Aco);
-  EXPECT_EQ(both.Colours.Colours, std::vector<ColorEntry>{RgbEntry(0, 0, 255)});
+  EXPECT_EQ(both.Colours.Colours, std::vector<PaletteEntry>{RgbEntry(0, 0, 255)});
 }
 
 }  // namespace

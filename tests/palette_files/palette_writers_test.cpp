@@ -114,7 +114,7 @@ TEST(PaletteWriters, PngStripByteForByte) {
 TEST(PaletteWriters, WriteThenReadGivesTheSameColours) {
   Palette palette;
   for (int i = 0; i < PaletteSize; ++i)
-    palette[static_cast<std::size_t>(i)] = static_cast<ColorEntry>(i) << 24 | RgbEntry(static_cast<std::uint32_t>(i), 255 - static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i * 37));
+    palette[static_cast<std::size_t>(i)] = static_cast<PaletteEntry>(i) << 24 | RgbEntry(static_cast<std::uint32_t>(i), 255 - static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i * 37));
   PaletteNames names;
   names[7] = "seven";
   for (const FormatInfo& info : PaletteFormats()) {

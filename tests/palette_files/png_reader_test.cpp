@@ -64,7 +64,7 @@ Bytes Encode(const Image& image) {
              Chunk("IEND", {}));
 }
 
-std::vector<ColorEntry> Colours(const Bytes& png) {
+std::vector<PaletteEntry> Colours(const Bytes& png) {
   const PaletteFileRead read = ReadPaletteFile(png, "image.png");
   EXPECT_EQ(read.Format, PaletteFormat::Png) << ReadFailureText("image.png", read);
   return read.Colours.Colours;
@@ -76,25 +76,25 @@ TEST(PngReader, EveryColourTypeAndFilter) {
                             B({255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9}), B({128, 128, 128, 127, 129, 130, 255, 0, 0, 5, 6, 7}),
                             B({250, 240, 230, 1, 2, 3, 40, 50, 60, 0, 0, 0})}};
   EXPECT_EQ(Colours(Encode(rgb)),
-            (std::vector<ColorEntry>{RgbEntry(10, 20, 30), RgbEntry(200, 100, 50), RgbEntry(1, 2, 3), RgbEntry(9, 9, 9),
+            (std::vector<PaletteEntry>{RgbEntry(10, 20, 30), RgbEntry(200, 100, 50), RgbEntry(1, 2, 3), RgbEntry(9, 9, 9),
                                      RgbEntry(7, 7, 7), RgbEntry(255, 0, 0), RgbEntry(0, 255, 0), RgbEntry(0, 0, 255),
                                      RgbEntry(128, 128, 128), RgbEntry(127, 129, 130), RgbEntry(5, 6, 7),
                                      RgbEntry(250, 240, 230), RgbEntry(40, 50, 60), RgbEntry(0, 0, 0)}));
   // Grey at 2 bits: 0, 1, 2, 3 are 0, 85, 170, 255; the last byte's low bits are padding.
   EXPECT_EQ(Colours(Encode({5, 2, 0, {B({0b11100100, 0b11000000})}})),
-            (std::vector<ColorEntry>{RgbEntry(255, 255, 255), RgbEntry(170, 170, 170), RgbEntry(85, 85, 85), RgbEntry(0, 0, 0)}));
+            (std::vector<PaletteEntry>{RgbEntry(255, 255, 255), RgbEntry(170, 170, 170), RgbEntry(85, 85, 85), RgbEntry(0, 0, 0)}));
   // 16 bits: rounded to 8; alpha 0 leaves a pixel out, however it is coloured.
   EXPECT_EQ(Colours(Encode({3, 16, 6, {B({0xFF, 0xFF, 0x80, 0x7F, 0, 0, 0xFF, 0xFF, 1, 1, 1, 1, 1, 1, 0, 0, 0x12, 0x34, 0, 0x80, 0, 0x80, 0, 1})}})),
-            (std::vector<ColorEntry>{RgbEntry(255, 128, 0), RgbEntry(18, 0, 0)}));
-  EXPECT_EQ(Colours(Encode({3, 8, 4, {B({50, 255, 60, 0, 70, 1})}})), (std::vector<ColorEntry>{RgbEntry(50, 50, 50), RgbEntry(70, 70, 70)}));
-  EXPECT_EQ(Colours(Encode({2, 16, 0, {B({0x80, 0x00, 0xFF, 0xFF})}})), (std::vector<ColorEntry>{RgbEntry(128, 128, 128), RgbEntry(255, 255, 255)}));
+            (std::vector<PaletteEntry>{RgbEntry(255, 128, 0), RgbEntry(18, 0, 0)}));
+  EXPECT_EQ(Colours(Encode({3, 8, 4, {B({50, 255, 60, 0, 70, 1})}})), (std::vector<PaletteEntry>{RgbEntry(50, 50, 50), RgbEntry(70, 70, 70)}));
+  EXPECT_EQ(Colours(Encode({2, 16, 0, {B({0x80, 0x00, 0xFF, 0xFF})}})), (std::vector<PaletteEntry>{RgbEntry(128, 128, 128), RgbEntry(255, 255, 255)}));
 }
 
 TEST(PngReader, TransparentKeyColourIsLeftOut) {
   Image rgb{3, 8, 2, {B({1, 2, 3, 4, 5, 6, 7, 8, 9})}, Chunk("tRNS", B({0, 4, 0, 5, 0, 6}))};
-  EXPECT_EQ(Colours(Encode(rgb)), (std::vector<ColorEntry>{RgbEntry(1, 2, 3), RgbEntry(7, 8, 9)}));
+  EXPECT_EQ(Colours(Encode(rgb)), (std::vector<PaletteEntry>{RgbEntry(1, 2, 3), RgbEntry(7, 8, 9)}));
   Image grey{3, 8, 0, {B({10, 20, 30})}, Chunk("tRNS", B({0, 20}))};
-  EXPECT_EQ(Colours(Encode(grey)), (std::vector<ColorEntry>{RgbEntry(10, 10, 10), RgbEntry(30, 30, 30)}));
+  EXPECT_EQ(Colours(Encode(grey)), (std::vector<PaletteEntry>{RgbEntry(10, 10, 10), RgbEntry(30, 30, 30)}));
 }
 
 // A strip of 5 colours scaled up 8 times: each colour once, in order.
@@ -104,7 +104,7 @@ TEST(PngReader, ScaledUpStripGivesEachColourOnce) {
   for (std::size_t c = 0; c < colours.size(); c += 3)
     for (int k = 0; k < 8; ++k) row = Cat(row, Bytes(colours.begin() + static_cast<std::ptrdiff_t>(c), colours.begin() + static_cast<std::ptrdiff_t>(c) + 3));
   EXPECT_EQ(Colours(Encode({40, 8, 2, std::vector<Bytes>(8, row)})),
-            (std::vector<ColorEntry>{RgbEntry(9, 8, 7), RgbEntry(200, 0, 0), RgbEntry(0, 200, 0), RgbEntry(0, 0, 200)}));
+            (std::vector<PaletteEntry>{RgbEntry(9, 8, 7), RgbEntry(200, 0, 0), RgbEntry(0, 200, 0), RgbEntry(0, 0, 200)}));
 }
 
 TEST(PngReader, MoreThan256ColoursGivesTheFirst256) {
@@ -167,7 +167,7 @@ TEST(PngReader, BrokenOrOversizedImagesAreRefused) {
   }
   // An indexed image may be interlaced: only its palette is read.
   const Bytes indexed = Encode({2, 8, 3, {B({0, 1})}, Chunk("PLTE", B({1, 2, 3, 4, 5, 6})), 1});
-  EXPECT_EQ(Colours(indexed), (std::vector<ColorEntry>{RgbEntry(1, 2, 3), RgbEntry(4, 5, 6)}));
+  EXPECT_EQ(Colours(indexed), (std::vector<PaletteEntry>{RgbEntry(1, 2, 3), RgbEntry(4, 5, 6)}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ Palette IdentitySlot() {
 RgbImage OnePixelPerKey() {
   RgbImage image{static_cast<int>(KeyColours.size()), 1, {}};
   for (const KeyColour& key : KeyColours) {
-    for (std::uint8_t byte : ColorToBytes(key.Colour)) image.Pixels.push_back(byte);
+    for (std::uint8_t byte : ColourToBytes(key.Colour)) image.Pixels.push_back(byte);
   }
   return image;
 }
@@ -36,9 +36,9 @@ std::array<std::uint8_t, 3> PixelAt(const RgbImage& image, std::size_t p) {
   return {image.Pixels[p * 3], image.Pixels[p * 3 + 1], image.Pixels[p * 3 + 2]};
 }
 
-TEST(ColorToBytes, SplitsRedGreenBlueAndIgnoresTheTopByte) {
-  EXPECT_EQ(ColorToBytes(0xAA332211u), (std::array<std::uint8_t, 3>{0x11, 0x22, 0x33}));
-  EXPECT_EQ(ColorToBytes(0x00FFFFFEu), (std::array<std::uint8_t, 3>{0xFE, 0xFF, 0xFF}));
+TEST(ColourToBytes, SplitsRedGreenBlueAndIgnoresTheTopByte) {
+  EXPECT_EQ(ColourToBytes(0xAA332211u), (std::array<std::uint8_t, 3>{0x11, 0x22, 0x33}));
+  EXPECT_EQ(ColourToBytes(0x00FFFFFEu), (std::array<std::uint8_t, 3>{0xFE, 0xFF, 0xFF}));
 }
 
 TEST(Recolour, KeysHoldingTheirOwnColoursGiveThePictureBack) {
@@ -56,14 +56,14 @@ TEST(Recolour, EachKeyEntryRecoloursExactlyItsOwnPixels) {
     Palette slot = IdentitySlot();
     slot[key.Index] = 0x00123456u;
     const RgbImage result = Recolour(source, slot);
-    const auto keyBytes = ColorToBytes(key.Colour);
+    const auto keyBytes = ColourToBytes(key.Colour);
     int changed = 0;
     int keyPixels = 0;
     for (std::size_t p = 0; p < source.Pixels.size() / 3; ++p) {
       const bool isKey = PixelAt(source, p) == keyBytes;
       keyPixels += isKey;
       if (PixelAt(result, p) != PixelAt(source, p)) ++changed;
-      EXPECT_EQ(PixelAt(result, p), isKey ? ColorToBytes(0x123456u) : PixelAt(source, p))
+      EXPECT_EQ(PixelAt(result, p), isKey ? ColourToBytes(0x123456u) : PixelAt(source, p))
           << "entry " << key.Index << ", pixel " << p;
     }
     EXPECT_GT(keyPixels, 0) << "entry " << key.Index;
@@ -84,11 +84,11 @@ TEST(Recolour, TheExtraByteNeverReachesThePicture) {
   Palette slot{};
   for (int i = 0; i < PaletteSize; ++i) slot[i] = 0x00405060u + static_cast<std::uint32_t>(i) * 0x010101u;
   Palette withExtra = slot;
-  for (ColorEntry& entry : withExtra) entry |= 0xFF000000u;
+  for (PaletteEntry& entry : withExtra) entry |= 0xFF000000u;
   EXPECT_EQ(Recolour(source, withExtra).Pixels, Recolour(source, slot).Pixels);
   // Keys hold their colours but with the extra byte set: still the picture itself.
   Palette identity = IdentitySlot();
-  for (ColorEntry& entry : identity) entry |= 0xA5000000u;
+  for (PaletteEntry& entry : identity) entry |= 0xA5000000u;
   EXPECT_EQ(Recolour(source, identity).Pixels, source.Pixels);
 }
 
@@ -119,7 +119,7 @@ TEST(Recolour, APixelTakesOnlyTheFirstMatchingKey) {
   }
   const RgbImage result = Recolour(image, slot);
   for (std::size_t k = 0; k < KeyColours.size(); ++k) {
-    EXPECT_EQ(PixelAt(result, k), ColorToBytes(KeyColours[(k + 1) % KeyColours.size()].Colour))
+    EXPECT_EQ(PixelAt(result, k), ColourToBytes(KeyColours[(k + 1) % KeyColours.size()].Colour))
         << "key " << k;
   }
 }

@@ -21,7 +21,7 @@ namespace {
 using Lab = std::array<double, 3>;
 
 // OKLab as published (sRGB transfer, M1, cube root, M2), written out afresh here.
-Lab TestOklab(ColorEntry c) {
+Lab TestOklab(PaletteEntry c) {
   auto lin = [](int v) {
     const double x = v / 255.0;
     return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
@@ -39,11 +39,11 @@ double Dist(const Lab& p, const Lab& q) {
 }
 
 // The figure: every pixel's distance to its nearest palette colour, by trying them all.
-double MeanDistance(const std::vector<ColorEntry>& pixels, const std::vector<ColorEntry>& palette) {
+double MeanDistance(const std::vector<PaletteEntry>& pixels, const std::vector<PaletteEntry>& palette) {
   std::vector<Lab> labs;
-  for (ColorEntry c : palette) labs.push_back(TestOklab(c));
+  for (PaletteEntry c : palette) labs.push_back(TestOklab(c));
   double total = 0;
-  for (ColorEntry p : pixels) {
+  for (PaletteEntry p : pixels) {
     const Lab lab = TestOklab(p);
     double best = 1e9;
     for (const Lab& q : labs) best = std::min(best, Dist(lab, q));
@@ -52,8 +52,8 @@ double MeanDistance(const std::vector<ColorEntry>& pixels, const std::vector<Col
   return total / static_cast<double>(pixels.size());
 }
 
-ColorEntry Rgb(int r, int g, int b) {
-  auto c = [](int v) { return static_cast<ColorEntry>(std::clamp(v, 0, 255)); };
+PaletteEntry Rgb(int r, int g, int b) {
+  auto c = [](int v) { return static_cast<PaletteEntry>(std::clamp(v, 0, 255)); };
   return c(r) | c(g) << 8 | c(b) << 16;
 }
 
@@ -70,12 +70,12 @@ struct Random {
 
 // `distinct` different colours spread over the cube, each on 1 to 5 pixels, shuffled; a noise
 // byte in byte 3 of each pixel that must not count.
-std::vector<ColorEntry> PixelsWithColours(int distinct, std::set<ColorEntry>& colours) {
+std::vector<PaletteEntry> PixelsWithColours(int distinct, std::set<PaletteEntry>& colours) {
   Random random{0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(distinct)};
   while (static_cast<int>(colours.size()) < distinct) colours.insert(random.Next() & 0xFFFFFF);
-  std::vector<ColorEntry> pixels;
-  for (ColorEntry c : colours)
-    for (int k = random.Below(5); k >= 0; --k) pixels.push_back(c | static_cast<ColorEntry>(random.Below(256)) << 24);
+  std::vector<PaletteEntry> pixels;
+  for (PaletteEntry c : colours)
+    for (int k = random.Below(5); k >= 0; --k) pixels.push_back(c | static_cast<PaletteEntry>(random.Below(256)) << 24);
   for (std::size_t i = pixels.size(); i > 1; --i) std::swap(pixels[i - 1], pixels[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
   return pixels;
 }
@@ -83,13 +83,13 @@ std::vector<ColorEntry> PixelsWithColours(int distinct, std::set<ColorEntry>& co
 TEST(QuantizeTest, FewColoursComeBackExactlyDarkToLight) {
   for (const int distinct : {1, 2, 16, 255, 256}) {
     for (const int asked : {distinct, 256}) {
-      std::set<ColorEntry> colours;
-      const std::vector<ColorEntry> pixels = PixelsWithColours(distinct, colours);
+      std::set<PaletteEntry> colours;
+      const std::vector<PaletteEntry> pixels = PixelsWithColours(distinct, colours);
       const PictureColours got = QuantizePixels(pixels, asked);
       EXPECT_EQ(got.Distinct, static_cast<std::size_t>(distinct));
       EXPECT_TRUE(got.Exact());
       ASSERT_EQ(got.Colours.size(), colours.size()) << distinct << " asked " << asked;
-      EXPECT_EQ(std::set<ColorEntry>(got.Colours.begin(), got.Colours.end()), colours);
+      EXPECT_EQ(std::set<PaletteEntry>(got.Colours.begin(), got.Colours.end()), colours);
       for (std::size_t k = 1; k < got.Colours.size(); ++k) {
         const double before = TestOklab(got.Colours[k - 1])[0], after = TestOklab(got.Colours[k])[0];
         EXPECT_TRUE(before < after || (before == after && got.Colours[k - 1] < got.Colours[k]))
@@ -100,30 +100,30 @@ TEST(QuantizeTest, FewColoursComeBackExactlyDarkToLight) {
 }
 
 TEST(QuantizeTest, ByteThreeIsNotPartOfTheColour) {
-  const std::vector<ColorEntry> pixels{0x01808080, 0x00000000, 0xFF808080, 0x00FFFFFF};
+  const std::vector<PaletteEntry> pixels{0x01808080, 0x00000000, 0xFF808080, 0x00FFFFFF};
   const PictureColours got = QuantizePixels(pixels, 4);
-  EXPECT_EQ(got.Colours, (std::vector<ColorEntry>{0x000000, 0x808080, 0xFFFFFF}));
+  EXPECT_EQ(got.Colours, (std::vector<PaletteEntry>{0x000000, 0x808080, 0xFFFFFF}));
 }
 
 TEST(QuantizeTest, ManyColoursGiveExactlyNDistinctOnes) {
-  std::set<ColorEntry> colours;
-  const std::vector<ColorEntry> pixels = PixelsWithColours(3000, colours);
+  std::set<PaletteEntry> colours;
+  const std::vector<PaletteEntry> pixels = PixelsWithColours(3000, colours);
   for (const int n : {1, 2, 16, 255, 256}) {
     const PictureColours got = QuantizePixels(pixels, n);
     EXPECT_EQ(got.Distinct, 3000u);
     EXPECT_FALSE(got.Exact());
     ASSERT_EQ(got.Colours.size(), static_cast<std::size_t>(n));
-    EXPECT_EQ(std::set<ColorEntry>(got.Colours.begin(), got.Colours.end()).size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(std::set<PaletteEntry>(got.Colours.begin(), got.Colours.end()).size(), static_cast<std::size_t>(n));
     for (std::size_t k = 1; k < got.Colours.size(); ++k) EXPECT_LE(TestOklab(got.Colours[k - 1])[0], TestOklab(got.Colours[k])[0]);
-    for (ColorEntry c : got.Colours) EXPECT_EQ(c >> 24, 0u);
+    for (PaletteEntry c : got.Colours) EXPECT_EQ(c >> 24, 0u);
   }
 }
 
 // A smooth picture with fine noise: tens of thousands of colours, so the cells of the cube and
 // the passes over every colour both run.
-std::vector<ColorEntry> SmoothPicture(int side, std::uint64_t seed) {
+std::vector<PaletteEntry> SmoothPicture(int side, std::uint64_t seed) {
   Random random{seed};
-  std::vector<ColorEntry> pixels;
+  std::vector<PaletteEntry> pixels;
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x)
       pixels.push_back(Rgb(x * 255 / side + random.Below(9) - 4, y * 255 / side + random.Below(9) - 4,
@@ -133,7 +133,7 @@ std::vector<ColorEntry> SmoothPicture(int side, std::uint64_t seed) {
 
 TEST(QuantizeTest, SamePixelsInAnyOrderGiveTheSameBytes) {
   for (const int side : {60, 400}) {  // below and above the count where the cells take over
-    std::vector<ColorEntry> pixels = SmoothPicture(side, 7);
+    std::vector<PaletteEntry> pixels = SmoothPicture(side, 7);
     const PictureColours first = QuantizePixels(pixels, 64);
     EXPECT_EQ(QuantizePixels(pixels, 64).Colours, first.Colours);
     Random random{11};
@@ -145,15 +145,15 @@ TEST(QuantizeTest, SamePixelsInAnyOrderGiveTheSameBytes) {
 
 // The reference: a plain median cut in RGB (the box with the most pixels times its longest side
 // is cut at the pixel median of that side; each box gives its pixels' mean colour).
-std::vector<ColorEntry> RgbMedianCut(const std::vector<ColorEntry>& pixels, int n) {
-  using Box = std::vector<ColorEntry>;
+std::vector<PaletteEntry> RgbMedianCut(const std::vector<PaletteEntry>& pixels, int n) {
+  using Box = std::vector<PaletteEntry>;
   std::vector<Box> boxes{pixels};
-  auto channel = [](ColorEntry c, int k) { return static_cast<int>((c >> (8 * k)) & 0xFF); };
+  auto channel = [](PaletteEntry c, int k) { return static_cast<int>((c >> (8 * k)) & 0xFF); };
   auto longest = [&](const Box& box, int& axis) {
     int best = -1;
     for (int k = 0; k < 3; ++k) {
       int lo = 255, hi = 0;
-      for (ColorEntry c : box) lo = std::min(lo, channel(c, k)), hi = std::max(hi, channel(c, k));
+      for (PaletteEntry c : box) lo = std::min(lo, channel(c, k)), hi = std::max(hi, channel(c, k));
       if (hi - lo > best) best = hi - lo, axis = k;
     }
     return best;
@@ -170,7 +170,7 @@ std::vector<ColorEntry> RgbMedianCut(const std::vector<ColorEntry>& pixels, int 
     }
     if (score < 0) break;
     Box box = boxes[pick];
-    std::sort(box.begin(), box.end(), [&](ColorEntry a, ColorEntry b) { return channel(a, pickAxis) < channel(b, pickAxis); });
+    std::sort(box.begin(), box.end(), [&](PaletteEntry a, PaletteEntry b) { return channel(a, pickAxis) < channel(b, pickAxis); });
     std::size_t mid = box.size() / 2;
     while (mid < box.size() && channel(box[mid], pickAxis) == channel(box[mid - 1], pickAxis)) ++mid;
     if (mid == box.size()) {
@@ -180,10 +180,10 @@ std::vector<ColorEntry> RgbMedianCut(const std::vector<ColorEntry>& pixels, int 
     boxes[pick] = Box(box.begin(), box.begin() + static_cast<std::ptrdiff_t>(mid));
     boxes.emplace_back(box.begin() + static_cast<std::ptrdiff_t>(mid), box.end());
   }
-  std::vector<ColorEntry> palette;
+  std::vector<PaletteEntry> palette;
   for (const Box& box : boxes) {
     double sum[3] = {0, 0, 0};
-    for (ColorEntry c : box)
+    for (PaletteEntry c : box)
       for (int k = 0; k < 3; ++k) sum[k] += channel(c, k);
     const double size = static_cast<double>(box.size());
     palette.push_back(Rgb(static_cast<int>(std::lround(sum[0] / size)), static_cast<int>(std::lround(sum[1] / size)),
@@ -192,17 +192,17 @@ std::vector<ColorEntry> RgbMedianCut(const std::vector<ColorEntry>& pixels, int 
   return palette;
 }
 
-std::vector<ColorEntry> NoisePicture(int count) {
+std::vector<PaletteEntry> NoisePicture(int count) {
   Random random{3};
-  std::vector<ColorEntry> pixels;
+  std::vector<PaletteEntry> pixels;
   for (int i = 0; i < count; ++i) pixels.push_back(random.Next() & 0xFFFFFF);
   return pixels;
 }
 
 // A picture of two large flat areas, a soft shadow between them and a few saturated marks.
-std::vector<ColorEntry> PosterPicture() {
+std::vector<PaletteEntry> PosterPicture() {
   Random random{5};
-  std::vector<ColorEntry> pixels;
+  std::vector<PaletteEntry> pixels;
   for (int y = 0; y < 160; ++y)
     for (int x = 0; x < 160; ++x) {
       if ((x / 20 + y / 20) % 7 == 3) pixels.push_back(Rgb(230, 20 + x, 40));
@@ -216,7 +216,7 @@ std::vector<ColorEntry> PosterPicture() {
 TEST(QuantizeTest, QualityTableAgainstAPlainRgbMedianCut) {
   struct Row {
     const char* Name;
-    std::vector<ColorEntry> Pixels;
+    std::vector<PaletteEntry> Pixels;
   };
   const Row rows[] = {{"smooth with noise", SmoothPicture(120, 1)}, {"uniform noise", NoisePicture(20000)},
                       {"poster", PosterPicture()}};
@@ -242,18 +242,18 @@ TEST(QuantizeTest, QualityTableAgainstAPlainRgbMedianCut) {
 TEST(QuantizeTest, FindsEveryTightCluster) {
   // Sixteen far-apart colours, each blurred into 27 neighbours: sixteen colours must land on
   // the sixteen clusters, each within the blur of its centre.
-  std::vector<ColorEntry> centres, pixels;
+  std::vector<PaletteEntry> centres, pixels;
   for (int k = 0; k < 16; ++k) centres.push_back(Rgb(20 + 70 * (k % 4), 20 + 70 * (k / 4), k % 2 ? 40 : 210));
-  for (ColorEntry c : centres)
+  for (PaletteEntry c : centres)
     for (int dr = -3; dr <= 3; dr += 3)
       for (int dg = -3; dg <= 3; dg += 3)
         for (int db = -3; db <= 3; db += 3)
           pixels.push_back(Rgb(static_cast<int>(c & 0xFF) + dr, static_cast<int>((c >> 8) & 0xFF) + dg,
                                static_cast<int>((c >> 16) & 0xFF) + db));
-  const std::vector<ColorEntry> got = QuantizePixels(pixels, 16).Colours;
+  const std::vector<PaletteEntry> got = QuantizePixels(pixels, 16).Colours;
   ASSERT_EQ(got.size(), 16u);
   EXPECT_LE(MeanDistance(pixels, got), MeanDistance(pixels, centres) * 1.01);
-  for (ColorEntry c : centres) EXPECT_LT(MeanDistance({c}, got), 0.01) << std::hex << c;
+  for (PaletteEntry c : centres) EXPECT_LT(MeanDistance({c}, got), 0.01) << std::hex << c;
 }
 
 }  // namespace

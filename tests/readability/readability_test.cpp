@@ -13,11 +13,11 @@
 namespace swatchcraft {
 namespace {
 
-constexpr ColorEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
-constexpr ColorEntry Grey(unsigned v) { return Rgb(v, v, v); }
+constexpr PaletteEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+constexpr PaletteEntry Grey(unsigned v) { return Rgb(v, v, v); }
 
 struct ContrastCase {
-  ColorEntry A, B;
+  PaletteEntry A, B;
   const char* Reported;
 };
 
@@ -68,7 +68,7 @@ TEST(Contrast, PassTestUsesTheUnroundedRatio) {
 
 struct SimulationCase {
   Vision Seen;
-  ColorEntry In, Out;
+  PaletteEntry In, Out;
 };
 
 TEST(Vision, SimulatesReferenceColours) {
@@ -99,10 +99,10 @@ TEST(Vision, GreyStaysGreyUnderEveryVision) {
 
 TEST(Vision, SimulatesEveryPixelOfAPicture) {
   // Runs of one colour and alternating colours, so no pixel may borrow its neighbour's result.
-  const std::vector<ColorEntry> colours{Rgb(255, 0, 0), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(255, 0, 0),
+  const std::vector<PaletteEntry> colours{Rgb(255, 0, 0), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(255, 0, 0),
                                         Rgb(0, 0, 0),   Rgb(0, 0, 255), Rgb(0, 0, 255), Grey(128)};
   RgbImage image{4, 2, {}};
-  for (const ColorEntry c : colours)
+  for (const PaletteEntry c : colours)
     for (int b = 0; b < 3; ++b) image.Pixels.push_back(static_cast<std::uint8_t>(c >> (8 * b)));
   for (const Vision v : Visions) {
     const RgbImage seen = SimulateVision(image, v);

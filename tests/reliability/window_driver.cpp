@@ -27,7 +27,7 @@ namespace {
 
 std::uint64_t PaletteHash(const Palette& palette) {
   std::uint64_t h = 1469598103934665603ull;
-  for (const ColorEntry e : palette) h = (h ^ e) * 1099511628211ull;
+  for (const PaletteEntry e : palette) h = (h ^ e) * 1099511628211ull;
   return h;
 }
 
@@ -43,28 +43,28 @@ int Run(Harness& h, const QString& settings, const QStringList& args) {
     h.Start({args.value(1)}, settings);
     return 0;
   }
-  TFormMain& form = h.Start({}, settings);
+  MainWindow& form = h.Start({}, settings);
   if (command == QLatin1String("open")) {
     h.Dialogs.YesNoAnswers.push_back(args.value(2) != QLatin1String("no"));
-    form.OpenPalette(args.value(1));
+    form.openPalette(args.value(1));
   } else if (command == QLatin1String("patch")) {
     h.Dialogs.YesNoAnswers.push_back(true);
-    form.OpenPalette(args.value(1));
+    form.openPalette(args.value(1));
     h.Dialogs.YesNoAnswers = {true};
     h.Dialogs.OpenAnswers.push_back(args.value(2));
-    form.ToolButton2Click();
+    form.patchDll();
   } else if (command == QLatin1String("save")) {
-    form.OpenPalette(h.PalFile(QStringLiteral("colours.pal"), {0x102030, 0x405060, 0x708090}));
+    form.openPalette(h.PalFile(QStringLiteral("colours.pal"), {0x102030, 0x405060, 0x708090}));
     h.Dialogs.SaveAnswers.push_back(args.value(1));
-    form.ToolButton5Click();
+    form.savePaletteFile();
   } else if (command == QLatin1String("type")) {
     const int cell = args.value(1).toInt(nullptr, 16);
     h.ClickCell(cell % 16, cell / 16);
-    QTest::mouseClick(form.Edit1, Qt::LeftButton);
-    form.Edit1->end(false);
+    QTest::mouseClick(form.commentEdit_, Qt::LeftButton);
+    form.commentEdit_->end(false);
     const int pause = args.value(3).toInt();
     for (const QChar c : args.value(2)) {
-      QTest::keyClick(form.Edit1, c.toLatin1());
+      QTest::keyClick(form.commentEdit_, c.toLatin1());
       if (pause > 0) QTest::qWait(pause);
     }
   } else {
@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
     status = Run(h, settings, args);
     for (const QString& line : h.Dialogs.Log) std::printf("log: %s\n", line.toUtf8().constData());
     if (h.Form) {
-      std::printf("slots: %d\n", h.Form->State().ShownSlotCount);
+      std::printf("slots: %d\n", h.Form->workspace().ShownSlotCount);
       std::printf("slot1: %016llx\n", static_cast<unsigned long long>(PaletteHash(h.Slot(1))));
-      std::printf("lastdll: %s\n", h.Form->State().LastDllPath.c_str());
+      std::printf("lastdll: %s\n", h.Form->workspace().LastDllPath.c_str());
     }
   }
   std::fflush(stdout);

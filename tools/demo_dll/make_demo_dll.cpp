@@ -20,9 +20,9 @@ struct Rgb {
   int R, G, B;
 };
 
-ColorEntry Entry(Rgb c) {
-  return static_cast<ColorEntry>(c.R) | static_cast<ColorEntry>(c.G) << 8 |
-         static_cast<ColorEntry>(c.B) << 16;
+PaletteEntry Entry(Rgb c) {
+  return static_cast<PaletteEntry>(c.R) | static_cast<PaletteEntry>(c.G) << 8 |
+         static_cast<PaletteEntry>(c.B) << 16;
 }
 
 Rgb Mix(Rgb a, Rgb b, int step, int steps) {
@@ -126,7 +126,7 @@ std::vector<std::uint8_t> MakeDemoDll() {
   for (std::size_t k = 0; k < Themes.size(); ++k) {
     const auto offset = static_cast<std::size_t>(FirstPaletteOffset + static_cast<std::int64_t>(k) * PaletteStride);
     std::size_t at = offset;
-    for (const ColorEntry entry : MakePalette(Themes[k]))
+    for (const PaletteEntry entry : MakePalette(Themes[k]))
       for (int b = 0; b < 4; ++b) bytes[at++] = static_cast<std::uint8_t>(entry >> (8 * b));
     PutPadding(bytes, at, at + 4096);
   }

@@ -18,18 +18,18 @@ inline constexpr std::string_view ClipboardTag = "Swatchcraft data";
 inline constexpr std::size_t MaxUsefulBufferLength = PaletteSize;
 
 // The selected entries in row-major order; empty for an invalid selection.
-std::vector<ColorEntry> CopySelection(const Palette& palette, const Selection& sel);
+std::vector<PaletteEntry> CopySelection(const Palette& palette, const Selection& sel);
 
 // The tag, then ":" and the unsigned decimal value of each entry; no trailing colon, no line break.
-std::string ClipboardRecord(std::span<const ColorEntry> entries);
+std::string ClipboardRecord(std::span<const PaletteEntry> entries);
 
 // The entries of a clipboard record: field 1 (colon-delimited) must be the tag exactly; fields
 // 2, 3, ... are read until the first empty one. Empty when the text is no record. Scans only as
 // far as needed and keeps at most the first MaxUsefulBufferLength entries.
-std::vector<ColorEntry> ParseClipboardRecord(std::string_view text);
+std::vector<PaletteEntry> ParseClipboardRecord(std::string_view text);
 
 // Writes buffer[i mod L] to entry start + i for i < max(L, selected cells), stopping at entry
 // 255. An empty buffer or an invalid selection changes nothing.
-void PasteBuffer(Palette& palette, const Selection& sel, std::span<const ColorEntry> buffer);
+void PasteBuffer(Palette& palette, const Selection& sel, std::span<const PaletteEntry> buffer);
 
 }  // namespace swatchcraft

@@ -17,7 +17,7 @@ namespace swatchcraft {
 inline constexpr std::size_t ColourTextScanLimit = std::size_t{1} << 20;
 
 struct ColourText {
-  std::vector<ColorEntry> Colours;  // in order of appearance, at most 256
+  std::vector<PaletteEntry> Colours;  // in order of appearance, at most 256
   bool WholeEntries = false;        // read from the clipboard record: extra bytes included
 };
 
@@ -33,7 +33,7 @@ struct ColourText {
 ColourText ParseColourText(std::string_view text);
 
 // One "#RRGGBB" line per entry (upper case), joined by LF, none after the last.
-std::string ColourTextLines(std::span<const ColorEntry> entries);
+std::string ColourTextLines(std::span<const PaletteEntry> entries);
 
 // Pastes the colours with the fill rules of PasteBuffer. Each entry written keeps its extra
 // byte, unless the colours came from the record, which carries all 32 bits.

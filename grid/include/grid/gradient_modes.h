@@ -11,10 +11,10 @@ namespace swatchcraft {
 // Cell k of steps + 1 (0 < k < steps) between two colours (byte 3 ignored, 0 in the result).
 // By hue: hue the shorter way round the colour circle (half-way round: increasing hue),
 // saturation and value linearly; an end without saturation takes the other end's hue.
-ColorEntry HueBlend(ColorEntry from, ColorEntry to, int steps, int k);
+PaletteEntry HueBlend(PaletteEntry from, PaletteEntry to, int steps, int k);
 // In OKLab: the sRGB transfer function to linear light, the published OKLab matrices, a linear
 // blend of L, a and b, and back; clamped into sRGB and rounded to the nearest channel value.
-ColorEntry OklabBlend(ColorEntry from, ColorEntry to, int steps, int k);
+PaletteEntry OklabBlend(PaletteEntry from, PaletteEntry to, int steps, int k);
 
 void GradientFillByHue(Palette& palette, const Selection& sel);
 void GradientFillOklab(Palette& palette, const Selection& sel);

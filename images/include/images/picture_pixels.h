@@ -23,7 +23,7 @@ constexpr std::int64_t MostPicturePixels = 16'000'000;
 constexpr int OpaqueAlpha = 128;
 
 struct PicturePixels {
-  std::vector<ColorEntry> Colours;  // of each opaque pixel used, not premultiplied; byte 3 0
+  std::vector<PaletteEntry> Colours;  // of each opaque pixel used, not premultiplied; byte 3 0
   int Width = 0;
   int Height = 0;
   int Step = 1;  // every Step-th pixel of every Step-th row is used

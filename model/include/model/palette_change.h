@@ -13,8 +13,8 @@ namespace swatchcraft {
 struct SlotRun {
   int Slot = 1;   // 1..9
   int First = 0;  // index of the first entry of the run
-  std::vector<ColorEntry> Before;
-  std::vector<ColorEntry> After;
+  std::vector<PaletteEntry> Before;
+  std::vector<PaletteEntry> After;
 };
 
 struct PaletteChange {

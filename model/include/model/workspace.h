@@ -10,9 +10,9 @@
 namespace swatchcraft {
 
 // Byte 0 red, byte 1 green, byte 2 blue, byte 3 an extra byte carried along and never shown.
-using ColorEntry = std::uint32_t;
+using PaletteEntry = std::uint32_t;
 constexpr int PaletteSize = 256;
-using Palette = std::array<ColorEntry, PaletteSize>;
+using Palette = std::array<PaletteEntry, PaletteSize>;
 
 constexpr int SlotCount = 9;
 // Slot n (1..9) lives at index n - 1.
@@ -42,7 +42,7 @@ struct Workspace {
   int ShownSlotCount = SlotCount;
   Selection Sel;
   std::array<std::string, PaletteSize> Comments;  // UTF-8, one per colour index, shared by all slots
-  std::vector<ColorEntry> CopyBuffer;
+  std::vector<PaletteEntry> CopyBuffer;
   std::string LastDllPath;  // UTF-8 path of the last ".dll" opened; never cleared
   PaletteSlots Saved{};  // each slot as a file last held it (read, patched or saved); black at start
 };

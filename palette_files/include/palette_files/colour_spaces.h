@@ -7,18 +7,18 @@
 namespace swatchcraft {
 
 // Red, green and blue from 0 to 1.
-ColorEntry RgbFromUnit(double red, double green, double blue);
+PaletteEntry RgbFromUnit(double red, double green, double blue);
 
 // Cyan, magenta, yellow and black ink from 0 (none) to 1 (full).
-ColorEntry RgbFromCmyk(double cyan, double magenta, double yellow, double black);
+PaletteEntry RgbFromCmyk(double cyan, double magenta, double yellow, double black);
 
 // CIE L*a*b* relative to D50, Adobe's reference white: L from 0 to 100, a and b about -128..127.
-ColorEntry RgbFromLab(double lightness, double a, double b);
+PaletteEntry RgbFromLab(double lightness, double a, double b);
 
 // Hue in degrees (0..360), saturation and brightness from 0 to 1.
-ColorEntry RgbFromHsb(double hueDegrees, double saturation, double brightness);
+PaletteEntry RgbFromHsb(double hueDegrees, double saturation, double brightness);
 
 // A grey from 0 (black) to 1 (white).
-ColorEntry RgbFromGray(double lightness);
+PaletteEntry RgbFromGray(double lightness);
 
 }  // namespace swatchcraft

@@ -19,14 +19,14 @@ namespace swatchcraft {
 using PaletteNames = std::array<std::string, PaletteSize>;
 
 struct FileColours {
-  std::vector<ColorEntry> Colours;  // file order, at most PaletteSize; red, green, blue in bytes 0-2
+  std::vector<PaletteEntry> Colours;  // file order, at most PaletteSize; red, green, blue in bytes 0-2
   std::size_t Total = 0;            // colours the file holds: Colours.size(), or more when cut at 256
   std::size_t Skipped = 0;          // colours left out: colour spaces without a conversion
   bool CountStopped = false;        // Total is a lower bound: counting stopped past 256 (PNG pixels)
   bool WholeEntries = false;        // JASC-PAL: each value is a whole entry, extra byte included
 
   // Adds a colour in file order; past the 256th it is only counted.
-  void Add(ColorEntry rgb) {
+  void Add(PaletteEntry rgb) {
     if (Colours.size() < static_cast<std::size_t>(PaletteSize)) Colours.push_back(rgb & 0xFFFFFFu);
     ++Total;
   }
@@ -41,7 +41,7 @@ struct FormatRead {
   static FormatRead Accepted(FileColours colours) { return {std::move(colours), {}}; }
 };
 
-constexpr ColorEntry RgbEntry(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+constexpr PaletteEntry RgbEntry(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
   return (r & 0xFFu) | (g & 0xFFu) << 8 | (b & 0xFFu) << 16;
 }
 

@@ -11,7 +11,7 @@
 namespace swatchcraft {
 
 struct KeyColour {
-  std::uint32_t Colour;  // 0x00BBGGRR, the layout of a ColorEntry's low three bytes
+  std::uint32_t Colour;  // 0x00BBGGRR, the layout of a PaletteEntry's low three bytes
   int Index;             // the slot entry whose colour replaces it
 };
 
@@ -25,7 +25,7 @@ inline constexpr std::array<KeyColour, 7> KeyColours{{{0x881438, 239},
                                                       {0x310000, 214}}};
 
 // Red, green, blue of a colour in the Windows layout; bits 24-31 are ignored.
-std::array<std::uint8_t, 3> ColorToBytes(std::uint32_t colour);
+std::array<std::uint8_t, 3> ColourToBytes(std::uint32_t colour);
 
 // A recoloured copy of source with the entries of slot. Each pixel matching a key (all three
 // bytes equal) takes slot[key.Index]'s red, green and blue; other pixels are copied unchanged.

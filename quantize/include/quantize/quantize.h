@@ -18,26 +18,26 @@ namespace swatchcraft {
 
 // A colour (red in byte 0, green in byte 1, blue in byte 2, byte 3 0) and how many pixels have it.
 struct ColourCount {
-  ColorEntry Colour = 0;
+  PaletteEntry Colour = 0;
   std::uint64_t Count = 0;
 };
 
 // The distinct colours of `pixels` (byte 3 of each is ignored) in increasing order of their value.
-std::vector<ColourCount> CountColours(std::span<const ColorEntry> pixels);
+std::vector<ColourCount> CountColours(std::span<const PaletteEntry> pixels);
 
 struct PictureColours {
-  std::vector<ColorEntry> Colours;  // byte 3 0, ordered dark to light
+  std::vector<PaletteEntry> Colours;  // byte 3 0, ordered dark to light
   std::size_t Distinct = 0;         // distinct colours in the picture
   bool Exact() const { return Distinct <= Colours.size(); }  // every colour of the picture is in it
 };
 
 // Up to `count` (1..256) colours for the histogram: min(count, distinct) of them.
 PictureColours QuantizeColours(std::span<const ColourCount> histogram, int count);
-PictureColours QuantizePixels(std::span<const ColorEntry> pixels, int count);
+PictureColours QuantizePixels(std::span<const PaletteEntry> pixels, int count);
 
 // OKLab lightness of a colour's 8-bit red, green and blue.
-double OklabLightness(ColorEntry colour);
+double OklabLightness(PaletteEntry colour);
 // Dark to light by OKLab lightness; equal lightness by the colour's value (byte 3 ignored).
-void SortDarkToLight(std::vector<ColorEntry>& colours);
+void SortDarkToLight(std::vector<PaletteEntry>& colours);
 
 }  // namespace swatchcraft

@@ -14,10 +14,10 @@ double LinearFromByte(int value);
 int ByteFromLinear(double linear);
 
 // 0.2126 R + 0.7152 G + 0.0722 B over the linear channels; 0 black, 1 white.
-double RelativeLuminance(ColorEntry colour);
+double RelativeLuminance(PaletteEntry colour);
 
 // (L1 + 0.05) / (L2 + 0.05), L1 the lighter: 1 for equal luminances, 21 for black and white.
-double ContrastRatio(ColorEntry a, ColorEntry b);
+double ContrastRatio(PaletteEntry a, PaletteEntry b);
 
 // The ratio as reported: rounded to two decimals, "4.48". Pass tests use the unrounded ratio.
 std::string FormatRatio(double ratio);

@@ -41,8 +41,8 @@ std::optional<Level> LevelFromName(std::string_view name);
 
 struct PairResult {
   ReadabilityPair Pair;
-  ColorEntry ForegroundSeen;  // the entries' colours as the vision sees them, 0x00BBGGRR
-  ColorEntry BackgroundSeen;
+  PaletteEntry ForegroundSeen;  // the entries' colours as the vision sees them, 0x00BBGGRR
+  PaletteEntry BackgroundSeen;
   double Ratio;               // unrounded; every pass test uses this
 
   bool Passes(Level level) const { return Ratio >= RequiredRatio(Pair.Kind, level); }

@@ -25,7 +25,7 @@ std::optional<Vision> VisionFromKey(std::string_view key);
 // The colour as seen with `vision`, in the 0x00BBGGRR layout; the extra byte is dropped. The
 // matrix works on linear light; the result goes back through the sRGB transfer, clamped and
 // rounded to 8 bits. Achromatopsia gives the grey of the colour's relative luminance.
-ColorEntry SimulateVision(ColorEntry colour, Vision vision);
+PaletteEntry SimulateVision(PaletteEntry colour, Vision vision);
 
 // Every pixel of `image` as seen with `vision`.
 RgbImage SimulateVision(const RgbImage& image, Vision vision);

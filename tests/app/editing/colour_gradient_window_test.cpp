@@ -1,5 +1,5 @@
 // Colour picking and the gradient fill on the real window: the three ways to open the colour
-// dialog, the double click's order of dialog and selection, and Ctrl+G / ToolButton16.
+// dialog, the double click's order of dialog and selection, and Ctrl+G / gradientButton_.
 
 #include "editing_fixtures.h"
 
@@ -62,18 +62,18 @@ void ColourGradientWindowTest::pickColour() {
   QFETCH(quint32, expected);
   QFETCH(QString, panelText);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   h.ClickCell(index % 16, index / 16);
-  form.Edit1->setText(QStringLiteral("left alone"));
+  form.commentEdit_->setText(QStringLiteral("left alone"));
   if (answer >= 0) h.Dialogs.ColourAnswers.push_back(static_cast<std::uint32_t>(answer));
   const QStringList logBefore = h.Dialogs.Log;
   const int paints = SettledCornerPaints(h);
 
   switch (trigger) {
     case Trigger::DoubleClick: QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index)); break;
-    case Trigger::ColourButton: QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton); break;
-    case Trigger::ColourPanel: QTest::mouseClick(form.PanelColor, Qt::LeftButton); break;
+    case Trigger::ColourButton: QTest::mouseClick(form.colourButton_, Qt::LeftButton); break;
+    case Trigger::ColourPanel: QTest::mouseClick(form.colourPanel_, Qt::LeftButton); break;
   }
   const bool cancelled = answer < 0;
   // The dialog opens once, on the entry's colour without its extra byte.
@@ -84,11 +84,11 @@ void ColourGradientWindowTest::pickColour() {
   QCOMPARE(h.Grid().CornerPaintCount() > paints, !cancelled);
   if (trigger == Trigger::DoubleClick) QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
 
-  QCOMPARE(form.PanelColor->text(), panelText);
+  QCOMPARE(form.colourPanel_->text(), panelText);
   const QColor shown(expected & 0xFF, (expected >> 8) & 0xFF, (expected >> 16) & 0xFF);
-  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), shown);
-  QCOMPARE(form.PanelColor->palette().color(QPalette::WindowText), QColor(255 - shown.red(), 255 - shown.green(), 255 - shown.blue()));
-  QCOMPARE(form.Edit1->text(), QStringLiteral("left alone"));
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), shown);
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::WindowText), QColor(255 - shown.red(), 255 - shown.green(), 255 - shown.blue()));
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("left alone"));
   // The swatch shows the new colour.
   const QImage grid = h.GridImage();
   QVERIFY(InkInCell(grid, index, shown) > 300);
@@ -120,23 +120,23 @@ void ColourGradientWindowTest::doubleClickOpensTheDialogBeforeSelecting() {
   QFETCH(Selection, after);
   QFETCH(int, picked);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, firstPress);
   QTest::mouseMove(&h.Grid(), firstRelease);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, firstRelease);
   if (ok) h.Dialogs.ColourAnswers.push_back(0x00FF00);
   std::optional<Selection> seen;
-  h.Dialogs.DuringColourDialog = [&] { seen = form.State().Sel; };
+  h.Dialogs.DuringColourDialog = [&] { seen = form.workspace().Sel; };
 
   QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, second);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, second);
   QVERIFY(seen.has_value());  // the dialog did open, once
   QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("colour:")).size(), 1);
   QCOMPARE(*seen, whileShowing);
-  QCOMPARE(form.State().Sel, after);
+  QCOMPARE(form.workspace().Sel, after);
   QCOMPARE(h.Dialogs.LastColourPreset, Entries.at(picked) & 0xFFFFFFu);
-  const ColorEntry old = Entries.at(picked);
+  const PaletteEntry old = Entries.at(picked);
   QCOMPARE(h.Slot(1)[static_cast<std::size_t>(picked)], ok ? (old & 0xFF000000u) | 0x00FF00u : old);
 }
 
@@ -146,9 +146,9 @@ void ColourGradientWindowTest::gradient_data() {
   QTest::addColumn<int>("to");
   QTest::addColumn<bool>("fills");
   QTest::newRow("Ctrl+G over two rows") << "Ctrl+G" << 0x0A << 0x12 << true;
-  QTest::newRow("ToolButton16 over two rows") << "ToolButton16" << 0x0A << 0x12 << true;
+  QTest::newRow("gradientButton_ over two rows") << "gradientButton" << 0x0A << 0x12 << true;
   QTest::newRow("Ctrl+G over the whole slot") << "Ctrl+G" << 0x00 << 0xFF << true;
-  QTest::newRow("two cells") << "ToolButton16" << 0x40 << 0x41 << false;
+  QTest::newRow("two cells") << "gradientButton" << 0x40 << 0x41 << false;
   QTest::newRow("one cell") << "Ctrl+G" << 0x50 << 0x50 << false;
   QTest::newRow("Ctrl+G from the comment box") << "comment box" << 0x0A << 0x12 << false;
 }
@@ -159,33 +159,33 @@ void ColourGradientWindowTest::gradient() {
   QFETCH(int, to);
   QFETCH(bool, fills);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Drag(h, from, to);
-  QCOMPARE(form.State().Sel, Run(from, to));
+  QCOMPARE(form.workspace().Sel, Run(from, to));
   const Palette before = h.Slot(1);
-  const QString panel = form.PanelColor->text();
+  const QString panel = form.colourPanel_->text();
   const int paints = SettledCornerPaints(h);
 
   if (trigger == QLatin1String("Ctrl+G")) {
     QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
-  } else if (trigger == QLatin1String("ToolButton16")) {
-    QTest::mouseClick(form.ToolButton16, Qt::LeftButton);
+  } else if (trigger == QLatin1String("gradientButton")) {
+    QTest::mouseClick(form.gradientButton_, Qt::LeftButton);
   } else {
-    form.Edit1->setFocus();
-    QTest::keyClick(form.Edit1, Qt::Key_G, Qt::ControlModifier);
+    form.commentEdit_->setFocus();
+    QTest::keyClick(form.commentEdit_, Qt::Key_G, Qt::ControlModifier);
   }
 
   Palette expected = before;
   if (fills) GradientFill(expected, Run(from, to));
   QCOMPARE(h.Slot(1), expected);
-  QCOMPARE(form.State().Sel, Run(from, to));
-  QCOMPARE(form.PanelColor->text(), panel);  // the current cell is the run's end, whose colour a gradient keeps
+  QCOMPARE(form.workspace().Sel, Run(from, to));
+  QCOMPARE(form.colourPanel_->text(), panel);  // the current cell is the run's end, whose colour a gradient keeps
   const bool viaGrid = trigger != QLatin1String("comment box");
   QCOMPARE(h.Grid().CornerPaintCount() > paints, viaGrid);  // repainted even when nothing changed
   if (from == 0x0A && fills) {
     const int reds[] = {0, 28, 55, 82, 110, 138, 165, 192, 220};
-    for (int k = 0; k < 9; ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x0A + k)], static_cast<ColorEntry>(reds[k]));
+    for (int k = 0; k < 9; ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x0A + k)], static_cast<PaletteEntry>(reds[k]));
     QCOMPARE(h.Slot(1)[0x09], 0x5A123456u);
     QCOMPARE(h.Slot(1)[0x13], 0x44ABCDEFu);
   }

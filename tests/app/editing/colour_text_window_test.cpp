@@ -39,8 +39,8 @@ const Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 // The first pixel of the built-in picture in `rrggbb`, as a point in the label when the picture
 // sits at `place` inside it.
-QPoint PixelOf(const TFormMain& form, std::uint32_t rrggbb, QRect place = {}) {
-  const RgbImage& picture = form.BuiltInPicture();
+QPoint PixelOf(const MainWindow& form, std::uint32_t rrggbb, QRect place = {}) {
+  const RgbImage& picture = form.builtInPicture();
   for (int y = 0; y < picture.Height; ++y)
     for (int x = 0; x < picture.Width; ++x) {
       const std::uint8_t* p = &picture.Pixels[(static_cast<std::size_t>(y) * picture.Width + x) * 3];
@@ -53,17 +53,17 @@ QPoint PixelOf(const TFormMain& form, std::uint32_t rrggbb, QRect place = {}) {
 }
 
 // The hint a resting pointer brings up at `pos`; empty when none shows.
-QString HintShownAt(TFormMain& form, QPoint pos) {
+QString HintShownAt(MainWindow& form, QPoint pos) {
   QToolTip::hideText();  // hides after a short delay
   if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("stuck");
-  QHelpEvent help(QEvent::ToolTip, pos, form.Image1->mapToGlobal(pos));
-  QApplication::sendEvent(form.Image1, &help);
+  QHelpEvent help(QEvent::ToolTip, pos, form.preview_->mapToGlobal(pos));
+  QApplication::sendEvent(form.preview_, &help);
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(std::vector<ColorEntry>)
+Q_DECLARE_METATYPE(std::vector<PaletteEntry>)
 
 class ColourTextWindowTest : public QObject {
   Q_OBJECT
@@ -82,10 +82,10 @@ class ColourTextWindowTest : public QObject {
 
 void ColourTextWindowTest::copyAsTextThenPasteInAnotherWindow() {
   Harness a;
-  TFormMain& formA = a.Start();
+  MainWindow& formA = a.Start();
   OpenDll(a, {Entries});
   Harness b;
-  TFormMain& formB = b.Start();
+  MainWindow& formB = b.Start();
   OpenDll(b, {Entries}, QStringLiteral("b.dll"));
   Drag(b, 0x20, 0x24);
   GridKey(b, Qt::Key_C, Qt::ControlModifier);  // B has a buffer; the text paste must not use it
@@ -94,19 +94,19 @@ void ColourTextWindowTest::copyAsTextThenPasteInAnotherWindow() {
   Drag(a, 0x10, 0x13);
   GridKey(a, Qt::Key_C, CtrlShift);
   QCOMPARE(Clipboard()->text(), QStringLiteral("#FF0000\n#00FF00\n#0000FF\n#EFCDAB"));
-  QVERIFY(formA.State().CopyBuffer.empty());  // the plain copy's buffer is not touched
+  QVERIFY(formA.workspace().CopyBuffer.empty());  // the plain copy's buffer is not touched
 
   // B pastes onto eight cells: the four repeat, each target keeps its own extra byte.
   QVERIFY(Activate(b));
   GridKey(b, Qt::Key_V, CtrlShift);
-  const ColorEntry expected[] = {0x5A0000FF, 0x6B00FF00, 0x7CFF0000, 0x8DABCDEF, 0x9E0000FF};
+  const PaletteEntry expected[] = {0x5A0000FF, 0x6B00FF00, 0x7CFF0000, 0x8DABCDEF, 0x9E0000FF};
   for (int k = 0; k < 5; ++k) QCOMPARE(b.Slot(1)[static_cast<std::size_t>(0x20 + k)], expected[k]);
   QCOMPARE(b.Slot(1)[0x25], 0u);
-  QCOMPARE(formB.State().CopyBuffer.size(), 5u);  // still B's own copy of 0x20..0x24
-  QCOMPARE(formB.State().CopyBuffer[0], 0x5A000000u);
-  QCOMPARE(formB.PanelColor->text(), QStringLiteral("FF0000"));  // the current cell, 0x24
-  QCOMPARE(formB.UndoStack->undoText(), QStringLiteral("Paste colours"));
-  formB.UndoStack->undo();
+  QCOMPARE(formB.workspace().CopyBuffer.size(), 5u);  // still B's own copy of 0x20..0x24
+  QCOMPARE(formB.workspace().CopyBuffer[0], 0x5A000000u);
+  QCOMPARE(formB.colourPanel_->text(), QStringLiteral("FF0000"));  // the current cell, 0x24
+  QCOMPARE(formB.undoStack_->undoText(), QStringLiteral("Paste colours"));
+  formB.undoStack_->undo();
   QCOMPARE(b.Slot(1)[0x20], 0x5A000000u);
   QCOMPARE(b.Slot(1)[0x24], 0x9E000000u);
 }
@@ -114,23 +114,23 @@ void ColourTextWindowTest::copyAsTextThenPasteInAnotherWindow() {
 void ColourTextWindowTest::pastesTextFromAnotherProgram_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("start");
-  QTest::addColumn<std::vector<ColorEntry>>("expected");  // entries from `start` on
+  QTest::addColumn<std::vector<PaletteEntry>>("expected");  // entries from `start` on
   QTest::newRow("hex list from a web page") << "Palette: #ff0000, #0F0 and 0x0000FFcc." << 0x30
-                                            << std::vector<ColorEntry>{0x010000FF, 0x0000FF00, 0x00FF0000, 0x00000000};
+                                            << std::vector<PaletteEntry>{0x010000FF, 0x0000FF00, 0x00FF0000, 0x00000000};
   QTest::newRow("CSS") << "a { color: rgb(1, 2, 3) } b { color: rgba(4 5 6 / 0.5) }" << 0x33
-                       << std::vector<ColorEntry>{0x00030201, 0x02060504};
+                       << std::vector<PaletteEntry>{0x00030201, 0x02060504};
   QTest::newRow("GIMP palette") << "GIMP Palette\nName: warm\n#\n255 128 0\tOrange\n" << 0x34
-                                << std::vector<ColorEntry>{0x020080FF, 0x00000000};
+                                << std::vector<PaletteEntry>{0x020080FF, 0x00000000};
   QTest::newRow("the record carries the extra bytes") << "Swatchcraft data:4294967295:5" << 0x30
-                                                      << std::vector<ColorEntry>{0xFFFFFFFF, 0x00000005};
+                                                      << std::vector<PaletteEntry>{0xFFFFFFFF, 0x00000005};
 }
 
 void ColourTextWindowTest::pastesTextFromAnotherProgram() {
   QFETCH(QString, text);
   QFETCH(int, start);
-  QFETCH(std::vector<ColorEntry>, expected);
+  QFETCH(std::vector<PaletteEntry>, expected);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   h.ClickCell(start % 16, start / 16);
   Clipboard()->setText(text);
@@ -138,17 +138,17 @@ void ColourTextWindowTest::pastesTextFromAnotherProgram() {
   GridKey(h, Qt::Key_V, CtrlShift);
   for (std::size_t k = 0; k < expected.size(); ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(start) + k], expected[k]);
   QVERIFY(h.Grid().CornerPaintCount() > paints);
-  QVERIFY(form.State().CopyBuffer.empty());
+  QVERIFY(form.workspace().CopyBuffer.empty());
   QCOMPARE(Clipboard()->text(), text);
 }
 
 void ColourTextWindowTest::textWithoutColoursChangesNothing() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Drag(h, 0x10, 0x13);
   const Palette before = h.Slot(1);
-  const int steps = form.UndoStack->count();
+  const int steps = form.undoStack_->count();
   for (const QString& text : {QStringLiteral("no colours here, just words"), QString()}) {
     Clipboard()->setText(text);
     // Only the press: releasing Ctrl while Shift is held is a Shift release, which repaints.
@@ -158,13 +158,13 @@ void ColourTextWindowTest::textWithoutColoursChangesNothing() {
     QCOMPARE(h.Slot(1), before);
     QCOMPARE(SettledCornerPaints(h), paints);
     QTest::keyRelease(&h.Grid(), Qt::Key_V, CtrlShift);
-    QCOMPARE(form.UndoStack->count(), steps);
-    QCOMPARE(form.StatusBarText(), QStringLiteral("No colours found in the clipboard text"));
+    QCOMPARE(form.undoStack_->count(), steps);
+    QCOMPARE(form.statusBarText(), QStringLiteral("No colours found in the clipboard text"));
   }
   // In the comment box the keys belong to the box: the grid's command does not run.
   Clipboard()->setText(QStringLiteral("#123456"));
-  form.Edit1->setFocus();
-  QTest::keyClick(form.Edit1, Qt::Key_V, CtrlShift);
+  form.commentEdit_->setFocus();
+  QTest::keyClick(form.commentEdit_, Qt::Key_V, CtrlShift);
   QCOMPARE(h.Slot(1), before);
 }
 
@@ -173,11 +173,11 @@ void ColourTextWindowTest::gradientModes_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("step");
-  QTest::addColumn<ColorEntry>("second");  // the cell after the first of 0x30..0x34 (red to blue)
+  QTest::addColumn<PaletteEntry>("second");  // the cell after the first of 0x30..0x34 (red to blue)
   const int ctrlAlt = int(Qt::ControlModifier | Qt::AltModifier);
-  QTest::newRow("by hue, Ctrl+Shift+G") << "Gradientbyhue1" << int(Qt::Key_G) << int(CtrlShift) << "Gradient by hue" << ColorEntry{0x008000FF};
-  QTest::newRow("in OKLab, Ctrl+Alt+G") << "GradientinOKLab1" << int(Qt::Key_G) << ctrlAlt << "Gradient in OKLab" << ColorEntry{0x006D49C6};
-  QTest::newRow("plain, Ctrl+G") << "Gradient1" << int(Qt::Key_G) << int(Qt::ControlModifier) << "Gradient" << ColorEntry{0x004000BF};
+  QTest::newRow("by hue, Ctrl+Shift+G") << "gradientByHueAction" << int(Qt::Key_G) << int(CtrlShift) << "Gradient by hue" << PaletteEntry{0x008000FF};
+  QTest::newRow("in OKLab, Ctrl+Alt+G") << "gradientInOklabAction" << int(Qt::Key_G) << ctrlAlt << "Gradient in OKLab" << PaletteEntry{0x006D49C6};
+  QTest::newRow("plain, Ctrl+G") << "gradientAction" << int(Qt::Key_G) << int(Qt::ControlModifier) << "Gradient" << PaletteEntry{0x004000BF};
 }
 
 void ColourTextWindowTest::gradientModes() {
@@ -185,15 +185,15 @@ void ColourTextWindowTest::gradientModes() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(QString, step);
-  QFETCH(ColorEntry, second);
+  QFETCH(PaletteEntry, second);
   for (bool byMenuItem : {false, true}) {
     Harness h;
-    TFormMain& form = h.Start();
+    MainWindow& form = h.Start();
     OpenDll(h, {Entries});
     Drag(h, 0x30, 0x34);
     const int paints = SettledCornerPaints(h);
     if (byMenuItem)
-      form.PopupMenu1->findChild<QAction*>(item)->trigger();
+      form.gridMenu_->findChild<QAction*>(item)->trigger();
     else
       GridKey(h, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(h.Slot(1)[0x30], 0x000000FFu);  // the ends keep their colours, their extra bytes go
@@ -201,9 +201,9 @@ void ColourTextWindowTest::gradientModes() {
     QCOMPARE(h.Slot(1)[0x31], second);
     QCOMPARE(h.Slot(1)[0x35], 0u);
     QVERIFY(h.Grid().CornerPaintCount() > paints);
-    QCOMPARE(form.UndoStack->undoText(), step);
+    QCOMPARE(form.undoStack_->undoText(), step);
     // Releasing Ctrl while Shift is still down is a Shift key release, which moves the selection.
-    if (byMenuItem) QCOMPARE(form.State().Sel, Run(0x30, 0x34));
+    if (byMenuItem) QCOMPARE(form.workspace().Sel, Run(0x30, 0x34));
   }
 }
 
@@ -222,59 +222,59 @@ void ColourTextWindowTest::pickingOnThePhoneScreen() {
   QFETCH(int, alignment);
   Harness h;
   Harness::WriteFile(h.Path(QStringLiteral("swatchcraft.ini")), "[Comments]\r\nE5=soft keys\r\n");
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   QRect place(0, 0, 176, 220);
   if (!labelGeometry.isNull()) {
-    form.Image1->setGeometry(labelGeometry);
-    form.Image1->setScaledContents(scaled);
-    if (alignment) form.Image1->setAlignment(Qt::Alignment(alignment));
+    form.preview_->setGeometry(labelGeometry);
+    form.preview_->setScaledContents(scaled);
+    if (alignment) form.preview_->setAlignment(Qt::Alignment(alignment));
     place = scaled ? QRect(QPoint(), labelGeometry.size())
                    : QRect((labelGeometry.width() - 176) / 2, (labelGeometry.height() - 220) / 2, 176, 220);
   }
   h.ClickCell(0, 1);
-  form.Edit1->setFocus();
+  form.commentEdit_->setFocus();
 
   const QPoint softKeys = PixelOf(form, 0xD0B8FE, place);
-  QCOMPARE(form.Image1Hint(softKeys), QStringLiteral("E5 soft-key bar"));
+  QCOMPARE(form.previewHint(softKeys), QStringLiteral("E5 soft-key bar"));
   QCOMPARE(HintShownAt(form, softKeys), QStringLiteral("E5 soft-key bar"));
   QCOMPARE(HintShownAt(form, PixelOf(form, 0x000031, place)), QStringLiteral("D6 text"));
   QCOMPARE(HintShownAt(form, place.topLeft()), QString());  // the title background is no key colour
   QVERIFY(HintShownAt(form, QPoint(-5, -5)).isEmpty());
   // A showing hint follows the pointer off the key pixels.
   QCOMPARE(HintShownAt(form, softKeys), QStringLiteral("E5 soft-key bar"));
-  QTest::mouseMove(form.Image1, place.topLeft());
+  QTest::mouseMove(form.preview_, place.topLeft());
   QTRY_VERIFY(!QToolTip::isVisible());
 
   const int paints = SettledCornerPaints(h);
-  QTest::mouseClick(form.Image1, Qt::LeftButton, {}, softKeys);
+  QTest::mouseClick(form.preview_, Qt::LeftButton, {}, softKeys);
   QCOMPARE(h.Grid().Row(), 0xE);
   QCOMPARE(h.Grid().Col(), 0x5);
-  QCOMPARE(form.State().Sel, Run(0xE5, 0xE5));
+  QCOMPARE(form.workspace().Sel, Run(0xE5, 0xE5));
   QVERIFY(h.Grid().hasFocus());
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("302010"));
-  QCOMPARE(form.Edit1->text(), QStringLiteral("soft keys"));
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("302010"));
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("soft keys"));
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(h.Slot(1)[0xE5], 0x0A102030u);  // picking changes no colour
 }
 
 void ColourTextWindowTest::clickOffTheKeyPixelsChangesNothing() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Drag(h, 0x10, 0x13);
-  form.Edit1->setFocus();
-  const QString panel = form.PanelColor->text();
+  form.commentEdit_->setFocus();
+  const QString panel = form.colourPanel_->text();
   const int paints = SettledCornerPaints(h);
   for (QPoint at : {QPoint(0, 0), QPoint(175, 0), PixelOf(form, 0xFFFFFF)}) {
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, at);
-    QCOMPARE(form.Image1Hint(at), QString());
+    QTest::mouseClick(form.preview_, Qt::LeftButton, {}, at);
+    QCOMPARE(form.previewHint(at), QString());
   }
-  QCOMPARE(form.State().Sel, Run(0x10, 0x13));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x13));
   QCOMPARE(h.Grid().Row(), 1);
   QCOMPARE(h.Grid().Col(), 3);
-  QCOMPARE(form.PanelColor->text(), panel);
-  QVERIFY(form.Edit1->hasFocus());
+  QCOMPARE(form.colourPanel_->text(), panel);
+  QVERIFY(form.commentEdit_->hasFocus());
   QCOMPARE(SettledCornerPaints(h), paints);
 }
 

@@ -27,7 +27,7 @@ void Command(Harness& h, Qt::Key key, bool byShortcut) {
     h.Grid().setFocus();
     QTest::keyClick(&h.Grid(), key, Qt::ControlModifier);
   } else {
-    QTest::mouseClick(key == Qt::Key_C ? h.Form->ToolButton3 : h.Form->ToolButton4, Qt::LeftButton);
+    QTest::mouseClick(key == Qt::Key_C ? h.Form->copyButton_ : h.Form->pasteButton_, Qt::LeftButton);
   }
 }
 
@@ -51,20 +51,20 @@ class CopyPasteWindowTest : public QObject {
 void CopyPasteWindowTest::copyWritesTheRecord_data() {
   QTest::addColumn<bool>("byShortcut");
   QTest::newRow("Ctrl+C") << true;
-  QTest::newRow("ToolButton3") << false;
+  QTest::newRow("copyButton") << false;
 }
 
 void CopyPasteWindowTest::copyWritesTheRecord() {
   QFETCH(bool, byShortcut);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Clipboard()->setText(QStringLiteral("before"));
   Drag(h, 0x10, 0x13);
   const int paints = SettledCornerPaints(h);
   Command(h, Qt::Key_C, byShortcut);
   QCOMPARE(Clipboard()->text(), QStringLiteral("Swatchcraft data:255:4294901760:2131829299:16909060"));
-  QCOMPARE(form.State().CopyBuffer, (std::vector<ColorEntry>{0x000000FF, 0xFFFF0000, 0x7F112233, 0x01020304}));
+  QCOMPARE(form.workspace().CopyBuffer, (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233, 0x01020304}));
   QCOMPARE(SettledCornerPaints(h), paints);  // copying changes nothing on screen
   QCOMPARE(h.Slot(1)[0x12], 0x7F112233u);
 }
@@ -72,33 +72,33 @@ void CopyPasteWindowTest::copyWritesTheRecord() {
 void CopyPasteWindowTest::pasteRepeatsTheBuffer_data() {
   QTest::addColumn<bool>("byShortcut");
   QTest::newRow("Ctrl+V") << true;
-  QTest::newRow("ToolButton4") << false;
+  QTest::newRow("pasteButton") << false;
 }
 
 void CopyPasteWindowTest::pasteRepeatsTheBuffer() {
   QFETCH(bool, byShortcut);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Drag(h, 0x10, 0x12);
   Command(h, Qt::Key_C, byShortcut);
   Drag(h, 0x40, 0x47);  // eight cells; the current cell ends on 0x47
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("777777"));
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("777777"));
   const int paints = SettledCornerPaints(h);
   Command(h, Qt::Key_V, byShortcut);
-  const ColorEntry a = 0x000000FF, b = 0xFFFF0000, c = 0x7F112233;
-  const ColorEntry expected[] = {a, b, c, a, b, c, a, b};
+  const PaletteEntry a = 0x000000FF, b = 0xFFFF0000, c = 0x7F112233;
+  const PaletteEntry expected[] = {a, b, c, a, b, c, a, b};
   for (int k = 0; k < 8; ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x40 + k)], expected[k]);
   QCOMPARE(h.Slot(1)[0x48], 0x0000FF00u);
   QCOMPARE(h.Slot(1)[0x3F], 0u);
-  QCOMPARE(form.State().Sel, Run(0x40, 0x47));
+  QCOMPARE(form.workspace().Sel, Run(0x40, 0x47));
   QVERIFY(h.Grid().CornerPaintCount() > paints);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("0000FF"));  // the current cell, 0x47, now b
-  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), QColor(0, 0, 255));
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("0000FF"));  // the current cell, 0x47, now b
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), QColor(0, 0, 255));
   QVERIFY(InkInCell(h.GridImage(), 0x44, QColor(0, 0, 255)) > 300);  // b again
 
   // The buffer outlives a slot switch: slot 2 takes the same run at 0xFE, cut off at 0xFF.
-  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
   h.ClickCell(14, 15);
   Command(h, Qt::Key_V, byShortcut);
   QCOMPARE(h.Slot(2)[0xFE], a);
@@ -118,52 +118,52 @@ void CopyPasteWindowTest::nothingToPaste_data() {
 void CopyPasteWindowTest::nothingToPaste() {
   QFETCH(QString, clipboard);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), {0x112233, 0x445566, 0x778899}));
   Drag(h, 0x00, 0x02);
   Clipboard()->setText(clipboard);
   const Palette before = h.Slot(1);
-  const QString panel = form.PanelColor->text();
+  const QString panel = form.colourPanel_->text();
   for (bool byShortcut : {true, false}) {
     const int paints = SettledCornerPaints(h);
     Command(h, Qt::Key_V, byShortcut);
     QCOMPARE(h.Slot(1), before);
-    QVERIFY(form.State().CopyBuffer.empty());
+    QVERIFY(form.workspace().CopyBuffer.empty());
     QCOMPARE(SettledCornerPaints(h), paints);
-    QCOMPARE(form.PanelColor->text(), panel);
+    QCOMPARE(form.colourPanel_->text(), panel);
   }
   QCOMPARE(Clipboard()->text(), clipboard);
 }
 
 void CopyPasteWindowTest::commentBoxKeepsItsOwnCopyAndPaste() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Entries});
   Drag(h, 0x10, 0x12);
   const Palette before = h.Slot(1);
-  form.Edit1->setFocus();
-  form.Edit1->setText(QStringLiteral("warm"));
-  form.Edit1->selectAll();
-  QTest::keyClick(form.Edit1, Qt::Key_C, Qt::ControlModifier);
+  form.commentEdit_->setFocus();
+  form.commentEdit_->setText(QStringLiteral("warm"));
+  form.commentEdit_->selectAll();
+  QTest::keyClick(form.commentEdit_, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard()->text(), QStringLiteral("warm"));
-  QVERIFY(form.State().CopyBuffer.empty());
+  QVERIFY(form.workspace().CopyBuffer.empty());
 
   Clipboard()->setText(QStringLiteral("Swatchcraft data:255"));
-  form.Edit1->end(false);
+  form.commentEdit_->end(false);
   const int paints = SettledCornerPaints(h);
-  QTest::keyClick(form.Edit1, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form.Edit1->text(), QStringLiteral("warmSwatchcraft data:255"));
+  QTest::keyClick(form.commentEdit_, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warmSwatchcraft data:255"));
   QCOMPARE(h.Slot(1), before);
-  QVERIFY(form.State().CopyBuffer.empty());  // the record was not read
+  QVERIFY(form.workspace().CopyBuffer.empty());  // the record was not read
   QCOMPARE(SettledCornerPaints(h), paints);
 }
 
 void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   Harness a;
-  TFormMain& formA = a.Start();
+  MainWindow& formA = a.Start();
   OpenDll(a, {Entries});
   Harness b;
-  TFormMain& formB = b.Start();
+  MainWindow& formB = b.Start();
   QVERIFY(b.Grid().hasFocus());
 
   QVERIFY(Activate(a));
@@ -174,21 +174,21 @@ void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   QVERIFY(Activate(b));
   b.ClickCell(0, 2);
   QTest::keyClick(&b.Grid(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(formB.State().CopyBuffer, (std::vector<ColorEntry>{0x000000FF, 0xFFFF0000, 0x7F112233}));
+  QCOMPARE(formB.workspace().CopyBuffer, (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233}));
   QCOMPARE(b.Slot(1)[0x20], 0x000000FFu);
   QCOMPARE(b.Slot(1)[0x21], 0xFFFF0000u);
   QCOMPARE(b.Slot(1)[0x22], 0x7F112233u);
-  QCOMPARE(formB.PanelColor->text(), QStringLiteral("FF0000"));
+  QCOMPARE(formB.colourPanel_->text(), QStringLiteral("FF0000"));
 
   // A copies something else; B keeps pasting the run it read first.
   QVERIFY(Activate(a));
   a.ClickCell(0, 3);
   QTest::keyClick(&a.Grid(), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(Clipboard()->text(), QStringLiteral("Swatchcraft data:11259375"));
-  QCOMPARE(formA.State().CopyBuffer, (std::vector<ColorEntry>{0x00ABCDEF}));
+  QCOMPARE(formA.workspace().CopyBuffer, (std::vector<PaletteEntry>{0x00ABCDEF}));
   QVERIFY(Activate(b));
   b.ClickCell(0, 5);
-  QTest::mouseClick(formB.ToolButton4, Qt::LeftButton);
+  QTest::mouseClick(formB.pasteButton_, Qt::LeftButton);
   QCOMPARE(b.Slot(1)[0x50], 0x000000FFu);
   QCOMPARE(b.Slot(1)[0x51], 0xFFFF0000u);
   QCOMPARE(b.Slot(1)[0x52], 0x7F112233u);
@@ -210,13 +210,13 @@ void CopyPasteWindowTest::hugeClipboardRecord() {
   Clipboard()->setText(QString::fromLatin1(text));
 
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
   for (std::uint32_t k = 0; k < 256; ++k) QCOMPARE(h.Slot(1)[k], value(k));
-  QVERIFY(!form.State().CopyBuffer.empty());
-  QVERIFY(form.State().CopyBuffer.size() <= 256);
-  QCOMPARE(form.State().CopyBuffer[0], value(0));
+  QVERIFY(!form.workspace().CopyBuffer.empty());
+  QVERIFY(form.workspace().CopyBuffer.size() <= 256);
+  QCOMPARE(form.workspace().CopyBuffer[0], value(0));
 }
 
 QTEST_MAIN(CopyPasteWindowTest)

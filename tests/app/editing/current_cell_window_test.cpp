@@ -23,17 +23,17 @@ constexpr int Current = 0x18;  // the cell every row looks at
 const SlotEntries SlotOne{{0x10, 0x000000FF}, {0x18, 0x7F0000FF}, {0x20, 0x0000FF00}};
 const SlotEntries SlotTwo{{0x18, 0x00FF0000}};
 
-QString Hex(ColorEntry e) {
+QString Hex(PaletteEntry e) {
   return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
       .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 // The panel's caption, background and caption colour all stand for `e`.
-void CheckPanelShows(TFormMain& form, ColorEntry e) {
+void CheckPanelShows(MainWindow& form, PaletteEntry e) {
   const QColor colour(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF);
-  QCOMPARE(form.PanelColor->text(), Hex(e));
-  QCOMPARE(form.PanelColor->palette().color(QPalette::Window), colour);
-  QCOMPARE(form.PanelColor->palette().color(QPalette::WindowText), QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
+  QCOMPARE(form.colourPanel_->text(), Hex(e));
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::Window), colour);
+  QCOMPARE(form.colourPanel_->palette().color(QPalette::WindowText), QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
 }
 
 // The tip the grid shows for a point, as plain text; empty when it shows none.
@@ -49,7 +49,7 @@ void MoveInsideTheRun(Harness& h) {
   QTest::keyClick(&h.Grid(), Qt::Key_Up);
   for (int k = 0; k < 8; ++k) QTest::keyClick(&h.Grid(), Qt::Key_Right);
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), Current);
-  QCOMPARE(h.Form->State().Sel, Run(0x10, 0x20));
+  QCOMPARE(h.Form->workspace().Sel, Run(0x10, 0x20));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter() {
   QFETCH(int, slot);
   QFETCH(quint32, expected);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {SlotOne, SlotTwo});
   h.ClickCell(Current % 16, Current / 16);
   CheckPanelShows(form, SlotOne.at(Current));
@@ -94,7 +94,7 @@ void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter() {
   pal[Current] = 0x563412;
 
   if (command == QLatin1String("slot button")) {
-    QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+    QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
   } else if (command == QLatin1String("Ctrl+F2")) {
     QTest::keyClick(&h.Grid(), Qt::Key_F2, Qt::ControlModifier);
   } else if (command == QLatin1String("gradient")) {
@@ -117,12 +117,12 @@ void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter() {
     OpenDll(h, {{{Current, 0x00ABCDEF}}}, QStringLiteral("other.dll"));
   } else {
     OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), pal));
-    form.UndoStack->undo();
-    if (command == QLatin1String("redo")) form.UndoStack->redo();
+    form.undoStack_->undo();
+    if (command == QLatin1String("redo")) form.undoStack_->redo();
   }
 
-  QCOMPARE(form.CurrPal(), slot);
-  QCOMPARE(h.Slot(slot)[Current], static_cast<ColorEntry>(expected));
+  QCOMPARE(form.activeSlot(), slot);
+  QCOMPARE(h.Slot(slot)[Current], static_cast<PaletteEntry>(expected));
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), Current);
   CheckPanelShows(form, expected);
 }
@@ -139,7 +139,7 @@ void CurrentCellWindowTest::enterAndF2OpenTheColourDialog() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {SlotOne});
   Drag(h, 0x10, 0x20);
   MoveInsideTheRun(h);
@@ -151,13 +151,13 @@ void CurrentCellWindowTest::enterAndF2OpenTheColourDialog() {
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("colour:0000ff")});  // red: the current cell's colour
   QCOMPARE(h.Slot(1)[Current], 0x7F00FF00u);  // its extra byte kept
   CheckPanelShows(form, 0x0000FF00);
-  QCOMPARE(form.State().Sel, Run(0x10, 0x20));  // keys leave the selection alone
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));  // keys leave the selection alone
   // In the comment box the keys are the box's own.
-  form.Edit1->setFocus();
-  QTest::keyClick(form.Edit1, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  form.commentEdit_->setFocus();
+  QTest::keyClick(form.commentEdit_, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(h.Dialogs.Log.size(), 1);
   // Tooltips say so.
-  QVERIFY(form.SpeedButtonCol->toolTip().contains(QStringLiteral("Enter")) && form.SpeedButtonCol->toolTip().contains(QStringLiteral("F2")));
+  QVERIFY(form.colourButton_->toolTip().contains(QStringLiteral("Enter")) && form.colourButton_->toolTip().contains(QStringLiteral("F2")));
 }
 
 void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile_data() {
@@ -169,10 +169,10 @@ void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile_data() {
 void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile() {
   QFETCH(bool, fromCommentBox);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {SlotOne, SlotTwo});
-  form.N11Click(2);
-  QWidget* focus = fromCommentBox ? static_cast<QWidget*>(form.Edit1) : &h.Grid();
+  form.showSlot(2);
+  QWidget* focus = fromCommentBox ? static_cast<QWidget*>(form.commentEdit_) : &h.Grid();
   focus->setFocus();
   const QString target = h.Path(QStringLiteral("slot2.pal"));
   h.Dialogs.Log.clear();
@@ -185,20 +185,20 @@ void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile() {
   const QByteArray text = Harness::ReadFile(target);
   QVERIFY(text.startsWith("JASC-PAL\r\n0100\r\n256\r\n"));
   QCOMPARE(text.split('\n').value(3 + Current), QByteArray("0 0 255\r"));  // slot 2's blue
-  QCOMPARE(form.StatusFeedback->text(), QStringLiteral("Saved slot 2 to slot2.pal"));
-  QVERIFY(form.ToolButton5->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
+  QCOMPARE(form.statusFeedback_->text(), QStringLiteral("Saved slot 2 to slot2.pal"));
+  QVERIFY(form.savePaletteFileButton_->toolTip().contains(QStringLiteral("Ctrl+Shift+S")));
 }
 
 void CurrentCellWindowTest::swatchTipShowsIndexColourAndComment() {
   Harness h;
   Harness::WriteFile(h.Path(QStringLiteral("swatchcraft.ini")), "[Comments]\r\n18=<b>sky</b> & sea\r\n");
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {SlotOne, SlotTwo});
 
   // The comment comes as typed, markup and all; the extra byte is not part of the colour.
   QCOMPARE(TipAt(h, CellCentreOf(Current)), QStringLiteral("Index 18 (24), #FF0000\n<b>sky</b> & sea"));
   QCOMPARE(TipAt(h, CellCentreOf(0xFF)), QStringLiteral("Index FF (255), #000000"));
-  form.N11Click(2);
+  form.showSlot(2);
   QCOMPARE(TipAt(h, CellCentreOf(Current)), QStringLiteral("Index 18 (24), #0000FF\n<b>sky</b> & sea"));
   // The frame around the cells is no cell: no tip.
   QHelpEvent onFrame(QEvent::ToolTip, QPoint(1, 1), h.Grid().mapToGlobal(QPoint(1, 1)));

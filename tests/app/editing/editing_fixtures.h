@@ -17,7 +17,7 @@
 namespace swatchcraft::editing {
 
 // Entries to place in one slot: index -> full 32-bit entry; all others stay 0.
-using SlotEntries = std::map<int, ColorEntry>;
+using SlotEntries = std::map<int, PaletteEntry>;
 
 // A palette DLL of the known size, slot n taken from entries[n - 1] (at most four are read).
 inline QByteArray KnownSizeDll(const std::vector<SlotEntries>& entries) {
@@ -35,7 +35,7 @@ inline QByteArray KnownSizeDll(const std::vector<SlotEntries>& entries) {
 // then gives the grid the focus back (opening moves it to the comment box).
 inline void OpenThroughDialog(Harness& h, const QString& path) {
   h.Dialogs.OpenAnswers.push_back(path);
-  QTest::mouseClick(h.Form->ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(h.Form->openButton_, Qt::LeftButton);
   h.Grid().setFocus();
 }
 

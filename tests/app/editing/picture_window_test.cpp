@@ -22,7 +22,7 @@ const Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
 // Extra bytes everywhere, so that the written entries' 0 and the kept entries show.
 SlotEntries Tagged() {
   SlotEntries entries;
-  for (int n = 0; n < PaletteSize; ++n) entries[n] = 0xA5000000u | static_cast<ColorEntry>(n * 0x010101);
+  for (int n = 0; n < PaletteSize; ++n) entries[n] = 0xA5000000u | static_cast<PaletteEntry>(n * 0x010101);
   return entries;
 }
 
@@ -32,8 +32,8 @@ Palette KnownSizePalette(const SlotEntries& entries) {
   return palette;
 }
 
-ColorEntry Entry(int r, int g, int b) {
-  return static_cast<ColorEntry>(r) | static_cast<ColorEntry>(g) << 8 | static_cast<ColorEntry>(b) << 16;
+PaletteEntry Entry(int r, int g, int b) {
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
 }
 
 // White, grey, dark red and black; a half-transparent blue that does not count.
@@ -50,7 +50,7 @@ QString FourColours(Harness& h, const QString& folder = {}) {
   if (!image.save(path)) qFatal("cannot save picture");
   return path;
 }
-const std::vector<ColorEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128), Entry(255, 255, 255)};
+const std::vector<PaletteEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128), Entry(255, 255, 255)};
 
 // 4096 colours: more than any selection takes.
 QString Gradient(Harness& h) {
@@ -67,7 +67,7 @@ void PressCtrlShiftP(Harness& h) {
   QTest::keyClick(&h.Grid(), Qt::Key_P, CtrlShift);
 }
 
-double Lightness(ColorEntry c) {
+double Lightness(PaletteEntry c) {
   // Enough of OKLab to check the order: L from the cube roots of the LMS responses.
   auto lin = [](int v) { const double x = v / 255.0; return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
   const double r = lin(c & 0xFF), g = lin((c >> 8) & 0xFF), b = lin((c >> 16) & 0xFF);
@@ -92,10 +92,10 @@ class PictureWindowTest : public QObject {
 
 void PictureWindowTest::menuItemAndKey() {
   Harness h;
-  TFormMain& form = h.Start();
-  QAction* item = form.PopupMenu1->findChild<QAction*>(QStringLiteral("Palettefrompicture1"));
+  MainWindow& form = h.Start();
+  QAction* item = form.gridMenu_->findChild<QAction*>(QStringLiteral("paletteFromPictureAction"));
   QVERIFY(item);
-  QVERIFY(form.PopupMenu1->actions().contains(item));
+  QVERIFY(form.gridMenu_->actions().contains(item));
   QCOMPARE(item->text(), QStringLiteral("Palette from picture\u2026"));
   QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   // The menu item runs the command: the dialog is asked for (and cancelled here).
@@ -103,45 +103,45 @@ void PictureWindowTest::menuItemAndKey() {
   QCOMPARE(h.Dialogs.Log.size(), 1);
   QVERIFY(h.Dialogs.Log.front().startsWith(QStringLiteral("open:Pictures (")));
   QCOMPARE(h.Dialogs.LastOpenRequest->Title, QStringLiteral("Palette from picture"));
-  QCOMPARE(form.UndoStack->count(), 0);
+  QCOMPARE(form.undoStack_->count(), 0);
 }
 
 void PictureWindowTest::fewColoursGoIntoTheSelectionAsOneStep() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Tagged()});
   const Palette before = h.Slot(1);
-  const int stepsBefore = form.UndoStack->count();
+  const int stepsBefore = form.undoStack_->count();
   Drag(h, 0x20, 0x2F);
   h.Dialogs.OpenAnswers.push_back(FourColours(h));
   // From the menu: the keys' Shift release would move the selection, as it does after any key.
-  form.PopupMenu1->findChild<QAction*>(QStringLiteral("Palettefrompicture1"))->trigger();
+  form.gridMenu_->findChild<QAction*>(QStringLiteral("paletteFromPictureAction"))->trigger();
 
   for (int k = 0; k < 4; ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x20 + k)], FourDarkToLight[static_cast<std::size_t>(k)]);
   for (int n = 0; n < PaletteSize; ++n)
     if (n < 0x20 || n > 0x23) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(n)], before[static_cast<std::size_t>(n)]);
-  QCOMPARE(form.StatusBarText(), QStringLiteral("Took 4 colours from four.png (it has only 4 distinct colours)"));
-  QCOMPARE(form.UndoStack->count(), stepsBefore + 1);
-  QCOMPARE(form.UndoStack->undoText(), QStringLiteral("Palette from picture"));
-  QCOMPARE(form.State().Sel, Run(0x20, 0x2F));
-  form.UndoStack->undo();
+  QCOMPARE(form.statusBarText(), QStringLiteral("Took 4 colours from four.png (it has only 4 distinct colours)"));
+  QCOMPARE(form.undoStack_->count(), stepsBefore + 1);
+  QCOMPARE(form.undoStack_->undoText(), QStringLiteral("Palette from picture"));
+  QCOMPARE(form.workspace().Sel, Run(0x20, 0x2F));
+  form.undoStack_->undo();
   QCOMPARE(h.Slot(1), before);  // the extra bytes too
-  form.UndoStack->redo();
+  form.undoStack_->redo();
   QCOMPARE(h.Slot(1)[0x21], FourDarkToLight[1]);
 }
 
 void PictureWindowTest::aRunTakesAsManyColoursAsItHasCells() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Tagged()});
   const Palette before = h.Slot(1);
   Drag(h, 0x35, 0x44);  // 16 cells
   h.Dialogs.OpenAnswers.push_back(Gradient(h));
   PressCtrlShiftP(h);
-  QCOMPARE(form.StatusBarText(), QStringLiteral("Took 16 colours from gradient.jpg.png"));
-  std::set<ColorEntry> distinct;
+  QCOMPARE(form.statusBarText(), QStringLiteral("Took 16 colours from gradient.jpg.png"));
+  std::set<PaletteEntry> distinct;
   for (int k = 0x35; k <= 0x44; ++k) {
-    const ColorEntry e = h.Slot(1)[static_cast<std::size_t>(k)];
+    const PaletteEntry e = h.Slot(1)[static_cast<std::size_t>(k)];
     QCOMPARE(e >> 24, 0u);
     distinct.insert(e);
     if (k > 0x35) QVERIFY(Lightness(h.Slot(1)[static_cast<std::size_t>(k - 1)]) <= Lightness(e));
@@ -153,32 +153,32 @@ void PictureWindowTest::aRunTakesAsManyColoursAsItHasCells() {
 
 void PictureWindowTest::aSingleCellTakesTheWholeSlot() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Tagged()});
-  form.N11Click(2);  // the active slot, not slot 1
+  form.showSlot(2);  // the active slot, not slot 1
   h.ClickCell(5, 7);
   h.Dialogs.OpenAnswers.push_back(Gradient(h));
   PressCtrlShiftP(h);
-  QCOMPARE(form.StatusBarText(), QStringLiteral("Took 256 colours from gradient.jpg.png"));
-  const std::set<ColorEntry> distinct(h.Slot(2).begin(), h.Slot(2).end());
+  QCOMPARE(form.statusBarText(), QStringLiteral("Took 256 colours from gradient.jpg.png"));
+  const std::set<PaletteEntry> distinct(h.Slot(2).begin(), h.Slot(2).end());
   QCOMPARE(distinct.size(), std::size_t{256});
   QCOMPARE(h.Slot(1), KnownSizePalette(Tagged()));
 
   // The four-colour picture on a single cell: entries 0 to 3, the rest kept.
   Harness g;
-  TFormMain& other = g.Start();
+  MainWindow& other = g.Start();
   OpenDll(g, {Tagged()});
   g.ClickCell(9, 9);
   g.Dialogs.OpenAnswers.push_back(FourColours(g));
   PressCtrlShiftP(g);
   for (int k = 0; k < 4; ++k) QCOMPARE(g.Slot(1)[static_cast<std::size_t>(k)], FourDarkToLight[static_cast<std::size_t>(k)]);
   QCOMPARE(g.Slot(1)[4], KnownSizePalette(Tagged())[4]);
-  QCOMPARE(other.StatusBarText(), QStringLiteral("Took 4 colours from four.png (it has only 4 distinct colours)"));
+  QCOMPARE(other.statusBarText(), QStringLiteral("Took 4 colours from four.png (it has only 4 distinct colours)"));
 }
 
 void PictureWindowTest::dialogListsPicturesAndStartsWhereTheLastOneWas() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Tagged()});
   // No picture chosen yet: the palette files' folder, here none known beyond the DLL's.
   h.Dialogs.OpenAnswers.push_back(FourColours(h, h.Path(QStringLiteral("pictures"))));
@@ -192,16 +192,16 @@ void PictureWindowTest::dialogListsPicturesAndStartsWhereTheLastOneWas() {
   QCOMPARE(QDir(h.Dialogs.LastOpenRequest->Folder), QDir(h.Path(QStringLiteral("pictures"))));
   // The palette DLL dialog keeps its own folder.
   h.Dialogs.OpenAnswers.push_back(std::nullopt);
-  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
   QCOMPARE(QDir(h.Dialogs.LastOpenRequest->Folder), QDir(h.Folder.path()));
 }
 
 void PictureWindowTest::unreadablePictureChangesNothing() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {Tagged()});
   const Palette before = h.Slot(1);
-  const int steps = form.UndoStack->count();
+  const int steps = form.undoStack_->count();
   Harness::WriteFile(h.Path(QStringLiteral("notes.png")), "not a picture");
   QImage clear(4, 4, QImage::Format_ARGB32);
   clear.fill(qRgba(10, 200, 10, 127));
@@ -220,7 +220,7 @@ void PictureWindowTest::unreadablePictureChangesNothing() {
     QVERIFY2(h.Dialogs.Log[1].contains(QLatin1String(c.Part)), qPrintable(h.Dialogs.Log[1]));
   }
   QCOMPARE(h.Slot(1), before);
-  QCOMPARE(form.UndoStack->count(), steps);
+  QCOMPARE(form.undoStack_->count(), steps);
 }
 
 QTEST_MAIN(PictureWindowTest)

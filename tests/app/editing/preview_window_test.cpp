@@ -1,4 +1,4 @@
-// The phone-screen preview in Image1 against the built-in picture: untouched until a palette
+// The phone-screen preview in preview_ against the built-in picture: untouched until a palette
 // DLL has been opened, then recoloured from the active slot at every repaint of the grid.
 
 #include "editing_fixtures.h"
@@ -23,11 +23,11 @@ const Key Keys[] = {{qRgb(56, 20, 136), 239},  {qRgb(144, 120, 200), 233}, {qRgb
                     {qRgb(254, 255, 255), 255}, {qRgb(208, 184, 254), 229}, {qRgb(255, 255, 1), 244},
                     {qRgb(0, 0, 49), 214}};
 
-ColorEntry AsEntry(QRgb c) { return static_cast<ColorEntry>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16)); }
-QRgb AsRgb(ColorEntry e) { return qRgb(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
+PaletteEntry AsEntry(QRgb c) { return static_cast<PaletteEntry>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16)); }
+QRgb AsRgb(PaletteEntry e) { return qRgb(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
 
 QImage Original() { return QImage(QStringLiteral(":/phone_screen.bmp")).convertToFormat(QImage::Format_RGB32); }
-QImage Preview(const TFormMain& form) { return form.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Preview(const MainWindow& form) { return form.preview_->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The picture as the slot must show it: key pixels take their entry's colour, the rest stays.
 QImage Expected(const Palette& slot) {
@@ -57,9 +57,9 @@ int PixelsOf(const QImage& image, QRgb colour) {
 }
 
 // Distinct colours with extra bytes for the seven key entries, plus a neighbour that is no key.
-SlotEntries KeyEntries(ColorEntry base) {
+SlotEntries KeyEntries(PaletteEntry base) {
   SlotEntries e;
-  ColorEntry c = base;
+  PaletteEntry c = base;
   for (const Key& k : Keys) e[k.Index] = (c += 0x00132B47u) | 0xA5000000u;
   e[0xFE] = 0x00FFFFFE;  // the key colour of entry 255, sitting one entry off
   return e;
@@ -89,24 +89,24 @@ void PreviewWindowTest::initTestCase() {
 
 void PreviewWindowTest::unchangedUntilADllIsOpened() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QCOMPARE(Preview(form), Original());
   std::vector<std::uint32_t> reds(256, 0x0000FF);
   OpenThroughDialog(h, h.PalFile(QStringLiteral("red.pal"), reds));
   QCOMPARE(h.Slot(1)[255], 0x000000FFu);
-  QVERIFY(form.State().LastDllPath.empty());
+  QVERIFY(form.workspace().LastDllPath.empty());
   QCOMPARE(Preview(form), Original());
   // A colour change repaints, and the picture still stays as built in.
   h.ClickCell(15, 15);
   h.Dialogs.ColourAnswers.push_back(0x00FF00);
-  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
   QCOMPARE(h.Slot(1)[255], 0x0000FF00u);
   QCOMPARE(Preview(form), Original());
 }
 
 void PreviewWindowTest::recolouredFromTheActiveSlot() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {KeyEntries(0x00102030)});
   const QImage preview = Preview(form);
   QCOMPARE(preview, Expected(h.Slot(1)));
@@ -118,17 +118,17 @@ void PreviewWindowTest::recolouredFromTheActiveSlot() {
 
 void PreviewWindowTest::keyColoursInTheirEntriesGiveThePictureBack() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   SlotEntries identity;
   for (const Key& k : Keys) identity[k.Index] = AsEntry(k.Colour) | 0x7F000000u;
   OpenDll(h, {identity});
-  QVERIFY(!form.State().LastDllPath.empty());
+  QVERIFY(!form.workspace().LastDllPath.empty());
   QCOMPARE(Preview(form), Original());
 }
 
 void PreviewWindowTest::recolouredEvenWithoutAPalette() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(100, '\x11'));
   h.Dialogs.YesNoAnswers.push_back(false);
   OpenThroughDialog(h, h.Path(QStringLiteral("odd.dll")));
@@ -146,11 +146,11 @@ void PreviewWindowTest::recolouredEvenWithoutAPalette() {
 
 void PreviewWindowTest::followsSlotSwitchesAndColourChanges() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, {KeyEntries(0x00102030), KeyEntries(0x00605040)});
   QCOMPARE(Preview(form), Expected(h.Slot(1)));
 
-  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
   QCOMPARE(Preview(form), Expected(h.Slot(2)));
   QVERIFY(Preview(form) != Expected(h.Slot(1)));
   QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
@@ -170,7 +170,7 @@ void PreviewWindowTest::followsSlotSwitchesAndColourChanges() {
   h.ClickCell(14, 15);
   const int paints = SettledCornerPaints(h);
   h.Dialogs.ColourAnswers.push_back(0x123456);
-  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(Preview(form), after);
 }
@@ -184,10 +184,10 @@ struct Step {
 // built again, and what is on show is still what a rebuild would give.
 void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
   Harness h;
-  TFormMain& form = h.Start();
-  QCOMPARE(form.PreviewRebuildCount(), 1);  // the first paint
+  MainWindow& form = h.Start();
+  QCOMPARE(form.previewRebuildCount(), 1);  // the first paint
   OpenDll(h, {KeyEntries(0x00102030), KeyEntries(0x00102030)});
-  QCOMPARE(form.PreviewRebuildCount(), 2);
+  QCOMPARE(form.previewRebuildCount(), 2);
   const Step steps[] = {
       {"full repaint", [](Harness& h) { h.Grid().RepaintAll(); }},
       {"click on cell (0, 0)", [](Harness& h) { h.ClickCell(0, 0); }},
@@ -196,31 +196,31 @@ void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
       {"shift+arrow selection", [](Harness& h) {
          QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
        }},
-      {"the active slot's button again", [](Harness& h) { QTest::mouseClick(h.Form->SpeedButtons[0], Qt::LeftButton); }},
+      {"the active slot's button again", [](Harness& h) { QTest::mouseClick(h.Form->slotButtons_[0], Qt::LeftButton); }},
       {"new colour for an entry outside the keys", [](Harness& h) {
          h.ClickCell(14, 15);
          h.Dialogs.ColourAnswers.push_back(0x123456);
-         QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton);
+         QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton);
        }},
       {"new colour equal to the key entry's own", [](Harness& h) {
          h.ClickCell(15, 15);
          h.Dialogs.ColourAnswers.push_back(h.Slot(1)[255] & 0xFFFFFF);
-         QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton);
+         QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton);
        }},
       {"focus to the comment box and back", [](Harness& h) {
-         h.Form->Edit1->setFocus();
+         h.Form->commentEdit_->setFocus();
          h.Grid().setFocus();
          h.Grid().update();
        }},
   };
   for (const Step& step : steps) {
     const int paints = SettledCornerPaints(h);
-    const int rebuilds = form.PreviewRebuildCount();
+    const int rebuilds = form.previewRebuildCount();
     step.Act(h);
     QCoreApplication::processEvents();
     QVERIFY2(h.Grid().CornerPaintCount() > paints, step.What);
-    QVERIFY2(form.PreviewRebuildCount() == rebuilds, step.What);
-    QVERIFY2(Preview(form) == Expected(h.Slot(form.CurrPal())), step.What);
+    QVERIFY2(form.previewRebuildCount() == rebuilds, step.What);
+    QVERIFY2(Preview(form) == Expected(h.Slot(form.activeSlot())), step.What);
   }
 }
 
@@ -228,7 +228,7 @@ void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
 // recoloured: the picture is built once more and shows the new state.
 void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   SlotEntries first = KeyEntries(0x00102030);
   first[0xD0] = 0x00FFFFFF;  // gradient ends around key entry 214 (0xD6)
   first[0xDF] = 0x00000010;
@@ -245,8 +245,8 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
       {"opening a palette DLL", [&](Harness& h) { OpenDll(h, {first, KeyEntries(0x00605040)}); }},
       {"colour dialog on entry 255", pickColour(0xFF, 0x0000FF)},
       {"colour dialog on entry 239", pickColour(0xEF, 0x00FF00)},
-      {"undo", [](Harness& h) { h.Form->UndoStack->undo(); }},
-      {"redo", [](Harness& h) { h.Form->UndoStack->redo(); }},
+      {"undo", [](Harness& h) { h.Form->undoStack_->undo(); }},
+      {"redo", [](Harness& h) { h.Form->undoStack_->redo(); }},
       {"gradient over entry 214", [](Harness& h) {
          Drag(h, 0xD0, 0xDF);
          QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
@@ -257,18 +257,18 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
          h.ClickCell(5, 14);
          QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
        }},
-      {"slot button 2", [](Harness& h) { QTest::mouseClick(h.Form->SpeedButtons[1], Qt::LeftButton); }},
+      {"slot button 2", [](Harness& h) { QTest::mouseClick(h.Form->slotButtons_[1], Qt::LeftButton); }},
       {"Ctrl+F1", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier); }},
       {"a JASC-PAL file into the active slot", [](Harness& h) {
          OpenThroughDialog(h, h.PalFile(QStringLiteral("sea.pal"), std::vector<std::uint32_t>(256, 0x804020)));
        }},
   };
   for (const Step& step : steps) {
-    const int rebuilds = form.PreviewRebuildCount();
+    const int rebuilds = form.previewRebuildCount();
     step.Act(h);
     QCoreApplication::processEvents();
-    QVERIFY2(form.PreviewRebuildCount() == rebuilds + 1, step.What);
-    QVERIFY2(Preview(form) == Expected(h.Slot(form.CurrPal())), step.What);
+    QVERIFY2(form.previewRebuildCount() == rebuilds + 1, step.What);
+    QVERIFY2(Preview(form) == Expected(h.Slot(form.activeSlot())), step.What);
   }
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn };
 
-constexpr ColorEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
-constexpr ColorEntry Extra = 0x5A000000u;  // never counts
+constexpr PaletteEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+constexpr PaletteEntry Extra = 0x5A000000u;  // never counts
 
 // Slot 1: greys of published contrasts and a red separator; D5 and D7 frame D6 for a gradient.
 // Slot 2: another theme. Ratios worked out independently.
@@ -59,15 +59,15 @@ QImage Pixels(const QLabel* label) { return label->pixmap().toImage().convertToF
 ReadabilityWindow& OpenByShortcut(Harness& h) {
   h.Grid().setFocus();
   QTest::keyClick(&h.Grid(), Qt::Key_R, Qt::ControlModifier);
-  if (!h.Form->Readability) qFatal("Ctrl+R made no Readability window");
-  return *h.Form->Readability;
+  if (!h.Form->readabilityWindow_) qFatal("Ctrl+R made no Readability window");
+  return *h.Form->readabilityWindow_;
 }
 
-void PickColour(Harness& h, int index, ColorEntry colour) {
+void PickColour(Harness& h, int index, PaletteEntry colour) {
   QVERIFY(Activate(h));
   h.ClickCell(index % 16, index / 16);
   h.Dialogs.ColourAnswers.push_back(colour);
-  QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton);
+  QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton);
 }
 
 }  // namespace
@@ -85,8 +85,8 @@ class ReadabilityWindowTest : public QObject {
 
 void ReadabilityWindowTest::ctrlROnTheGridOpensOneNonModalWindow() {
   Harness h;
-  TFormMain& form = h.Start();
-  QVERIFY(!form.Readability);
+  MainWindow& form = h.Start();
+  QVERIFY(!form.readabilityWindow_);
   ReadabilityWindow& w = OpenByShortcut(h);
   QVERIFY(w.isVisible());
   QVERIFY(w.isWindow());
@@ -96,21 +96,21 @@ void ReadabilityWindowTest::ctrlROnTheGridOpensOneNonModalWindow() {
   QCOMPARE(w.VisionChoice->currentText(), QStringLiteral("Normal"));
   // The grid's menu item and a second Ctrl+R bring back the same window.
   w.close();
-  form.findChild<QAction*>(QStringLiteral("Readability1"))->trigger();
+  form.findChild<QAction*>(QStringLiteral("readabilityAction"))->trigger();
   QVERIFY(w.isVisible());
   QCOMPARE(&OpenByShortcut(h), &w);
   QCOMPARE(form.findChildren<ReadabilityWindow*>().size(), 1);
   // Ctrl+R belongs to the grid: typing it in the comment box opens nothing.
   w.close();
   QVERIFY(Activate(h));
-  form.Edit1->setFocus();
-  QTest::keyClick(form.Edit1, Qt::Key_R, Qt::ControlModifier);
+  form.commentEdit_->setFocus();
+  QTest::keyClick(form.commentEdit_, Qt::Key_R, Qt::ControlModifier);
   QVERIFY(!w.isVisible());
 }
 
 void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   ReadabilityWindow& w = OpenByShortcut(h);
   // A fresh workspace is black: nothing stands out.
   QCOMPARE(Column(w, RatioColumn), QStringList(7, QStringLiteral("1.00")));
@@ -126,12 +126,12 @@ void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
   const QImage separator = w.PairTable->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage();
   QCOMPARE(separator.pixelColor(14, 8), QColor(220, 30, 30));
   // Under Normal the preview is the main window's.
-  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.Image1));
+  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.preview_));
 }
 
 void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, Theme());
   ReadabilityWindow& w = OpenByShortcut(h);
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
@@ -139,7 +139,7 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   PickColour(h, 0xFF, Rgb(0, 0, 0));  // the menu turns black under black text
   QCOMPARE(Column(w, RatioColumn), (QStringList{"1.00", "4.69", "4.62", "4.54", "4.62", "4.25", "4.69"}));
   QCOMPARE(w.PairTable->item(0, LevelColumn)->text(), QStringLiteral("fails"));
-  form.UndoStack->undo();
+  form.undoStack_->undo();
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
 
   // A gradient over D5..D7 makes the text mid grey (128).
@@ -147,7 +147,7 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   Drag(h, 0xD5, 0xD7);
   QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
   QCOMPARE(Column(w, RatioColumn), (QStringList{"3.95", "1.13", "1.15", "4.54", "4.62", "4.94", "4.48"}));
-  form.UndoStack->undo();
+  form.undoStack_->undo();
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
 
   // The menu's white pasted onto the text.
@@ -156,11 +156,11 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   h.ClickCell(0xD6 % 16, 0xD6 / 16);
   QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
-  form.UndoStack->undo();
+  form.undoStack_->undo();
 
-  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
   QCOMPARE(Column(w, RatioColumn), (QStringList{"16.01", "6.08", "7.44", "6.93", "5.93", "4.05", "2.63"}));
-  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.Image1));
+  QCOMPARE(Pixels(w.ScreenPreview), Pixels(form.preview_));
   QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
 
@@ -168,13 +168,13 @@ void ReadabilityWindowTest::followsEveryChangeOfTheShownPalette() {
   w.close();
   PickColour(h, 0xFF, Rgb(0, 0, 0));
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
-  form.Readability1Click();
+  form.showReadability();
   QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
 }
 
 void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, Theme());
   ReadabilityWindow& w = OpenByShortcut(h);
   struct Case {
@@ -186,22 +186,22 @@ void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
     const QRect place = w.PairTable->visualItemRect(w.PairTable->item(c.Row, RoleColumn));
     QTest::mouseClick(w.PairTable->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), c.Entry);
-    QCOMPARE(form.PanelColor->text(), QLatin1String(c.Panel));
-    QCOMPARE(form.State().Sel, Run(c.Entry, c.Entry));
+    QCOMPARE(form.colourPanel_->text(), QLatin1String(c.Panel));
+    QCOMPARE(form.workspace().Sel, Run(c.Entry, c.Entry));
   }
   // The entry is the current cell now: the colour dialog works on it.
   h.Dialogs.ColourAnswers.push_back(Rgb(255, 255, 255));
-  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
   QCOMPARE(h.Slot(1)[0xD6], Extra | Rgb(255, 255, 255));
   QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
 }
 
 void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenDll(h, Theme());
   ReadabilityWindow& w = OpenByShortcut(h);
-  const QImage mainBefore = Pixels(form.Image1);
+  const QImage mainBefore = Pixels(form.preview_);
   const QImage normal = Pixels(w.ScreenPreview);
   QCOMPARE(normal, mainBefore);
 
@@ -220,11 +220,11 @@ void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
   const QImage protan = Pixels(w.ScreenPreview);
   QVERIFY(protan != normal && protan != grey);
   // The separator row (y 55) shows the simulated red, the rest of the picture its own simulation.
-  QCOMPARE(QColor(protan.pixel(10, 55)), QColor(form.Readability->PairTable->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage().pixel(14, 8)));
+  QCOMPARE(QColor(protan.pixel(10, 55)), QColor(form.readabilityWindow_->PairTable->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage().pixel(14, 8)));
 
   // The main window shows the slot as it is, whatever the vision.
-  QCOMPARE(Pixels(form.Image1), mainBefore);
-  QCOMPARE(form.PanelColor->text(), QStringLiteral("000000"));
+  QCOMPARE(Pixels(form.preview_), mainBefore);
+  QCOMPARE(form.colourPanel_->text(), QStringLiteral("000000"));
   QCOMPARE(h.Slot(1)[0xED], Extra | Rgb(220, 30, 30));
 }
 

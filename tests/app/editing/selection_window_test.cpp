@@ -79,13 +79,13 @@ void SelectionWindowTest::pressAndReleaseSelectARun() {
   QFETCH(Selection, expected);
   QFETCH(int, current);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(pressIndex));
-  QCOMPARE(form.State().Sel, Run(pressIndex, pressIndex));  // the press anchors the run
+  QCOMPARE(form.workspace().Sel, Run(pressIndex, pressIndex));  // the press anchors the run
   const int before = SettledCornerPaints(h);
   QTest::mouseMove(&h.Grid(), release);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, release);
-  QCOMPARE(form.State().Sel, expected);
+  QCOMPARE(form.workspace().Sel, expected);
   QVERIFY(h.Grid().CornerPaintCount() > before);  // the release repaints
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), current);
 }
@@ -120,30 +120,30 @@ void SelectionWindowTest::selectedLabelsPaintBoldAndUnderlined() {
 
 void SelectionWindowTest::shiftArrowsExtendAndShrinkFromTheFront() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   h.ClickCell(0, 1);
-  QCOMPARE(form.State().Sel, Run(0x10, 0x10));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x10));
   for (int end : {0x11, 0x12, 0x13}) {
     QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(form.State().Sel, Run(0x10, end));
+    QCOMPARE(form.workspace().Sel, Run(0x10, end));
   }
   QTest::keyClick(&h.Grid(), Qt::Key_Left, Qt::ShiftModifier);
   QCOMPARE(h.Grid().Col(), 2);
-  QCOMPARE(form.State().Sel, Run(0x12, 0x13));
+  QCOMPARE(form.workspace().Sel, Run(0x12, 0x13));
   // Shift+Down from 0x12 lands on 0x22, beyond the end: the end moves.
   QTest::keyClick(&h.Grid(), Qt::Key_Down, Qt::ShiftModifier);
-  QCOMPARE(form.State().Sel, Run(0x12, 0x22));
+  QCOMPARE(form.workspace().Sel, Run(0x12, 0x22));
 }
 
 void SelectionWindowTest::shiftWithAKeyThatDoesNotMoveCollapsesToTheEnd() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
-  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), 0x20);
   const int before = SettledCornerPaints(h);
   QTest::keyClick(&h.Grid(), Qt::Key_F, Qt::ShiftModifier);
-  QCOMPARE(form.State().Sel, Run(0x20, 0x20));
+  QCOMPARE(form.workspace().Sel, Run(0x20, 0x20));
   QVERIFY(h.Grid().CornerPaintCount() > before);
 }
 
@@ -161,109 +161,109 @@ void SelectionWindowTest::keyReleaseActsOnlyWithShiftAlone() {
   QFETCH(Qt::KeyboardModifiers, held);
   QFETCH(Selection, expected);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   h.ClickCell(0, 1);
   QTest::keyClick(&h.Grid(), Qt::Key_Right);  // plain moves: the selection stays 0x10
   QTest::keyClick(&h.Grid(), Qt::Key_Right);
-  QCOMPARE(form.State().Sel, Run(0x10, 0x10));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x10));
   QCOMPARE(h.Grid().Col(), 2);
   const int before = SettledCornerPaints(h);
   // Only the key's release, with exactly these modifiers still down.
   SendKey(&h.Grid(), QEvent::KeyRelease, Qt::Key_Right, held);
-  QCOMPARE(form.State().Sel, expected);
+  QCOMPARE(form.workspace().Sel, expected);
   const bool acted = expected != Run(0x10, 0x10);
   QCOMPARE(h.Grid().CornerPaintCount() > before, acted);
 }
 
 void SelectionWindowTest::releasingShiftItselfChangesNothing() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
   QTest::keyClick(&h.Grid(), Qt::Key_Right);  // current cell 0x21, beyond the end
   const int before = SettledCornerPaints(h);
   // A Shift release reports Shift among its modifiers; once it is up, Shift is no longer held.
   SendKey(&h.Grid(), QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
   SendKey(&h.Grid(), QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
-  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));
   QCOMPARE(SettledCornerPaints(h), before);
   // Ctrl released while Shift stays down leaves Shift alone held: that release extends.
   SendKey(&h.Grid(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(form.State().Sel, Run(0x10, 0x21));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x21));
 }
 
 void SelectionWindowTest::shiftClickStartsANewSelection() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
   h.ClickCell(0, 4, Qt::ShiftModifier);
-  QCOMPARE(form.State().Sel, Run(0x40, 0x40));
+  QCOMPARE(form.workspace().Sel, Run(0x40, 0x40));
   Drag(h, 0x10, 0x20);
   h.ClickCell(5, 1, Qt::ControlModifier | Qt::AltModifier);  // inside the run: still a new one
-  QCOMPARE(form.State().Sel, Run(0x15, 0x15));
+  QCOMPARE(form.workspace().Sel, Run(0x15, 0x15));
 }
 
 void SelectionWindowTest::rightPressTakesTheFocusButKeepsTheSelection() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
-  form.Edit1->setFocus();
-  QVERIFY(form.Edit1->hasFocus());
+  form.commentEdit_->setFocus();
+  QVERIFY(form.commentEdit_->hasFocus());
   const int before = SettledCornerPaints(h);
   QTest::mousePress(&h.Grid(), Qt::RightButton, {}, CellCentreOf(0x55));
   QVERIFY(h.Grid().hasFocus());
   QTest::mouseRelease(&h.Grid(), Qt::RightButton, {}, CellCentreOf(0x66));
-  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), 0x20);  // only a left press moves the current cell
   QCOMPARE(SettledCornerPaints(h), before);  // the focus frame moved; cell (0,0) was not repainted
 }
 
 void SelectionWindowTest::releaseWithoutTheFocusChangesNothing() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x10));
-  form.Edit1->setFocus();  // the focus leaves the grid while the button is down
+  form.commentEdit_->setFocus();  // the focus leaves the grid while the button is down
   const int before = SettledCornerPaints(h);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x30));
-  QCOMPARE(form.State().Sel, Run(0x10, 0x10));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x10));
   QCOMPARE(SettledCornerPaints(h), before);
 }
 
 void SelectionWindowTest::pressOnTheFrameIsNotAPressOnTheGrid() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
   const QPoint leftFrame(1, CellCentreOf(0x50).y());
   const QPoint bottomFrame(CellCentreOf(0x35).x(), h.Grid().height() - 1);
   for (const QPoint& frame : {leftFrame, bottomFrame}) {
     QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, frame);
     QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, frame);
-    QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+    QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));
     QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), 0x20);
   }
   // The release that ends a press on the frame is not the grid's either, wherever it lands.
   QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, leftFrame);
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x33));
-  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));
   QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, leftFrame);
-  QCOMPARE(form.State().Sel, Run(0x10, 0x20));
+  QCOMPARE(form.workspace().Sel, Run(0x10, 0x20));
   // A press on the cells still anchors a new run.
   QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x44));
   QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(0x44));
-  QCOMPARE(form.State().Sel, Run(0x44, 0x44));
+  QCOMPARE(form.workspace().Sel, Run(0x44, 0x44));
 }
 
 void SelectionWindowTest::selectAllFromTheCommentBox() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Drag(h, 0x10, 0x20);
   const QImage before = h.GridImage();
-  form.Edit1->setFocus();
-  form.Edit1->setText(QStringLiteral("teal"));
+  form.commentEdit_->setFocus();
+  form.commentEdit_->setText(QStringLiteral("teal"));
   const int paints = SettledCornerPaints(h);
-  QTest::keyClick(form.Edit1, Qt::Key_A, Qt::ControlModifier);
-  QCOMPARE(form.State().Sel, Run(0x00, 0xFF));
+  QTest::keyClick(form.commentEdit_, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(form.workspace().Sel, Run(0x00, 0xFF));
   QVERIFY(h.Grid().CornerPaintCount() > paints);
-  QVERIFY(!form.Edit1->hasSelectedText());  // the box's own select-all did not run
+  QVERIFY(!form.commentEdit_->hasSelectedText());  // the box's own select-all did not run
   const QImage after = h.GridImage();
   for (int i : {0x00, 0x0F, 0x80, 0xFF}) QVERIFY(InkInCell(after, i, Qt::white) > InkInCell(before, i, Qt::white));
 }

@@ -25,15 +25,15 @@ using Story = std::function<void(Harness&)>;
 
 // Distinct entries with extra bytes for every slot, so a restore to the wrong slot or without the
 // extra byte shows.
-ColorEntry Entry(int slot, int index) {
-  return static_cast<ColorEntry>(slot * 0x1F000000u + static_cast<unsigned>(index) * 0x010307u + 0x00406080u);
+PaletteEntry Entry(int slot, int index) {
+  return static_cast<PaletteEntry>(slot * 0x1F000000u + static_cast<unsigned>(index) * 0x010307u + 0x00406080u);
 }
 
 // A JASC-PAL line carries only 24 bits; a blue above 255 carries into the extra byte.
 QString PalOf(Harness& h, const QString& name, int slot) {
   QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
   for (int i = 0; i < PaletteSize; ++i) {
-    const ColorEntry e = Entry(slot, i);
+    const PaletteEntry e = Entry(slot, i);
     text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number(e >> 16) + "\r\n";
   }
   Harness::WriteFile(h.Path(name), text);
@@ -43,10 +43,10 @@ QString PalOf(Harness& h, const QString& name, int slot) {
 // Every slot loaded with its own entries, slot 1 active again.
 void FillAllSlots(Harness& h) {
   for (int n = 1; n <= SlotCount; ++n) {
-    h.Form->N11Click(n);
-    h.Form->OpenPalette(PalOf(h, QStringLiteral("slot%1.pal").arg(n), n));
+    h.Form->showSlot(n);
+    h.Form->openPalette(PalOf(h, QStringLiteral("slot%1.pal").arg(n), n));
   }
-  h.Form->N11Click(1);
+  h.Form->showSlot(1);
   h.Grid().setFocus();
 }
 
@@ -62,18 +62,18 @@ QString SearchedDll(Harness& h) {
 QString KnownDll(Harness& h) {
   std::vector<SlotEntries> entries(4);
   for (int s = 0; s < 4; ++s)
-    for (int i = 0x20; i < 0x30; ++i) entries[static_cast<std::size_t>(s)][i] = 0xA0000000u + static_cast<ColorEntry>(s * 256 + i);
+    for (int i = 0x20; i < 0x30; ++i) entries[static_cast<std::size_t>(s)][i] = 0xA0000000u + static_cast<PaletteEntry>(s * 256 + i);
   Harness::WriteFile(h.Path(QStringLiteral("known.dll")), KnownSizeDll(entries));
   return h.Path(QStringLiteral("known.dll"));
 }
 
 void Run(Harness& h, Command command) {
-  TFormMain& form = *h.Form;
+  MainWindow& form = *h.Form;
   switch (command) {
     case Command::Colour:
       h.ClickCell(5, 3);
       h.Dialogs.ColourAnswers.push_back(0x0000FF);
-      QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+      QTest::mouseClick(form.colourButton_, Qt::LeftButton);
       break;
     case Command::Gradient:
       Drag(h, 0x0A, 0x12);
@@ -81,13 +81,13 @@ void Run(Harness& h, Command command) {
       break;
     case Command::Paste:  // a run of slot 1, pasted into the active slot
     {
-      const int active = form.CurrPal();
-      form.N11Click(1);
+      const int active = form.activeSlot();
+      form.showSlot(1);
       Drag(h, 0x09, 0x0B);
-      QTest::mouseClick(form.ToolButton3, Qt::LeftButton);
-      form.N11Click(active);
+      QTest::mouseClick(form.copyButton_, Qt::LeftButton);
+      form.showSlot(active);
       Drag(h, 0x40, 0x44);
-      QTest::mouseClick(form.ToolButton4, Qt::LeftButton);
+      QTest::mouseClick(form.pasteButton_, Qt::LeftButton);
       break;
     }
     case Command::PasteFromClipboard:  // another running copy's record, cut short at 0xFF
@@ -106,14 +106,14 @@ void Run(Harness& h, Command command) {
 }
 
 void Step(Harness& h, Via via, bool undo) {
-  TFormMain& form = *h.Form;
+  MainWindow& form = *h.Form;
   switch (via) {
     case Via::Keys: QTest::keyClick(&h.Grid(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier); break;
     case Via::ShiftKeys: QTest::keyClick(&h.Grid(), Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier); break;
-    case Via::Buttons: QTest::mouseClick(undo ? form.ToolButton6 : form.ToolButton7, Qt::LeftButton); break;
+    case Via::Buttons: QTest::mouseClick(undo ? form.undoButton_ : form.redoButton_, Qt::LeftButton); break;
     case Via::Menu:
-      for (QAction* a : form.PopupMenu1->actions())
-        if (a->objectName() == (undo ? QLatin1String("Undo1") : QLatin1String("Redo1"))) a->trigger();
+      for (QAction* a : form.gridMenu_->actions())
+        if (a->objectName() == (undo ? QLatin1String("undoAction") : QLatin1String("redoAction"))) a->trigger();
       break;
   }
 }
@@ -125,9 +125,9 @@ struct Screen {
   int Shown;
   std::vector<QRect> Buttons;  // empty rectangle: hidden
 
-  static Screen Of(const TFormMain& form) {
-    Screen s{form.State().Palettes, form.State().ShownSlotCount, {}};
-    for (const QToolButton* b : form.SpeedButtons) s.Buttons.push_back(b->isHidden() ? QRect() : b->geometry());
+  static Screen Of(const MainWindow& form) {
+    Screen s{form.workspace().Palettes, form.workspace().ShownSlotCount, {}};
+    for (const QToolButton* b : form.slotButtons_) s.Buttons.push_back(b->isHidden() ? QRect() : b->geometry());
     return s;
   }
   bool operator==(const Screen&) const = default;
@@ -141,7 +141,7 @@ Selection DifferingRun(const Palette& a, const Palette& b) {
   return swatchcraft::editing::Run(first, last);
 }
 
-QString PanelTextOf(ColorEntry e) {
+QString ColourPanelTextOf(PaletteEntry e) {
   return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
       .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
@@ -205,38 +205,38 @@ void UndoWindowTest::everyCommandIsOneStep() {
   QFETCH(Via, via);
   QFETCH(int, stored);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h);
-  if (shownBefore != SlotCount) form.SetButtons(shownBefore);
-  form.N11Click(slot);
+  if (shownBefore != SlotCount) form.showSlotButtons(shownBefore);
+  form.showSlot(slot);
   const Screen before = Screen::Of(form);
-  const int steps = form.UndoStack->count();
+  const int steps = form.undoStack_->count();
 
   Run(h, command);
   const Screen after = Screen::Of(form);
   QVERIFY(after.Palettes != before.Palettes);
-  QCOMPARE(form.UndoStack->count(), steps + 1);
-  QCOMPARE(form.UndoStack->undoText(), name);
-  QCOMPARE(StoredEntries(*form.UndoStack), std::size_t(stored));  // only what changed
+  QCOMPARE(form.undoStack_->count(), steps + 1);
+  QCOMPARE(form.undoStack_->undoText(), name);
+  QCOMPARE(StoredEntries(*form.undoStack_), std::size_t(stored));  // only what changed
 
-  form.N11Click(undoFrom);
+  form.showSlot(undoFrom);
   h.ClickCell(3, 0);  // the colour panel must follow the current cell's restored colour
   const int paints = SettledCornerPaints(h);
   Step(h, via, true);
   QVERIFY(Screen::Of(form) == before);
-  QCOMPARE(form.CurrPal(), shownSlot);
+  QCOMPARE(form.activeSlot(), shownSlot);
   const auto k = static_cast<std::size_t>(shownSlot - 1);
-  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.State().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
-  QCOMPARE(form.PanelColor->text(), PanelTextOf(before.Palettes[k][3]));
+  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.workspace().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
+  QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(before.Palettes[k][3]));
   QVERIFY(SettledCornerPaints(h) > paints);  // grid and preview repainted
-  QCOMPARE(form.UndoStack->redoText(), name);
+  QCOMPARE(form.undoStack_->redoText(), name);
 
   Step(h, via, false);
   QVERIFY(Screen::Of(form) == after);
-  QCOMPARE(form.CurrPal(), shownSlot);
-  QCOMPARE(form.PanelColor->text(), PanelTextOf(after.Palettes[k][3]));
-  QCOMPARE(form.UndoStack->count(), steps + 1);
-  QCOMPARE(form.UndoStack->index(), steps + 1);
+  QCOMPARE(form.activeSlot(), shownSlot);
+  QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(after.Palettes[k][3]));
+  QCOMPARE(form.undoStack_->count(), steps + 1);
+  QCOMPARE(form.undoStack_->index(), steps + 1);
 }
 
 void UndoWindowTest::noChangeAddsNoStep_data() {
@@ -244,7 +244,7 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
   auto gradient = [](int first, int last) {
     return Story([first, last](Harness& h) {
       Drag(h, first, last);
-      QTest::mouseClick(h.Form->ToolButton16, Qt::LeftButton);
+      QTest::mouseClick(h.Form->gradientButton_, Qt::LeftButton);
     });
   };
   auto openOddSize = [](char fill, bool search) {
@@ -257,28 +257,28 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
   QTest::newRow("gradient over one cell") << gradient(0, 0);
   QTest::newRow("gradient over two cells") << gradient(0, 1);
   QTest::newRow("gradient over a run that is already a blend") << gradient(3, 40);  // all black
-  QTest::newRow("colour dialog cancelled") << Story([](Harness& h) { QTest::mouseClick(h.Form->SpeedButtonCol, Qt::LeftButton); });
+  QTest::newRow("colour dialog cancelled") << Story([](Harness& h) { QTest::mouseClick(h.Form->colourButton_, Qt::LeftButton); });
   QTest::newRow("colour dialog closed on the same colour") << Story([](Harness& h) {
     h.Dialogs.ColourAnswers.push_back(0x102030);
-    QTest::mouseClick(h.Form->PanelColor, Qt::LeftButton);
+    QTest::mouseClick(h.Form->colourPanel_, Qt::LeftButton);
   });
   QTest::newRow("paste with nothing to paste") << Story([](Harness& h) {
     QGuiApplication::clipboard()->setText(QStringLiteral("swatchcraft data:1"));
-    QTest::mouseClick(h.Form->ToolButton4, Qt::LeftButton);
+    QTest::mouseClick(h.Form->pasteButton_, Qt::LeftButton);
   });
   QTest::newRow("No to the size question") << openOddSize('\0', false);
   QTest::newRow("a search that finds nothing") << openOddSize('\x01', true);
   QTest::newRow("a palette DLL that holds what the slots hold") << Story([](Harness& h) {
     std::vector<SlotEntries> same(4);
     same[0] = {{0, 0x102030}, {1, 0x405060}, {2, 0x708090}};
-    h.Form->SetButtons(4);
+    h.Form->showSlotButtons(4);
     Harness::WriteFile(h.Path(QStringLiteral("same.dll")), KnownSizeDll(same));
     OpenThroughDialog(h, h.Path(QStringLiteral("same.dll")));
   });
   QTest::newRow("copy, slot switches, select all") << Story([](Harness& h) {
     Drag(h, 0, 2);
     QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
-    QTest::mouseClick(h.Form->SpeedButtons[1], Qt::LeftButton);
+    QTest::mouseClick(h.Form->slotButtons_[1], Qt::LeftButton);
     QTest::keyClick(&h.Grid(), Qt::Key_F3, Qt::ControlModifier);
     QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
   });
@@ -287,43 +287,43 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
 void UndoWindowTest::noChangeAddsNoStep() {
   QFETCH(Story, story);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), {0x102030, 0x405060, 0x708090}));
-  form.UndoStack->clear();
-  const PaletteSlots before = form.State().Palettes;
+  form.undoStack_->clear();
+  const PaletteSlots before = form.workspace().Palettes;
   story(h);
-  QCOMPARE(form.State().Palettes, before);
-  QCOMPARE(form.UndoStack->count(), 0);
-  QVERIFY(!form.Undo1->isEnabled());
-  QVERIFY(!form.ToolButton6->isEnabled());
+  QCOMPARE(form.workspace().Palettes, before);
+  QCOMPARE(form.undoStack_->count(), 0);
+  QVERIFY(!form.undoAction_->isEnabled());
+  QVERIFY(!form.undoButton_->isEnabled());
 }
 
 void UndoWindowTest::buttonsAndMenuNameTheStep() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   auto texts = [&] {
-    return QStringList{form.Undo1->text(), form.Redo1->text(), form.ToolButton6->toolTip(), form.ToolButton7->toolTip()};
+    return QStringList{form.undoAction_->text(), form.redoAction_->text(), form.undoButton_->toolTip(), form.redoButton_->toolTip()};
   };
   auto enabled = [&] {
-    return QList<bool>{form.Undo1->isEnabled(), form.Redo1->isEnabled(), form.ToolButton6->isEnabled(), form.ToolButton7->isEnabled()};
+    return QList<bool>{form.undoAction_->isEnabled(), form.redoAction_->isEnabled(), form.undoButton_->isEnabled(), form.redoButton_->isEnabled()};
   };
   QCOMPARE(texts(), (QStringList{"Undo", "Redo", "Undo", "Redo"}));
   QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
-  QVERIFY(!form.ToolButton6->icon().isNull() && !form.ToolButton7->icon().isNull());
-  QCOMPARE(form.ToolButton6->iconSize(), QSize(16, 16));
-  QVERIFY(form.ToolButton6->autoRaise());
+  QVERIFY(!form.undoButton_->icon().isNull() && !form.redoButton_->icon().isNull());
+  QCOMPARE(form.undoButton_->iconSize(), QSize(16, 16));
+  QVERIFY(form.undoButton_->autoRaise());
 
   Drag(h, 0, 5);
   h.Dialogs.ColourAnswers.push_back(0xFFFFFF);
-  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);  // cell 5 white
-  QTest::mouseClick(form.ToolButton16, Qt::LeftButton);
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);  // cell 5 white
+  QTest::mouseClick(form.gradientButton_, Qt::LeftButton);
   QCOMPARE(texts(), (QStringList{"Undo Gradient", "Redo", "Undo Gradient", "Redo"}));
   QCOMPARE(enabled(), (QList<bool>{true, false, true, false}));
 
-  QTest::mouseClick(form.ToolButton6, Qt::LeftButton);
+  QTest::mouseClick(form.undoButton_, Qt::LeftButton);
   QCOMPARE(texts(), (QStringList{"Undo Change colour", "Redo Gradient", "Undo Change colour", "Redo Gradient"}));
   QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
-  QTest::mouseClick(form.ToolButton6, Qt::LeftButton);
+  QTest::mouseClick(form.undoButton_, Qt::LeftButton);
   QCOMPARE(texts(), (QStringList{"Undo", "Redo Change colour", "Undo", "Redo Change colour"}));
   QCOMPARE(enabled(), (QList<bool>{false, true, false, true}));
   QCOMPARE(h.Slot(1), Palette{});
@@ -331,43 +331,43 @@ void UndoWindowTest::buttonsAndMenuNameTheStep() {
 
 void UndoWindowTest::commentBoxKeepsItsOwnUndo() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   Drag(h, 0, 0);
   h.Dialogs.ColourAnswers.push_back(0x123456);
-  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
   const Palette changed = h.Slot(1);
 
-  form.Edit1->setFocus();
-  QTest::keyClicks(form.Edit1, QStringLiteral("warm"));
-  QTest::keyClick(form.Edit1, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(form.Edit1->text(), QString());  // the box took back its text...
+  form.commentEdit_->setFocus();
+  QTest::keyClicks(form.commentEdit_, QStringLiteral("warm"));
+  QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(form.commentEdit_->text(), QString());  // the box took back its text...
   QCOMPARE(h.Slot(1), changed);             // ...and nothing of the palettes
-  QCOMPARE(form.UndoStack->index(), 1);
-  QTest::keyClick(form.Edit1, Qt::Key_Y, Qt::ControlModifier);
-  QCOMPARE(form.Edit1->text(), QStringLiteral("warm"));
-  QTest::keyClick(form.Edit1, Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(form.Edit1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(form.Edit1->text(), QStringLiteral("warm"));
-  QCOMPARE(form.UndoStack->index(), 1);
+  QCOMPARE(form.undoStack_->index(), 1);
+  QTest::keyClick(form.commentEdit_, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
+  QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(form.commentEdit_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
+  QCOMPARE(form.undoStack_->index(), 1);
   QCOMPARE(h.Slot(1), changed);
 
   // From the grid the same key takes the colour back.
   h.ClickCell(0, 0);
   QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(h.Slot(1), Palette{});
-  QCOMPARE(form.Edit1->text(), QStringLiteral("warm"));
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("warm"));
 }
 
 void UndoWindowTest::aNewStepDropsTheRedo() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   h.Dialogs.ColourAnswers = {0x0000FF, 0x00FF00, 0xFF0000};
-  for (int i = 0; i < 2; ++i) QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(form.colourButton_, Qt::LeftButton);
   QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
-  QVERIFY(form.Redo1->isEnabled());
-  QTest::mouseClick(form.SpeedButtonCol, Qt::LeftButton);
-  QCOMPARE(form.UndoStack->count(), 2);
-  QVERIFY(!form.Redo1->isEnabled());
+  QVERIFY(form.redoAction_->isEnabled());
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QCOMPARE(form.undoStack_->count(), 2);
+  QVERIFY(!form.redoAction_->isEnabled());
   QTest::keyClick(&h.Grid(), Qt::Key_Y, Qt::ControlModifier);  // nothing to redo
   QCOMPARE(h.Slot(1)[0], 0xFF0000u);
   QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
@@ -381,17 +381,17 @@ void UndoWindowTest::closingAsksOnlyForWorkNotInAFile_data() {
   QTest::addColumn<bool>("asks");
   auto pick = [](Harness& h) {
     h.Dialogs.ColourAnswers.push_back(0x123456);
-    h.Form->SpeedButtonColClick();
+    h.Form->chooseColour();
   };
   auto patch = [](Harness& h) {
     const QString target = h.Path(QStringLiteral("target.dll"));
     Harness::WriteFile(target, Harness::ReadFile(KnownDll(h)));
     h.Dialogs.OpenAnswers.push_back(target);
-    h.Form->ToolButton2Click();
+    h.Form->patchDll();
   };
-  auto open = [](Harness& h) { h.Form->OpenPalette(KnownDll(h)); };
-  auto undo = [](Harness& h) { h.Form->UndoStack->undo(); };
-  auto redo = [](Harness& h) { h.Form->UndoStack->redo(); };
+  auto open = [](Harness& h) { h.Form->openPalette(KnownDll(h)); };
+  auto undo = [](Harness& h) { h.Form->undoStack_->undo(); };
+  auto redo = [](Harness& h) { h.Form->undoStack_->redo(); };
   QTest::newRow("undo back to the opened palette DLL") << Story([=](Harness& h) { open(h); pick(h); undo(h); }) << false;
   QTest::newRow("then redo away from it") << Story([=](Harness& h) { open(h); pick(h); undo(h); redo(h); }) << true;
   QTest::newRow("undo past a patch") << Story([=](Harness& h) { open(h); pick(h); patch(h); undo(h); }) << true;
@@ -402,7 +402,7 @@ void UndoWindowTest::closingAsksOnlyForWorkNotInAFile_data() {
   QTest::newRow("undo past a saved palette file") << Story([=](Harness& h) {
     pick(h);
     h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));
-    h.Form->ToolButton5Click();
+    h.Form->savePaletteFile();
     undo(h);
   }) << true;
 }
@@ -420,15 +420,15 @@ void UndoWindowTest::closingAsksOnlyForWorkNotInAFile() {
 
 void UndoWindowTest::keepsTheLast1000Steps() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   for (std::uint32_t colour = 1; colour <= 1001; ++colour) {
     h.Dialogs.ColourAnswers.push_back(colour);
-    form.SpeedButtonColClick();
+    form.chooseColour();
   }
-  QCOMPARE(form.UndoStack->count(), 1000);
-  while (form.UndoStack->canUndo()) form.UndoStack->undo();
+  QCOMPARE(form.undoStack_->count(), 1000);
+  while (form.undoStack_->canUndo()) form.undoStack_->undo();
   QCOMPARE(h.Slot(1)[0], 1u);  // the first step was dropped: its colour stays
-  while (form.UndoStack->canRedo()) form.UndoStack->redo();
+  while (form.undoStack_->canRedo()) form.undoStack_->redo();
   QCOMPARE(h.Slot(1)[0], 1001u);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // Colour 0x123456 for the current cell of the active slot, through the colour dialog.
 void PickColour(Harness& h) {
   h.Dialogs.ColourAnswers.push_back(0x123456);
-  h.Form->SpeedButtonColClick();
+  h.Form->chooseColour();
 }
 
 // The files a story works on: a known-size DLL with four palettes, signatures only at
@@ -40,17 +40,17 @@ class ClosingTest : public QObject {
     QTest::addColumn<bool>("asks");
     auto saveAsPal = [](Harness& h) {
       h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));
-      h.Form->ToolButton5Click();
+      h.Form->savePaletteFile();
     };
     auto patch = [](Harness& h, const QString& target) {
       h.Dialogs.OpenAnswers.push_back(target);
-      h.Form->ToolButton2Click();
+      h.Form->patchDll();
     };
     QTest::newRow("nothing changed") << Story([](Harness&, const Files&) {}) << false;
     QTest::newRow("a colour picked") << Story([](Harness& h, const Files&) { PickColour(h); }) << true;
     QTest::newRow("a gradient that changes nothing") << Story([](Harness& h, const Files&) {
-      h.Form->Selectall1Click();
-      h.Form->ToolButton16Click();  // all black: nothing to blend
+      h.Form->selectAll();
+      h.Form->gradientFill();  // all black: nothing to blend
     }) << false;
     QTest::newRow("a colour picked, then patched") << Story([patch](Harness& h, const Files& f) {
       PickColour(h);
@@ -61,21 +61,21 @@ class ClosingTest : public QObject {
       saveAsPal(h);
     }) << false;
     QTest::newRow("slot 2 changed, slot 1 saved") << Story([saveAsPal](Harness& h, const Files&) {
-      h.Form->N11Click(2);
+      h.Form->showSlot(2);
       PickColour(h);
-      h.Form->N11Click(1);
+      h.Form->showSlot(1);
       saveAsPal(h);
     }) << true;
     QTest::newRow("a colour picked, then a palette DLL opened") << Story([](Harness& h, const Files& f) {
       PickColour(h);
-      h.Form->OpenPalette(f.Dll);
+      h.Form->openPalette(f.Dll);
     }) << false;
     QTest::newRow("a palette file opened into the slot") << Story([](Harness& h, const Files&) {
-      h.Form->OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF}));
+      h.Form->openPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF}));
     }) << true;
     QTest::newRow("slot 2 changed, the patch stopped after slot 1") << Story([patch](Harness& h, const Files& f) {
-      h.Form->OpenPalette(f.Dll);
-      h.Form->N11Click(2);
+      h.Form->openPalette(f.Dll);
+      h.Form->showSlot(2);
       PickColour(h);
       patch(h, f.Target);  // no signature at palette 2: slot 2 is not written
     }) << true;
@@ -85,24 +85,24 @@ class ClosingTest : public QObject {
       QVERIFY(h.Dialogs.Log.last().startsWith(QStringLiteral("error:")));
     }) << true;
     QTest::newRow("slot 7 active with its button hidden, then changed") << Story([](Harness& h, const Files& f) {
-      h.Form->N11Click(7);
-      h.Form->OpenPalette(f.Dll);  // shows slots 1-4; slot 7 stays on screen
-      QCOMPARE(h.Form->CurrPal(), 7);
+      h.Form->showSlot(7);
+      h.Form->openPalette(f.Dll);  // shows slots 1-4; slot 7 stays on screen
+      QCOMPARE(h.Form->activeSlot(), 7);
       PickColour(h);
     }) << true;
     QTest::newRow("a palette file in slot 7, then a four-slot DLL opened") << Story([](Harness& h, const Files& f) {
-      h.Form->N11Click(7);
-      h.Form->OpenPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF}));
-      h.Form->OpenPalette(f.Dll);  // reads slots 1-4 only
+      h.Form->showSlot(7);
+      h.Form->openPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF}));
+      h.Form->openPalette(f.Dll);  // reads slots 1-4 only
     }) << true;
     QTest::newRow("a colour picked, then picked back") << Story([](Harness& h, const Files&) {
       PickColour(h);
       h.Dialogs.ColourAnswers.push_back(0x000000);
-      h.Form->SpeedButtonColClick();
+      h.Form->chooseColour();
     }) << false;
     QTest::newRow("only extra bytes pasted, then saved as a palette file") << Story([saveAsPal](Harness& h, const Files&) {
       QGuiApplication::clipboard()->setText(QStringLiteral("Swatchcraft data:4278190080"));  // black, extra byte FF
-      h.Form->ToolButton4Click();
+      h.Form->pasteColours();
       QCOMPARE(h.Slot(1)[0], 0xFF000000u);
       saveAsPal(h);  // keeps no extra byte
     }) << true;
@@ -111,7 +111,7 @@ class ClosingTest : public QObject {
     QFETCH(Story, story);
     QFETCH(bool, asks);
     Harness h;
-    TFormMain& form = h.Start();
+    MainWindow& form = h.Start();
     QByteArray dll(21256, '\0');
     dll.replace(280, 8, QByteArray::fromHex("00000000FFFFCC00"));
     const Files files{h.Path(QStringLiteral("theme.dll")), h.Path(QStringLiteral("target.dll"))};

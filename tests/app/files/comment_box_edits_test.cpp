@@ -55,7 +55,7 @@ void DropText(QLineEdit* box, const QString& text) {
 
 // Makes the edit of the row on a box holding "sky" with the cursor at its end.
 void Edit(Harness& h, const QString& way) {
-  QLineEdit* box = h.Form->Edit1;
+  QLineEdit* box = h.Form->commentEdit_;
   if (way == QLatin1String("menu Paste")) {
     QGuiApplication::clipboard()->setText(QStringLiteral(" blue"));
     QVERIFY(ChooseFromContextMenu(box, QStringLiteral("Paste")));
@@ -75,12 +75,12 @@ void Edit(Harness& h, const QString& way) {
 // The box holds "sky" for cell 0A, the cursor at its end; for the undo row "skyx", typed.
 void StartOnSky(Harness& h, const QString& way) {
   Harness::WriteFile(SettingsOf(h), "[Comments]\r\n0A=sky\r\n");
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   h.ClickCell(10, 0);
-  QTest::mouseClick(form.Edit1, Qt::LeftButton);
-  form.Edit1->end(false);
+  QTest::mouseClick(form.commentEdit_, Qt::LeftButton);
+  form.commentEdit_->end(false);
   if (way == QLatin1String("menu Undo")) {
-    QTest::keyClick(form.Edit1, 'x');
+    QTest::keyClick(form.commentEdit_, 'x');
     QCOMPARE(CommentsIn(SettingsOf(h))[10], std::string("skyx"));
   }
 }
@@ -122,48 +122,48 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
     QSKIP("this platform has no selection to paste with the middle button");
   Harness h;
   StartOnSky(h, way);
-  TFormMain& form = *h.Form;
-  const std::string stored = form.State().Comments[10];
+  MainWindow& form = *h.Form;
+  const std::string stored = form.workspace().Comments[10];
   if (!writable) MakeSettingsUnwritable(h);
   h.Dialogs.Log.clear();
 
   Edit(h, way);
 
-  QCOMPARE(form.Edit1->text(), expected);
+  QCOMPARE(form.commentEdit_->text(), expected);
   if (!writable) {
     // One box for the one edit; the old comment stays in memory.
     // The box names the file and the system's reason (the settings file is a folder here).
     QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory")});
-    QCOMPARE(form.State().Comments[10], stored);
+    QCOMPARE(form.workspace().Comments[10], stored);
     // Enter closed the box; its release comes up in the comment box and is no new edit.
-    QTest::keyRelease(form.Edit1, Qt::Key_Return);
+    QTest::keyRelease(form.commentEdit_, Qt::Key_Return);
     QCOMPARE(h.Dialogs.Log.size(), 1);
     return;
   }
   QVERIFY(h.Dialogs.Log.isEmpty());
   QCOMPARE(QString::fromStdString(CommentsIn(SettingsOf(h))[10]), expected);
-  QCOMPARE(QString::fromStdString(form.State().Comments[10]), expected);
+  QCOMPARE(QString::fromStdString(form.workspace().Comments[10]), expected);
   // The next start reads it back and shows it in the box.
   Harness restarted;
   Harness::WriteFile(SettingsOf(restarted), Harness::ReadFile(SettingsOf(h)));
-  TFormMain& again = restarted.Start();
+  MainWindow& again = restarted.Start();
   restarted.ClickCell(10, 0);
-  QCOMPARE(again.Edit1->text(), expected);
+  QCOMPARE(again.commentEdit_->text(), expected);
 }
 
 void CommentBoxEditsTest::anEditThatChangesNothingWritesNothing() {
   Harness h;
   StartOnSky(h, QString());
-  TFormMain& form = *h.Form;
+  MainWindow& form = *h.Form;
   MakeSettingsUnwritable(h);  // a write would fail loudly
   h.Dialogs.Log.clear();
   // "sky" pasted over itself is no change: no write, so no box.
-  form.Edit1->selectAll();
+  form.commentEdit_->selectAll();
   QGuiApplication::clipboard()->setText(QStringLiteral("sky"));
-  QVERIFY(ChooseFromContextMenu(form.Edit1, QStringLiteral("Paste")));
-  QCOMPARE(form.Edit1->text(), QStringLiteral("sky"));
+  QVERIFY(ChooseFromContextMenu(form.commentEdit_, QStringLiteral("Paste")));
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
   QVERIFY(h.Dialogs.Log.isEmpty());
-  QTest::keyClick(form.Edit1, 'x');
+  QTest::keyClick(form.commentEdit_, 'x');
   QCOMPARE(h.Dialogs.Log.size(), 1);  // a typed key: one write for its press and release together
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 QString SettingsOf(Harness& h) { return h.Path(QStringLiteral("swatchcraft.ini")); }
 
-TFormMain& StartWithSettings(Harness& h, const QByteArray& text) {
+MainWindow& StartWithSettings(Harness& h, const QByteArray& text) {
   Harness::WriteFile(SettingsOf(h), text);
   return h.Start();
 }
@@ -46,8 +46,8 @@ int InkOfUncommentedCell(int col, int row) {
 
 void TypeInCommentBox(Harness& h, int col, int row) {
   h.ClickCell(col, row);
-  QTest::mouseClick(h.Form->Edit1, Qt::LeftButton);
-  QVERIFY(h.Form->Edit1->hasFocus());
+  QTest::mouseClick(h.Form->commentEdit_, Qt::LeftButton);
+  QVERIFY(h.Form->commentEdit_->hasFocus());
 }
 
 }  // namespace
@@ -74,19 +74,19 @@ class CommentsWindowTest : public QObject {
 void CommentsWindowTest::startUpMarksCommentedCells() {
   const int plainInk = InkOfUncommentedCell(10, 0);
   Harness h;
-  TFormMain& form = StartWithSettings(h, "[Comments]\r\n0a=sky\r\n");
-  QCOMPARE(form.State().Comments[10], std::string("sky"));
+  MainWindow& form = StartWithSettings(h, "[Comments]\r\n0a=sky\r\n");
+  QCOMPARE(form.workspace().Comments[10], std::string("sky"));
   const QImage grid = h.GridImage();
   QVERIFY2(InkIn(grid, 10, 0) > plainInk, qPrintable(QStringLiteral("%1 vs %2").arg(InkIn(grid, 10, 0)).arg(plainInk)));
   QCOMPARE(InkIn(grid, 11, 0), InkOfUncommentedCell(11, 0));
   // Comments belong to indices: another slot carries the same mark.
-  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
+  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
   QCOMPARE(InkIn(h.GridImage(), 10, 0), InkIn(grid, 10, 0));
   // The comment shows in the box when its cell is selected, and leaves with the next one.
   h.ClickCell(10, 0);
-  QCOMPARE(form.Edit1->text(), QStringLiteral("sky"));
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
   h.ClickCell(11, 0);
-  QCOMPARE(form.Edit1->text(), QString());
+  QCOMPARE(form.commentEdit_->text(), QString());
 }
 
 void CommentsWindowTest::laterKeyForAnIndexWins_data() {
@@ -101,26 +101,26 @@ void CommentsWindowTest::laterKeyForAnIndexWins() {
   QFETCH(QByteArray, settings);
   QFETCH(QString, comment0);
   Harness h;
-  TFormMain& form = StartWithSettings(h, settings);
-  QCOMPARE(QString::fromStdString(form.State().Comments[0]), comment0);
+  MainWindow& form = StartWithSettings(h, settings);
+  QCOMPARE(QString::fromStdString(form.workspace().Comments[0]), comment0);
   int set = 0;
-  for (const auto& c : form.State().Comments) set += !c.empty();
+  for (const auto& c : form.workspace().Comments) set += !c.empty();
   QCOMPARE(set, 1);
 }
 
 void CommentsWindowTest::everyKeyReleaseWritesTheFile() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QVERIFY(!QFileInfo::exists(SettingsOf(h)));
   TypeInCommentBox(h, 5, 2);
   for (const char* expected : {"w", "wa", "war"}) {
-    QTest::keyClick(form.Edit1, expected[std::strlen(expected) - 1]);
+    QTest::keyClick(form.commentEdit_, expected[std::strlen(expected) - 1]);
     QCOMPARE(CommentsOnDisk(h)[0x25], std::string(expected));
   }
-  QCOMPARE(form.State().Comments[0x25], std::string("war"));
+  QCOMPARE(form.workspace().Comments[0x25], std::string("war"));
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("25=war"));
   TypeInCommentBox(h, 15, 15);
-  QTest::keyClick(form.Edit1, 'x');
+  QTest::keyClick(form.commentEdit_, 'x');
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("FF=x"));
   QCOMPARE(CommentsOnDisk(h)[0x25], std::string("war"));
 }
@@ -128,33 +128,33 @@ void CommentsWindowTest::everyKeyReleaseWritesTheFile() {
 void CommentsWindowTest::clearingACommentKeepsItsKeyAndDropsTheMark() {
   const int plainInk = InkOfUncommentedCell(10, 0);
   Harness h;
-  TFormMain& form = StartWithSettings(h, "[Comments]\r\n0A=sky\r\n");
+  MainWindow& form = StartWithSettings(h, "[Comments]\r\n0A=sky\r\n");
   TypeInCommentBox(h, 10, 0);
-  QCOMPARE(form.Edit1->text(), QStringLiteral("sky"));
-  form.Edit1->end(false);
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
+  form.commentEdit_->end(false);
   for (const char* left : {"sk", "s", ""}) {
-    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    QTest::keyClick(form.commentEdit_, Qt::Key_Backspace);
     QCOMPARE(CommentsOnDisk(h)[10], std::string(left));
   }
   QVERIFY(Harness::ReadFile(SettingsOf(h)).contains("0A="));
-  QVERIFY(form.State().Comments[10].empty());
+  QVERIFY(form.workspace().Comments[10].empty());
   h.ClickCell(11, 0);  // the next repaint, with cell 0A no longer selected
   QCOMPARE(InkIn(h.GridImage(), 10, 0), plainInk);
 
   Harness restarted;  // at the next start the index has no comment
   Harness::WriteFile(SettingsOf(restarted), Harness::ReadFile(SettingsOf(h)));
-  QVERIFY(restarted.Start().State().Comments[10].empty());
+  QVERIFY(restarted.Start().workspace().Comments[10].empty());
 }
 
 void CommentsWindowTest::commentZeroIsShownFromTheStart() {
   Harness h;
-  TFormMain& form = StartWithSettings(h, "[Comments]\r\n00=first\r\n");
-  QCOMPARE(form.Edit1->text(), QStringLiteral("first"));
+  MainWindow& form = StartWithSettings(h, "[Comments]\r\n00=first\r\n");
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("first"));
   // Tab's release arrives in the box before any cell was selected: comment 00 stays.
   QTest::keyClick(&h.Grid(), Qt::Key_Tab);
-  QVERIFY(form.Edit1->hasFocus());
-  QTest::keyClick(form.Edit1, Qt::Key_Shift);
-  QCOMPARE(form.State().Comments[0], std::string("first"));
+  QVERIFY(form.commentEdit_->hasFocus());
+  QTest::keyClick(form.commentEdit_, Qt::Key_Shift);
+  QCOMPARE(form.workspace().Comments[0], std::string("first"));
   QCOMPARE(CommentsOnDisk(h)[0], std::string("first"));
 }
 
@@ -162,56 +162,56 @@ void CommentsWindowTest::keysThatChangeNothingKeepASecondCopysComment() {
   Harness first;
   StartWithSettings(first, "[Comments]\r\n");
   Harness second;
-  TFormMain& other = second.Start({}, SettingsOf(first));  // started before the first one typed
+  MainWindow& other = second.Start({}, SettingsOf(first));  // started before the first one typed
   first.Form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(first.Form.get()));
   TypeInCommentBox(first, 10, 0);
-  for (const char c : {'a', 'l', 'p', 'h', 'a'}) QTest::keyClick(first.Form->Edit1, c);
+  for (const char c : {'a', 'l', 'p', 'h', 'a'}) QTest::keyClick(first.Form->commentEdit_, c);
   QCOMPARE(CommentsOnDisk(first)[10], std::string("alpha"));
   // The second copy moves to the cell and presses keys that edit nothing.
   other.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&other));
   TypeInCommentBox(second, 10, 0);
-  for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Shift}) QTest::keyClick(other.Edit1, key);
+  for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Shift}) QTest::keyClick(other.commentEdit_, key);
   QCOMPARE(CommentsOnDisk(first)[10], std::string("alpha"));
   // What it types is its own edit, and is stored.
-  QTest::keyClick(other.Edit1, 'b');
+  QTest::keyClick(other.commentEdit_, 'b');
   QCOMPARE(CommentsOnDisk(first)[10], std::string("b"));
 }
 
 void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   Harness h;
-  TFormMain& form = StartWithSettings(h, "[Comments]\r\n0A=sky\r\n");
+  MainWindow& form = StartWithSettings(h, "[Comments]\r\n0A=sky\r\n");
   TypeInCommentBox(h, 10, 0);
   QVERIFY(QFile::remove(SettingsOf(h)));
   QVERIFY(QDir(h.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));  // the path is now a folder
   h.Dialogs.Log.clear();
 
-  QTest::keyClick(form.Edit1, 'x');
-  QTest::keyClick(form.Edit1, 'y');
+  QTest::keyClick(form.commentEdit_, 'x');
+  QTest::keyClick(form.commentEdit_, 'y');
 
   const QString error = QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory");
   QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
   // The key that closed the error box comes up in the comment box: not a new edit, no new box.
-  QTest::keyRelease(form.Edit1, Qt::Key_Return);
+  QTest::keyRelease(form.commentEdit_, Qt::Key_Return);
   QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
-  QCOMPARE(form.State().Comments[10], std::string("sky"));
+  QCOMPARE(form.workspace().Comments[10], std::string("sky"));
   h.ClickCell(11, 0);
   h.ClickCell(10, 0);
-  QCOMPARE(form.Edit1->text(), QStringLiteral("sky"));
+  QCOMPARE(form.commentEdit_->text(), QStringLiteral("sky"));
 
   // Writable again: the next key release stores the box's text.
   QVERIFY(QDir(h.Folder.path()).rmdir(QStringLiteral("swatchcraft.ini")));
-  QTest::mouseClick(form.Edit1, Qt::LeftButton);
-  QTest::keyClick(form.Edit1, 'z');
+  QTest::mouseClick(form.commentEdit_, Qt::LeftButton);
+  QTest::keyClick(form.commentEdit_, 'z');
   QCOMPARE(CommentsOnDisk(h)[10], std::string("skyz"));
 
   // A settings path that is a folder from the start reads as no comments, without a message.
   Harness folder;
   QVERIFY(QDir(folder.Folder.path()).mkdir(QStringLiteral("swatchcraft.ini")));
-  TFormMain& other = folder.Start();
+  MainWindow& other = folder.Start();
   QVERIFY(folder.Dialogs.Log.isEmpty());
-  QVERIFY(other.State().Comments[0].empty());
+  QVERIFY(other.workspace().Comments[0].empty());
 }
 
 void CommentsWindowTest::otherContentOfTheSettingsFileSurvives() {
@@ -220,9 +220,9 @@ void CommentsWindowTest::otherContentOfTheSettingsFileSurvives() {
   QByteArray text;
   for (const QByteArray& line : kept) text += line + "\r\n";
   Harness h;
-  TFormMain& form = StartWithSettings(h, text);
+  MainWindow& form = StartWithSettings(h, text);
   TypeInCommentBox(h, 5, 2);
-  QTest::keyClick(form.Edit1, 'w');
+  QTest::keyClick(form.commentEdit_, 'w');
 
   const QByteArray after = Harness::ReadFile(SettingsOf(h));
   QList<QByteArray> lines = after.split('\n');
@@ -260,12 +260,12 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
   QFETCH(bool, writable);
   QFETCH(QString, comment10);
   Harness h;
-  TFormMain& form = StartWithSettings(h, settings);
+  MainWindow& form = StartWithSettings(h, settings);
   QVERIFY(h.Dialogs.Log.isEmpty());
-  QCOMPARE(QString::fromStdString(form.State().Comments[10]), comment10);
+  QCOMPARE(QString::fromStdString(form.workspace().Comments[10]), comment10);
 
   TypeInCommentBox(h, 5, 2);
-  QTest::keyClick(form.Edit1, 'w');
+  QTest::keyClick(form.commentEdit_, 'w');
   const QByteArray after = Harness::ReadFile(SettingsOf(h));
   if (writable) {
     QVERIFY(h.Dialogs.Log.isEmpty());
@@ -280,9 +280,9 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
     // their encoding.
     TypeInCommentBox(h, 10, 0);
     const QByteArray beforeEnd = Harness::ReadFile(SettingsOf(h));
-    QTest::keyClick(form.Edit1, Qt::Key_End);
+    QTest::keyClick(form.commentEdit_, Qt::Key_End);
     QCOMPARE(Harness::ReadFile(SettingsOf(h)), beforeEnd);
-    QCOMPARE(QString::fromStdString(form.State().Comments[10]), comment10);
+    QCOMPARE(QString::fromStdString(form.workspace().Comments[10]), comment10);
   } else {
     QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) +
                                         QStringLiteral(": its text would not read back the same with this comment in it")});
@@ -290,7 +290,7 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
   }
 
   // The window goes on working.
-  form.OpenPalette(h.PalFile(QStringLiteral("after.pal"), {0x0000FF}));
+  form.openPalette(h.PalFile(QStringLiteral("after.pal"), {0x0000FF}));
   QCOMPARE(h.Slot(1)[0], 0x0000FFu);
 }
 

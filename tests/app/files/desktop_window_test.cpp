@@ -26,12 +26,12 @@ struct Opened {
   QString Status;
 };
 
-Opened Look(Harness& h) { return {h.Form->State(), h.Dialogs.Log, h.Form->StatusText->text()}; }
+Opened Look(Harness& h) { return {h.Form->workspace(), h.Dialogs.Log, h.Form->statusPath_->text()}; }
 
 // Where a drop lands: the window's own area, the grid, or the comment box.
 QWidget* DropTarget(Harness& h, const QString& where) {
   if (where == QLatin1String("grid")) return &h.Grid();
-  if (where == QLatin1String("comment box")) return h.Form->Edit1;
+  if (where == QLatin1String("comment box")) return h.Form->commentEdit_;
   return h.Form->centralWidget();
 }
 
@@ -92,10 +92,10 @@ void DesktopWindowTest::dropOpensTheFirstLocalFileAsOpenFileDoes() {
     Harness::WriteFile(h->Path("odd.dll"), odd);
     h->PalFile("sea.pal", {0x102030, 0x405060, 0x708090});
     h->Start();
-    h->Form->SpeedButtons[1]->click();  // slot 2 active: a palette file goes there
+    h->Form->slotButtons_[1]->click();  // slot 2 active: a palette file goes there
     h->Dialogs.YesNoAnswers.assign(answers.begin(), answers.end());
   }
-  dropped.Form->Edit1->setText(QStringLiteral("typed"));
+  dropped.Form->commentEdit_->setText(QStringLiteral("typed"));
 
   QMimeData data;
   QList<QUrl> urls;
@@ -105,7 +105,7 @@ void DesktopWindowTest::dropOpensTheFirstLocalFileAsOpenFileDoes() {
   QVERIFY(DragAndDrop(DropTarget(dropped, where), data));
 
   opened.Dialogs.OpenAnswers.push_back(opened.Path(files.first()));
-  opened.Form->ToolButton1->click();
+  opened.Form->openButton_->click();
 
   const Opened a = Look(dropped), b = Look(opened);
   QCOMPARE(a.State.Palettes, b.State.Palettes);
@@ -114,10 +114,10 @@ void DesktopWindowTest::dropOpensTheFirstLocalFileAsOpenFileDoes() {
            QFileInfo(QString::fromStdString(b.State.LastDllPath)).fileName());
   QCOMPARE(a.Dialogs.filter(QStringLiteral("question:")), b.Dialogs.filter(QStringLiteral("question:")));
   QCOMPARE(QFileInfo(a.Status).fileName(), QFileInfo(b.Status).fileName());
-  QCOMPARE(dropped.Form->CurrPal(), opened.Form->CurrPal());
+  QCOMPARE(dropped.Form->activeSlot(), opened.Form->activeSlot());
   // No dialog of its own: the drop is the choice.
   QVERIFY(a.Dialogs.filter(QStringLiteral("open:")).isEmpty());
-  QCOMPARE(dropped.Form->Edit1->text(), QStringLiteral("typed"));  // no file name typed into the box
+  QCOMPARE(dropped.Form->commentEdit_->text(), QStringLiteral("typed"));  // no file name typed into the box
   // The file really was read (or, for the name the window does not read, really was not).
   const bool read = files.first() != QLatin1String("theme.DLL") && !(answers == QList<bool>{false});
   QCOMPARE(a.State.Palettes != Workspace{}.Palettes, read);
@@ -148,18 +148,18 @@ void DesktopWindowTest::dropOfWhatIsNotALocalFileDoesNothing() {
   QMimeData data;
   if (!urls.isEmpty()) data.setUrls(urls);
   if (!text.isEmpty()) data.setText(text == QLatin1String("THEME") ? theme : text);
-  const Workspace before = h.Form->State();
-  const QString status = h.Form->StatusText->text();
+  const Workspace before = h.Form->workspace();
+  const QString status = h.Form->statusPath_->text();
 
   for (const QString& where : {QStringLiteral("window"), QStringLiteral("comment box")}) {
     // Text alone dropped onto the comment box is an edit of the comment (comment_box_edits_test).
     if (urls.isEmpty() && where == QLatin1String("comment box")) continue;
     QVERIFY(!DragAndDrop(DropTarget(h, where), data));
   }
-  QCOMPARE(h.Form->State().Palettes, before.Palettes);
-  QCOMPARE(h.Form->State().LastDllPath, before.LastDllPath);
-  QCOMPARE(h.Form->StatusText->text(), status);
-  QCOMPARE(h.Form->Edit1->text(), QString());
+  QCOMPARE(h.Form->workspace().Palettes, before.Palettes);
+  QCOMPARE(h.Form->workspace().LastDllPath, before.LastDllPath);
+  QCOMPARE(h.Form->statusPath_->text(), status);
+  QCOMPARE(h.Form->commentEdit_->text(), QString());
   QVERIFY(h.Dialogs.Log.isEmpty());
 }
 
@@ -171,38 +171,38 @@ void DesktopWindowTest::dialogsStartInTheFolderLastUsedForTheirKind() {
   h.Start();
 
   // Nothing known yet: every dialog starts where the platform puts it.
-  h.Form->ToolButton1->click();
+  h.Form->openButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, QString());
 
   h.Dialogs.OpenAnswers.push_back(h.Path("themes/a.dll"));
-  h.Form->ToolButton1->click();
+  h.Form->openButton_->click();
   // Only palette DLLs known: saving a palette file starts there too, the closest guess.
-  h.Form->ToolButton5->click();
+  h.Form->savePaletteFileButton_->click();
   QCOMPARE(h.Dialogs.LastSaveRequest->Folder, h.Path("themes"));
 
   h.Dialogs.SaveAnswers.push_back(h.Path("palettes/c.pal"));
-  h.Form->ToolButton5->click();
+  h.Form->savePaletteFileButton_->click();
   QVERIFY(QFileInfo::exists(h.Path("palettes/c.pal")));
 
-  h.Form->ToolButton1->click();
+  h.Form->openButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, h.Path("themes"));
-  h.Form->ToolButton2->click();
+  h.Form->patchButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, h.Path("themes"));
-  h.Form->ToolButton5->click();
+  h.Form->savePaletteFileButton_->click();
   QCOMPARE(h.Dialogs.LastSaveRequest->Folder, h.Path("palettes"));
 
   // A palette file chosen in the open dialog moves the palette-file folder, not the DLL one.
   h.Dialogs.OpenAnswers.push_back(h.Path("more/b.pal"));
-  h.Form->ToolButton1->click();
-  h.Form->ToolButton5->click();
+  h.Form->openButton_->click();
+  h.Form->savePaletteFileButton_->click();
   QCOMPARE(h.Dialogs.LastSaveRequest->Folder, h.Path("more"));
-  h.Form->ToolButton1->click();
+  h.Form->openButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, h.Path("themes"));
 
   // The patch target's folder is a palette DLL folder, even for a new file of any name.
   h.Dialogs.OpenAnswers.push_back(h.Path("palettes/new-target"));
-  h.Form->ToolButton2->click();
-  h.Form->ToolButton1->click();
+  h.Form->patchButton_->click();
+  h.Form->openButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, h.Path("palettes"));
 }
 
@@ -212,14 +212,14 @@ void DesktopWindowTest::foldersOutliveTheRunAndStayOutOfTheCommentsFile() {
   Harness::WriteFile(h.Path("themes/a.dll"), KnownSizeDll(1));
   h.Start();
   h.Dialogs.OpenAnswers.push_back(h.Path("themes/a.dll"));
-  h.Form->ToolButton1->click();
-  h.Form->Edit1->setText(QStringLiteral("note"));
-  QTest::keyClick(h.Form->Edit1, Qt::Key_E);  // a comment: the comments file exists
+  h.Form->openButton_->click();
+  h.Form->commentEdit_->setText(QStringLiteral("note"));
+  QTest::keyClick(h.Form->commentEdit_, Qt::Key_E);  // a comment: the comments file exists
   h.Form.reset();
 
   // A new run finds the folder where the platform keeps the program's configuration.
   h.Start();
-  h.Form->ToolButton1->click();
+  h.Form->openButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, h.Path("themes"));
   const QString store = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/folders.ini";
   QVERIFY2(store.startsWith(h.Config.path() + '/'), qPrintable(store));
@@ -238,22 +238,22 @@ void DesktopWindowTest::vanishedOrUnknownFoldersLeaveTheDialogItsDefault() {
   Harness::WriteFile(h.Path("themes/a.dll"), KnownSizeDll(1));
   h.Start();
   // A cancelled dialog remembers nothing.
-  h.Form->ToolButton2->click();
-  h.Form->ToolButton5->click();
+  h.Form->patchButton_->click();
+  h.Form->savePaletteFileButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, QString());
   QCOMPARE(h.Dialogs.LastSaveRequest->Folder, QString());
   QVERIFY(!QFileInfo::exists(RememberedFolders::DefaultPath()));
 
   h.Dialogs.OpenAnswers.push_back(h.Path("themes/a.dll"));
-  h.Form->ToolButton1->click();
+  h.Form->openButton_->click();
   QVERIFY(QDir(h.Path("themes")).removeRecursively());
-  h.Form->ToolButton1->click();
+  h.Form->openButton_->click();
   QCOMPARE(h.Dialogs.LastOpenRequest->Folder, QString());
 
   // A chosen name in a folder that does not exist is not a folder to start in.
   h.Dialogs.SaveAnswers.push_back(h.Path("nowhere/c.pal"));
-  h.Form->ToolButton5->click();
-  h.Form->ToolButton5->click();
+  h.Form->savePaletteFileButton_->click();
+  h.Form->savePaletteFileButton_->click();
   QCOMPARE(h.Dialogs.LastSaveRequest->Folder, QString());
 }
 

@@ -22,17 +22,17 @@ using namespace swatchcraft::filetest;
 namespace {
 
 // What the bar shows: the feedback while it is up, and then the panel with the path; never both.
-QString ShownInTheBar(const TFormMain& form) {
-  const bool feedback = form.StatusFeedback->isVisible();
-  const bool path = form.StatusText->isVisible();
+QString ShownInTheBar(const MainWindow& form) {
+  const bool feedback = form.statusFeedback_->isVisible();
+  const bool path = form.statusPath_->isVisible();
   if (feedback == path) return QStringLiteral("<%1 labels>").arg(feedback ? 2 : 0);
-  return feedback ? form.StatusFeedback->text() : form.StatusText->text();
+  return feedback ? form.statusFeedback_->text() : form.statusPath_->text();
 }
 
 void Open(Harness& h, const QString& path, std::optional<bool> answer = std::nullopt) {
   h.Dialogs.OpenAnswers.push_back(path);
   if (answer) h.Dialogs.YesNoAnswers.push_back(*answer);
-  QTest::mouseClick(h.Form->ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(h.Form->openButton_, Qt::LeftButton);
 }
 
 // A JASC-PAL file with `count` colour lines.
@@ -91,47 +91,47 @@ class FeedbackTest : public QObject {
 
 void FeedbackTest::everyFileCommandSaysWhatItDid() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QString dll = h.Path(QStringLiteral("theme.dll"));
   Harness::WriteFile(dll, KnownSizeDll(30));
 
   Open(h, dll);
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 4 palettes from theme.dll"));
-  QCOMPARE(form.StatusText->text(), dll);  // the path is under the message
+  QCOMPARE(form.statusPath_->text(), dll);  // the path is under the message
 
-  form.N11Click(2);
+  form.showSlot(2);
   Open(h, PalWithLines(h, QStringLiteral("sixteen.pal"), 16));
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 16 colours from sixteen.pal into slot 2"));
   Open(h, PalWithLines(h, QStringLiteral("one.pal"), 1));
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 1 colour from one.pal into slot 2"));
 
   h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("sea.pal")));
-  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);
+  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);
   QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("sea.pal"))));
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Saved slot 2 to sea.pal"));
 
   h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("new.dll")));
-  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+  QTest::mouseClick(form.patchButton_, Qt::LeftButton);
   QCOMPARE(Harness::ReadFile(h.Path(QStringLiteral("new.dll"))).size(), qsizetype{KnownDllSize});
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Patched 4 palettes into new.dll"));
 
   // A search counts the palettes it finds; one that finds none says so and changes nothing else.
   Open(h, SearchedDll(h, QStringLiteral("searched.dll")), true);
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 2 palettes from searched.dll"));
-  const Workspace before = form.State();
+  const Workspace before = form.workspace();
   const QString junk = h.Path(QStringLiteral("junk.dll"));
   Harness::WriteFile(junk, JunkBytes(3000, 32));
   Open(h, junk, true);
   QCOMPARE(ShownInTheBar(form), QStringLiteral("No palettes found in junk.dll"));
-  QCOMPARE(form.State().Palettes, before.Palettes);
-  QCOMPARE(form.State().ShownSlotCount, 2);
-  QCOMPARE(form.StatusText->text(), junk);  // as ever, the path of the DLL opened last
+  QCOMPARE(form.workspace().Palettes, before.Palettes);
+  QCOMPARE(form.workspace().ShownSlotCount, 2);
+  QCOMPARE(form.statusPath_->text(), junk);  // as ever, the path of the DLL opened last
   QVERIFY(!h.Dialogs.Log.filter(QStringLiteral("warning:")).size() && !h.Dialogs.Log.filter(QStringLiteral("error:")).size());
 }
 
 void FeedbackTest::failedOrDeclinedCommandsSayNothing() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QString junk = h.Path(QStringLiteral("junk.dll"));
   Harness::WriteFile(junk, JunkBytes(3000, 33));
 
@@ -139,19 +139,19 @@ void FeedbackTest::failedOrDeclinedCommandsSayNothing() {
   QCOMPARE(ShownInTheBar(form), junk);
   QDir(h.Folder.path()).mkdir(QStringLiteral("folder.pal"));
   h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("folder.pal")));
-  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);  // a folder: the error box says why
+  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);  // a folder: the error box says why
   QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("error:")).size(), 1);
   QCOMPARE(ShownInTheBar(form), junk);
   h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("target.dll")));
   h.Dialogs.YesNoAnswers.push_back(true);
-  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);  // "Not found!" in an empty new target
+  QTest::mouseClick(form.patchButton_, Qt::LeftButton);  // "Not found!" in an empty new target
   QVERIFY(h.Dialogs.Log.contains(QStringLiteral("warning:Not found!")));
   QCOMPARE(ShownInTheBar(form), junk);
 }
 
 void FeedbackTest::messageGivesWayToThePathAfterFiveSeconds() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QString dll = h.Path(QStringLiteral("theme.dll"));
   Harness::WriteFile(dll, KnownSizeDll(34));
   QElapsedTimer clock;
@@ -166,14 +166,14 @@ void FeedbackTest::messageGivesWayToThePathAfterFiveSeconds() {
 
 void FeedbackTest::patchDialogIsTitledForPatching() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QTest::keyClick(&h.Grid(), Qt::Key_S, Qt::ControlModifier);  // cancelled
   QVERIFY(h.Dialogs.LastOpenRequest);
   QCOMPARE(h.Dialogs.LastOpenRequest->Title, QStringLiteral("Patch palette dll"));
   QCOMPARE(h.Dialogs.LastOpenRequest->AcceptLabel, QStringLiteral("Patch"));
   QCOMPARE(h.Dialogs.LastOpenRequest->Filter, QStringLiteral("Dll palette files (*.dll);;All files (*)"));
   // "Open file" keeps the platform's own title and button.
-  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
   QVERIFY(h.Dialogs.LastOpenRequest->Title.isEmpty());
   QVERIFY(h.Dialogs.LastOpenRequest->AcceptLabel.isEmpty());
 }
@@ -182,7 +182,7 @@ void FeedbackTest::qtShowsThePatchTitleAndButtonAndTakesANewName() {
   QTemporaryDir folder;
   const QString target = folder.filePath(QStringLiteral("new.dll"));
   QtDialogs dialogs;
-  TFormMain form(dialogs, folder.filePath(QStringLiteral("swatchcraft.ini")), {});
+  MainWindow form(dialogs, folder.filePath(QStringLiteral("swatchcraft.ini")), {});
   dialogs.SetParent(&form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -198,7 +198,7 @@ void FeedbackTest::qtShowsThePatchTitleAndButtonAndTakesANewName() {
     dialog->selectFile(target);
     static_cast<QDialog*>(dialog)->accept();  // as the button does
   });
-  form.ToolButton2Click();
+  form.patchDll();
 
   QVERIFY(*dialogFound);
   QCOMPARE(title, QStringLiteral("Patch palette dll"));

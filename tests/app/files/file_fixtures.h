@@ -89,10 +89,10 @@ inline std::vector<std::uint32_t> SomeEntries(quint32 seed) {
 // Loads distinct colours into all nine slots, then makes slot 1 active again.
 inline void FillAllSlots(Harness& h, quint32 seed) {
   for (int n = 1; n <= SlotCount; ++n) {
-    h.Form->N11Click(n);
-    h.Form->OpenPalette(PalWithExtras(h, QStringLiteral("fill%1.pal").arg(n), SomeEntries(seed + static_cast<quint32>(n))));
+    h.Form->showSlot(n);
+    h.Form->openPalette(PalWithExtras(h, QStringLiteral("fill%1.pal").arg(n), SomeEntries(seed + static_cast<quint32>(n))));
   }
-  h.Form->N11Click(1);
+  h.Form->showSlot(1);
 }
 
 inline bool SameWorkspace(const Workspace& a, const Workspace& b) {

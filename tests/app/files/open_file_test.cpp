@@ -33,11 +33,11 @@ void CheckKnownSizeRead(Harness& h, const QByteArray& bytes) {
   for (int n = 1; n <= 4; ++n) QCOMPARE(h.Slot(n), EntriesAt(bytes, FirstPaletteOffset + (n - 1) * PaletteStride));
   const int lefts[] = {138, 174, 210, 246};
   for (int n = 1; n <= SlotCount; ++n) {
-    QToolButton* b = h.Form->SpeedButtons[static_cast<std::size_t>(n - 1)];
+    QToolButton* b = h.Form->slotButtons_[static_cast<std::size_t>(n - 1)];
     QCOMPARE(b->isVisible(), n <= 4);
     if (n <= 4) QCOMPARE(b->x(), lefts[n - 1]);
   }
-  QCOMPARE(h.Form->State().ShownSlotCount, 4);
+  QCOMPARE(h.Form->workspace().ShownSlotCount, 4);
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ class OpenFileTest : public QObject {
 
 void OpenFileTest::knownSizeDllFillsSlotsOneToFour() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 100);
-  const Workspace before = form.State();
+  const Workspace before = form.workspace();
   const QString path = WriteKnownDll(h, QStringLiteral("known.dll"), 1);
   const QByteArray bytes = Harness::ReadFile(path);
   h.Dialogs.Log.clear();
@@ -73,42 +73,42 @@ void OpenFileTest::knownSizeDllFillsSlotsOneToFour() {
   h.Grid().setFocus();
   const int paints = h.Grid().CornerPaintCount();
 
-  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + OpenFilter});  // no question for the known size
   CheckKnownSizeRead(h, bytes);
   for (int n = 5; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(QString::fromStdString(form.State().LastDllPath), path);
-  QCOMPARE(form.StatusText->text(), path);
-  QVERIFY(form.Edit1->hasFocus());
+  QCOMPARE(QString::fromStdString(form.workspace().LastDllPath), path);
+  QCOMPARE(form.statusPath_->text(), path);
+  QVERIFY(form.commentEdit_->hasFocus());
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QCOMPARE(Harness::ReadFile(path), bytes);  // the reader never writes
 
   // A cancelled dialog does nothing at all.
   const int again = h.Grid().CornerPaintCount();
-  QTest::keyClick(form.Edit1, Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(form.commentEdit_, Qt::Key_O, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), again);
   QCOMPARE(h.Dialogs.Log.size(), 2);
 }
 
 void OpenFileTest::activeSlotBeyondTheFoundOnesStaysActive() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   QTest::keyClick(&h.Grid(), Qt::Key_F7, Qt::ControlModifier);
-  form.OpenPalette(h.PalFile(QStringLiteral("red.pal"), {0x0000FF}));  // slot 7, entry 0 red
+  form.openPalette(h.PalFile(QStringLiteral("red.pal"), {0x0000FF}));  // slot 7, entry 0 red
   h.Grid().setFocus();
   h.Dialogs.OpenAnswers.push_back(WriteKnownDll(h, QStringLiteral("known.dll"), 2));
   QTest::keyClick(&h.Grid(), Qt::Key_O, Qt::ControlModifier);
 
-  QCOMPARE(form.State().ShownSlotCount, 4);
-  QCOMPARE(form.CurrPal(), 7);
-  QVERIFY(form.SpeedButtons[6]->isChecked());
-  QVERIFY(form.SpeedButtons[6]->isHidden());
+  QCOMPARE(form.workspace().ShownSlotCount, 4);
+  QCOMPARE(form.activeSlot(), 7);
+  QVERIFY(form.slotButtons_[6]->isChecked());
+  QVERIFY(form.slotButtons_[6]->isHidden());
   QCOMPARE(h.GridImage().pixelColor(SwatchGrid::CellRect(0, 0).topLeft() + QPoint(1, 20)), QColor(Qt::red));
   const int paints = h.Grid().CornerPaintCount();
-  QTest::keyClick(form.Edit1, Qt::Key_F7, Qt::ControlModifier);
+  QTest::keyClick(form.commentEdit_, Qt::Key_F7, Qt::ControlModifier);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
-  QCOMPARE(form.CurrPal(), 7);
+  QCOMPARE(form.activeSlot(), 7);
 }
 
 // Only ".dll", exactly, is read as a palette DLL. Every other name goes through the palette file
@@ -131,21 +131,21 @@ void OpenFileTest::otherExtensionsGoThroughDetection() {
   QFETCH(QString, name);
   QFETCH(bool, palText);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QString opened = WriteKnownDll(h, QStringLiteral("opened.dll"), 3);
-  form.OpenPalette(opened);
+  form.openPalette(opened);
   QDir(h.Folder.path()).mkpath(QFileInfo(h.Path(name)).path());
   if (palText) {
     h.PalFile(name, {0x0000FF, 0x00FF00, 0xFF0000});
   } else {
     Harness::WriteFile(h.Path(name), KnownSizeDll(4));
   }
-  const Workspace before = form.State();
+  const Workspace before = form.workspace();
   h.Grid().setFocus();
   const int paints = h.Grid().CornerPaintCount();
   h.Dialogs.Log.clear();
 
-  form.OpenPalette(h.Path(name));
+  form.openPalette(h.Path(name));
 
   Workspace expected = before;
   if (palText) {
@@ -159,9 +159,9 @@ void OpenFileTest::otherExtensionsGoThroughDetection() {
     QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:Cannot read \"") + h.Path(name) + QStringLiteral("\": its content")),
              qPrintable(h.Dialogs.Log[0]));
   }
-  QVERIFY(SameWorkspace(form.State(), expected));
-  QCOMPARE(form.StatusText->text(), opened);
-  QVERIFY(form.Edit1->hasFocus());
+  QVERIFY(SameWorkspace(form.workspace(), expected));
+  QCOMPARE(form.statusPath_->text(), opened);
+  QVERIFY(form.commentEdit_->hasFocus());
   QCOMPARE(h.Grid().CornerPaintCount() > paints, palText);  // a refused file repaints nothing
 }
 
@@ -186,9 +186,9 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
   QFETCH(int, slotsRead);
   QFETCH(int, buttons);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 200);
-  const Workspace before = form.State();
+  const Workspace before = form.workspace();
   QByteArray bytes = JunkBytes(size, 5);
   for (int j : signedPlaces)
     if (base + (j - 1) * 5120 + 8 <= size) PutSignature(bytes, base + (j - 1) * 5120);
@@ -196,7 +196,7 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
   h.Dialogs.Log.clear();
   h.Dialogs.YesNoAnswers.push_back(true);
 
-  form.OpenPalette(h.Path(QStringLiteral("searched.dll")));
+  form.openPalette(h.Path(QStringLiteral("searched.dll")));
 
   QCOMPARE(h.Dialogs.Log, QStringList{WrongSize});
   for (int n = 1; n <= SlotCount; ++n) {
@@ -212,10 +212,10 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
         }
     }
     QCOMPARE(h.Slot(n), expected);
-    QCOMPARE(form.SpeedButtons[static_cast<std::size_t>(n - 1)]->isVisible(), n <= buttons);
+    QCOMPARE(form.slotButtons_[static_cast<std::size_t>(n - 1)]->isVisible(), n <= buttons);
   }
-  QCOMPARE(form.State().ShownSlotCount, buttons);
-  QCOMPARE(form.StatusText->text(), h.Path(QStringLiteral("searched.dll")));
+  QCOMPARE(form.workspace().ShownSlotCount, buttons);
+  QCOMPARE(form.statusPath_->text(), h.Path(QStringLiteral("searched.dll")));
 }
 
 namespace {
@@ -321,19 +321,19 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   if (input.NeedsNonRoot && RunningAsRoot()) QSKIP("running as root: file permissions do not stop reading");
 
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 300);
   const QString good = WriteKnownDll(h, QStringLiteral("good.dll"), 6);
   const QString path = input.Make(h);
   if (input.Size >= 0) QVERIFY2(QFileInfo(path).size() == input.Size, "cannot make the file here");
   if (input.Question) h.Dialogs.YesNoAnswers.push_back(input.AnswerYes);
   const auto filesBefore = Snapshot(h.Folder.path());
-  const Workspace before = form.State();
+  const Workspace before = form.workspace();
   h.Grid().setFocus();
   const int paints = h.Grid().CornerPaintCount();
   h.Dialogs.Log.clear();
 
-  form.OpenPalette(path);
+  form.openPalette(path);
 
   QStringList expectedLog;
   if (input.Question) expectedLog << WrongSize;
@@ -343,22 +343,22 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   } else {
     QCOMPARE(h.Dialogs.Log, expectedLog);
   }
-  QCOMPARE(form.Edit1->hasFocus(), input.Opened);
+  QCOMPARE(form.commentEdit_->hasFocus(), input.Opened);
   QCOMPARE(h.Grid().CornerPaintCount() > paints, input.Repainted);
-  QCOMPARE(QString::fromStdString(form.State().LastDllPath), input.Recorded ? path : QString());
-  QCOMPARE(form.StatusText->text(), input.Recorded ? path : QString());
+  QCOMPARE(QString::fromStdString(form.workspace().LastDllPath), input.Recorded ? path : QString());
+  QCOMPARE(form.statusPath_->text(), input.Recorded ? path : QString());
   Palette expectedSlot = before.Palettes[0];
   for (qsizetype i = 0; i < input.SlotOne.size(); ++i) expectedSlot[static_cast<std::size_t>(i)] = input.SlotOne[i];
   QCOMPARE(h.Slot(1), expectedSlot);
   for (int n = 2; n <= SlotCount; ++n) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(form.State().ShownSlotCount, before.ShownSlotCount);
-  for (auto* b : form.SpeedButtons) QVERIFY(b->isVisible());
+  QCOMPARE(form.workspace().ShownSlotCount, before.ShownSlotCount);
+  for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());
 
   // The window goes on working.
-  form.OpenPalette(good);
+  form.openPalette(good);
   CheckKnownSizeRead(h, Harness::ReadFile(good));
-  QCOMPARE(form.StatusText->text(), good);
+  QCOMPARE(form.statusPath_->text(), good);
   if (input.NeedsNonRoot) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -386,9 +386,9 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
   } else {
     path = h.PalFile(QStringLiteral("start.pal"), {0x123456, 0xABCDEF});
   }
-  TFormMain& form = h.Start(QStringList{path});
+  MainWindow& form = h.Start(QStringList{path});
 
-  QVERIFY(form.Edit1->hasFocus());
+  QVERIFY(form.commentEdit_->hasFocus());
   if (kind == QLatin1String("dll")) {
     CheckKnownSizeRead(h, Harness::ReadFile(path));
     QVERIFY(h.Dialogs.Log.isEmpty());
@@ -396,16 +396,16 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
     QCOMPARE(h.Dialogs.Log, QStringList{WrongSize});
     QCOMPARE(h.Slot(1), EntriesAt(bytes, 1000));
     QCOMPARE(h.Slot(2), EntriesAt(bytes, 6120));
-    QCOMPARE(form.State().ShownSlotCount, 2);
-    QVERIFY(form.SpeedButtons[1]->isVisible() && !form.SpeedButtons[2]->isVisible());
+    QCOMPARE(form.workspace().ShownSlotCount, 2);
+    QVERIFY(form.slotButtons_[1]->isVisible() && !form.slotButtons_[2]->isVisible());
   } else {
     QCOMPARE(h.Slot(1)[0], 0x123456u);
     QCOMPARE(h.Slot(1)[1], 0xABCDEFu);
-    QCOMPARE(form.State().ShownSlotCount, 9);
+    QCOMPARE(form.workspace().ShownSlotCount, 9);
   }
   const bool isDll = kind != QLatin1String("pal");
-  QCOMPARE(QString::fromStdString(form.State().LastDllPath), isDll ? path : QString());
-  QCOMPARE(form.StatusText->text(), isDll ? path : QString());
+  QCOMPARE(QString::fromStdString(form.workspace().LastDllPath), isDll ? path : QString());
+  QCOMPARE(form.statusPath_->text(), isDll ? path : QString());
 }
 
 void OpenFileTest::commandLineIgnoresWhatIsNotAFile_data() {
@@ -420,21 +420,21 @@ void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
   Harness h;
   QDir(h.Folder.path()).mkdir(QStringLiteral("folder"));
   QDir(h.Folder.path()).mkdir(QStringLiteral("folder.pal"));
-  TFormMain& form = h.Start(QStringList{h.Path(argument)});
+  MainWindow& form = h.Start(QStringList{h.Path(argument)});
 
   QVERIFY(h.Grid().hasFocus());
   QVERIFY(h.Dialogs.Log.isEmpty());
-  QVERIFY(SameWorkspace(form.State(), Workspace{}));
-  QCOMPARE(form.StatusText->text(), QString());
-  for (auto* b : form.SpeedButtons) QVERIFY(b->isVisible());
+  QVERIFY(SameWorkspace(form.workspace(), Workspace{}));
+  QCOMPARE(form.statusPath_->text(), QString());
+  for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
 }
 
 void OpenFileTest::commandLineFileOpensOnlyOnce() {
   Harness h;
   const QString start = h.PalFile(QStringLiteral("start.pal"), {0x0000FF});
-  TFormMain& form = h.Start(QStringList{start});
+  MainWindow& form = h.Start(QStringList{start});
   QCOMPARE(h.Slot(1)[0], 0x0000FFu);
-  form.OpenPalette(h.PalFile(QStringLiteral("later.pal"), {0x00FF00}));
+  form.openPalette(h.PalFile(QStringLiteral("later.pal"), {0x00FF00}));
   QCOMPARE(h.Slot(1)[0], 0x00FF00u);
 
   QWidget other;

@@ -75,12 +75,12 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
   QFETCH(QString, feedback);
   if (!QDir(FixtureFolder).exists()) QSKIP("no fixture folder at " SWATCHCRAFT_FIXTURES_DIR "/formats");
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 70);  // every entry with an extra byte
-  form.N11Click(4);
-  const Workspace before = form.State();
+  form.showSlot(4);
+  const Workspace before = form.workspace();
   const QString path = FixtureFolder + QLatin1Char('/') + file;
-  const int steps = form.UndoStack->count();
+  const int steps = form.undoStack_->count();
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(path);
   h.Grid().setFocus();
@@ -91,22 +91,22 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
   QCOMPARE(h.Dialogs.Log.size(), 1);  // the open dialog, no question, no error
   QCOMPARE(h.Slot(4), AfterReading(path, before.Palettes[3]));
   for (int i = 0; i < PaletteSize; ++i) {
-    const ColorEntry was = before.Palettes[3][static_cast<std::size_t>(i)], now = h.Slot(4)[static_cast<std::size_t>(i)];
+    const PaletteEntry was = before.Palettes[3][static_cast<std::size_t>(i)], now = h.Slot(4)[static_cast<std::size_t>(i)];
     if (i >= count) QCOMPARE(now, was);  // not reached: as it was
     else if (!file.endsWith(QLatin1String(".psppalette"))) QCOMPARE(now >> 24, was >> 24);  // the extra byte kept
   }
   for (int n : {1, 2, 3, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(form.State().Comments, before.Comments);
-  QCOMPARE(form.State().LastDllPath, before.LastDllPath);
+  QCOMPARE(form.workspace().Comments, before.Comments);
+  QCOMPARE(form.workspace().LastDllPath, before.LastDllPath);
   const QString read = QStringLiteral("Read %1 colours from %2 into slot 4").arg(count).arg(file);
-  QCOMPARE(form.StatusBarText(), feedback.isEmpty() ? read : read + QStringLiteral(". ") + feedback);
-  QCOMPARE(form.StatusText->text(), QString());  // under it, the path as before: none
+  QCOMPARE(form.statusBarText(), feedback.isEmpty() ? read : read + QStringLiteral(". ") + feedback);
+  QCOMPARE(form.statusPath_->text(), QString());  // under it, the path as before: none
   QVERIFY(h.Grid().CornerPaintCount() > paints);
 
   // One undo step, and undo gives the slot back.
-  QCOMPARE(form.UndoStack->count(), steps + 1);
-  QCOMPARE(form.UndoStack->undoText(), QStringLiteral("Open palette file"));
-  form.UndoStack->undo();
+  QCOMPARE(form.undoStack_->count(), steps + 1);
+  QCOMPARE(form.undoStack_->undoText(), QStringLiteral("Open palette file"));
+  form.undoStack_->undo();
   QCOMPARE(h.Slot(4), before.Palettes[3]);
 }
 
@@ -133,15 +133,15 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
   Harness h;
   const QString ini = h.Path(QStringLiteral("swatchcraft.ini"));
   Harness::WriteFile(ini, "[Comments]\n00=night sky\nFF=foam\n");
-  TFormMain& form = h.Start({}, ini);
+  MainWindow& form = h.Start({}, ini);
   FillAllSlots(h, 90);
-  form.N11Click(2);
+  form.showSlot(2);
   const QString filter = SaveFilters.split(QStringLiteral(";;"))[index];
   h.Dialogs.Log.clear();
   h.Dialogs.SaveAnswers.push_back(h.Path(typed));
   h.Dialogs.SaveFilterAnswers.push_back(filter);
 
-  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);
+  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("save:") + SaveFilters + QLatin1Char(':')});
   QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, SaveFilters.section(QStringLiteral(";;"), 0, 0));
@@ -150,13 +150,13 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
       WritePaletteFile(format, h.Slot(2), LoadComments("[Comments]\n00=night sky\nFF=foam\n"), QFileInfo(written).completeBaseName().toStdString());
   QCOMPARE(Bytes(h.Path(written)), expected);
   for (std::size_t i = 0; i < PaletteSize; ++i)  // what the file holds counts as saved
-    QCOMPARE(form.State().Saved[1][i] & 0xFFFFFFu, h.Slot(2)[i] & 0xFFFFFFu);
+    QCOMPARE(form.workspace().Saved[1][i] & 0xFFFFFFu, h.Slot(2)[i] & 0xFFFFFFu);
 
   // Read back into another slot: the same colours, the extra bytes of that slot kept.
-  form.N11Click(6);
+  form.showSlot(6);
   const Palette other = h.Slot(6);
   h.Dialogs.OpenAnswers.push_back(h.Path(written));
-  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
   for (std::size_t i = 0; i < other.size(); ++i)
     QCOMPARE(h.Slot(6)[i], (h.Slot(2)[i] & 0xFFFFFFu) | (format == PaletteFormat::JascPal ? 0 : other[i] & 0xFF000000u));
 }
@@ -181,22 +181,22 @@ void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, message);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 110);
-  const Workspace before = form.State();
-  const int steps = form.UndoStack->count();
+  const Workspace before = form.workspace();
+  const int steps = form.undoStack_->count();
   const QString path = h.Path(name);
   Harness::WriteFile(path, bytes);
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(path);
   const int paints = h.Grid().CornerPaintCount();
 
-  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log.size(), 2);
   QCOMPARE(h.Dialogs.Log[1], QStringLiteral("error:Cannot read \"%1\"").arg(path) + message);
-  QVERIFY(SameWorkspace(form.State(), before));
-  QCOMPARE(form.UndoStack->count(), steps);
+  QVERIFY(SameWorkspace(form.workspace(), before));
+  QCOMPARE(form.undoStack_->count(), steps);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
 }
 
@@ -204,11 +204,11 @@ void PaletteFormatsWindowTest::commandLineGimpPaletteOpens() {
   Harness h;
   const QString path = h.Path(QStringLiteral("start.pal"));  // a GIMP palette under a JASC-PAL name
   Harness::WriteFile(path, "GIMP Palette\nName: start\n 18  52  86\tfirst\n171 205 239 second\n");
-  TFormMain& form = h.Start(QStringList{path});
+  MainWindow& form = h.Start(QStringList{path});
   QCOMPARE(h.Slot(1)[0], 0x563412u);
   QCOMPARE(h.Slot(1)[1], 0xEFCDABu);
   QCOMPARE(h.Slot(1)[2], 0u);
-  QCOMPARE(form.State().Comments[0], std::string());  // names in a file are not comments
+  QCOMPARE(form.workspace().Comments[0], std::string());  // names in a file are not comments
 }
 
 QTEST_MAIN(PaletteFormatsWindowTest)

@@ -18,12 +18,12 @@ const QString WrongSize = QStringLiteral("question:Wrong file size! Try find pal
 QString OpenEditedKnownDll(Harness& h, const QByteArray& bytes) {
   const QString path = h.Path(QStringLiteral("opened.dll"));
   Harness::WriteFile(path, bytes);
-  h.Form->OpenPalette(path);
+  h.Form->openPalette(path);
   for (int n : {1, 3}) {
-    h.Form->N11Click(n);
-    h.Form->OpenPalette(PalWithExtras(h, QStringLiteral("edit%1.pal").arg(n), SomeEntries(40 + static_cast<quint32>(n))));
+    h.Form->showSlot(n);
+    h.Form->openPalette(PalWithExtras(h, QStringLiteral("edit%1.pal").arg(n), SomeEntries(40 + static_cast<quint32>(n))));
   }
-  h.Form->N11Click(1);
+  h.Form->showSlot(1);
   return path;
 }
 
@@ -35,7 +35,7 @@ void PressCtrlS(Harness& h) {
 
 QByteArray ExpectedJascText(const Palette& p) {
   QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
-  for (ColorEntry e : p)
+  for (PaletteEntry e : p)
     text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number((e >> 16) & 0xFF) + "\r\n";
   return text;
 }
@@ -72,11 +72,11 @@ void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll() {
   QFETCH(QList<int>, signedPalettes);
   QFETCH(int, written);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QByteArray original = KnownSizeDll(20, std::vector<int>(signedPalettes.begin(), signedPalettes.end()));
   const QString opened = OpenEditedKnownDll(h, original);
   const QString target = h.Path(QStringLiteral("new.dll"));
-  const Workspace before = form.State();
+  const Workspace before = form.workspace();
   const int paints = h.Grid().CornerPaintCount();
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(target);
@@ -88,8 +88,8 @@ void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll() {
   QCOMPARE(Harness::ReadFile(target), expected);
   QCOMPARE(Harness::ReadFile(opened), original);
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("open:") + PatchFilter});  // no success message
-  QVERIFY(SameWorkspace(form.State(), before));
-  QCOMPARE(form.StatusText->text(), opened);
+  QVERIFY(SameWorkspace(form.workspace(), before));
+  QCOMPARE(form.statusPath_->text(), opened);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
 }
 
@@ -104,28 +104,28 @@ void PatchAndPalTest::patchWithoutAnOpenedDll() {
   QFETCH(bool, yes);
   QFETCH(QStringList, dialogs);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QString target = h.Path(QStringLiteral("new.dll"));
   h.Dialogs.OpenAnswers.push_back(target);
   h.Dialogs.YesNoAnswers.push_back(yes);
 
-  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+  QTest::mouseClick(form.patchButton_, Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log, dialogs);
   QVERIFY(QFileInfo(target).isFile());
   QCOMPARE(QFileInfo(target).size(), 0);
-  QVERIFY(SameWorkspace(form.State(), Workspace{}));
+  QVERIFY(SameWorkspace(form.workspace(), Workspace{}));
 }
 
 void PatchAndPalTest::patchTheOpenedFileInPlace() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   const QByteArray original = KnownSizeDll(21);
   const QString opened = OpenEditedKnownDll(h, original);
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(opened);
 
-  QTest::mouseClick(form.ToolButton2, Qt::LeftButton);
+  QTest::mouseClick(form.patchButton_, Qt::LeftButton);
 
   QByteArray expected = original;
   for (int n = 1; n <= 4; ++n) PutEntries(expected, FirstPaletteOffset + (n - 1) * PaletteStride, h.Slot(n));
@@ -147,7 +147,7 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
   if (kind == QLatin1String("read-only") && RunningAsRoot())
     QSKIP("running as root: folder permissions do not stop writing (the full-disk row covers a failing write)");
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenEditedKnownDll(h, KnownSizeDll(22));
   QString target = h.Path(QStringLiteral("target.dll"));
   if (kind == QLatin1String("full")) {
@@ -164,7 +164,7 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
     QFile::setPermissions(h.Path(QStringLiteral("locked")), QFile::ReadOwner | QFile::ExeOwner);
   }
   const auto filesBefore = Snapshot(h.Folder.path());
-  const Workspace before = form.State();
+  const Workspace before = form.workspace();
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(target);
   {
@@ -177,7 +177,7 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
   QCOMPARE(h.Dialogs.Log.size(), 2);
   QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(target), qPrintable(h.Dialogs.Log[1]));
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());  // target intact, no temporary file left behind
-  QVERIFY(SameWorkspace(form.State(), before));
+  QVERIFY(SameWorkspace(form.workspace(), before));
 
   // The next patch, to a place that can be written, works.
   const QString good = h.Path(QStringLiteral("good.dll"));
@@ -188,38 +188,38 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
 
 void PatchAndPalTest::patchThenReopenGivesBackEveryEntry() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   OpenEditedKnownDll(h, KnownSizeDll(25));
-  const PaletteSlots patched = form.State().Palettes;
+  const PaletteSlots patched = form.workspace().Palettes;
   const QString target = h.Path(QStringLiteral("round.dll"));
   h.Dialogs.OpenAnswers.push_back(target);
   PressCtrlS(h);
   const QString black = h.PalFile(QStringLiteral("black.pal"), {});
   for (int n = 1; n <= 4; ++n) {
-    form.N11Click(n);
-    form.OpenPalette(black);
+    form.showSlot(n);
+    form.openPalette(black);
   }
-  form.N11Click(1);
+  form.showSlot(1);
 
-  form.OpenPalette(target);
+  form.openPalette(target);
 
   for (int n = 1; n <= 4; ++n) QCOMPARE(h.Slot(n), patched[static_cast<std::size_t>(n - 1)]);
   bool extraBytes = false;
-  for (ColorEntry e : h.Slot(1)) extraBytes |= (e >> 24) != 0;
+  for (PaletteEntry e : h.Slot(1)) extraBytes |= (e >> 24) != 0;
   QVERIFY(extraBytes);  // the round trip really carried extra bytes
 }
 
 void PatchAndPalTest::saveWritesTheActiveSlot() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 50);  // entries with extra bytes in every slot
-  QTest::mouseClick(form.SpeedButtons[2], Qt::LeftButton);
+  QTest::mouseClick(form.slotButtons_[2], Qt::LeftButton);
   const QString path = h.Path(QStringLiteral("saved.pal"));
   Harness::WriteFile(path, QByteArray(10000, 'x'));  // replaced without a question
   h.Dialogs.Log.clear();
   h.Dialogs.SaveAnswers.push_back(path);
 
-  QTest::mouseClick(form.ToolButton5, Qt::LeftButton);
+  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);
 
   // One filter per format, JASC-PAL first and preset; the chosen one decides the format.
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral(
@@ -233,8 +233,8 @@ void PatchAndPalTest::saveWritesTheActiveSlot() {
   QCOMPARE(text.count('\n'), 259);
 
   // Read back into another slot: the same colours, extra bytes 0.
-  form.N11Click(5);
-  form.OpenPalette(path);
+  form.showSlot(5);
+  form.openPalette(path);
   for (int i = 0; i < PaletteSize; ++i) QCOMPARE(h.Slot(5)[static_cast<std::size_t>(i)], h.Slot(3)[static_cast<std::size_t>(i)] & 0xFFFFFFu);
 }
 
@@ -247,7 +247,7 @@ void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk_data() {
 void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk() {
   QFETCH(QString, kind);
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 60);
   const QString path = h.Path(QStringLiteral("old.pal"));
   if (kind == QLatin1String("folder")) {
@@ -262,7 +262,7 @@ void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk() {
   {
     std::optional<FileSizeLimit> limit;
     if (kind == QLatin1String("full")) limit.emplace(1024);
-    form.ToolButton5Click();
+    form.savePaletteFile();
   }
   QCOMPARE(h.Dialogs.Log.size(), 2);
   QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(path), qPrintable(h.Dialogs.Log[1]));
@@ -271,25 +271,25 @@ void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk() {
 
 void PatchAndPalTest::palFileFillsOnlyTheActiveSlot() {
   Harness h;
-  TFormMain& form = h.Start();
+  MainWindow& form = h.Start();
   FillAllSlots(h, 70);
   const QString dll = h.Path(QStringLiteral("opened.dll"));
   Harness::WriteFile(dll, KnownSizeDll(26));
-  form.OpenPalette(dll);
-  QTest::mouseClick(form.SpeedButtons[1], Qt::LeftButton);
-  const Workspace before = form.State();
+  form.openPalette(dll);
+  QTest::mouseClick(form.slotButtons_[1], Qt::LeftButton);
+  const Workspace before = form.workspace();
   h.Dialogs.OpenAnswers.push_back(h.PalFile(QStringLiteral("ten.pal"), {0x0000FF, 0x00FF00, 0xFF0000}));
 
-  QTest::mouseClick(form.ToolButton1, Qt::LeftButton);
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
 
   Palette expected = before.Palettes[1];
   for (int i = 0; i < PaletteSize; ++i) expected[static_cast<std::size_t>(i)] = i == 0 ? 0x0000FF : i == 1 ? 0x00FF00 : i == 2 ? 0xFF0000 : 0;
   QCOMPARE(h.Slot(2), expected);
   for (int n : {1, 3, 4, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
-  QCOMPARE(form.State().LastDllPath, before.LastDllPath);
-  QCOMPARE(form.StatusText->text(), dll);
-  QCOMPARE(form.State().ShownSlotCount, 4);
-  for (int n = 1; n <= SlotCount; ++n) QCOMPARE(form.SpeedButtons[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
+  QCOMPARE(form.workspace().LastDllPath, before.LastDllPath);
+  QCOMPARE(form.statusPath_->text(), dll);
+  QCOMPARE(form.workspace().ShownSlotCount, 4);
+  for (int n = 1; n <= SlotCount; ++n) QCOMPARE(form.slotButtons_[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
 }
 
 QTEST_MAIN(PatchAndPalTest)

@@ -2,7 +2,7 @@
 // clicking the phone screen.
 
 #include "app/dialogs.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "grid/clipboard_record.h"
 #include "grid/colour_text.h"
 #include "grid/gradient_modes.h"
@@ -38,7 +38,7 @@ std::string ClipboardTextHead() {
 // and a moving one keeps a showing hint true to the pixel under it.
 class PreviewPointer final : public QObject {
  public:
-  PreviewPointer(TFormMain& form, QLabel& label) : QObject(&label), form_(form), label_(label) {
+  PreviewPointer(MainWindow& form, QLabel& label) : QObject(&label), form_(form), label_(label) {
     label.setMouseTracking(true);
     label.installEventFilter(this);
   }
@@ -48,7 +48,7 @@ class PreviewPointer final : public QObject {
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) form_.Image1MouseDown(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton) form_.previewPressed(mouse->position().toPoint());
         return false;
       }
       case QEvent::ToolTip: {
@@ -69,14 +69,14 @@ class PreviewPointer final : public QObject {
 
  private:
   void ShowHint(QPoint pos, QPoint globalPos) {
-    const QString hint = form_.Image1Hint(pos);
+    const QString hint = form_.previewHint(pos);
     if (hint.isEmpty())
       QToolTip::hideText();
     else
       QToolTip::showText(globalPos, hint, &label_);
   }
 
-  TFormMain& form_;
+  MainWindow& form_;
   QLabel& label_;
 };
 
@@ -95,66 +95,66 @@ void InsertAfter(QMenu* menu, const char* name, QAction* action) {
 
 }  // namespace
 
-void TFormMain::CreateColourCommands() {
+void MainWindow::createColourCommands() {
   auto item = [this](const char* after, const char* name, const QString& caption, QKeySequence keys, auto handler) {
-    auto* action = new QAction(caption, PopupMenu1);
+    auto* action = new QAction(caption, gridMenu_);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this, handler);
-    InsertAfter(PopupMenu1, after, action);
-    RxDrawGrid1->addAction(action);
+    InsertAfter(gridMenu_, after, action);
+    grid_->addAction(action);
   };
   // Each beside its plain command; the later insert of a pair lands right after the first.
-  item("Gradient1", "GradientinOKLab1", QStringLiteral("Gradient in OKLab"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G),
-       [this] { GradientinOKLab1Click(); });
-  item("Gradient1", "Gradientbyhue1", QStringLiteral("Gradient by hue"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
-       [this] { Gradientbyhue1Click(); });
-  item("Copy1", "Copyastext1", QStringLiteral("Copy as text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-       [this] { Copyastext1Click(); });
-  item("Paste1", "Pastecoloursfromtext1", QStringLiteral("Paste colours from text"),
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { Pastecoloursfromtext1Click(); });
-  new PreviewPointer(*this, *Image1);
+  item("gradientAction", "gradientInOklabAction", QStringLiteral("Gradient in OKLab"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G),
+       [this] { gradientInOklab(); });
+  item("gradientAction", "gradientByHueAction", QStringLiteral("Gradient by hue"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+       [this] { gradientByHue(); });
+  item("copyAction", "copyAsTextAction", QStringLiteral("Copy as text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+       [this] { copyAsText(); });
+  item("pasteAction", "pasteColoursFromTextAction", QStringLiteral("Paste colours from text"),
+       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteColoursFromText(); });
+  new PreviewPointer(*this, *preview_);
 }
 
-void TFormMain::Copyastext1Click() {
-  const QString text = QString::fromStdString(ColourTextLines(CopySelection(ActiveSlot(), Ws.Sel)));
+void MainWindow::copyAsText() {
+  const QString text = QString::fromStdString(ColourTextLines(CopySelection(activePalette(), workspace_.Sel)));
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(text);
   if (clipboard->text() != text)
     dialogs_.Error(QStringLiteral("Cannot open the clipboard: the copied colours did not reach it."));
 }
 
-void TFormMain::Pastecoloursfromtext1Click() {
+void MainWindow::pasteColoursFromText() {
   const ColourText found = ParseColourText(ClipboardTextHead());
   if (found.Colours.empty()) {
-    ShowFeedback(QStringLiteral("No colours found in the clipboard text"));
+    showFeedback(QStringLiteral("No colours found in the clipboard text"));
     return;
   }
-  EditPalettes(QStringLiteral("Paste colours"), [&] { PasteColours(ActiveSlot(), Ws.Sel, found); });
-  RepaintGrid();
+  editPalettes(QStringLiteral("Paste colours"), [&] { PasteColours(activePalette(), workspace_.Sel, found); });
+  repaintGrid();
 }
 
-void TFormMain::Gradientbyhue1Click() {
-  EditPalettes(QStringLiteral("Gradient by hue"), [&] { GradientFillByHue(ActiveSlot(), Ws.Sel); });
-  RepaintGrid();
+void MainWindow::gradientByHue() {
+  editPalettes(QStringLiteral("Gradient by hue"), [&] { GradientFillByHue(activePalette(), workspace_.Sel); });
+  repaintGrid();
 }
 
-void TFormMain::GradientinOKLab1Click() {
-  EditPalettes(QStringLiteral("Gradient in OKLab"), [&] { GradientFillOklab(ActiveSlot(), Ws.Sel); });
-  RepaintGrid();
+void MainWindow::gradientInOklab() {
+  editPalettes(QStringLiteral("Gradient in OKLab"), [&] { GradientFillOklab(activePalette(), workspace_.Sel); });
+  repaintGrid();
 }
 
-std::optional<int> TFormMain::PreviewEntryAt(QPoint labelPos) const {
-  const QPixmap shown = Image1->pixmap();
+std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
+  const QPixmap shown = preview_->pixmap();
   if (shown.isNull() || builtInPixels_.Width <= 0 || builtInPixels_.Height <= 0) return std::nullopt;
   // Where the label paints its picture: inside its contents and margin, aligned, or stretched.
-  const int margin = Image1->margin();
-  const QRect room = Image1->contentsRect().adjusted(margin, margin, -margin, -margin);
-  const Qt::LayoutDirection direction = Image1->layoutDirection();
-  const QRect place = Image1->hasScaledContents()
+  const int margin = preview_->margin();
+  const QRect room = preview_->contentsRect().adjusted(margin, margin, -margin, -margin);
+  const Qt::LayoutDirection direction = preview_->layoutDirection();
+  const QRect place = preview_->hasScaledContents()
                           ? room
-                          : QStyle::alignedRect(direction, QStyle::visualAlignment(direction, Image1->alignment()),
+                          : QStyle::alignedRect(direction, QStyle::visualAlignment(direction, preview_->alignment()),
                                                 shown.deviceIndependentSize().toSize(), room);
   if (place.isEmpty() || !place.contains(labelPos)) return std::nullopt;
   const int x = static_cast<int>(static_cast<qint64>(labelPos.x() - place.left()) * builtInPixels_.Width / place.width());
@@ -162,21 +162,21 @@ std::optional<int> TFormMain::PreviewEntryAt(QPoint labelPos) const {
   return KeyEntryAt(builtInPixels_, x, y);
 }
 
-QString TFormMain::Image1Hint(QPoint labelPos) const {
-  const auto entry = PreviewEntryAt(labelPos);
+QString MainWindow::previewHint(QPoint labelPos) const {
+  const auto entry = previewEntryAt(labelPos);
   if (!entry) return {};
   const std::string_view role = RoleName(*entry);
   return QStringLiteral("%1").arg(*entry, 2, 16, QLatin1Char('0')).toUpper() + QLatin1Char(' ') +
          QString::fromUtf8(role.data(), static_cast<qsizetype>(role.size()));
 }
 
-void TFormMain::Image1MouseDown(QPoint labelPos) {
-  const auto entry = PreviewEntryAt(labelPos);
+void MainWindow::previewPressed(QPoint labelPos) {
+  const auto entry = previewEntryAt(labelPos);
   if (!entry) return;
   // As a click on the entry's cell: the grid takes the focus, the cell becomes current (colour
   // panel and comment box follow) and alone selected.
-  RxDrawGrid1->setFocus(Qt::MouseFocusReason);
-  SelectEntry(*entry);
+  grid_->setFocus(Qt::MouseFocusReason);
+  selectEntry(*entry);
 }
 
 }  // namespace swatchcraft

@@ -1,8 +1,8 @@
 // File commands: opening palette files, patching a palette DLL, and storing comments as they
-// are typed. Palette files of every format are in fmain_formats.cpp.
+// are typed. Palette files of every format are in main_window_formats.cpp.
 
 #include "app/dialogs.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "app/remembered_folders.h"
 #include "app/settings_file.h"
 #include "files/file_io.h"
@@ -46,115 +46,115 @@ bool CopyOverEmptyTarget(const QString& source, const QString& target, const Fil
 
 }  // namespace
 
-void TFormMain::ToolButton1Click() {
+void MainWindow::openFile() {
   FileRequest request;
-  request.Filter = OpenFilters();
-  request.Folder = StartFolder(FileKind::PaletteDll);  // palette DLLs first, as the filters list them
+  request.Filter = openFilters();
+  request.Folder = startFolder(FileKind::PaletteDll);  // palette DLLs first, as the filters list them
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
-  RememberFolder(KindOfOpenedFile(chosen->Path), chosen->Path);
-  OpenPalette(chosen->Path);
+  rememberFolder(KindOfOpenedFile(chosen->Path), chosen->Path);
+  openPalette(chosen->Path);
 }
 
-void TFormMain::OpenPalette(const QString& fileName) {
+void MainWindow::openPalette(const QString& fileName) {
   if (!IsExistingFile(fileName)) return;
-  Edit1->setFocus();
+  commentEdit_->setFocus();
   const std::string name = NativePath(fileName).value_or(std::string());
   const std::string_view extension = FileExtension(name);
   FileError error;
 
   if (extension == ".dll") {
-    Ws.LastDllPath = name;
-    SetStatusPath(DisplayPath(fileName));
+    workspace_.LastDllPath = name;
+    setStatusPath(DisplayPath(fileName));
     const auto file = ReadWholeFile(fileName, error);
-    if (!file) return ShowError(error);
+    if (!file) return showError(error);
     if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion)) {
       bool found = false;
-      EditPalettes(QStringLiteral("Open palette DLL"), [&] {
-        const DllReading reading = ReadDllPalettes(file->Bytes, true, Ws.Palettes);
+      editPalettes(QStringLiteral("Open palette DLL"), [&] {
+        const DllReading reading = ReadDllPalettes(file->Bytes, true, workspace_.Palettes);
         found = reading.Info.Layout != DllLayout::None;
         if (!found) return;
-        SetButtons(reading.ShownSlotCount);
-        MarkSaved(reading.FilledSlotCount);
+        showSlotButtons(reading.ShownSlotCount);
+        markSaved(reading.FilledSlotCount);
       });
       if (found)
-        ReportPalettesRead(fileName, Ws.ShownSlotCount);
+        reportPalettesRead(fileName, workspace_.ShownSlotCount);
       else
-        ReportNoPalettes(fileName);
+        reportNoPalettes(fileName);
     }
   }
   // Anything else is a palette file of some format, told by its content (a ".pal" that no
   // other reader claims goes to the JASC-PAL reader); a file none takes changes nothing.
-  if (extension != ".dll" && !OpenPaletteFile(fileName)) return;
-  RepaintGrid();
+  if (extension != ".dll" && !openPaletteFile(fileName)) return;
+  repaintGrid();
 }
 
-void TFormMain::ToolButton2Click() {
+void MainWindow::patchDll() {
   FileRequest request;
   request.Filter = PatchFilter;
   request.Title = PatchTitle;
   request.AcceptLabel = QStringLiteral("Patch");
-  request.Folder = StartFolder(FileKind::PaletteDll);
+  request.Folder = startFolder(FileKind::PaletteDll);
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
-  RememberFolder(FileKind::PaletteDll, chosen->Path);
+  rememberFolder(FileKind::PaletteDll, chosen->Path);
   const QString& target = chosen->Path;
   FileError error;
-  if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return ShowError(error);
+  if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
   // The target is read once: "new or empty" is decided from this read, and the patch replaces
   // the file only if it is still the file read.
   auto file = ReadWholeFile(target, error);
-  if (!file) return ShowError(error);
-  const QString lastDll = PathFromNative(Ws.LastDllPath);
+  if (!file) return showError(error);
+  const QString lastDll = PathFromNative(workspace_.LastDllPath);
   if (file->Bytes.empty() && IsExistingFile(lastDll)) {
-    if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return ShowError(error);
+    if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return showError(error);
     file = ReadWholeFile(target, error);
-    if (!file) return ShowError(error);
+    if (!file) return showError(error);
   }
   if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) return;
   const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
   if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
-  const int written = PatchLocatedPalettes(file->Bytes, layout, Ws.Palettes, Ws.ShownSlotCount);
-  if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return ShowError(error);
-  MarkSaved(written);
-  ReportPatched(target, written);
+  const int written = PatchLocatedPalettes(file->Bytes, layout, workspace_.Palettes, workspace_.ShownSlotCount);
+  if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
+  markSaved(written);
+  reportPatched(target, written);
 }
 
-void TFormMain::ShowError(const FileError& error) { ShowError(Sentence(error)); }
+void MainWindow::showError(const FileError& error) { showError(Sentence(error)); }
 
-void TFormMain::MarkSaved(int count) {
-  for (int n = 1; n <= count && n <= SlotCount; ++n) Ws.Saved[static_cast<std::size_t>(n - 1)] = Ws.Palettes[static_cast<std::size_t>(n - 1)];
+void MainWindow::markSaved(int count) {
+  for (int n = 1; n <= count && n <= SlotCount; ++n) workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
 }
 
-void TFormMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing would lose palettes that were never patched or saved: ask first.
   // No is the preset answer: Enter pressed by habit must not throw the work away.
-  if (HasUnsavedWork(Ws, CurrPal()) && !dialogs_.AskYesNo(UnsavedQuestion, false)) {
+  if (HasUnsavedWork(workspace_, activeSlot()) && !dialogs_.AskYesNo(UnsavedQuestion, false)) {
     event->ignore();
     return;
   }
   QMainWindow::closeEvent(event);
 }
 
-void TFormMain::Edit1KeyUp() {
-  const int index = RxDrawGrid1->Row() * GridSide + RxDrawGrid1->Col();
+void MainWindow::commentKeyReleased() {
+  const int index = grid_->Row() * GridSide + grid_->Col();
   // One line of text: a line break would split the settings line in two. (Checked first: a
   // replace would copy a long comment at every key.)
-  QString text = Edit1->text();
+  QString text = commentEdit_->text();
   if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const std::string value = text.toStdString();
   // A key that changed nothing (an arrow, Shift, End) writes nothing: writing this copy's old
   // text would wipe what a second running copy stored meanwhile.
-  if (value == Ws.Comments[static_cast<std::size_t>(index)]) return;
+  if (value == workspace_.Comments[static_cast<std::size_t>(index)]) return;
   QString reason;
-  if (!IniFile->WriteComment(index, value, reason)) {
-    ShowError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(IniFile->Path()), reason));
+  if (!settingsFile_->WriteComment(index, value, reason)) {
+    showError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason));
     // The key that closes the box comes up in the comment box: it is not a new edit.
     swallowDismissingKey_ = true;
     return;
   }
-  Ws.Comments[static_cast<std::size_t>(index)] = value;
+  workspace_.Comments[static_cast<std::size_t>(index)] = value;
 }
 
 }  // namespace swatchcraft

@@ -1,7 +1,7 @@
 // A palette from a picture: the colours of an image file, found in OKLab, go into the selection.
 
 #include "app/dialogs.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
 #include "grid/swatch_grid.h"
@@ -29,52 +29,52 @@ QString Colours(std::size_t count) {
 
 }  // namespace
 
-void TFormMain::CreatePictureCommands() {
-  auto* action = new QAction(QStringLiteral("Palette from picture\u2026"), PopupMenu1);
-  action->setObjectName(QStringLiteral("Palettefrompicture1"));
+void MainWindow::createPictureCommands() {
+  auto* action = new QAction(QStringLiteral("Palette from picture\u2026"), gridMenu_);
+  action->setObjectName(QStringLiteral("paletteFromPictureAction"));
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   action->setShortcutContext(Qt::WidgetShortcut);
-  connect(action, &QAction::triggered, this, [this] { Palettefrompicture1Click(); });
+  connect(action, &QAction::triggered, this, [this] { paletteFromPicture(); });
   // After the colour commands that bring colours in, before Readability.
-  const QList<QAction*> actions = PopupMenu1->actions();
+  const QList<QAction*> actions = gridMenu_->actions();
   QAction* before = nullptr;
   for (QAction* a : actions)
-    if (a->objectName() == QLatin1String("Readability1")) before = a;
-  if (before) PopupMenu1->insertAction(before, action);
-  else PopupMenu1->addAction(action);
-  RxDrawGrid1->addAction(action);
+    if (a->objectName() == QLatin1String("readabilityAction")) before = a;
+  if (before) gridMenu_->insertAction(before, action);
+  else gridMenu_->addAction(action);
+  grid_->addAction(action);
 }
 
-void TFormMain::Palettefrompicture1Click() {
+void MainWindow::paletteFromPicture() {
   FileRequest request;
   request.Filter = PictureFilters();
   request.Title = QStringLiteral("Palette from picture");
-  request.Folder = StartFolder(FileKind::Picture);
+  request.Folder = startFolder(FileKind::Picture);
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
-  RememberFolder(FileKind::Picture, chosen->Path);
+  rememberFolder(FileKind::Picture, chosen->Path);
 
   // A selected run takes as many colours as it has cells; a single cell stands for the whole slot.
-  const bool wholeSlot = Ws.Sel.Count() <= 1;
-  const int start = wholeSlot ? 0 : Ws.Sel.StartIndex();
-  const int count = wholeSlot ? PaletteSize : Ws.Sel.Count();
+  const bool wholeSlot = workspace_.Sel.Count() <= 1;
+  const int start = wholeSlot ? 0 : workspace_.Sel.StartIndex();
+  const int count = wholeSlot ? PaletteSize : workspace_.Sel.Count();
   FileError error;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const auto pixels = ReadPicturePixels(chosen->Path, error);
   const PictureColours found = pixels ? QuantizePixels(pixels->Colours, count) : PictureColours{};
   QGuiApplication::restoreOverrideCursor();
-  if (!pixels) return ShowError(error);
+  if (!pixels) return showError(error);
 
-  EditPalettes(QStringLiteral("Palette from picture"), [&] {
-    Palette& slot = ActiveSlot();
+  editPalettes(QStringLiteral("Palette from picture"), [&] {
+    Palette& slot = activePalette();
     for (std::size_t k = 0; k < found.Colours.size(); ++k)
       slot[static_cast<std::size_t>(start) + k] = found.Colours[k] & 0xFFFFFFu;  // extra byte 0, as a palette file's
   });
-  RepaintGrid();
+  repaintGrid();
   const QString name = QFileInfo(chosen->Path).fileName();
   const QString took = QStringLiteral("Took %1 from %2").arg(Colours(found.Colours.size()), name);
   // Fewer than asked: the picture has no more distinct colours, and the bar says so.
-  ShowFeedback(found.Colours.size() < static_cast<std::size_t>(count)
+  showFeedback(found.Colours.size() < static_cast<std::size_t>(count)
                    ? took + QStringLiteral(" (it has only %1 distinct %2)")
                                 .arg(found.Distinct)
                                 .arg(found.Distinct == 1 ? QStringLiteral("colour") : QStringLiteral("colours"))

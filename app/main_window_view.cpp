@@ -2,7 +2,7 @@
 
 #include "app/colour_panel.h"
 #include "app/glyph_run_painter.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "grid/swatch_grid.h"
 #include "preview/bmp_image.h"
 #include "preview/recolour.h"
@@ -21,7 +21,7 @@ namespace swatchcraft {
 namespace {
 
 // An entry's low 24 bits as a colour: byte 0 red, byte 1 green, byte 2 blue.
-QColor EntryColour(ColorEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
+QColor EntryColour(PaletteEntry e) { return QColor(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
 
 QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
 
@@ -34,14 +34,14 @@ QImage ToQImage(const RgbImage& image) {
 
 }  // namespace
 
-void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect) {
-  if (col == 0 && row == 0) RebuildPreview();
+void MainWindow::drawCell(QPainter& painter, int col, int row, const QRect& rect) {
+  if (col == 0 && row == 0) rebuildPreview();
   const int i = row * GridSide + col;
-  const ColorEntry e = ActiveSlot()[static_cast<std::size_t>(i)];
-  const bool selected = Ws.Sel.Contains(i);
+  const PaletteEntry e = activePalette()[static_cast<std::size_t>(i)];
+  const bool selected = workspace_.Sel.Contains(i);
 
   // The label: two hexadecimal digits, and "." when the index has a comment.
-  const bool commented = !Ws.Comments[static_cast<std::size_t>(i)].empty();
+  const bool commented = !workspace_.Comments[static_cast<std::size_t>(i)].empty();
   painter.setClipRect(rect);
   painter.fillRect(rect, EntryColour(e));
   painter.setPen(EntryColour(e ^ 0xFFFFFFu));
@@ -49,28 +49,28 @@ void TFormMain::RxDrawGrid1DrawCell(QPainter& painter, int col, int row, const Q
   (selected ? selectedLabels_ : plainLabels_)->DrawLabel(painter, QPoint(rect.left() + 6, rect.top() + 4), i, commented);
 }
 
-void TFormMain::RxDrawGrid1SelectCell(int col, int row) {
+void MainWindow::cellSelected(int col, int row) {
   const int index = row * GridSide + col;
-  UpdateColorPanel(index);
-  Edit1->setText(QString::fromStdString(Ws.Comments[static_cast<std::size_t>(index)]));
+  updateColourPanel(index);
+  commentEdit_->setText(QString::fromStdString(workspace_.Comments[static_cast<std::size_t>(index)]));
 }
 
-void TFormMain::UpdateColorPanel(int index) {
-  const ColorEntry e = ActiveSlot()[static_cast<std::size_t>(index)];
-  const ColorEntry colour = e & 0xFFFFFFu;
-  QPalette pal = PanelColor->palette();
+void MainWindow::updateColourPanel(int index) {
+  const PaletteEntry e = activePalette()[static_cast<std::size_t>(index)];
+  const PaletteEntry colour = e & 0xFFFFFFu;
+  QPalette pal = colourPanel_->palette();
   pal.setColor(QPalette::Window, EntryColour(colour));
   pal.setColor(QPalette::WindowText, EntryColour(colour ^ 0xFFFFFFu));
-  PanelColor->setPalette(pal);
-  PanelColor->setText(TwoHex(e) + TwoHex(e >> 8) + TwoHex(e >> 16));
+  colourPanel_->setPalette(pal);
+  colourPanel_->setText(TwoHex(e) + TwoHex(e >> 8) + TwoHex(e >> 16));
 }
 
-void TFormMain::ChangeColour(const RgbImage& source, QImage& destination) const {
-  const Palette& slot = Ws.Palettes[static_cast<std::size_t>(CurrPal() - 1)];
+void MainWindow::recolourPicture(const RgbImage& source, QImage& destination) const {
+  const Palette& slot = workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)];
   destination = ToQImage(Recolour(source, slot));
 }
 
-void TFormMain::LoadBuiltInPicture() {
+void MainWindow::loadBuiltInPicture() {
   // Our own uncompressed BMP, read in place from the program: no file to open and no image
   // plugins to look through at start-up.
   const QResource resource(QStringLiteral(":/phone_screen.bmp"));
@@ -83,18 +83,18 @@ void TFormMain::LoadBuiltInPicture() {
   }
 }
 
-void TFormMain::RebuildPreview() {
+void MainWindow::rebuildPreview() {
   // A fresh picture from the untouched original, unless the one on show was built from the same
   // inputs: it would come out the same, pixel for pixel. Comparing the inputs themselves keeps
   // this right whatever command changed the palettes.
-  const PreviewInputs inputs = PreviewInputsOf(!Ws.LastDllPath.empty(), CurrPal(), ActiveSlot());
+  const PreviewInputs inputs = PreviewInputsOf(!workspace_.LastDllPath.empty(), activeSlot(), activePalette());
   if (shownPreview_ == inputs) return;
   QImage fresh;
   if (inputs.Recoloured)
-    ChangeColour(builtInPixels_, fresh);
+    recolourPicture(builtInPixels_, fresh);
   else
     fresh = builtInPicture_.copy();
-  Image1->setPixmap(QPixmap::fromImage(fresh));
+  preview_->setPixmap(QPixmap::fromImage(fresh));
   shownPreview_ = inputs;
   ++previewRebuilds_;
 }

@@ -1,7 +1,7 @@
 // Desktop integration: a file dropped onto the window opens as "Open file" opens it, and the
 // file dialogs start in the folder last used for their kind of file.
 
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
 
@@ -30,31 +30,31 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 
 }  // namespace
 
-void TFormMain::AcceptFileDrops() {
+void MainWindow::acceptFileDrops() {
   setAcceptDrops(true);
-  // Files dropped onto the comment box are the window's too (Edit1PassesFileDrop); text dropped
+  // Files dropped onto the comment box are the window's too (commentEditPassesFileDrop); text dropped
   // there is an edit of the comment.
 }
 
-void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (DroppedFile(event->mimeData())) event->acceptProposedAction();
   else event->ignore();
 }
 
-void TFormMain::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const auto path = DroppedFile(event->mimeData());
   if (!path) return event->ignore();
   event->acceptProposedAction();
   // Opened once the drop is over: a question the opening asks must not hold up the program the
   // file was dragged from.
-  QTimer::singleShot(0, this, [this, file = *path] { OpenPalette(file); });
+  QTimer::singleShot(0, this, [this, file = *path] { openPalette(file); });
 }
 
-QString TFormMain::StartFolder(FileKind kind) const {
-  return RememberedFolders(RememberedFolders::DefaultPath()).StartFolder(kind);
+QString MainWindow::startFolder(FileKind kind) const {
+  return RememberedFolders(RememberedFolders::DefaultPath()).startFolder(kind);
 }
 
-void TFormMain::RememberFolder(FileKind kind, const QString& chosenFile) const {
+void MainWindow::rememberFolder(FileKind kind, const QString& chosenFile) const {
   RememberedFolders(RememberedFolders::DefaultPath()).Remember(kind, chosenFile);
 }
 

@@ -3,7 +3,7 @@
 // whose filter was chosen.
 
 #include "app/dialogs.h"
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
 #include "palette_files/file_names.h"
@@ -55,7 +55,7 @@ QString CutShortText(const FileColours& colours) {
 
 }  // namespace
 
-QString TFormMain::OpenFilters() {
+QString MainWindow::openFilters() {
   const QString palettes = QStringLiteral("*.pal *.gpl *.act *.ase *.aco *.txt *.hex *.png *.psppalette");
   return (QStringList{QStringLiteral("All palette files (*.dll ") + palettes + QLatin1Char(')'),
                       QStringLiteral("Dll palette files (*.dll)"), QStringLiteral("Pal files (*.pal)"),
@@ -64,7 +64,7 @@ QString TFormMain::OpenFilters() {
       .join(QStringLiteral(";;"));
 }
 
-bool TFormMain::OpenPaletteFile(const QString& fileName) {
+bool MainWindow::openPaletteFile(const QString& fileName) {
   const std::string name = fileName.toStdString();
   PaletteFileRead read;
   if (QFileInfo(fileName).size() >= LargestPaletteFileSize) {
@@ -73,29 +73,29 @@ bool TFormMain::OpenPaletteFile(const QString& fileName) {
     FileError error;
     const auto file = ReadWholeFile(fileName, error);
     if (!file) {
-      ShowError(error);
+      showError(error);
       return false;
     }
     read = ReadPaletteFile(file->Bytes, name);
   }
   if (!read.Format) {
-    ShowError(QString::fromStdString(ReadFailureText(name, read)));
+    showError(QString::fromStdString(ReadFailureText(name, read)));
     return false;
   }
-  EditPalettes(QStringLiteral("Open palette file"), [&] { ApplyColours(read.Colours, ActiveSlot()); });
-  ReportColoursRead(fileName, static_cast<int>(read.Colours.Colours.size()), CutShortText(read.Colours));
+  editPalettes(QStringLiteral("Open palette file"), [&] { ApplyColours(read.Colours, activePalette()); });
+  reportColoursRead(fileName, static_cast<int>(read.Colours.Colours.size()), CutShortText(read.Colours));
   return true;
 }
 
-void TFormMain::ToolButton5Click() {
+void MainWindow::savePaletteFile() {
   const QStringList filters = FormatFilters();
   FileRequest request;
   request.Filter = filters.join(QStringLiteral(";;"));
   request.SelectedFilter = filters.front();
-  request.Folder = StartFolder(FileKind::PaletteFile);
+  request.Folder = startFolder(FileKind::PaletteFile);
   const auto chosen = dialogs_.SaveFile(request);
   if (!chosen) return;
-  RememberFolder(FileKind::PaletteFile, chosen->Path);
+  rememberFolder(FileKind::PaletteFile, chosen->Path);
   // The filter decides the format; a name without an extension gets the format's.
   const qsizetype index = filters.indexOf(chosen->Filter);
   const std::string typed = chosen->Path.toStdString();
@@ -106,11 +106,11 @@ void TFormMain::ToolButton5Click() {
     const std::string_view ext = InfoOf(format).Extension();
     path += QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()));
   }
-  const auto bytes = WritePaletteFile(format, ActiveSlot(), Ws.Comments, PaletteTitle(path.toStdString()));
+  const auto bytes = WritePaletteFile(format, activePalette(), workspace_.Comments, PaletteTitle(path.toStdString()));
   FileError error;
-  if (!WriteWholeFile(path, bytes, error)) return ShowError(error);
-  NoteSavedColours(Ws.Saved[static_cast<std::size_t>(CurrPal() - 1)], ActiveSlot());
-  ReportSaved(path);
+  if (!WriteWholeFile(path, bytes, error)) return showError(error);
+  NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot() - 1)], activePalette());
+  reportSaved(path);
 }
 
 }  // namespace swatchcraft

@@ -1,6 +1,6 @@
 // Keyboard commands beyond the designed menus, and edits of the comment box by any means.
 
-#include "app/fmain.h"
+#include "app/main_window.h"
 #include "grid/swatch_grid.h"
 
 #include <QAction>
@@ -11,29 +11,29 @@
 
 namespace swatchcraft {
 
-void TFormMain::CreateKeyboardCommands() {
+void MainWindow::createKeyboardCommands() {
   // Enter and F2 on the grid do what a double click does. Not in the grid's menu, which stays
   // as designed.
-  auto* changeColour = new QAction(QStringLiteral("Change colour"), RxDrawGrid1);
-  changeColour->setObjectName(QStringLiteral("Changecolour1"));
+  auto* changeColour = new QAction(QStringLiteral("Change colour"), grid_);
+  changeColour->setObjectName(QStringLiteral("changeColourAction"));
   changeColour->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)});
   changeColour->setShortcutContext(Qt::WidgetShortcut);
-  connect(changeColour, &QAction::triggered, this, [this] { SpeedButtonColClick(); });
-  RxDrawGrid1->addAction(changeColour);
-  SpeedButtonCol->setToolTip(QStringLiteral("Change colour (Enter or F2 on the grid)"));
+  connect(changeColour, &QAction::triggered, this, [this] { chooseColour(); });
+  grid_->addAction(changeColour);
+  colourButton_->setToolTip(QStringLiteral("Change colour (Enter or F2 on the grid)"));
 
   // From the grid and the comment box alike, as the window's other shortcuts.
-  auto* saveAs = new QAction(QStringLiteral("Save as palette file"), PopupMenuMain);
-  saveAs->setObjectName(QStringLiteral("Saveaspalettefile1"));
+  auto* saveAs = new QAction(QStringLiteral("Save as palette file"), windowMenu_);
+  saveAs->setObjectName(QStringLiteral("savePaletteFileAction"));
   saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   saveAs->setShortcutContext(Qt::WindowShortcut);
-  connect(saveAs, &QAction::triggered, this, [this] { ToolButton5Click(); });
-  PopupMenuMain->addAction(saveAs);
+  connect(saveAs, &QAction::triggered, this, [this] { savePaletteFile(); });
+  windowMenu_->addAction(saveAs);
   addAction(saveAs);
-  ToolButton5->setToolTip(QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
+  savePaletteFileButton_->setToolTip(QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
 }
 
-bool TFormMain::Edit1PassesFileDrop(QEvent* event) {
+bool MainWindow::commentEditPassesFileDrop(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   if (!static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) return false;
@@ -43,11 +43,11 @@ bool TFormMain::Edit1PassesFileDrop(QEvent* event) {
   return true;
 }
 
-void TFormMain::Edit1TextEdited() {
+void MainWindow::commentEdited() {
   // Stored as a key release would store it; the release of the key that made this edit then
   // writes nothing more.
   editedSinceKeyPress_ = true;
-  Edit1KeyUp();
+  commentKeyReleased();
 }
 
 }  // namespace swatchcraft

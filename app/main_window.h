@@ -1,0 +1,217 @@
+#pragma once
+// The main window: its designed controls, the command table and the window operations.
+// Handlers are thin: gather input, call the core, apply the result, repaint.
+
+#include "model/palette_change.h"
+#include "model/workspace.h"
+#include "preview/recolour.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QToolButton;
+class QStatusBar;
+class QTimer;
+class QUndoStack;
+
+namespace swatchcraft {
+
+class Dialogs;
+enum class FileKind;
+class SwatchGrid;
+class ColourPanel;
+class SettingsFile;
+struct FileError;
+class GlyphRunPainter;
+class ReadabilityWindow;
+
+class MainWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `settingsPath` is where comments live; `arguments` is the command line after the program.
+  MainWindow(Dialogs& dialogs, QString settingsPath, QStringList arguments, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  const Workspace& workspace() const { return workspace_; }
+  int activeSlot() const;
+  const RgbImage& builtInPicture() const { return builtInPixels_; }
+  // How often the preview picture was built and handed to preview_; a repaint that changed
+  // nothing the preview shows leaves it as it is.
+  int previewRebuildCount() const { return previewRebuilds_; }
+
+  // Window handlers.
+  void startUp();
+  void firstActivation();
+  void shutDown();
+
+  // Commands.
+  void openFile();   // Open file
+  void patchDll();   // Patch palette dll
+  void savePaletteFile();   // Save as palette file
+  void selectAll();
+  void slotButtonClicked();  // every slot button
+  void showSlot(int tag);    // Ctrl+F1 ... Ctrl+F9
+  void gradientFill();  // Gradient
+  void copyColours();   // Copy
+  void pasteColours();   // Paste
+  void chooseColour();
+  void showReadability();  // shows the Readability window
+  // Colours as text, the hue and OKLab gradients, picking on the preview (main_window_colours.cpp).
+  void copyAsText();
+  void pasteColoursFromText();
+  void gradientByHue();
+  void gradientInOklab();
+  // A palette from a picture into the selection (main_window_picture.cpp).
+  void paletteFromPicture();
+  void previewPressed(QPoint labelPos);    // a left press on the preview picture
+  QString previewHint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
+
+  // Grid and comment box notifications.
+  void drawCell(QPainter& painter, int col, int row, const QRect& rect);
+  void cellSelected(int col, int row);
+  void gridMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void gridKeyReleased(int key, Qt::KeyboardModifiers modifiers);
+  QString cellToolTip(int col, int row) const;  // index, colour and comment of a cell
+  void commentKeyReleased();
+  void commentEdited();  // any edit by the user: typing, pasting, dropping, the box's own menu
+  bool commentEditPassesFileDrop(QEvent* event);  // a drag of files goes on to the window
+
+  // Makes entry `index` of the active slot the grid's current cell and the selection, as a click
+  // on its cell does.
+  void selectEntry(int index);
+
+  void openPalette(const QString& fileName);
+  void showSlotButtons(int count);
+  void updateColourPanel(int index);
+  void recolourPicture(const RgbImage& source, QImage& destination) const;
+
+  // Runs `edit`, which may change palette entries, the slots shown and the active slot, and
+  // records what it changed as one undo step named `stepName`. A change of nothing records
+  // nothing; returns whether anything changed. Every palette-changing command goes through it.
+  bool editPalettes(const QString& stepName, const std::function<void()>& edit);
+  QUndoStack* undoStack_ = nullptr;  // at most 1,000 steps; the oldest go first
+
+  // Shows what a command did in the status bar for five seconds; then the bar shows the palette
+  // DLL's path again. statusPath_ holds the path throughout, hidden while statusFeedback_ shows.
+  void showFeedback(const QString& text);
+  void setStatusPath(const QString& path);
+  QString statusBarText() const;  // what the bar shows now: the feedback, or else the path
+  // What the file commands report, NAME being the file's name without its folder.
+  void reportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
+  void reportPalettesRead(const QString& fileName, int count);
+  void reportNoPalettes(const QString& fileName);
+  void reportPatched(const QString& fileName, int count);
+  void reportSaved(const QString& fileName);
+
+  // The folder a file dialog for `kind` starts in, and the one to start in next time
+  // (main_window_desktop.cpp, as are the drop handlers).
+  QString startFolder(FileKind kind) const;
+  void rememberFolder(FileKind kind, const QString& chosenFile) const;
+
+ signals:
+  // The grid was repainted in full: the active slot, its entries or the selection may have changed.
+  void shownPaletteChanged();
+
+ protected:
+  bool event(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void createControls();
+  void createMenus();
+  void createColourCommands();
+  void createPictureCommands();
+  std::optional<int> previewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
+  void createKeyboardCommands();
+  void createFeedbackLine();
+  void layoutControls();
+  void repaintGrid();
+  void rebuildPreview();
+  void loadBuiltInPicture();
+  void acceptFileDrops();  // a file dropped onto the window is opened
+  Palette& activePalette() { return workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)]; }
+  void showError(const QString& text);
+  void showError(const FileError& error);  // the file library's message as a sentence
+  void markSaved(int count);  // slots 1 to `count` now match a file
+  // An undo or redo on screen; `designedButtons`: the slot buttons go back to their designed places.
+  void showChange(const PaletteChange& change, bool toBefore, bool designedButtons);
+  void showDesignedSlotButtons();
+  friend class PaletteStep;
+  void createUndoCommands();  // the stack, its actions, buttons and menu items
+  bool commentEditUndoKey(QEvent* event);  // the comment box keeps its own undo keys
+  static QString openFilters();                  // the open dialog's filter list
+  bool openPaletteFile(const QString& fileName);  // false when nothing was read (after saying why)
+
+  Workspace workspace_;
+  Dialogs& dialogs_;
+  QString settingsPath_;
+  QStringList arguments_;
+  bool activationReported_ = false;  // the framework reports the first activation only
+  bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
+  bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
+  bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
+  std::unique_ptr<SettingsFile> settingsFile_;
+
+ public:
+  // The designed controls, named as designed (also their objectName).
+  QWidget* toolColumn_ = nullptr;
+  QWidget* fileToolBar_ = nullptr;
+  QToolButton* openButton_ = nullptr;
+  QToolButton* patchButton_ = nullptr;
+  QToolButton* savePaletteFileButton_ = nullptr;
+  QWidget* workArea_ = nullptr;
+  QFrame* gridFrame_ = nullptr;
+  SwatchGrid* grid_ = nullptr;
+  QWidget* slotPanel_ = nullptr;
+  QWidget* editToolBar_ = nullptr;
+  QToolButton* gradientButton_ = nullptr;
+  QToolButton* copyButton_ = nullptr;
+  QToolButton* pasteButton_ = nullptr;
+  QToolButton* undoButton_ = nullptr;  // Undo
+  QToolButton* redoButton_ = nullptr;  // Redo
+  std::array<QToolButton*, SlotCount> slotButtons_{};  // slotButton1 ... slotButton9
+  QButtonGroup* slotGroup_ = nullptr;
+  QLabel* preview_ = nullptr;
+  QLabel* originalPicture_ = nullptr;
+  QFrame* colourFrame_ = nullptr;
+  ColourPanel* colourPanel_ = nullptr;
+  QToolButton* colourButton_ = nullptr;
+  QLineEdit* commentEdit_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
+  QLabel* statusPath_ = nullptr;
+  QLabel* statusFeedback_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QMenu* gridMenu_ = nullptr;
+  ReadabilityWindow* readabilityWindow_ = nullptr;  // made when first asked for
+  QAction* undoAction_ = nullptr;  // in gridMenu_, named for the step they take back or do again
+  QAction* redoAction_ = nullptr;
+
+ private:
+  QTimer* feedbackTimer_ = nullptr;
+  RgbImage builtInPixels_;  // the built-in picture, never modified
+  QImage builtInPicture_;   // the same, as the window shows it
+  std::optional<PreviewInputs> shownPreview_;  // what the picture in preview_ was built from
+  int previewRebuilds_ = 0;
+  std::unique_ptr<GlyphRunPainter> plainLabels_;     // cell labels: crisp, so every text pixel is the inverse colour
+  std::unique_ptr<GlyphRunPainter> selectedLabels_;  // the same, bold and underlined, inside the selection
+};
+
+}  // namespace swatchcraft

@@ -1,0 +1,71 @@
+// Editing commands: range selection, colour picking, gradient fill, copy and paste.
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "grid/clipboard_record.h"
+#include "grid/gradient.h"
+#include "grid/selection.h"
+#include "grid/swatch_grid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace swatchcraft {
+
+void MainWindow::gridMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (button != Qt::LeftButton) return;
+  const GridCell cell = CellFromPoint(x, y);
+  workspace_.Sel = SingleCellSelection(cell.Row, cell.Col);
+}
+
+void MainWindow::gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (button != Qt::LeftButton || !grid_->hasFocus()) return;
+  const GridCell cell = CellFromPoint(x, y);
+  ExtendSelection(workspace_.Sel, cell.Row, cell.Col);
+  repaintGrid();
+}
+
+void MainWindow::gridKeyReleased(int, Qt::KeyboardModifiers modifiers) {
+  if (modifiers != Qt::ShiftModifier) return;
+  ExtendSelection(workspace_.Sel, grid_->Row(), grid_->Col());
+  repaintGrid();
+}
+
+void MainWindow::selectAll() {
+  workspace_.Sel = WholeSlotSelection();
+  repaintGrid();
+}
+
+void MainWindow::chooseColour() {
+  const auto i = static_cast<std::size_t>(grid_->Row() * GridSide + grid_->Col());
+  const auto chosen = dialogs_.PickColour(activePalette()[i] & 0xFFFFFFu);
+  if (!chosen) return;
+  editPalettes(QStringLiteral("Change colour"), [&] {
+    PaletteEntry& entry = activePalette()[i];
+    entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
+  });
+  repaintGrid();
+}
+
+void MainWindow::gradientFill() {
+  editPalettes(QStringLiteral("Gradient"), [&] { GradientFill(activePalette(), workspace_.Sel); });
+  repaintGrid();
+}
+
+void MainWindow::copyColours() {
+  workspace_.CopyBuffer = CopySelection(activePalette(), workspace_.Sel);
+  const QString record = QString::fromStdString(ClipboardRecord(workspace_.CopyBuffer));
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(record);
+  if (clipboard->text() != record)
+    dialogs_.Error(QStringLiteral("Cannot open the clipboard: the copied colours did not reach it."));
+}
+
+void MainWindow::pasteColours() {
+  if (workspace_.CopyBuffer.empty()) workspace_.CopyBuffer = ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString());
+  if (workspace_.CopyBuffer.empty()) return;
+  editPalettes(QStringLiteral("Paste"), [&] { PasteBuffer(activePalette(), workspace_.Sel, workspace_.CopyBuffer); });
+  repaintGrid();
+}
+
+}  // namespace swatchcraft

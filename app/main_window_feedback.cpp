@@ -1,0 +1,85 @@
+// What the window tells the user: a line in the status bar after each file command, and the
+// tip over a swatch.
+
+#include "app/main_window.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace swatchcraft {
+namespace {
+
+// The bar shows the palette DLL's full path again a few seconds later; the name is enough here.
+QString NameOf(const QString& fileName) { return QFileInfo(fileName).fileName(); }
+
+QString Counted(int count, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
+
+}  // namespace
+
+void MainWindow::createFeedbackLine() {
+  // A second label in the panel's place, so that the text does not move when it gives way.
+  statusFeedback_ = new QLabel(statusBar_);
+  statusFeedback_->setObjectName(QStringLiteral("statusFeedback"));
+  statusFeedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar_->addWidget(statusFeedback_, 1);
+  statusFeedback_->hide();
+  feedbackTimer_ = new QTimer(this);
+  feedbackTimer_->setSingleShot(true);
+  feedbackTimer_->setInterval(5000);
+  feedbackTimer_->setTimerType(Qt::PreciseTimer);  // a coarse timer may end it up to 5 % early
+  connect(feedbackTimer_, &QTimer::timeout, this, [this] {
+    statusFeedback_->hide();
+    statusPath_->show();
+  });
+}
+
+void MainWindow::showFeedback(const QString& text) {
+  statusFeedback_->setText(text);
+  statusPath_->hide();
+  statusFeedback_->show();
+  feedbackTimer_->start();
+}
+
+void MainWindow::setStatusPath(const QString& path) { statusPath_->setText(path); }
+
+QString MainWindow::statusBarText() const { return feedbackTimer_->isActive() ? statusFeedback_->text() : statusPath_->text(); }
+
+void MainWindow::reportColoursRead(const QString& fileName, int count, const QString& more) {
+  const QString read = QStringLiteral("Read %1 from %2 into slot %3").arg(Counted(count, "colour", "colours"), NameOf(fileName)).arg(activeSlot());
+  showFeedback(more.isEmpty() ? read : read + QStringLiteral(". ") + more);
+}
+
+void MainWindow::reportPalettesRead(const QString& fileName, int count) {
+  showFeedback(QStringLiteral("Read %1 from %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+}
+
+void MainWindow::reportNoPalettes(const QString& fileName) {
+  showFeedback(QStringLiteral("No palettes found in %1").arg(NameOf(fileName)));
+}
+
+void MainWindow::reportPatched(const QString& fileName, int count) {
+  showFeedback(QStringLiteral("Patched %1 into %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+}
+
+void MainWindow::reportSaved(const QString& fileName) {
+  showFeedback(QStringLiteral("Saved slot %1 to %2").arg(activeSlot()).arg(NameOf(fileName)));
+}
+
+QString MainWindow::cellToolTip(int col, int row) const {
+  const int i = row * GridSide + col;
+  const PaletteEntry e = workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)][static_cast<std::size_t>(i)];
+  QString text = QStringLiteral("Index %1 (%2), #%3%4%5").arg(TwoHex(static_cast<unsigned>(i))).arg(i).arg(TwoHex(e), TwoHex(e >> 8), TwoHex(e >> 16));
+  const std::string& comment = workspace_.Comments[static_cast<std::size_t>(i)];
+  if (!comment.empty()) text += QLatin1Char('\n') + QString::fromStdString(comment);
+  // As plain text: a comment holding markup shows as typed.
+  return Qt::convertFromPlainText(text);
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,145 @@
+// Undo and redo: every command that changes palettes runs through editPalettes, which records
+// what it changed as one step on the form's QUndoStack. The steps are taken back and done again
+// from the keyboard, two buttons under the grid and the grid's menu.
+
+#include "app/main_window.h"
+#include "app/palette_step.h"
+#include "app/pictures.h"
+#include "app/slot_buttons.h"
+#include "grid/swatch_grid.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace swatchcraft {
+namespace {
+
+constexpr int UndoLimit = 1000;
+
+// The platform's own keys for `standard`, and `extra` where the platform lacks them: Ctrl+Z to
+// undo, Ctrl+Shift+Z and Ctrl+Y to redo work everywhere.
+QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySequence>& extra) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+  for (const QKeySequence& key : extra)
+    if (!keys.contains(key)) keys.append(key);
+  return keys;
+}
+
+QToolButton* MakeStepButton(QWidget* bar, const char* name, QAction* action, int left) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(QLatin1String(name));
+  button->setDefaultAction(action);  // picture, tooltip naming the step, enabled state
+  button->setIconSize(QSize(16, 16));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setGeometry(left, 0, 23, 22);
+  return button;
+}
+
+bool Matches(const QKeyEvent* key, const QList<QKeySequence>& keys) {
+  const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key())));
+  return keys.contains(pressed);
+}
+
+}  // namespace
+
+void MainWindow::createUndoCommands() {
+  undoStack_ = new QUndoStack(this);
+  undoStack_->setUndoLimit(UndoLimit);
+
+  // Qt's own actions: their text names the step ("Undo Gradient") and they are enabled only
+  // while there is something to undo or redo.
+  undoAction_ = undoStack_->createUndoAction(gridMenu_);
+  undoAction_->setObjectName(QStringLiteral("undoAction"));
+  undoAction_->setIcon(QIcon(UndoPicture()));
+  undoAction_->setShortcuts(Keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+  redoAction_ = undoStack_->createRedoAction(gridMenu_);
+  redoAction_->setObjectName(QStringLiteral("redoAction"));
+  redoAction_->setIcon(QIcon(RedoPicture()));
+  redoAction_->setShortcuts(Keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+  for (QAction* action : {undoAction_, redoAction_}) {
+    action->setShortcutContext(Qt::WindowShortcut);  // the comment box keeps its own: see commentEditUndoKey
+    addAction(action);
+  }
+  gridMenu_->addSeparator();
+  gridMenu_->addActions({undoAction_, redoAction_});
+
+  undoButton_ = MakeStepButton(editToolBar_, "undoButton", undoAction_, 69);
+  redoButton_ = MakeStepButton(editToolBar_, "redoButton", redoAction_, 92);
+}
+
+bool MainWindow::commentEditUndoKey(QEvent* event) {
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool undo = Matches(key, undoAction_->shortcuts());
+  const bool redo = Matches(key, redoAction_->shortcuts());
+  if (!undo && !redo) return false;
+  // The palette steps stay where they are: the key goes to the box, as its own undo of its text.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  // Keys that are not the platform's own undo or redo would do nothing in the box.
+  if (undo && !key->matches(QKeySequence::Undo)) {
+    commentEdit_->undo();
+    return true;
+  }
+  if (redo && !key->matches(QKeySequence::Redo)) {
+    commentEdit_->redo();
+    return true;
+  }
+  return false;
+}
+
+void PaletteStep::redo() {
+  if (pushed_) form_.showChange(change_, false, designedAfter_);
+  pushed_ = true;
+}
+
+void PaletteStep::undo() { form_.showChange(change_, true, designedBefore_); }
+
+bool MainWindow::editPalettes(const QString& stepName, const std::function<void()>& edit) {
+  const PaletteSlots before = workspace_.Palettes;
+  const PaletteSlots savedBefore = workspace_.Saved;
+  const bool designedBefore = slotButtonsDesigned_;
+  PaletteChange change;
+  change.ShownBefore = workspace_.ShownSlotCount;
+  change.ActiveBefore = activeSlot();
+  edit();
+  change.Runs = ChangedRuns(before, workspace_.Palettes);
+  change.ShownAfter = workspace_.ShownSlotCount;
+  change.ActiveAfter = activeSlot();
+  if (change.ChangesNothing()) return false;
+  change.SavedRuns = ChangedRuns(savedBefore, workspace_.Saved);
+  undoStack_->push(new PaletteStep(stepName, std::move(change), *this, designedBefore, slotButtonsDesigned_));
+  return true;
+}
+
+void MainWindow::showChange(const PaletteChange& change, bool toBefore, bool designedButtons) {
+  ApplyRuns(workspace_.Palettes, change.Runs, toBefore);
+  ApplySavedRuns(workspace_.Saved, change.SavedRuns, toBefore);
+  if (designedButtons)
+    showDesignedSlotButtons();
+  else
+    showSlotButtons(toBefore ? change.ShownBefore : change.ShownAfter);
+  const int active = SlotToShow(change, toBefore, activeSlot());
+  slotButtons_[static_cast<std::size_t>(active - 1)]->setChecked(true);
+  if (const SlotRun* run = RunOfSlot(change, active)) workspace_.Sel = RunSelection(*run);
+  repaintGrid();
+}
+
+void MainWindow::showDesignedSlotButtons() {
+  for (int n = 1; n <= SlotCount; ++n) {
+    QToolButton* button = slotButtons_[static_cast<std::size_t>(n - 1)];
+    button->move(DesignedSlotButtonLeft(n), button->y());
+    button->show();
+  }
+  workspace_.ShownSlotCount = SlotCount;
+  slotButtonsDesigned_ = true;
+}
+
+}  // namespace swatchcraft
