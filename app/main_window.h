@@ -58,17 +58,17 @@ class MainWindow final : public QMainWindow {
   void shutDown();
 
   // Commands.
-  void openFile();   // Open file
-  void patchDll();   // Patch palette dll
-  void savePaletteFile();   // Save as palette file
+  void openFile();
+  void patchDll();
+  void savePaletteFile();
   void selectAll();
   void slotButtonClicked();  // every slot button
-  void showSlot(int tag);    // Ctrl+F1 ... Ctrl+F9
-  void gradientFill();  // Gradient
-  void copyColours();   // Copy
-  void pasteColours();   // Paste
+  void showSlot(int tag);  // Ctrl+F1 ... Ctrl+F9: the slot numbered tag
+  void gradientFill();
+  void copyColours();
+  void pasteColours();
   void chooseColour();
-  void showReadability();  // shows the Readability window
+  void showReadability();
   // Colours as text, the hue and OKLab gradients, picking on the preview (main_window_colours.cpp).
   void copyAsText();
   void pasteColoursFromText();
@@ -171,7 +171,7 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<SettingsFile> settingsFile_;
 
  public:
-  // The designed controls, named as designed (also their objectName).
+  // The designed controls; each objectName is the member name without the underscore.
   QWidget* toolColumn_ = nullptr;
   QWidget* fileToolBar_ = nullptr;
   QToolButton* openButton_ = nullptr;
@@ -185,8 +185,8 @@ class MainWindow final : public QMainWindow {
   QToolButton* gradientButton_ = nullptr;
   QToolButton* copyButton_ = nullptr;
   QToolButton* pasteButton_ = nullptr;
-  QToolButton* undoButton_ = nullptr;  // Undo
-  QToolButton* redoButton_ = nullptr;  // Redo
+  QToolButton* undoButton_ = nullptr;
+  QToolButton* redoButton_ = nullptr;
   std::array<QToolButton*, SlotCount> slotButtons_{};  // slotButton1 ... slotButton9
   QButtonGroup* slotGroup_ = nullptr;
   QLabel* preview_ = nullptr;
