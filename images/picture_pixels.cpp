@@ -107,7 +107,11 @@ std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> b
   }
   if (pixels.Colours.empty()) {
     error = Refusal(QStringLiteral("cannot take colours from picture"), path,
-                    QStringLiteral("it has no opaque pixel (every pixel's alpha is below %1)").arg(OpaqueAlpha));
+                    step == 1 ? QStringLiteral("it has no opaque pixel (every pixel's alpha is below %1)").arg(OpaqueAlpha)
+                              : QStringLiteral("it has no opaque pixel among those used, one of every %1 x %1 (their "
+                                               "alpha is below %2)")
+                                    .arg(step)
+                                    .arg(OpaqueAlpha));
     return std::nullopt;
   }
   return pixels;
