@@ -6,34 +6,21 @@
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
-#include "palette_files/file_names.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/file_names.h"
+#include "palette_formats/palette_file.h"
 
 #include <QFileInfo>
 
 namespace swatchcraft {
 namespace {
 
-// The dialogs' name for each format; the patterns come from the format's usual extensions.
-QString FilterLabel(PaletteFormat format) {
-  switch (format) {
-    case PaletteFormat::JascPal: return QStringLiteral("JASC-PAL files");
-    case PaletteFormat::Gimp: return QStringLiteral("GIMP palettes");
-    case PaletteFormat::Riff: return QStringLiteral("RIFF palettes");
-    case PaletteFormat::Act: return QStringLiteral("Adobe Color Tables");
-    case PaletteFormat::Ase: return QStringLiteral("Adobe Swatch Exchange files");
-    case PaletteFormat::Aco: return QStringLiteral("Adobe Color Swatches");
-    case PaletteFormat::PaintNet: return QStringLiteral("Paint.NET palettes");
-    case PaletteFormat::Hex: return QStringLiteral("Hex lists");
-    case PaletteFormat::Png: return QStringLiteral("PNG palette strips");
-  }
-  return {};
-}
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The format's dialog label and the patterns of its usual extensions.
 QString FormatFilter(const FormatInfo& info) {
-  QString patterns = QString::fromUtf8(info.Extensions.data(), static_cast<qsizetype>(info.Extensions.size()));
+  QString patterns = FromView(info.Extensions);
   patterns.replace(QLatin1Char('.'), QStringLiteral("*."));
-  return FilterLabel(info.Format) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  return FromView(info.DialogLabel) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
 QStringList FormatFilters() {
@@ -56,7 +43,7 @@ QString CutShortText(const FileColours& colours) {
 }  // namespace
 
 QString MainWindow::openFilters() {
-  const QString palettes = QStringLiteral("*.pal *.gpl *.act *.ase *.aco *.txt *.hex *.png *.psppalette");
+  const QString palettes = QString::fromStdString(ExtensionPatterns());
   return (QStringList{QStringLiteral("All palette files (*.dll ") + palettes + QLatin1Char(')'),
                       QStringLiteral("Dll palette files (*.dll)"), QStringLiteral("Pal files (*.pal)"),
                       QStringLiteral("Palette files (") + palettes + QLatin1Char(')')} +
@@ -103,8 +90,7 @@ void MainWindow::savePaletteFile() {
                                           : FormatForWriting(typed).value_or(PaletteFormat::JascPal);
   QString path = chosen->Path;
   if (FileExtension(typed).empty()) {
-    const std::string_view ext = InfoOf(format).Extension();
-    path += QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()));
+    path += FromView(InfoOf(format).Extension());
   }
   const auto bytes = WritePaletteFile(format, activePalette(), workspace_.Comments, PaletteTitle(path.toStdString()));
   FileError error;
