@@ -40,6 +40,20 @@ void MainWindow::createFeedbackLine() {
   });
 }
 
+void MainWindow::showSelection() {
+  if (!statusSelection_) {
+    // Permanent, at the bar's right: the feedback and the path come and go beside it.
+    statusSelection_ = new QLabel(statusBar_);
+    statusSelection_->setObjectName(QStringLiteral("statusSelection"));
+    statusBar_->addPermanentWidget(statusSelection_);
+  }
+  const Selection& sel = workspace_.Sel;
+  const QString run = sel.Count() == 1 ? TwoHex(static_cast<unsigned>(sel.StartIndex()))
+                                       : TwoHex(static_cast<unsigned>(sel.StartIndex())) + QChar(0x2013) +
+                                             TwoHex(static_cast<unsigned>(sel.EndIndex()));
+  statusSelection_->setText(run + QStringLiteral(" \u00B7 ") + Counted(sel.Count(), "colour", "colours"));
+}
+
 void MainWindow::showFeedback(const QString& text) {
   statusFeedback_->setText(text);
   statusPath_->hide();
@@ -64,8 +78,18 @@ void MainWindow::reportNoPalettes(const QString& fileName) {
   showFeedback(QStringLiteral("No palettes found in %1").arg(NameOf(fileName)));
 }
 
-void MainWindow::reportPatched(const QString& fileName, int count) {
-  showFeedback(QStringLiteral("Patched %1 into %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+void MainWindow::reportPatched(const QString& fileName, int count, int shown) {
+  if (count >= shown) {
+    showFeedback(QStringLiteral("Patched %1 into %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+    return;
+  }
+  // The patch loop stopped where the file holds no further palette: say which slots it left out.
+  const QString left = count + 1 == shown ? QStringLiteral("slot %1").arg(shown)
+                                          : QStringLiteral("slots %1\u2013%2").arg(count + 1).arg(shown);
+  showFeedback(QStringLiteral("Patched %1 of %2 palettes into %3: %4 not found in the file")
+                   .arg(count)
+                   .arg(shown)
+                   .arg(NameOf(fileName), left));
 }
 
 void MainWindow::reportSaved(const QString& fileName) {

@@ -1,6 +1,7 @@
 #include "app/readability_window.h"
 
 #include "app/main_window.h"
+#include "app/make_legible_dialog.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,21 +29,56 @@ QString Hex2(int value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, Q
 
 QString HexColour(PaletteEntry e) { return Hex2(static_cast<int>(e)) + Hex2(static_cast<int>(e >> 8)) + Hex2(static_cast<int>(e >> 16)); }
 
-// A framed swatch, so a colour close to the table's background still shows its edge.
+// A framed swatch, so a colour close to the table's background still shows its edge. The same
+// picture for every mode: a selected row must not tint the colour it shows.
 QIcon Swatch(PaletteEntry colour) {
   QPixmap pixmap(28, 16);
   pixmap.fill(ColourOf(colour));
   QPainter painter(&pixmap);
   painter.setPen(Qt::black);
   painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-  return QIcon(pixmap);
+  painter.end();
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
+  return icon;
 }
+
+// The mark beside "fails": a cross in a disc, told by its shape, not by its colour alone.
+QIcon FailMark() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(180, 20, 20));
+  painter.drawEllipse(QRectF(1, 1, 14, 14));
+  painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+  painter.drawLine(QPointF(11, 5), QPointF(5, 11));
+  painter.end();
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
+  return icon;
+}
+
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+QTableWidgetItem* LevelCell(const PairResult& result) {
+  const std::string_view verdict = result.Verdict();
+  QTableWidgetItem* item = Cell(QString::fromUtf8(verdict.data(), static_cast<qsizetype>(verdict.size())));
+  if (!result.Passes(Level::AA)) {
+    item->setIcon(FailMark());
+    QFont bold = item->font();
+    bold.setBold(true);
+    item->setFont(bold);
+  }
   return item;
 }
 
@@ -78,6 +115,12 @@ QTableWidget* MakePairTable(QWidget* parent) {
   };
   fixWidth(RatioColumn, {"Contrast", "21.00"});
   fixWidth(LevelColumn, {"Level", "fails", "AAA"});
+  table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
+  table->horizontalHeaderItem(LevelColumn)->setToolTip(
+      QStringLiteral("AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
+                     "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
+                     "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+                     "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
@@ -104,10 +147,21 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
   ScreenPreview->setObjectName(QStringLiteral("ScreenPreview"));
   ScreenPreview->setFixedSize(176, 220);
 
+  MakeLegibleButton = new QPushButton(QStringLiteral("Make legible…"), this);
+  MakeLegibleButton->setObjectName(QStringLiteral("MakeLegibleButton"));
+  connect(MakeLegibleButton, &QPushButton::clicked, this, [this] {
+    // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.
+    LegibleDialog = new MakeLegibleDialog(form_, this);
+    LegibleDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(LegibleDialog, &QObject::destroyed, this, [this] { LegibleDialog = nullptr; });
+    LegibleDialog->open();
+  });
+
   auto* choiceRow = new QHBoxLayout;
   choiceRow->addWidget(visionLabel);
   choiceRow->addWidget(VisionChoice);
   choiceRow->addStretch();
+  choiceRow->addWidget(MakeLegibleButton);
   auto* body = new QHBoxLayout;
   body->addWidget(PairTable, 1);
   body->addWidget(ScreenPreview, 0, Qt::AlignTop);
@@ -150,7 +204,7 @@ void ReadabilityWindow::FillTable(const Palette& slot, Vision vision) {
     QTableWidgetItem* ratio = Cell(QString::fromStdString(FormatRatio(r.Ratio)));
     ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PairTable->setItem(row, RatioColumn, ratio);
-    PairTable->setItem(row, LevelColumn, Cell(Text(r.Verdict())));
+    PairTable->setItem(row, LevelColumn, LevelCell(r));
   }
   // Every row and column in view, no scrolling.
   const int frame = 2 * PairTable->frameWidth();

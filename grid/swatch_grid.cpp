@@ -189,7 +189,12 @@ void SwatchGrid::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void SwatchGrid::contextMenuEvent(QContextMenuEvent* event) {
-  if (OnContextMenu) OnContextMenu(event->globalPos());
+  if (!OnContextMenu) return;
+  // From the keyboard (the Menu key, Shift+F10) the menu opens at the current cell, below its label.
+  if (event->reason() == QContextMenuEvent::Keyboard)
+    OnContextMenu(mapToGlobal(CellRect(current_.Col, current_.Row).center()));
+  else
+    OnContextMenu(event->globalPos());
 }
 
 // Only the focus frame changes. QWidget's own handlers would repaint the whole grid, and with it

@@ -4,8 +4,8 @@
 # then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
 # against a large settings file, (bench/memory_rows.py) the command-line tool's peak memory on
 # 60 MB inputs, and the palette from a picture against ImageMagick's (quality) and a 12-megapixel
-# photograph (time). Exit
-# status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
+# photograph (time). Row 9 is the "Make legible" proposal for one slot, all visions, against a
+# check of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
