@@ -285,6 +285,7 @@ void MainWindow::createMenus() {
        grid_, [this] { showReadability(); });
   createUndoCommands();
   createColourCommands();
+  createPictureCommands();
 }
 
 void MainWindow::layoutControls() {

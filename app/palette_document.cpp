@@ -113,6 +113,14 @@ void PaletteDocument::applyFileColours(const FileColours& colours) {
   emit changed(Part::Entries);
 }
 
+void PaletteDocument::writeColours(const QString& stepName, int start, const std::vector<PaletteEntry>& colours) {
+  edit(stepName, [&] {
+    Palette& slot = activeSlotEntries();
+    for (std::size_t k = 0; k < colours.size(); ++k) slot[static_cast<std::size_t>(start) + k] = RgbOf(colours[k]);
+  });
+  emit changed(Part::Entries);
+}
+
 bool PaletteDocument::replaceActiveSlot(const QString& stepName, const Palette& slot) {
   const bool changedEntries = edit(stepName, [&] { activeSlotEntries() = slot; });
   emit changed(Part::Entries);

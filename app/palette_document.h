@@ -84,6 +84,9 @@ class PaletteDocument final : public QObject {
   bool paste(const std::function<std::vector<PaletteEntry>()>& fromClipboard);
   void pasteColours(const ColourText& colours);  // colours found in a text
   void applyFileColours(const FileColours& colours);  // a palette file opened into the active slot
+  // Writes `colours` into the active slot from entry `start`, each with extra byte 0 as a
+  // palette file's colours (a palette from a picture).
+  void writeColours(const QString& stepName, int start, const std::vector<PaletteEntry>& colours);
   // The active slot becomes `slot` (a proposal of Make legible); returns whether it changed.
   bool replaceActiveSlot(const QString& stepName, const Palette& slot);
 

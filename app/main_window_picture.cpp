@@ -1,0 +1,80 @@
+// A palette from a picture: the colours of an image file, found in OKLab, go into the selection.
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/remembered_folders.h"
+#include "files/file_io.h"
+#include "grid/swatch_grid.h"
+#include "images/picture_pixels.h"
+#include "quantize/quantize.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace swatchcraft {
+namespace {
+
+// Every format the image readers take, then everything: the readers go by the content.
+QString PictureFilters() {
+  QStringList patterns;
+  for (const QString& suffix : PictureSuffixes()) patterns << QStringLiteral("*.") + suffix;
+  return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString Colours(std::size_t count) {
+  return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("colour") : QStringLiteral("colours"));
+}
+
+}  // namespace
+
+void MainWindow::createPictureCommands() {
+  auto* action = new QAction(QStringLiteral("Palette from picture\u2026"), gridMenu_);
+  action->setObjectName(QStringLiteral("paletteFromPictureAction"));
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  action->setShortcutContext(Qt::WidgetShortcut);
+  connect(action, &QAction::triggered, this, [this] { paletteFromPicture(); });
+  // After the colour commands that bring colours in, before Readability.
+  const QList<QAction*> actions = gridMenu_->actions();
+  QAction* before = nullptr;
+  for (QAction* a : actions)
+    if (a->objectName() == QLatin1String("readabilityAction")) before = a;
+  if (before) gridMenu_->insertAction(before, action);
+  else gridMenu_->addAction(action);
+  grid_->addAction(action);
+}
+
+void MainWindow::paletteFromPicture() {
+  FileRequest request;
+  request.Filter = PictureFilters();
+  request.Title = QStringLiteral("Palette from picture");
+  request.Folder = startFolder(FileKind::Picture);
+  const auto chosen = dialogs_.OpenFile(request);
+  if (!chosen) return;
+  rememberFolder(FileKind::Picture, chosen->Path);
+
+  // A selected run takes as many colours as it has cells; a single cell stands for the whole slot.
+  const Selection& sel = document_->workspace().Sel;
+  const bool wholeSlot = sel.Count() <= 1;
+  const int start = wholeSlot ? 0 : sel.StartIndex();
+  const int count = wholeSlot ? PaletteSize : sel.Count();
+  FileError error;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto pixels = ReadPicturePixels(chosen->Path, error);
+  const PictureColours found = pixels ? QuantizePixels(pixels->Colours, count) : PictureColours{};
+  QGuiApplication::restoreOverrideCursor();
+  if (!pixels) return showError(error);
+
+  document_->writeColours(QStringLiteral("Palette from picture"), start, found.Colours);
+  const QString name = QFileInfo(chosen->Path).fileName();
+  const QString took = QStringLiteral("Took %1 from %2").arg(Colours(found.Colours.size()), name);
+  // Fewer than asked: the picture has no more distinct colours, and the bar says so.
+  showFeedback(found.Colours.size() < static_cast<std::size_t>(count)
+                   ? took + QStringLiteral(" (it has only %1 distinct %2)")
+                                .arg(found.Distinct)
+                                .arg(found.Distinct == 1 ? QStringLiteral("colour") : QStringLiteral("colours"))
+                   : took);
+}
+
+}  // namespace swatchcraft
