@@ -125,6 +125,7 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
       {"a dialog cancelled before any trial", [&] { document.endColourTrial(5, std::nullopt); }, std::nullopt},
       {"paste with nothing to paste", [&] { QVERIFY(!document.paste([] { return std::vector<PaletteEntry>{}; })); }, std::nullopt},
       {"paste from the clipboard", [&] { QVERIFY(document.paste([] { return std::vector<PaletteEntry>{0x123456u}; })); }, Part::Entries},
+      {"colours from a picture", [&] { document.writeColours(QStringLiteral("Palette from picture"), 8, {0xFF010203u}); }, Part::Entries},
       {"comment", [&] { QVERIFY(document.setComment(7, "sky", reason)); }, Part::Comments},
       {"a palette DLL that cannot be read", [&] { document.recordDllPath("gone.dll"); }, Part::DllPath},
       {"a palette DLL read", [&] { document.readDll("in.dll", QStringLiteral("in.dll"), dll); },
@@ -143,6 +144,7 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
     QVERIFY2(spy.at(0).at(0).value<Parts>() == *operation.reported, operation.what);
   }
   QCOMPARE(document.workspace().Comments[7], std::string("sky"));
+  QCOMPARE(document.workspace().Palettes[3][8], 0x00010203u);  // slot 4 active: the extra byte 0
   QCOMPARE(document.workspace().LastDllPath, std::string("in.dll"));
 }
 
