@@ -23,7 +23,7 @@ namespace {
 void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << message << "\n"; }
 
 std::string HashColour(PaletteEntry e) {
-  return "#" + std::string(SixHexDigits(e).View());
+  return "#" + SixHexDigits(e).Text();
 }
 
 std::string FourDecimals(double value) {

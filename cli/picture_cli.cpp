@@ -40,11 +40,11 @@ std::string PictureColourLines(const std::vector<PaletteEntry>& colours, bool he
   std::string text;
   for (std::size_t k = 0; k < colours.size(); ++k) {
     const PaletteEntry c = colours[k];
-    const std::string_view rgb = SixHexDigits(c).View();
+    const std::string rgb = SixHexDigits(c).Text();
     if (hex)
-      text += "#" + std::string(rgb) + "\n";
+      text += "#" + rgb + "\n";
     else
-      text += std::string(TwoHexDigits(static_cast<unsigned>(k)).View()) + " " + std::string(rgb) + " 00\n";
+      text += TwoHexDigits(static_cast<unsigned>(k)).Text() + " " + rgb + " 00\n";
   }
   return text;
 }

@@ -15,7 +15,7 @@ std::string Hex(unsigned value, int digits) {
 }
 
 std::string Colour(PaletteEntry entry) {
-  return std::string(SixHexDigits(entry).View()) + " " + std::string(TwoHexDigits(static_cast<unsigned>(ExtraOf(entry))).View());
+  return SixHexDigits(entry).Text() + " " + TwoHexDigits(static_cast<unsigned>(ExtraOf(entry))).Text();
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using namespace swatchcraft;
 static_assert(RedOf(0xDDCCBBAAu) == 0xAA && GreenOf(0xDDCCBBAAu) == 0xBB && BlueOf(0xDDCCBBAAu) == 0xCC &&
               ExtraOf(0xDDCCBBAAu) == 0xDD);
 static_assert(EntryOf(0xAA, 0xBB, 0xCC, 0xDD) == 0xDDCCBBAAu);
-static_assert(SixHexDigits(0xDD0A0B0Cu).View() == "0C0B0A");
+constexpr HexDigits<6> Digits = SixHexDigits(0xDD0A0B0Cu);
+static_assert(Digits.View() == "0C0B0A");
 
 TEST(PaletteEntryTest, PartsAndBuildersKeepToTheirBytes) {
   struct Case {
@@ -37,10 +38,10 @@ TEST(PaletteEntryTest, PartsAndBuildersKeepToTheirBytes) {
 }
 
 TEST(PaletteEntryTest, HexTextsAreUpperCaseRedFirst) {
-  EXPECT_EQ(TwoHexDigits(0x0A).View(), "0A");
-  EXPECT_EQ(TwoHexDigits(0xFF).View(), "FF");
-  EXPECT_EQ(TwoHexDigits(0x1C3).View(), "C3");  // the low byte only
-  EXPECT_EQ(SixHexDigits(0xDD0A0B0Cu).View(), "0C0B0A");
-  EXPECT_EQ(SixHexDigits(0x00ABCDEFu).View(), "EFCDAB");
-  EXPECT_EQ(SixHexDigits(0xFF000000u).View(), "000000");
+  EXPECT_EQ(TwoHexDigits(0x0A).Text(), "0A");
+  EXPECT_EQ(TwoHexDigits(0xFF).Text(), "FF");
+  EXPECT_EQ(TwoHexDigits(0x1C3).Text(), "C3");  // the low byte only
+  EXPECT_EQ(SixHexDigits(0xDD0A0B0Cu).Text(), "0C0B0A");
+  EXPECT_EQ(SixHexDigits(0x00ABCDEFu).Text(), "EFCDAB");
+  EXPECT_EQ(SixHexDigits(0xFF000000u).Text(), "000000");
 }

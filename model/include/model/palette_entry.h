@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace swatchcraft {
@@ -28,11 +29,14 @@ constexpr PaletteEntry WithRgb(PaletteEntry e, PaletteEntry rgb) { return (e & ~
 // The colour every channel of which is 255 minus `e`'s: the labels on a swatch.
 constexpr PaletteEntry InverseRgb(PaletteEntry e) { return (e & RgbMask) ^ RgbMask; }
 
-// Upper-case hexadecimal digits, held by value so that they can be made at compile time.
+// Upper-case hexadecimal digits, held by value so that they can be made at compile time. A view
+// is only of digits that outlive it: Text() copies the digits of a temporary.
 template <std::size_t N>
 struct HexDigits {
   std::array<char, N> Chars{};
-  constexpr std::string_view View() const { return {Chars.data(), N}; }
+  constexpr std::string_view View() const& { return {Chars.data(), N}; }
+  std::string_view View() const&& = delete;
+  std::string Text() const { return std::string(Chars.data(), N); }
   friend constexpr bool operator==(const HexDigits&, const HexDigits&) = default;
 };
 
