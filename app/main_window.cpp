@@ -100,6 +100,8 @@ MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList argum
   acceptFileDrops();
   createMenus();
   createKeyboardCommands();
+  nameControls();
+  arrangeKeyboardFocus();
   resize(ClientWidth, ClientHeight);
   setMinimumSize(ClientWidth, ClientHeight);  // smaller, the slot buttons and tool bar would cover the grid
   layoutControls();
@@ -229,8 +231,6 @@ void MainWindow::createControls() {
   connect(copyButton_, &QToolButton::clicked, this, [this] { copyColours(); });
   connect(pasteButton_, &QToolButton::clicked, this, [this] { pasteColours(); });
 
-  // Only the grid and the comment box take the focus; Tab moves between them.
-  setTabOrder(grid_, commentEdit_);
   grid_->setFocus();
 }
 

@@ -139,6 +139,11 @@ class MainWindow final : public QMainWindow {
   std::optional<int> previewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
   void createKeyboardCommands();
   void createFeedbackLine();
+  // Accessible names and the Tab order (main_window_access.cpp).
+  void nameControls();
+  void nameCurrentEntry(int index);  // the names that show the current entry
+  QString cellAccessibleName(int col, int row) const;
+  void arrangeKeyboardFocus();
   void layoutControls();
   void repaintGrid();
   void rebuildPreview();

@@ -63,6 +63,7 @@ void MainWindow::updateColourPanel(int index) {
   pal.setColor(QPalette::WindowText, EntryColour(colour ^ 0xFFFFFFu));
   colourPanel_->setPalette(pal);
   colourPanel_->setText(TwoHex(e) + TwoHex(e >> 8) + TwoHex(e >> 16));
+  nameCurrentEntry(index);
 }
 
 void MainWindow::recolourPicture(const RgbImage& source, QImage& destination) const {

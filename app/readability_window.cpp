@@ -103,6 +103,10 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
   ScreenPreview = new QLabel(this);
   ScreenPreview->setObjectName(QStringLiteral("ScreenPreview"));
   ScreenPreview->setFixedSize(176, 220);
+  VisionChoice->setAccessibleDescription(tr("The colour vision the table and the screen are seen with"));
+  PairTable->setAccessibleName(tr("Contrast of the screen's entry pairs"));
+  PairTable->setAccessibleDescription(tr("Choosing a row makes its foreground entry current on the grid"));
+  ScreenPreview->setAccessibleName(tr("Phone screen as this vision sees it"));
 
   auto* choiceRow = new QHBoxLayout;
   choiceRow->addWidget(visionLabel);

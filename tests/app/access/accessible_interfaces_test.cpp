@@ -1,0 +1,308 @@
+// Qt's accessible interfaces of the main window: control names that follow the state, the grid
+// as a 16 x 16 table of named cells, the focus event for the current cell, and the keyboard:
+// the Tab order through every control with its focus shown.
+
+#include "form_harness.h"
+
+#include "app/colour_panel.h"
+#include "app/readability_window.h"
+#include "grid/swatch_grid_accessible.h"
+
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace swatchcraft;
+
+namespace {
+
+QAccessibleInterface* Access(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QString NameOf(QAccessibleInterface* iface) { return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>"); }
+QString NameOf(QObject* object) { return NameOf(Access(object)); }
+
+// Every accessibility event the program sends while one lives, as (event, name of its object).
+struct EventLog {
+  static inline QList<std::pair<QAccessible::Event, QString>> Events;
+  static inline QList<QAccessibleInterface*> Targets;
+  EventLog() {
+    Events.clear();
+    Targets.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      QAccessibleInterface* target = event->accessibleInterface();
+      Events.append({event->type(), NameOf(target)});
+      Targets.append(target);
+    });
+    QAccessible::setActive(true);
+  }
+  ~EventLog() { QAccessible::installUpdateHandler(nullptr); }
+  static qsizetype Count(QAccessible::Event type, QAccessibleInterface* target) {
+    qsizetype n = 0;
+    for (qsizetype k = 0; k < Events.size(); ++k) n += Events[k].first == type && Targets[k] == target;
+    return n;
+  }
+};
+
+}  // namespace
+
+class AccessibleInterfacesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void everyControlHasANameAndRole();
+  void namesFollowTheCurrentEntry();
+  void gridIsASixteenBySixteenTable();
+  void cellNamesSayColourCommentAndSelection();
+  void movingTheCurrentCellSendsTheFocusEvent();
+  void tabWalksEveryControlInOrderWithVisibleFocus();
+  void menuKeyOpensTheGridMenuAtTheCurrentCell();
+};
+
+void AccessibleInterfacesTest::initTestCase() {
+  // Under with_accessibility_bus.sh the bridge to the accessibility bus comes up with the first
+  // turn of the event loop; events reach the handler only once it has.
+  QWidget probe;
+  probe.show();
+  QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }),
+           "accessibility is not active: run under with_accessibility_bus.sh (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)");
+}
+
+void AccessibleInterfacesTest::everyControlHasANameAndRole() {
+  Harness h;
+  MainWindow& form = h.Start();
+  struct Case {
+    QWidget* Widget;
+    QString Name;
+    QAccessible::Role Role;
+  };
+  const QList<Case> cases{
+      {form.openButton_, QStringLiteral("Open file"), QAccessible::Button},
+      {form.patchButton_, QStringLiteral("Patch palette dll"), QAccessible::Button},
+      {form.savePaletteFileButton_, QStringLiteral("Save as palette file"), QAccessible::Button},
+      {form.gradientButton_, QStringLiteral("Gradient"), QAccessible::Button},
+      {form.copyButton_, QStringLiteral("Copy"), QAccessible::Button},
+      {form.pasteButton_, QStringLiteral("Paste"), QAccessible::Button},
+      {form.undoButton_, QStringLiteral("Undo"), QAccessible::Button},
+      {form.redoButton_, QStringLiteral("Redo"), QAccessible::Button},
+      {form.slotButtons_[0], QStringLiteral("Slot 1"), QAccessible::CheckBox},
+      {form.slotButtons_[8], QStringLiteral("Slot 9"), QAccessible::CheckBox},
+      {form.colourButton_, QStringLiteral("Change colour"), QAccessible::Button},
+      {form.colourPanel_, QStringLiteral("Colour of entry 00: #000000"), QAccessible::StaticText},
+      {form.commentEdit_, QStringLiteral("Comment for entry 00"), QAccessible::EditableText},
+      {form.preview_, QStringLiteral("Phone-screen preview"), QAccessible::Graphic},
+      {form.grid_, QStringLiteral("Palette of slot 1"), QAccessible::Table},
+  };
+  for (const Case& c : cases) {
+    QAccessibleInterface* iface = Access(c.Widget);
+    QVERIFY2(iface, qPrintable(c.Widget->objectName()));
+    QCOMPARE(NameOf(iface), c.Name);
+    QCOMPARE(iface->role(), c.Role);
+  }
+  // No control is left for a screen reader to call "button": every focusable one has a name.
+  for (QWidget* w : form.findChildren<QWidget*>())
+    if (w->focusPolicy() != Qt::NoFocus) QVERIFY2(!NameOf(w).isEmpty(), qPrintable(w->objectName()));
+  form.showReadability();
+  // On Linux a choice box is named by its chosen item and labelled by its label (a relation).
+  QAccessibleInterface* vision = Access(form.readabilityWindow_->VisionChoice);
+  QCOMPARE(vision->role(), QAccessible::ComboBox);
+  QCOMPARE(vision->text(QAccessible::Value), QStringLiteral("Normal"));
+  const auto labels = vision->relations(QAccessible::Label);
+  QCOMPARE(labels.size(), 1);
+  QCOMPARE(NameOf(labels.first().first), QStringLiteral("Vision"));
+  QCOMPARE(NameOf(form.readabilityWindow_->PairTable), QStringLiteral("Contrast of the screen's entry pairs"));
+  QCOMPARE(Access(form.readabilityWindow_->PairTable)->role(), QAccessible::Table);
+  QCOMPARE(NameOf(form.readabilityWindow_->ScreenPreview), QStringLiteral("Phone screen as this vision sees it"));
+  form.readabilityWindow_->close();
+  // The step buttons name the step they take back.
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233}));
+  QCOMPARE(NameOf(form.undoButton_), QStringLiteral("Undo Open palette file"));
+}
+
+void AccessibleInterfacesTest::namesFollowTheCurrentEntry() {
+  Harness h;
+  MainWindow& form = h.Start();
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), std::vector<std::uint32_t>(32, 0x00C08040)));
+  h.ClickCell(15, 1);
+  QCOMPARE(NameOf(form.colourPanel_), QStringLiteral("Colour of entry 1F: #4080C0"));
+  QCOMPARE(NameOf(form.commentEdit_), QStringLiteral("Comment for entry 1F"));
+  QTest::keyClick(&h.Grid(), Qt::Key_Down);  // 2F lies beyond the file's 32 colours: black
+  QCOMPARE(NameOf(form.colourPanel_), QStringLiteral("Colour of entry 2F: #000000"));
+  QTest::keyClick(&h.Grid(), Qt::Key_F2, Qt::ControlModifier);
+  QCOMPARE(NameOf(form.grid_), QStringLiteral("Palette of slot 2"));
+}
+
+void AccessibleInterfacesTest::gridIsASixteenBySixteenTable() {
+  Harness h;
+  MainWindow& form = h.Start();
+  QAccessibleInterface* grid = Access(form.grid_);
+  QAccessibleTableInterface* table = grid->tableInterface();
+  QVERIFY(table);
+  QCOMPARE(table->rowCount(), 16);
+  QCOMPARE(table->columnCount(), 16);
+  QCOMPARE(grid->childCount(), 256 + 32);
+  QCOMPARE(grid->window(), form.windowHandle());
+  // Child i is entry i; each cell knows its place, its table and its headers, the hex digits.
+  for (const auto& [row, col] : {std::pair{0, 0}, std::pair{1, 15}, std::pair{10, 3}, std::pair{15, 15}}) {
+    QAccessibleInterface* cell = table->cellAt(row, col);
+    QVERIFY(cell);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(grid->child(row * 16 + col), cell);
+    QCOMPARE(grid->indexOfChild(cell), row * 16 + col);
+    QCOMPARE(cell->parent(), grid);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    QVERIFY(place);
+    QCOMPARE(place->rowIndex(), row);
+    QCOMPARE(place->columnIndex(), col);
+    QCOMPARE(place->table(), grid);
+    QCOMPARE(NameOf(place->rowHeaderCells().value(0)), QString::number(row, 16).toUpper());
+    QCOMPARE(NameOf(place->columnHeaderCells().value(0)), QString::number(col, 16).toUpper());
+    QCOMPARE(place->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
+    QCOMPARE(table->rowDescription(row), QString::number(row, 16).toUpper());
+    QCOMPARE(table->columnDescription(col), QString::number(col, 16).toUpper());
+    // Where the cell is drawn on screen, and the cell found there.
+    const QRect onScreen = cell->rect();
+    QCOMPARE(onScreen, QRect(form.grid_->mapToGlobal(SwatchGrid::CellRect(col, row).topLeft()), QSize(24, 24)));
+    QCOMPARE(grid->childAt(onScreen.center().x(), onScreen.center().y()), cell);
+  }
+  QCOMPARE(table->cellAt(16, 0), nullptr);
+  QCOMPARE(grid->child(-1), nullptr);
+  QCOMPARE(grid->child(288), nullptr);
+  // The same object every time it is asked for.
+  QCOMPARE(table->cellAt(3, 4), table->cellAt(3, 4));
+}
+
+void AccessibleInterfacesTest::cellNamesSayColourCommentAndSelection() {
+  Harness h;
+  MainWindow& form = h.Start();
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), std::vector<std::uint32_t>(32, 0x00C08040)));
+  h.ClickCell(15, 1);
+  QTest::keyClicks(form.commentEdit_, QStringLiteral("sky"));
+  QTRY_COMPARE(form.workspace().Comments[0x1F], std::string("sky"));
+  QAccessibleTableInterface* table = Access(form.grid_)->tableInterface();
+  QAccessibleInterface* cell = table->cellAt(1, 15);
+  QCOMPARE(NameOf(cell), QStringLiteral("Index 1F, #4080C0, comment: sky, selected"));
+  QVERIFY(cell->state().selected);
+  QCOMPARE(NameOf(table->cellAt(1, 14)), QStringLiteral("Index 1E, #4080C0"));
+  QVERIFY(!table->cellAt(1, 14)->state().selected);
+  // A drag selects a run: every cell of it says so, the others not.
+  QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, h.CellCentre(14, 1));
+  QTest::mouseMove(&h.Grid(), h.CellCentre(1, 2));
+  QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, h.CellCentre(1, 2));
+  QCOMPARE(table->selectedCellCount(), 4);
+  QCOMPARE(table->selectedCells().value(0), table->cellAt(1, 14));
+  QCOMPARE(NameOf(table->cellAt(2, 1)), QStringLiteral("Index 21, #000000, selected"));
+  QCOMPARE(NameOf(table->cellAt(2, 2)), QStringLiteral("Index 22, #000000"));
+  QVERIFY(table->cellAt(2, 1)->tableCellInterface()->isSelected());
+  // The current cell is the focused one while the grid has the focus.
+  QCOMPARE(Access(form.grid_)->focusChild(), table->cellAt(2, 1));
+  QVERIFY(table->cellAt(2, 1)->state().focused);
+  QVERIFY(!table->cellAt(1, 14)->state().focused);
+  form.commentEdit_->setFocus();
+  QVERIFY(!table->cellAt(2, 1)->state().focused);
+  QCOMPARE(Access(form.grid_)->focusChild(), nullptr);
+  // Focusing a cell from assistive technology makes it current, as a click does.
+  table->cellAt(5, 6)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  QVERIFY(h.Grid().hasFocus());
+  QCOMPARE(std::pair(h.Grid().Row(), h.Grid().Col()), std::pair(5, 6));
+  QCOMPARE(NameOf(form.colourPanel_), QStringLiteral("Colour of entry 56: #000000"));
+}
+
+void AccessibleInterfacesTest::movingTheCurrentCellSendsTheFocusEvent() {
+  Harness h;
+  MainWindow& form = h.Start();
+  QAccessibleTableInterface* table = Access(form.grid_)->tableInterface();
+  EventLog log;
+  QTest::keyClick(&h.Grid(), Qt::Key_Right);
+  QCOMPARE(EventLog::Count(QAccessible::Focus, table->cellAt(0, 1)), 1);
+  QTest::keyClick(&h.Grid(), Qt::Key_Down);
+  QCOMPARE(EventLog::Count(QAccessible::Focus, table->cellAt(1, 1)), 1);
+  h.ClickCell(7, 3);
+  QCOMPARE(EventLog::Count(QAccessible::Focus, table->cellAt(3, 7)), 1);
+  // A key that does not move it says nothing new.
+  QTest::keyClick(&h.Grid(), Qt::Key_Home, Qt::ControlModifier);
+  const qsizetype before = EventLog::Events.size();
+  QTest::keyClick(&h.Grid(), Qt::Key_Up);
+  QTest::keyClick(&h.Grid(), Qt::Key_Left);
+  QCOMPARE(EventLog::Count(QAccessible::Focus, table->cellAt(0, 0)), 1);
+  for (qsizetype k = before; k < EventLog::Events.size(); ++k) QVERIFY(EventLog::Events[k].first != QAccessible::Focus);
+  // Coming back to the grid, the cell is the last focus said: a reader lands on the entry.
+  form.commentEdit_->setFocus();
+  h.Grid().setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(EventLog::Targets.lastIndexOf(table->cellAt(0, 0)) > EventLog::Targets.lastIndexOf(Access(form.grid_)));
+  QCOMPARE(EventLog::Events.last().first, QAccessible::Focus);
+  // A colour change renames the current cell.
+  h.Dialogs.ColourAnswers.push_back(0x00FFFFFF);
+  QTest::keyClick(&h.Grid(), Qt::Key_Return);
+  QCOMPARE(NameOf(table->cellAt(0, 0)), QStringLiteral("Index 00, #FFFFFF"));  // keys alone move, they do not select
+  QVERIFY(EventLog::Count(QAccessible::NameChanged, table->cellAt(0, 0)) >= 1);
+}
+
+void AccessibleInterfacesTest::tabWalksEveryControlInOrderWithVisibleFocus() {
+  Harness h;
+  MainWindow& form = h.Start();
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233}));  // Undo has a step to take back
+  h.Grid().setFocus();
+  // The slot buttons are one stop, as a group of radio buttons: the active slot's button.
+  QList<QWidget*> expected{form.commentEdit_, form.colourButton_, form.slotButtons_[0]};
+  expected << form.openButton_ << form.patchButton_ << form.savePaletteFileButton_ << form.gradientButton_
+           << form.copyButton_ << form.pasteButton_ << form.undoButton_;  // Redo has nothing: disabled, skipped
+  expected << form.grid_;
+  for (QWidget* next : expected) {
+    QWidget* from = QApplication::focusWidget();
+    // Each focused button looks different from itself unfocused: the focus is always visible.
+    const QImage unfocused = next->grab().toImage();
+    QTest::keyClick(from, Qt::Key_Tab);
+    QVERIFY2(next->hasFocus(), qPrintable(QStringLiteral("after %1: %2").arg(from->objectName(),
+                                                                     QApplication::focusWidget()->objectName())));
+    if (qobject_cast<QToolButton*>(next)) QVERIFY2(next->grab().toImage() != unfocused, qPrintable(next->objectName()));
+  }
+  // Backwards the same way round.
+  QTest::keyClick(&h.Grid(), Qt::Key_Backtab);
+  QVERIFY(form.undoButton_->hasFocus());
+  // Inside it the arrow keys move to the next slot and show it, as a click would.
+  form.slotButtons_[0]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.slotButtons_[0], Qt::Key_Right);
+  QVERIFY(form.slotButtons_[1]->hasFocus());
+  QCOMPARE(form.activeSlot(), 2);
+  QCOMPARE(NameOf(form.grid_), QStringLiteral("Palette of slot 2"));
+  QTest::keyClick(form.slotButtons_[1], Qt::Key_Tab);
+  QVERIFY(form.openButton_->hasFocus());
+  QTest::keyClick(form.openButton_, Qt::Key_Backtab);
+  QVERIFY(form.slotButtons_[1]->hasFocus());  // back on the active slot's button
+  // A focused tool button works from the keyboard: Space on Undo takes the open back.
+  form.undoButton_->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.undoButton_, Qt::Key_Space);
+  QCOMPARE(h.Slot(1)[0], 0u);  // the open is taken back: entry 0 black again
+  // A click on a button leaves the focus where it was.
+  h.Grid().setFocus();
+  QTest::mouseClick(form.slotButtons_[0], Qt::LeftButton);
+  QVERIFY(h.Grid().hasFocus());
+}
+
+void AccessibleInterfacesTest::menuKeyOpensTheGridMenuAtTheCurrentCell() {
+  Harness h;
+  MainWindow& form = h.Start();
+  h.ClickCell(10, 12);
+  QPoint shownAt;
+  QTimer::singleShot(0, &form, [&] {
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu) {
+      shownAt = menu->pos();
+      menu->close();
+    }
+  });
+  // The menu key reaches the widget as a context-menu request from the keyboard.
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, h.Grid().rect().center(), h.Grid().mapToGlobal(h.Grid().rect().center()));
+  QCoreApplication::sendEvent(&h.Grid(), &request);
+  QCOMPARE(shownAt, form.grid_->mapToGlobal(SwatchGrid::CellRect(10, 12).center()));
+}
+
+QTEST_MAIN(AccessibleInterfacesTest)
+#include "accessible_interfaces_test.moc"
