@@ -117,9 +117,9 @@ void MainWindow::createControls() {
 
   toolColumn_ = MakePanel(client, "toolColumn", QFrame::Raised);
   fileToolBar_ = MakeToolBar(toolColumn_, "fileToolBar");
-  openButton_ = MakeToolButton(fileToolBar_, "openButton", OpenPicture(), QStringLiteral("Open file"), {0, 0, 33, 33});
-  patchButton_ = MakeToolButton(fileToolBar_, "patchButton", PatchPicture(), QStringLiteral("Patch palette dll"), {0, 33, 33, 33});
-  savePaletteFileButton_ = MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture(), QStringLiteral("Save as palette file"), {0, 66, 33, 33});
+  openButton_ = MakeToolButton(fileToolBar_, "openButton", OpenPicture(), tr("Open file"), {0, 0, 33, 33});
+  patchButton_ = MakeToolButton(fileToolBar_, "patchButton", PatchPicture(), tr("Patch palette dll"), {0, 33, 33, 33});
+  savePaletteFileButton_ = MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture(), tr("Save as palette file"), {0, 66, 33, 33});
 
   workArea_ = MakePanel(client, "workArea", QFrame::Raised);
   gridFrame_ = MakePanel(workArea_, "gridFrame", QFrame::Sunken);
@@ -136,7 +136,7 @@ void MainWindow::createControls() {
 
   slotPanel_ = MakePanel(gridFrame_, "slotPanel", QFrame::Raised);
   editToolBar_ = MakeToolBar(slotPanel_, "editToolBar");
-  gradientButton_ = MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), QStringLiteral("Gradient for colors"), {0, 0, 23, 22});
+  gradientButton_ = MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), tr("Gradient for colors"), {0, 0, 23, 22});
   copyButton_ = MakeToolButton(editToolBar_, "copyButton", CopyPicture(), QString(), {23, 0, 23, 22});
   pasteButton_ = MakeToolButton(editToolBar_, "pasteButton", PastePicture(), QString(), {46, 0, 23, 22});
 
@@ -249,11 +249,11 @@ void MainWindow::createMenus() {
 
   windowMenu_ = new QMenu(this);
   windowMenu_->setObjectName(QStringLiteral("windowMenu"));
-  item(windowMenu_, "openFileAction", QStringLiteral("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut, this,
+  item(windowMenu_, "openFileAction", tr("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut, this,
        [this] { openFile(); });
-  item(windowMenu_, "patchDllAction", QStringLiteral("Save file"), QKeySequence(Qt::CTRL | Qt::Key_S), Qt::WindowShortcut, this,
+  item(windowMenu_, "patchDllAction", tr("Save file"), QKeySequence(Qt::CTRL | Qt::Key_S), Qt::WindowShortcut, this,
        [this] { patchDll(); });
-  item(windowMenu_, "selectAllAction", QStringLiteral("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WindowShortcut, this,
+  item(windowMenu_, "selectAllAction", tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WindowShortcut, this,
        [this] { selectAll(); });
   static const char* const slotItems[] = {"showSlot1Action", "showSlot2Action", "showSlot3Action", "showSlot4Action", "showSlot5Action", "showSlot6Action", "showSlot7Action", "showSlot8Action", "showSlot9Action"};
   for (int tag = 1; tag <= SlotCount; ++tag) {
@@ -265,16 +265,16 @@ void MainWindow::createMenus() {
 
   gridMenu_ = new QMenu(this);
   gridMenu_->setObjectName(QStringLiteral("gridMenu"));
-  item(gridMenu_, "gradientAction", QStringLiteral("Gradient"), QKeySequence(Qt::CTRL | Qt::Key_G), Qt::WidgetShortcut,
+  item(gridMenu_, "gradientAction", tr("Gradient"), QKeySequence(Qt::CTRL | Qt::Key_G), Qt::WidgetShortcut,
        grid_, [this] { gradientFill(); })
       ->setIcon(QIcon(GradientPicture()));
-  item(gridMenu_, "copyAction", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut, grid_,
+  item(gridMenu_, "copyAction", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut, grid_,
        [this] { copyColours(); })
       ->setIcon(QIcon(CopyPicture()));
-  item(gridMenu_, "pasteAction", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, grid_,
+  item(gridMenu_, "pasteAction", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, grid_,
        [this] { pasteColours(); })
       ->setIcon(QIcon(PastePicture()));
-  item(gridMenu_, "readabilityAction", QStringLiteral("Readability\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
+  item(gridMenu_, "readabilityAction", tr("Readability…"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
        grid_, [this] { showReadability(); });
   createUndoCommands();
   createColourCommands();

@@ -40,7 +40,7 @@ void MainWindow::chooseColour() {
   const auto i = static_cast<std::size_t>(grid_->Row() * GridSide + grid_->Col());
   const auto chosen = dialogs_.PickColour(activePalette()[i] & 0xFFFFFFu);
   if (!chosen) return;
-  editPalettes(QStringLiteral("Change colour"), [&] {
+  editPalettes(tr("Change colour"), [&] {
     PaletteEntry& entry = activePalette()[i];
     entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
   });
@@ -48,7 +48,7 @@ void MainWindow::chooseColour() {
 }
 
 void MainWindow::gradientFill() {
-  editPalettes(QStringLiteral("Gradient"), [&] { GradientFill(activePalette(), workspace_.Sel); });
+  editPalettes(tr("Gradient"), [&] { GradientFill(activePalette(), workspace_.Sel); });
   repaintGrid();
 }
 
@@ -58,13 +58,13 @@ void MainWindow::copyColours() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(record);
   if (clipboard->text() != record)
-    dialogs_.Error(QStringLiteral("Cannot open the clipboard: the copied colours did not reach it."));
+    dialogs_.Error(tr("Cannot open the clipboard: the copied colours did not reach it."));
 }
 
 void MainWindow::pasteColours() {
   if (workspace_.CopyBuffer.empty()) workspace_.CopyBuffer = ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString());
   if (workspace_.CopyBuffer.empty()) return;
-  editPalettes(QStringLiteral("Paste"), [&] { PasteBuffer(activePalette(), workspace_.Sel, workspace_.CopyBuffer); });
+  editPalettes(tr("Paste"), [&] { PasteBuffer(activePalette(), workspace_.Sel, workspace_.CopyBuffer); });
   repaintGrid();
 }
 

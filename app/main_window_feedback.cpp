@@ -15,10 +15,6 @@ namespace {
 // The bar shows the palette DLL's full path again a few seconds later; the name is enough here.
 QString NameOf(const QString& fileName) { return QFileInfo(fileName).fileName(); }
 
-QString Counted(int count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
 QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
 
 }  // namespace
@@ -52,30 +48,33 @@ void MainWindow::setStatusPath(const QString& path) { statusPath_->setText(path)
 QString MainWindow::statusBarText() const { return feedbackTimer_->isActive() ? statusFeedback_->text() : statusPath_->text(); }
 
 void MainWindow::reportColoursRead(const QString& fileName, int count, const QString& more) {
-  const QString read = QStringLiteral("Read %1 from %2 into slot %3").arg(Counted(count, "colour", "colours"), NameOf(fileName)).arg(activeSlot());
-  showFeedback(more.isEmpty() ? read : read + QStringLiteral(". ") + more);
+  const QString read = count == 1 ? tr("Read 1 colour from %1 into slot %2").arg(NameOf(fileName)).arg(activeSlot())
+                                  : tr("Read %1 colours from %2 into slot %3").arg(count).arg(NameOf(fileName)).arg(activeSlot());
+  showFeedback(more.isEmpty() ? read : tr("%1. %2").arg(read, more));
 }
 
 void MainWindow::reportPalettesRead(const QString& fileName, int count) {
-  showFeedback(QStringLiteral("Read %1 from %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+  showFeedback(count == 1 ? tr("Read 1 palette from %1").arg(NameOf(fileName))
+                          : tr("Read %1 palettes from %2").arg(count).arg(NameOf(fileName)));
 }
 
 void MainWindow::reportNoPalettes(const QString& fileName) {
-  showFeedback(QStringLiteral("No palettes found in %1").arg(NameOf(fileName)));
+  showFeedback(tr("No palettes found in %1").arg(NameOf(fileName)));
 }
 
 void MainWindow::reportPatched(const QString& fileName, int count) {
-  showFeedback(QStringLiteral("Patched %1 into %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+  showFeedback(count == 1 ? tr("Patched 1 palette into %1").arg(NameOf(fileName))
+                          : tr("Patched %1 palettes into %2").arg(count).arg(NameOf(fileName)));
 }
 
 void MainWindow::reportSaved(const QString& fileName) {
-  showFeedback(QStringLiteral("Saved slot %1 to %2").arg(activeSlot()).arg(NameOf(fileName)));
+  showFeedback(tr("Saved slot %1 to %2").arg(activeSlot()).arg(NameOf(fileName)));
 }
 
 QString MainWindow::cellToolTip(int col, int row) const {
   const int i = row * GridSide + col;
   const PaletteEntry e = workspace_.Palettes[static_cast<std::size_t>(activeSlot() - 1)][static_cast<std::size_t>(i)];
-  QString text = QStringLiteral("Index %1 (%2), #%3%4%5").arg(TwoHex(static_cast<unsigned>(i))).arg(i).arg(TwoHex(e), TwoHex(e >> 8), TwoHex(e >> 16));
+  QString text = tr("Index %1 (%2), #%3%4%5").arg(TwoHex(static_cast<unsigned>(i))).arg(i).arg(TwoHex(e), TwoHex(e >> 8), TwoHex(e >> 16));
   const std::string& comment = workspace_.Comments[static_cast<std::size_t>(i)];
   if (!comment.empty()) text += QLatin1Char('\n') + QString::fromStdString(comment);
   // As plain text: a comment holding markup shows as typed.

@@ -1,6 +1,7 @@
 // File commands: opening palette files, patching a palette DLL, and storing comments as they
 // are typed. Palette files of every format are in main_window_formats.cpp.
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
@@ -12,6 +13,7 @@
 #include "palette_files/file_names.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,18 +21,14 @@
 namespace swatchcraft {
 namespace {
 
-const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
-const QString PatchTitle = QStringLiteral("Patch palette dll");
-const QString WrongSizeQuestion = QStringLiteral("Wrong file size! Try find palette?");
-const QString NotFoundMessage = QStringLiteral("Not found!");
-const QString UnsavedQuestion =
-    QStringLiteral("Palettes were changed and not patched or saved. Close and lose the changes?");
-
-// The error box's text: the file library's message as a sentence.
-QString Sentence(const FileError& error) {
-  QString text = error.Text();
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
+// Functions, not constants: each is translated when it is shown, after the language is loaded.
+QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MainWindow", text); }
+QString PatchFilter() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Dll palette files (*.dll);;All files (*)")); }
+QString PatchTitle() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Patch palette dll")); }
+QString WrongSizeQuestion() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Wrong file size! Try find palette?")); }
+QString NotFoundMessage() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Not found!")); }
+QString UnsavedQuestion() {
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Palettes were changed and not patched or saved. Close and lose the changes?"));
 }
 
 // Makes the empty target a copy of the palette DLL opened last, unless the target changed since
@@ -68,9 +66,9 @@ void MainWindow::openPalette(const QString& fileName) {
     setStatusPath(DisplayPath(fileName));
     const auto file = ReadWholeFile(fileName, error);
     if (!file) return showError(error);
-    if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion)) {
+    if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion())) {
       bool found = false;
-      editPalettes(QStringLiteral("Open palette DLL"), [&] {
+      editPalettes(tr("Open palette DLL"), [&] {
         const DllReading reading = ReadDllPalettes(file->Bytes, true, workspace_.Palettes);
         found = reading.Info.Layout != DllLayout::None;
         if (!found) return;
@@ -91,9 +89,9 @@ void MainWindow::openPalette(const QString& fileName) {
 
 void MainWindow::patchDll() {
   FileRequest request;
-  request.Filter = PatchFilter;
-  request.Title = PatchTitle;
-  request.AcceptLabel = QStringLiteral("Patch");
+  request.Filter = PatchFilter();
+  request.Title = PatchTitle();
+  request.AcceptLabel = tr("Patch");
   request.Folder = startFolder(FileKind::PaletteDll);
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
@@ -111,16 +109,16 @@ void MainWindow::patchDll() {
     file = ReadWholeFile(target, error);
     if (!file) return showError(error);
   }
-  if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion)) return;
+  if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion())) return;
   const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
-  if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage);
+  if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage());
   const int written = PatchLocatedPalettes(file->Bytes, layout, workspace_.Palettes, workspace_.ShownSlotCount);
   if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
   markSaved(written);
   reportPatched(target, written);
 }
 
-void MainWindow::showError(const FileError& error) { showError(Sentence(error)); }
+void MainWindow::showError(const FileError& error) { showError(FileErrorSentence(error)); }
 
 void MainWindow::markSaved(int count) {
   for (int n = 1; n <= count && n <= SlotCount; ++n) workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
@@ -129,7 +127,7 @@ void MainWindow::markSaved(int count) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing would lose palettes that were never patched or saved: ask first.
   // No is the preset answer: Enter pressed by habit must not throw the work away.
-  if (HasUnsavedWork(workspace_, activeSlot()) && !dialogs_.AskYesNo(UnsavedQuestion, false)) {
+  if (HasUnsavedWork(workspace_, activeSlot()) && !dialogs_.AskYesNo(UnsavedQuestion(), false)) {
     event->ignore();
     return;
   }
@@ -149,7 +147,7 @@ void MainWindow::commentKeyReleased() {
   if (value == workspace_.Comments[static_cast<std::size_t>(index)]) return;
   QString reason;
   if (!settingsFile_->WriteComment(index, value, reason)) {
-    showError(QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason));
+    showError(tr("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason));
     // The key that closes the box comes up in the comment box: it is not a new edit.
     swallowDismissingKey_ = true;
     return;

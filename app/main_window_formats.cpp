@@ -2,6 +2,7 @@
 // into the active slot (by content, then by name), and the active slot saved in the format
 // whose filter was chosen.
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
@@ -9,23 +10,26 @@
 #include "palette_files/file_names.h"
 #include "palette_files/palette_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace swatchcraft {
 namespace {
 
 // The dialogs' name for each format; the patterns come from the format's usual extensions.
+QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MainWindow", text); }
+
 QString FilterLabel(PaletteFormat format) {
   switch (format) {
-    case PaletteFormat::JascPal: return QStringLiteral("JASC-PAL files");
-    case PaletteFormat::Gimp: return QStringLiteral("GIMP palettes");
-    case PaletteFormat::Riff: return QStringLiteral("RIFF palettes");
-    case PaletteFormat::Act: return QStringLiteral("Adobe Color Tables");
-    case PaletteFormat::Ase: return QStringLiteral("Adobe Swatch Exchange files");
-    case PaletteFormat::Aco: return QStringLiteral("Adobe Color Swatches");
-    case PaletteFormat::PaintNet: return QStringLiteral("Paint.NET palettes");
-    case PaletteFormat::Hex: return QStringLiteral("Hex lists");
-    case PaletteFormat::Png: return QStringLiteral("PNG palette strips");
+    case PaletteFormat::JascPal: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "JASC-PAL files"));
+    case PaletteFormat::Gimp: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "GIMP palettes"));
+    case PaletteFormat::Riff: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "RIFF palettes"));
+    case PaletteFormat::Act: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Adobe Color Tables"));
+    case PaletteFormat::Ase: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Adobe Swatch Exchange files"));
+    case PaletteFormat::Aco: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Adobe Color Swatches"));
+    case PaletteFormat::PaintNet: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Paint.NET palettes"));
+    case PaletteFormat::Hex: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Hex lists"));
+    case PaletteFormat::Png: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "PNG palette strips"));
   }
   return {};
 }
@@ -46,10 +50,10 @@ QStringList FormatFilters() {
 QString CutShortText(const FileColours& colours) {
   QStringList parts;
   if (colours.Total > colours.Colours.size())
-    parts << (colours.CountStopped ? QStringLiteral("The file holds more than 256 colours: the first 256 were read.")
-                                   : QStringLiteral("The file holds %1 colours: the first 256 were read.").arg(colours.Total));
+    parts << (colours.CountStopped ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "The file holds more than 256 colours: the first 256 were read."))
+                                   : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "The file holds %1 colours: the first 256 were read.")).arg(colours.Total));
   if (colours.Skipped > 0)
-    parts << QStringLiteral("%1 colours in colour spaces Swatchcraft cannot convert were left out.").arg(colours.Skipped);
+    parts << Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "%1 colours in colour spaces Swatchcraft cannot convert were left out.")).arg(colours.Skipped);
   return parts.join(QLatin1Char(' '));
 }
 
@@ -57,10 +61,9 @@ QString CutShortText(const FileColours& colours) {
 
 QString MainWindow::openFilters() {
   const QString palettes = QStringLiteral("*.pal *.gpl *.act *.ase *.aco *.txt *.hex *.png *.psppalette");
-  return (QStringList{QStringLiteral("All palette files (*.dll ") + palettes + QLatin1Char(')'),
-                      QStringLiteral("Dll palette files (*.dll)"), QStringLiteral("Pal files (*.pal)"),
-                      QStringLiteral("Palette files (") + palettes + QLatin1Char(')')} +
-          FormatFilters() + QStringList{QStringLiteral("All files (*)")})
+  return (QStringList{tr("All palette files (%1)").arg(QStringLiteral("*.dll ") + palettes), tr("Dll palette files (*.dll)"),
+                      tr("Pal files (*.pal)"), tr("Palette files (%1)").arg(palettes)} +
+          FormatFilters() + QStringList{tr("All files (*)")})
       .join(QStringLiteral(";;"));
 }
 
@@ -79,10 +82,10 @@ bool MainWindow::openPaletteFile(const QString& fileName) {
     read = ReadPaletteFile(file->Bytes, name);
   }
   if (!read.Format) {
-    showError(QString::fromStdString(ReadFailureText(name, read)));
+    showError(ReadFailureSentence(name, read));
     return false;
   }
-  editPalettes(QStringLiteral("Open palette file"), [&] { ApplyColours(read.Colours, activePalette()); });
+  editPalettes(tr("Open palette file"), [&] { ApplyColours(read.Colours, activePalette()); });
   reportColoursRead(fileName, static_cast<int>(read.Colours.Colours.size()), CutShortText(read.Colours));
   return true;
 }

@@ -1,6 +1,7 @@
 #include "app/qt_dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -64,7 +65,7 @@ std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
 }
 
 bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text, QMessageBox::Yes | QMessageBox::No,
                   parent_);
   box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
@@ -72,7 +73,7 @@ bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {
 }
 
 void QtDialogs::Warn(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text, QMessageBox::Ok, parent_);
   box.exec();
 }
 

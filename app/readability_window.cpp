@@ -1,11 +1,13 @@
 #include "app/readability_window.h"
 
+#include "app/core_texts.h"
 #include "app/main_window.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,7 +39,12 @@ QIcon Swatch(PaletteEntry colour) {
   return QIcon(pixmap);
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) { return CoreText(text); }
+
+QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::ReadabilityWindow", text); }
+
+const char* const Contrast = QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Contrast");
+const char* const LevelHeading = QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Level");
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -48,7 +55,7 @@ QTableWidgetItem* Cell(const QString& text) {
 QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
   QTableWidgetItem* item = Cell(Hex2(index));
   item->setIcon(Swatch(seen));
-  item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(Hex2(index), HexColour(seen)));
+  item->setToolTip(Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Entry %1, seen as %2")).arg(Hex2(index), HexColour(seen)));
   return item;
 }
 
@@ -60,8 +67,9 @@ QImage ToQImage(const RgbImage& image) {
 QTableWidget* MakePairTable(QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, parent);
   table->setObjectName(QStringLiteral("PairTable"));
-  table->setHorizontalHeaderLabels({QStringLiteral("Foreground"), QStringLiteral("Background"), QStringLiteral("Role"),
-                                    QStringLiteral("Contrast"), QStringLiteral("Level")});
+  table->setHorizontalHeaderLabels({Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Foreground")),
+                                    Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Background")),
+                                    Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Role")), Tr(Contrast), Tr(LevelHeading)});
   table->verticalHeader()->hide();
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,14 +78,14 @@ QTableWidget* MakePairTable(QWidget* parent) {
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // The columns whose texts change get room for their widest text once, so the window keeps its size.
   const QFontMetrics metrics(table->font());
-  const auto fixWidth = [&](int column, std::initializer_list<const char*> texts) {
+  const auto fixWidth = [&](int column, std::initializer_list<QString> texts) {
     int width = 0;
-    for (const char* text : texts) width = std::max(width, metrics.horizontalAdvance(QLatin1String(text)));
+    for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
     table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     table->setColumnWidth(column, width + 2 * metrics.averageCharWidth() + 8);
   };
-  fixWidth(RatioColumn, {"Contrast", "21.00"});
-  fixWidth(LevelColumn, {"Level", "fails", "AAA"});
+  fixWidth(RatioColumn, {Tr(Contrast), QStringLiteral("21.00")});
+  fixWidth(LevelColumn, {Tr(LevelHeading), Text("fails"), QStringLiteral("AAA")});
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
@@ -87,12 +95,12 @@ QTableWidget* MakePairTable(QWidget* parent) {
 
 ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("ReadabilityWindow"));
-  setWindowTitle(QStringLiteral("Readability"));
+  setWindowTitle(tr("Readability"));
 
   VisionChoice = new QComboBox(this);
   VisionChoice->setObjectName(QStringLiteral("VisionChoice"));
   for (const Vision v : Visions) VisionChoice->addItem(Text(VisionTitle(v)));
-  auto* visionLabel = new QLabel(QStringLiteral("Vision"), this);
+  auto* visionLabel = new QLabel(tr("Vision"), this);
   visionLabel->setBuddy(VisionChoice);
 
   PairTable = MakePairTable(this);

@@ -1,0 +1,201 @@
+#include "app/core_texts.h"
+
+#include "files/file_io.h"
+#include "files/native_path.h"
+#include "palette_files/palette_file.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace swatchcraft {
+namespace {
+
+constexpr const char* Context = "swatchcraft::CoreText";
+
+// Every text of the pure layers the window can show. The numbered ones are patterns: a text is
+// matched against each, and what stands for %1, %2 is put into the translation.
+constexpr const char* Known[] = {
+    // Colour visions, the screen's pairs and key roles, the verdict.
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Normal"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Protanopia"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Deuteranopia"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Tritanopia"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Achromatopsia"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "text on the menu"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "text on the highlighted item"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "soft-key labels on the bar"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "up arrow on the bar"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "down arrow on the bar"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "separator line on the menu"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "highlight on the menu"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "fails"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "text"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "soft-key bar"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "up arrow"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "separator line"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "down arrow"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "highlight"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "menu background"),
+    // The formats, in lists and with their article.
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "JASC-PAL file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "GIMP palette"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "RIFF palette"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Adobe Color Table"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Adobe Swatch Exchange file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Adobe Color Swatch file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Paint.NET palette"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "hex list"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "PNG image"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a JASC-PAL file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a GIMP palette"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a RIFF palette"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "an Adobe Color Table"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "an Adobe Swatch Exchange file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "an Adobe Color Swatch file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a Paint.NET palette"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a hex list"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a PNG image"),
+    // Why a reader refuses a file.
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "unknown format"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its colour count is larger than the colours it holds"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with version 1 or 2"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with ASEF"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its header is cut short"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it announces %1 blocks, more than its %2 bytes can hold"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "block %1 runs past the end of the file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "colour block %1 is shorter than its contents"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the first line is not \"GIMP Palette\""),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "line %1 is neither a colour (R G B [name]) nor a comment"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "line %1 is not %2"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a ; comment or an AARRGGBB colour"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the indexed image has no PLTE chunk"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its PLTE chunk is not a whole number of colours up to 256"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it is an interlaced image that is not indexed; only indexed images are read interlaced"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its rows are %1 bytes wide, far more than a file of its size holds"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its image data ends before row %1 of %2"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "row %1 has an unknown filter type"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its image data is larger than 256 MiB"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its IHDR chunk is not a valid image header"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with the PNG signature"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "chunk %1 (at byte %2) runs past the end of the file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "chunk %1 (%2) fails its CRC check"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its first chunk is not IHDR"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with RIFF....PAL"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it has no \"data\" chunk"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the \"data\" chunk is shorter than its header"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the \"data\" chunk announces %1 colours but holds %2"),
+    // The file library's own reasons (the system's come translated by the system, if at all).
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it changed while it was being read"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it is not a regular file but %1"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a FIFO"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a character device"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a block device"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a socket"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "of another kind"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the name cannot be represented on this system"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the file is 2 GiB or larger; palette files must be smaller"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "changed while it was being %1; nothing was written"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "patched"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the new file could not be given the old file's permissions: %1"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the name is not valid UTF-8, which the writer cannot use"),
+};
+
+struct Pattern {
+  const char* Source;
+  QRegularExpression Match;
+};
+
+// The numbered texts as expressions: "%1" stands for any text, the rest for itself.
+const std::vector<Pattern>& Patterns() {
+  static const std::vector<Pattern> patterns = [] {
+    std::vector<Pattern> made;
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (const char* source : Known) {
+      const QString text = QString::fromUtf8(source);
+      if (!text.contains(placeholder)) continue;
+      QString expression;
+      qsizetype from = 0;
+      for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        expression += QRegularExpression::escape(text.mid(from, m.capturedStart() - from)) + QStringLiteral("(.+?)");
+        from = m.capturedEnd();
+      }
+      expression += QRegularExpression::escape(text.mid(from));
+      made.push_back({source, QRegularExpression(QRegularExpression::anchoredPattern(expression))});
+    }
+    return made;
+  }();
+  return patterns;
+}
+
+QString Translated(const QString& english) {
+  const QByteArray key = english.toUtf8();
+  for (const char* source : Known)
+    if (key == source) return QCoreApplication::translate(Context, source);
+  for (const Pattern& pattern : Patterns()) {
+    const auto m = pattern.Match.match(english);
+    if (!m.hasMatch()) continue;
+    QString text = QCoreApplication::translate(Context, pattern.Source);
+    for (int k = 1; k <= m.lastCapturedIndex(); ++k) text = text.arg(Translated(m.captured(k)));
+    return text;
+  }
+  return english;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
+
+// A format's name with the article English puts before it, translated as one.
+QString WithArticle(std::string_view name) {
+  const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+  return CoreText(std::string(vowel ? "an " : "a ") + std::string(name));
+}
+
+}  // namespace
+
+QString CoreText(std::string_view english) {
+  return Translated(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())));
+}
+
+QString FileErrorSentence(const FileError& error) {
+  const QString path = QLatin1Char('"') + DisplayPath(error.Path) + QLatin1Char('"');
+  const QString reason = Translated(error.Reason);
+  if (error.What == FileError::Kind::Changed) return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 %2")).arg(path, reason);
+  const QByteArray action = error.Action.toUtf8();
+  QString sentence;
+  if (action == "cannot open file")
+    sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot open file %1: %2"));
+  else if (action == "cannot read file")
+    sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read file %1: %2"));
+  else if (action == "cannot write file")
+    sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot write file %1: %2"));
+  else if (action == "cannot create file")
+    sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot create file %1: %2"));
+  else {
+    QString text = error.Text();
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+  }
+  return sentence.arg(path, reason);
+}
+
+QString ReadFailureSentence(std::string_view fileName, const PaletteFileRead& read) {
+  const QString file = QLatin1Char('"') + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())) + QLatin1Char('"');
+  if (read.TooLarge)
+    return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: the file is 64 MiB or larger, more than any palette file holds.")).arg(file);
+  if (read.ByContent && !read.Refusals.empty()) {
+    const auto& [format, problem] = read.Refusals.front();
+    return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1 as %2: %3.")).arg(file, WithArticle(InfoOf(format).Name), CoreText(problem));
+  }
+  QStringList names;
+  for (const FormatInfo& info : PaletteFormats()) names << CoreText(info.Name);
+  QString text = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: its content is none of the palette formats read here (%2)"))
+                     .arg(file, names.join(QStringLiteral(", ")));
+  for (const auto& [format, problem] : read.Refusals)
+    text += Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", ", and read as %1 by its extension, %2")).arg(WithArticle(InfoOf(format).Name), CoreText(problem));
+  return text + QLatin1Char('.');
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,202 @@
+// The window in German, French and Spanish: the language chosen from the environment, the
+// compiled translations loaded as the program loads them, and each language's texts on screen
+// (controls, menus, status bar, the Readability window, messages of the pure layers, Qt's own),
+// with the grid and the preview where the English window has them.
+
+#include "form_harness.h"
+
+#include "app/core_texts.h"
+#include "app/readability_window.h"
+#include "palette_files/palette_file.h"
+#include "preview/roles.h"
+#include "readability/pairs.h"
+#include "readability/vision.h"
+#include "app/ui_language.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <map>
+
+using namespace swatchcraft;
+
+namespace {
+
+struct Expected {
+  QString Language;
+  QString OpenFile;        // the tool button's tip and accessible name
+  QString Gradient;        // the grid menu's item
+  QString Readability;     // the window's title
+  QString Foreground;      // its first column
+  QString Fails;           // a verdict, from the readability layer
+  QString ColoursRead;     // the status bar after reading p.pal (256 colours)
+  QString CellName;        // entry 1F's accessible name
+  QString RefusedGimp;     // part of the message for a .gpl file that is none
+};
+
+const QList<Expected> Languages{
+    {QStringLiteral("de"), QStringLiteral("Datei öffnen"), QStringLiteral("Verlauf"), QStringLiteral("Lesbarkeit"),
+     QStringLiteral("Vordergrund"), QStringLiteral("nicht bestanden"), QStringLiteral("256 Farben aus p.pal in Slot 1 gelesen"),
+     QStringLiteral("Index 1F, #000000"),
+     QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: die erste Zeile ist nicht „GIMP Palette“.")},
+    {QStringLiteral("fr"), QStringLiteral("Ouvrir un fichier"), QStringLiteral("Dégradé"), QStringLiteral("Lisibilité"),
+     QStringLiteral("Premier plan"), QStringLiteral("échoue"), QStringLiteral("256 couleurs lues depuis p.pal dans l’emplacement 1"),
+     QStringLiteral("Index 1F, #000000"),
+     QStringLiteral(", et lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »." )},
+    {QStringLiteral("es"), QStringLiteral("Abrir archivo"), QStringLiteral("Degradado"), QStringLiteral("Legibilidad"),
+     QStringLiteral("Primer plano"), QStringLiteral("no cumple"), QStringLiteral("256 colores leídos de p.pal en la ranura 1"),
+     QStringLiteral("Índice 1F, #000000"),
+     QStringLiteral(", y leído como paleta de GIMP por su extensión: la primera línea no es «GIMP Palette».")},
+};
+
+QString LastErrorOf(const ScriptedDialogs& dialogs) {
+  for (qsizetype k = dialogs.Log.size() - 1; k >= 0; --k)
+    if (dialogs.Log[k].startsWith(QStringLiteral("error:"))) return dialogs.Log[k];
+  return {};
+}
+
+}  // namespace
+
+class TranslationsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void languageFollowsTheEnvironment_data();
+  void languageFollowsTheEnvironment();
+  void eachLanguageShowsItsTexts_data();
+  void eachLanguageShowsItsTexts();
+  void englishWithoutATranslation();
+  void namesOfThePureLayersAreTranslated();
+  void cleanup() { RemoveTranslations(*qApp); }
+};
+
+void TranslationsWindowTest::languageFollowsTheEnvironment_data() {
+  QTest::addColumn<QString>("language");    // LANGUAGE
+  QTest::addColumn<QString>("lcAll");       // LC_ALL
+  QTest::addColumn<QString>("lcMessages");  // LC_MESSAGES
+  QTest::addColumn<QString>("lang");        // LANG
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("nothing set") << "" << "" << "" << "" << "";
+  QTest::newRow("LANG alone") << "" << "" << "" << "de_DE.UTF-8" << "de";
+  QTest::newRow("LC_MESSAGES over LANG") << "" << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "fr";
+  QTest::newRow("LC_ALL over both") << "" << "es_ES.UTF-8" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "es";
+  QTest::newRow("LANGUAGE first") << "fr" << "de_DE.UTF-8" << "" << "" << "fr";
+  QTest::newRow("LANGUAGE list, first one translated") << "pt_BR:es:de" << "" << "" << "" << "es";
+  QTest::newRow("LANGUAGE untranslated, then the locale") << "pt_BR:nl" << "" << "" << "de_AT.UTF-8@euro" << "de";
+  QTest::newRow("English asked for first") << "en_GB:de" << "" << "" << "fr_FR.UTF-8" << "";
+  QTest::newRow("C locale") << "" << "C" << "" << "de_DE.UTF-8" << "";
+  QTest::newRow("POSIX locale") << "" << "" << "POSIX" << "es_ES" << "";
+  QTest::newRow("untranslated locale") << "" << "" << "" << "ja_JP.UTF-8" << "";
+  QTest::newRow("language without country") << "" << "" << "" << "fr" << "fr";
+  QTest::newRow("upper-case code") << "DE" << "" << "" << "" << "de";
+}
+
+void TranslationsWindowTest::languageFollowsTheEnvironment() {
+  QFETCH(QString, language);
+  QFETCH(QString, lcAll);
+  QFETCH(QString, lcMessages);
+  QFETCH(QString, lang);
+  QFETCH(QString, chosen);
+  const std::map<std::string, QString> env{{"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+  QCOMPARE(ChosenLanguage([&](const char* name) { return env.at(name); }), chosen);
+}
+
+void TranslationsWindowTest::eachLanguageShowsItsTexts_data() {
+  QTest::addColumn<int>("k");
+  for (int k = 0; k < Languages.size(); ++k) QTest::newRow(qPrintable(Languages[k].Language)) << k;
+}
+
+void TranslationsWindowTest::eachLanguageShowsItsTexts() {
+  QFETCH(int, k);
+  const Expected& want = Languages[k];
+  // Where the English window has its grid and preview.
+  QRect englishGrid, englishPreview;
+  QSize englishMinimum;
+  {
+    Harness english;
+    MainWindow& form = english.Start();
+    englishGrid = QRect(form.grid_->mapTo(&form, QPoint()), form.grid_->size());
+    englishPreview = QRect(form.preview_->mapTo(&form, QPoint()), form.preview_->size());
+    englishMinimum = form.minimumSize();
+  }
+
+  QVERIFY(InstallTranslations(*qApp, want.Language, QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  Harness h;
+  MainWindow& form = h.Start();
+  QCOMPARE(form.openButton_->toolTip(), want.OpenFile);
+  QCOMPARE(QAccessible::queryAccessibleInterface(form.openButton_)->text(QAccessible::Name), want.OpenFile);
+  QCOMPARE(form.gridMenu_->findChild<QAction*>(QStringLiteral("gradientAction"))->text(), want.Gradient);
+
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233, 0x445566, 0x778899}));
+  QCOMPARE(form.statusBarText().left(want.ColoursRead.size()), want.ColoursRead);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form.grid_);
+  QCOMPARE(grid->tableInterface()->cellAt(1, 15)->text(QAccessible::Name), want.CellName);
+  // Qt's own texts come in the language too: the undo button names the step in it.
+  QVERIFY2(!form.undoButton_->text().startsWith(QStringLiteral("Undo")), qPrintable(form.undoButton_->text()));
+  QVERIFY(form.undoButton_->text().contains(form.tr("Open palette file")));
+
+  h.WriteFile(h.Path(QStringLiteral("bad.gpl")), "not a palette\n");
+  form.openPalette(h.Path(QStringLiteral("bad.gpl")));
+  QVERIFY2(LastErrorOf(h.Dialogs).endsWith(want.RefusedGimp), qPrintable(LastErrorOf(h.Dialogs)));
+
+  form.showReadability();
+  ReadabilityWindow& readability = *form.readabilityWindow_;
+  QCOMPARE(readability.windowTitle(), want.Readability);
+  QCOMPARE(readability.PairTable->horizontalHeaderItem(0)->text(), want.Foreground);
+  QCOMPARE(readability.PairTable->item(0, 4)->text(), want.Fails);  // black on black
+  // Every heading and verdict fits its column: a longer word widens it, nothing is cut.
+  const QFontMetrics metrics(readability.PairTable->font());
+  for (int column = 0; column < readability.PairTable->columnCount(); ++column) {
+    const QString heading = readability.PairTable->horizontalHeaderItem(column)->text();
+    QVERIFY2(metrics.horizontalAdvance(heading) < readability.PairTable->columnWidth(column), qPrintable(heading));
+    for (int row = 0; row < readability.PairTable->rowCount(); ++row) {
+      const QString text = readability.PairTable->item(row, column)->text();
+      QVERIFY2(metrics.horizontalAdvance(text) < readability.PairTable->columnWidth(column), qPrintable(text));
+    }
+  }
+  readability.close();
+
+  // The longer texts move neither the grid nor the preview, nor grow the window.
+  QCOMPARE(QRect(form.grid_->mapTo(&form, QPoint()), form.grid_->size()), englishGrid);
+  QCOMPARE(QRect(form.preview_->mapTo(&form, QPoint()), form.preview_->size()), englishPreview);
+  QCOMPARE(form.minimumSize(), englishMinimum);
+}
+
+void TranslationsWindowTest::englishWithoutATranslation() {
+  // English needs no file; a language with none installed fails to load and changes nothing.
+  QVERIFY(InstallTranslations(*qApp, QString(), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  QVERIFY(!InstallTranslations(*qApp, QStringLiteral("nl"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  QVERIFY(!InstallTranslations(*qApp, QStringLiteral("de"), QDir::temp().filePath(QStringLiteral("no-such-folder"))));
+  Harness h;
+  MainWindow& form = h.Start();
+  QCOMPARE(form.openButton_->toolTip(), QStringLiteral("Open file"));
+}
+
+void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
+  // The fixed names the window takes from the pure layers: each one is in the list of texts to
+  // translate (in French every one of them reads differently).
+  QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  std::vector<std::string_view> names;
+  for (const Vision v : Visions) names.push_back(VisionTitle(v));
+  for (const ReadabilityPair& pair : ReadabilityPairs) names.push_back(pair.Role);
+  for (const KeyRole& role : KeyRoles) names.push_back(role.Name);
+  for (const FormatInfo& info : PaletteFormats()) names.push_back(info.Name);
+  for (const std::string_view name : names) {
+    const QString english = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QVERIFY2(CoreText(name) != english, qPrintable(english));
+  }
+  // Patterns: the numbers stay, the words around them are translated.
+  QCOMPARE(CoreText("its image data ends before row 3 of 40"), QStringLiteral("ses données d’image s’arrêtent avant la ligne 3 sur 40"));
+  QCOMPARE(CoreText("line 7 is not a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
+           QStringLiteral("la ligne 7 n’est pas une couleur (RRGGBB, #RRGGBB, RGB ou #RGB)"));
+  QCOMPARE(CoreText("something no layer says"), QStringLiteral("something no layer says"));
+}
+
+QTEST_MAIN(TranslationsWindowTest)
+#include "translations_window_test.moc"
