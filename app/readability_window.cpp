@@ -6,6 +6,7 @@
 #include "readability/contrast.h"
 #include "readability/pairs.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -63,6 +64,14 @@ QImage ToQImage(const RgbImage& image) {
   return QImage(image.Pixels.data(), image.Width, image.Height, image.Width * 3, QImage::Format_RGB888).copy();
 }
 
+// A window of its own to assistive technology (a plain widget would be a "filler" in the main
+// window's application), so a screen reader says its title when it opens.
+QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("swatchcraft::ReadabilityWindow") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
 // Seven rows, every one in view: no scrolling, no editing, a click picks a whole row.
 QTableWidget* MakePairTable(QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, parent);
@@ -95,6 +104,11 @@ QTableWidget* MakePairTable(QWidget* parent) {
 
 ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("ReadabilityWindow"));
+  static const bool accessible = [] {
+    QAccessible::installFactory(WindowAccessible);
+    return true;
+  }();
+  (void)accessible;
   setWindowTitle(tr("Readability"));
 
   VisionChoice = new QComboBox(this);

@@ -16,6 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SWATCHCRAFT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SWATCHCRAFT_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (dialog buttons, the file and colour dialogs) in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The long description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Swatchcraft opens a palette DLL, a binary file that carries up to nine
 256-colour palettes of a phone-screen theme (read and patched as bytes,
@@ -25,6 +27,9 @@ comment for every colour index. Single palettes travel to and from other
 programs as palette files.
 .
 swatchcraft-cli reads, searches and patches palette DLLs exactly as the
-window does, for scripts and the shell.")
+window does, for scripts and the shell.
+.
+The window works with a screen reader and the keyboard alone, and is
+translated into German, French and Spanish.")
 
 include(CPack)

@@ -110,6 +110,8 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
     if (w->focusPolicy() != Qt::NoFocus) QVERIFY2(!NameOf(w).isEmpty(), qPrintable(w->objectName()));
   form.showReadability();
   // On Linux a choice box is named by its chosen item and labelled by its label (a relation).
+  QCOMPARE(Access(form.readabilityWindow_)->role(), QAccessible::Window);
+  QCOMPARE(NameOf(form.readabilityWindow_), QStringLiteral("Readability"));
   QAccessibleInterface* vision = Access(form.readabilityWindow_->VisionChoice);
   QCOMPARE(vision->role(), QAccessible::ComboBox);
   QCOMPARE(vision->text(QAccessible::Value), QStringLiteral("Normal"));
