@@ -118,9 +118,10 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
   visionLabel->setBuddy(VisionChoice);
 
   PairTable = MakePairTable(this);
-  connect(PairTable, &QTableWidget::cellClicked, this, [this](int row, int) {
-    form_.selectEntry(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
-  });
+  // A click, or Enter on the current row from the keyboard.
+  const auto pick = [this](int row, int) { form_.selectEntry(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground); };
+  connect(PairTable, &QTableWidget::cellClicked, this, pick);
+  connect(PairTable, &QTableWidget::cellActivated, this, pick);
 
   ScreenPreview = new QLabel(this);
   ScreenPreview->setObjectName(QStringLiteral("ScreenPreview"));

@@ -121,6 +121,19 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
   QCOMPARE(NameOf(form.readabilityWindow_->PairTable), QStringLiteral("Contrast of the screen's entry pairs"));
   QCOMPARE(Access(form.readabilityWindow_->PairTable)->role(), QAccessible::Table);
   QCOMPARE(NameOf(form.readabilityWindow_->ScreenPreview), QStringLiteral("Phone screen as this vision sees it"));
+  // From the keyboard: Tab from the choice to the table, Down to a row, Enter picks its entry.
+  QTableWidget* table = form.readabilityWindow_->PairTable;
+  form.readabilityWindow_->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), form.readabilityWindow_);
+  form.readabilityWindow_->VisionChoice->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.readabilityWindow_->VisionChoice, Qt::Key_Tab);
+  QVERIFY2(table->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') + QApplication::focusWidget()->metaObject()->className() : QStringLiteral("none")));
+  table->setCurrentCell(0, 2);
+  QTest::keyClick(table, Qt::Key_Down);
+  QTest::keyClick(table, Qt::Key_Down);
+  QTest::keyClick(table, Qt::Key_Down);  // row 3: the up arrow, entry E9
+  QTest::keyClick(table, Qt::Key_Return);
+  QCOMPARE(form.grid_->Row() * 16 + form.grid_->Col(), 0xE9);
   form.readabilityWindow_->close();
   // The step buttons name the step they take back.
   form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233}));
