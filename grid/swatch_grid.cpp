@@ -199,6 +199,14 @@ void SwatchGrid::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_PageUp: next.Row = 0; break;  // every row is visible: a page is the whole grid
     case Qt::Key_PageDown: next.Row = GridSide - 1; break;
+    case Qt::Key_F10:
+      // Shift+F10, the menu key's stand-in on keyboards without one.
+      if ((event->modifiers() & HeldMask) == Qt::ShiftModifier && OnContextMenu) {
+        OnContextMenu(mapToGlobal(CellRect(current_.Col, current_.Row).center()));
+        return;
+      }
+      QWidget::keyPressEvent(event);
+      return;
     default: QWidget::keyPressEvent(event); return;
   }
   if (next != current_) MoveCurrent(next);

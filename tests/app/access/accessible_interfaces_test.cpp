@@ -305,18 +305,31 @@ void AccessibleInterfacesTest::menuKeyOpensTheGridMenuAtTheCurrentCell() {
   Harness h;
   MainWindow& form = h.Start();
   h.ClickCell(10, 12);
-  QPoint shownAt;
-  QTimer::singleShot(0, &form, [&] {
-    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu) {
-      shownAt = menu->pos();
-      menu->close();
-    }
-  });
+  // Each way opens the menu once, where the current cell is; the menu closes itself.
+  const auto shownAt = [&](const std::function<void()>& open) {
+    QPoint at;
+    QTimer closer;  // goes with this call: a menu that never opened leaves no timer behind
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        at = menu->pos();
+        menu->close();
+      }
+    });
+    closer.start(0);
+    open();
+    return at;
+  };
+  const QPoint cell = form.grid_->mapToGlobal(SwatchGrid::CellRect(10, 12).center());
   // The menu key reaches the widget as a context-menu request from the keyboard.
-  QContextMenuEvent request(QContextMenuEvent::Keyboard, h.Grid().rect().center(), h.Grid().mapToGlobal(h.Grid().rect().center()));
-  QCoreApplication::sendEvent(&h.Grid(), &request);
-  QCOMPARE(shownAt, form.grid_->mapToGlobal(SwatchGrid::CellRect(10, 12).center()));
+  QCOMPARE(shownAt([&] {
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, h.Grid().rect().center(), h.Grid().mapToGlobal(h.Grid().rect().center()));
+             QCoreApplication::sendEvent(&h.Grid(), &request);
+           }),
+           cell);
+  QCOMPARE(shownAt([&] { QTest::keyClick(&h.Grid(), Qt::Key_F10, Qt::ShiftModifier); }), cell);
+  // F10 alone is not the menu.
+  QCOMPARE(shownAt([&] { QTest::keyClick(&h.Grid(), Qt::Key_F10); }), QPoint());
 }
 
 QTEST_MAIN(AccessibleInterfacesTest)
