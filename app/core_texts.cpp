@@ -2,7 +2,7 @@
 
 #include "files/file_io.h"
 #include "files/native_path.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -38,7 +38,7 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "down arrow"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "highlight"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "menu background"),
-    // The formats, in lists and with their article.
+    // The formats: in lists, with their article, and in the file dialogs.
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "JASC-PAL file"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "GIMP palette"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "RIFF palette"),
@@ -48,6 +48,15 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Paint.NET palette"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "hex list"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "PNG image"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "JASC-PAL files"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "GIMP palettes"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "RIFF palettes"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Adobe Color Tables"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Adobe Swatch Exchange files"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Adobe Color Swatches"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Paint.NET palettes"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Hex lists"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "PNG palette strips"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a JASC-PAL file"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a GIMP palette"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a RIFF palette"),
@@ -97,8 +106,8 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "of another kind"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the name cannot be represented on this system"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the file is 2 GiB or larger; palette files must be smaller"),
-    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "changed while it was being %1; nothing was written"),
-    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "patched"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "changed since it was read; nothing was written"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "changed while it was being patched; nothing was written"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the new file could not be given the old file's permissions: %1"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the name is not valid UTF-8, which the writer cannot use"),
 };
@@ -148,10 +157,7 @@ QString Translated(const QString& english) {
 QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
 
 // A format's name with the article English puts before it, translated as one.
-QString WithArticle(std::string_view name) {
-  const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-  return CoreText(std::string(vowel ? "an " : "a ") + std::string(name));
-}
+QString NameWithArticle(std::string_view name) { return CoreText(WithArticle(name)); }
 
 }  // namespace
 
@@ -187,14 +193,14 @@ QString ReadFailureSentence(std::string_view fileName, const PaletteFileRead& re
     return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: the file is 64 MiB or larger, more than any palette file holds.")).arg(file);
   if (read.ByContent && !read.Refusals.empty()) {
     const auto& [format, problem] = read.Refusals.front();
-    return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1 as %2: %3.")).arg(file, WithArticle(InfoOf(format).Name), CoreText(problem));
+    return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1 as %2: %3.")).arg(file, NameWithArticle(InfoOf(format).Name), CoreText(problem));
   }
   QStringList names;
   for (const FormatInfo& info : PaletteFormats()) names << CoreText(info.Name);
   QString text = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: its content is none of the palette formats read here (%2)"))
                      .arg(file, names.join(QStringLiteral(", ")));
   for (const auto& [format, problem] : read.Refusals)
-    text += Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", ", and read as %1 by its extension, %2")).arg(WithArticle(InfoOf(format).Name), CoreText(problem));
+    text += Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", ", and read as %1 by its extension, %2")).arg(NameWithArticle(InfoOf(format).Name), CoreText(problem));
   return text + QLatin1Char('.');
 }
 

@@ -9,8 +9,8 @@
 #include "files/file_io.h"
 #include "files/native_path.h"
 #include "grid/swatch_grid.h"
-#include "palette_files/dll_access.h"
-#include "palette_files/file_names.h"
+#include "palette_dll_files/dll_file.h"
+#include "palette_formats/file_names.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,17 +31,6 @@ QString UnsavedQuestion() {
   return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Palettes were changed and not patched or saved. Close and lose the changes?"));
 }
 
-// Makes the empty target a copy of the palette DLL opened last, unless the target changed since
-// it was read empty. Only that is reported: a copy that fails otherwise leaves the target empty,
-// and the steps after it say so.
-bool CopyOverEmptyTarget(const QString& source, const QString& target, const FileStamp& targetRead,
-                         FileError& error) {
-  FileError ignored;
-  const auto copy = ReadWholeFile(source, ignored);
-  if (!copy || WriteWholeFile(target, copy->Bytes, error, &targetRead)) return true;
-  return error.What != FileError::Kind::Changed;
-}
-
 }  // namespace
 
 void MainWindow::openFile() {
@@ -59,26 +48,23 @@ void MainWindow::openPalette(const QString& fileName) {
   commentEdit_->setFocus();
   const std::string name = NativePath(fileName).value_or(std::string());
   const std::string_view extension = FileExtension(name);
-  FileError error;
 
   if (extension == ".dll") {
     workspace_.LastDllPath = name;
     setStatusPath(DisplayPath(fileName));
-    const auto file = ReadWholeFile(fileName, error);
-    if (!file) return showError(error);
-    if (!NeedsSearchConsent(file->Bytes) || dialogs_.AskYesNo(WrongSizeQuestion())) {
-      bool found = false;
-      editPalettes(tr("Open palette DLL"), [&] {
-        const DllReading reading = ReadDllPalettes(file->Bytes, true, workspace_.Palettes);
-        found = reading.Info.Layout != DllLayout::None;
-        if (!found) return;
-        showSlotButtons(reading.ShownSlotCount);
-        markSaved(reading.FilledSlotCount);
-      });
-      if (found)
+    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion()); });
+    switch (dll.What) {
+      case DllFile::State::Unreadable: return showError(dll.Error);
+      case DllFile::State::SearchDeclined: break;
+      case DllFile::State::NotFound: reportNoPalettes(fileName); break;
+      case DllFile::State::Located:
+        editPalettes(tr("Open palette DLL"), [&] {
+          const DllReading reading = dll.ReadSlots(workspace_.Palettes);
+          showSlotButtons(reading.ShownSlotCount);
+          markSaved(reading.FilledSlotCount);
+        });
         reportPalettesRead(fileName, workspace_.ShownSlotCount);
-      else
-        reportNoPalettes(fileName);
+        break;
     }
   }
   // Anything else is a palette file of some format, told by its content (a ".pal" that no
@@ -98,24 +84,20 @@ void MainWindow::patchDll() {
   rememberFolder(FileKind::PaletteDll, chosen->Path);
   const QString& target = chosen->Path;
   FileError error;
+  // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
-  // The target is read once: "new or empty" is decided from this read, and the patch replaces
-  // the file only if it is still the file read.
-  auto file = ReadWholeFile(target, error);
-  if (!file) return showError(error);
-  const QString lastDll = PathFromNative(workspace_.LastDllPath);
-  if (file->Bytes.empty() && IsExistingFile(lastDll)) {
-    if (!CopyOverEmptyTarget(lastDll, target, file->Stamp, error)) return showError(error);
-    file = ReadWholeFile(target, error);
-    if (!file) return showError(error);
+  const DllPatch patch = PatchDllFile(target, PathFromNative(workspace_.LastDllPath),
+                                      [&] { return dialogs_.AskYesNo(WrongSizeQuestion()); }, workspace_.Palettes,
+                                      workspace_.ShownSlotCount);
+  switch (patch.Target.What) {
+    case DllFile::State::Unreadable: return showError(patch.Target.Error);
+    case DllFile::State::SearchDeclined: return;
+    case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage());
+    case DllFile::State::Located: break;
   }
-  if (NeedsSearchConsent(file->Bytes) && !dialogs_.AskYesNo(WrongSizeQuestion())) return;
-  const DllLayoutInfo layout = LocatePalettes(file->Bytes, true);
-  if (layout.Layout == DllLayout::None) return dialogs_.Warn(NotFoundMessage());
-  const int written = PatchLocatedPalettes(file->Bytes, layout, workspace_.Palettes, workspace_.ShownSlotCount);
-  if (!WriteWholeFile(target, file->Bytes, error, &file->Stamp)) return showError(error);
-  markSaved(written);
-  reportPatched(target, written);
+  if (!patch.Replaced) return showError(patch.Error);
+  markSaved(patch.Written);
+  reportPatched(target, patch.Written);
 }
 
 void MainWindow::showError(const FileError& error) { showError(FileErrorSentence(error)); }

@@ -7,8 +7,8 @@
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
-#include "palette_files/file_names.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/file_names.h"
+#include "palette_formats/palette_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,28 +16,15 @@
 namespace swatchcraft {
 namespace {
 
-// The dialogs' name for each format; the patterns come from the format's usual extensions.
 QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MainWindow", text); }
 
-QString FilterLabel(PaletteFormat format) {
-  switch (format) {
-    case PaletteFormat::JascPal: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "JASC-PAL files"));
-    case PaletteFormat::Gimp: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "GIMP palettes"));
-    case PaletteFormat::Riff: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "RIFF palettes"));
-    case PaletteFormat::Act: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Adobe Color Tables"));
-    case PaletteFormat::Ase: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Adobe Swatch Exchange files"));
-    case PaletteFormat::Aco: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Adobe Color Swatches"));
-    case PaletteFormat::PaintNet: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Paint.NET palettes"));
-    case PaletteFormat::Hex: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Hex lists"));
-    case PaletteFormat::Png: return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "PNG palette strips"));
-  }
-  return {};
-}
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The format's dialog label and the patterns of its usual extensions.
 QString FormatFilter(const FormatInfo& info) {
-  QString patterns = QString::fromUtf8(info.Extensions.data(), static_cast<qsizetype>(info.Extensions.size()));
+  QString patterns = FromView(info.Extensions);
   patterns.replace(QLatin1Char('.'), QStringLiteral("*."));
-  return FilterLabel(info.Format) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  return CoreText(info.DialogLabel) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
 QStringList FormatFilters() {
@@ -60,7 +47,7 @@ QString CutShortText(const FileColours& colours) {
 }  // namespace
 
 QString MainWindow::openFilters() {
-  const QString palettes = QStringLiteral("*.pal *.gpl *.act *.ase *.aco *.txt *.hex *.png *.psppalette");
+  const QString palettes = QString::fromStdString(ExtensionPatterns());
   return (QStringList{tr("All palette files (%1)").arg(QStringLiteral("*.dll ") + palettes), tr("Dll palette files (*.dll)"),
                       tr("Pal files (*.pal)"), tr("Palette files (%1)").arg(palettes)} +
           FormatFilters() + QStringList{tr("All files (*)")})
@@ -106,8 +93,7 @@ void MainWindow::savePaletteFile() {
                                           : FormatForWriting(typed).value_or(PaletteFormat::JascPal);
   QString path = chosen->Path;
   if (FileExtension(typed).empty()) {
-    const std::string_view ext = InfoOf(format).Extension();
-    path += QString::fromUtf8(ext.data(), static_cast<qsizetype>(ext.size()));
+    path += FromView(InfoOf(format).Extension());
   }
   const auto bytes = WritePaletteFile(format, activePalette(), workspace_.Comments, PaletteTitle(path.toStdString()));
   FileError error;

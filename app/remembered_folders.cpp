@@ -1,6 +1,6 @@
 #include "app/remembered_folders.h"
 
-#include "palette_files/file_names.h"
+#include "palette_formats/file_names.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 //   the format's byte loop                      (for scale)
 // Only one buffer is held at a time: the benchmarks run kind after kind.
 
-#include "palette_files/dll_layout.h"
-#include "palette_files/signature_scan.h"
+#include "palette_dll/dll_layout.h"
+#include "palette_dll/signature_scan.h"
 
 #include <benchmark/benchmark.h>
 

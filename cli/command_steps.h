@@ -11,8 +11,8 @@
 
 namespace swatchcraft::cli {
 
-// The file is read once; `stamp`, when given, tells a later write whether it is still that file.
-std::optional<OpenedDll> LoadDll(const std::string& path, bool search, FileStamp* stamp = nullptr);
+// The file is read once; a patch replaces it only if it is still the file read (ReplaceDllFile).
+std::optional<OpenedDll> LoadDll(const std::string& path, bool search);
 // True (after saying why) when the reading located no palette.
 bool ReportUnlocated(const std::string& path, const OpenedDll& opened);
 // False (after saying why) for a slot the reading does not fill; warns for one it does not show.

@@ -14,7 +14,7 @@
 #include "cli/report.h"
 #include "files/file_io.h"
 #include "files/native_path.h"
-#include "palette_files/file_names.h"
+#include "palette_formats/file_names.h"
 
 namespace swatchcraft::cli {
 namespace {
@@ -31,22 +31,16 @@ void WarnOnExtension(const std::string& path, std::string_view wanted, const cha
             << "\"; the window would not open it as " << what << "; reading it all the same\n";
 }
 
-// The whole file, named by the bytes the user gave.
-std::optional<FileContent> Load(const std::string& path) {
-  FileError error;
-  auto content = ReadWholeFile(PathFromNative(path), error);
-  if (!content) Error(error.NativeText());
-  return content;
-}
-
 }  // namespace
 
-std::optional<OpenedDll> LoadDll(const std::string& path, bool search, FileStamp* stamp) {
+std::optional<OpenedDll> LoadDll(const std::string& path, bool search) {
   WarnOnExtension(path, ".dll", "a palette DLL");
-  auto content = Load(path);
-  if (!content) return std::nullopt;
-  if (stamp) *stamp = content->Stamp;
-  return OpenDll(std::move(content->Bytes), search);
+  DllFile file = OpenDllFile(PathFromNative(path), [search] { return search; });
+  if (file.What == DllFile::State::Unreadable) {
+    Error(file.Error.NativeText());
+    return std::nullopt;
+  }
+  return OpenDll(std::move(file), search);
 }
 
 // The palettes the commands other than info need: none located is a failure.
@@ -55,7 +49,7 @@ bool ReportUnlocated(const std::string& path, const OpenedDll& opened) {
   if (opened.SearchAllowed)
     Error(Quoted(path) + ": Not found! No palette signature (00 00 00 00 FF FF CC 00) in the file");
   else
-    Error(Quoted(path) + ": the size is " + std::to_string(opened.Bytes.size()) +
+    Error(Quoted(path) + ": the size is " + std::to_string(opened.Bytes().size()) +
           " bytes, not 21256, so no palette was read; --search looks for the palettes");
   return true;
 }
@@ -163,13 +157,12 @@ int RunImport(const CommandOptions& options) {
   // A missing target is refused, not created: the window would leave an empty file behind and
   // then fail to find a palette in it. The target is read once; the write replaces it only if
   // it is still the file read.
-  FileStamp stamp;
-  auto opened = LoadDll(options.Dll, options.Search, &stamp);
+  auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
   if (ReportUnlocated(options.Dll, *opened)) return ExitFailed;
 
   const int slot = *options.Slot;
-  const auto patched = SlotsPatched(opened->Bytes, opened->Info.Base, opened->ShownSlotCount);
+  const auto patched = SlotsPatched(opened->Bytes(), opened->Info.Base, opened->ShownSlotCount);
   if (slot > opened->ShownSlotCount) {
     Error("slot " + std::to_string(slot) + " is not shown after reading " + Quoted(options.Dll) +
           " (slots 1-" + std::to_string(opened->ShownSlotCount) + " are), so the patcher would not write it");
@@ -200,18 +193,18 @@ int RunImport(const CommandOptions& options) {
   // Entries 0 and 1 are the signature. Palette 1 of a known-size file is found by its offset;
   // any other palette that loses it is stepped over by later searches and patches.
   const bool signatureMatters = slot > 1 || opened->Info.Layout == DllLayout::Searched;
-  if (signatureMatters && HasSignatureAt(opened->Bytes, SlotOffset(opened->Info, slot)) &&
+  if (signatureMatters && HasSignatureAt(opened->Bytes(), SlotOffset(opened->Info, slot)) &&
       (target[0] != 0x00000000 || target[1] != 0x00CCFFFF))
     std::cerr << "swatchcraft-cli: warning: entries 0 and 1 of slot " << slot
               << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
                  " recognise this palette\n";
 
-  std::vector<std::uint8_t> bytes = opened->Bytes;
-  PatchLocatedPalettes(bytes, opened->Info, opened->Slots, opened->ShownSlotCount);
+  int written = 0;
+  const std::vector<std::uint8_t> bytes = PatchedBytes(opened->File, opened->Slots, opened->ShownSlotCount, written);
   const std::string report = PatchReport(options.Dll, *opened, bytes, patched, options.DryRun);
   if (options.DryRun) return WriteStdout(report) ? ExitOk : ExitFailed;
   FileError error;
-  if (!WriteWholeFile(PathFromNative(options.Dll), bytes, error, &stamp)) {
+  if (!ReplaceDllFile(PathFromNative(options.Dll), opened->File, bytes, error)) {
     Error(error.NativeText());
     return ExitFailed;
   }

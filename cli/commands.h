@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 #include "readability/pairs.h"
 
 namespace swatchcraft::cli {

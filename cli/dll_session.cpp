@@ -6,25 +6,25 @@ namespace swatchcraft::cli {
 namespace {
 
 PaletteSlots FilledSlots(PaletteEntry value) {
-  PaletteSlots slots;
-  for (Palette& palette : slots) palette.fill(value);
-  return slots;
+  PaletteSlots palettes;
+  for (Palette& palette : palettes) palette.fill(value);
+  return palettes;
 }
 
 }  // namespace
 
-OpenedDll OpenDll(std::vector<std::uint8_t> bytes, bool searchAllowed) {
+OpenedDll OpenDll(DllFile file, bool searchAllowed) {
   OpenedDll opened;
-  opened.Bytes = std::move(bytes);
+  opened.File = std::move(file);
   opened.SearchAllowed = searchAllowed;
-  const DllReading reading = ReadDllPalettes(opened.Bytes, searchAllowed, opened.Slots);
+  const DllReading reading = opened.File.ReadSlots(opened.Slots);
   opened.Info = reading.Info;
   opened.ShownSlotCount = reading.ShownSlotCount;
 
   // Read once more over slots of all ones: an entry came wholly from the file exactly when both
   // readings agree on it. A slot 1 cut by the end of the file keeps its other entries.
   PaletteSlots ones = FilledSlots(0xFFFFFFFFu);
-  ReadLocatedPalettes(opened.Bytes, opened.Info, ones);
+  ReadLocatedPalettes(opened.Bytes(), opened.Info, ones);
   for (std::size_t s = 0; s < opened.Slots.size(); ++s)
     for (std::size_t n = 0; n < PaletteSize; ++n)
       if (opened.Slots[s][n] == ones[s][n]) ++opened.EntriesRead[s];

@@ -7,23 +7,24 @@
 #include <vector>
 
 #include "model/workspace.h"
-#include "palette_files/dll_access.h"
+#include "palette_dll_files/dll_file.h"
 
 namespace swatchcraft::cli {
 
 struct OpenedDll {
-  std::vector<std::uint8_t> Bytes;
+  DllFile File;                // the file read once, and where its palettes lie
   bool SearchAllowed = false;  // the Yes to "Wrong file size! Try find palette?"
   DllLayoutInfo Info;
   PaletteSlots Slots{};         // a fresh workspace: slots the reading does not reach stay black
   int ShownSlotCount = 0;       // slot buttons the reading shows; 0 when nothing was read
   std::array<int, SlotCount> EntriesRead{};  // entries taken wholly from the file, per slot
 
+  const std::vector<std::uint8_t>& Bytes() const { return File.File.Bytes; }
   bool SlotFilled(int slot) const { return EntriesRead[static_cast<std::size_t>(slot - 1)] > 0; }
 };
 
-// Locates and reads the palettes as the window's opener does, the search only when allowed.
-OpenedDll OpenDll(std::vector<std::uint8_t> bytes, bool searchAllowed);
+// Reads the palettes of a file opened as the window opens it (searched only when allowed).
+OpenedDll OpenDll(DllFile file, bool searchAllowed);
 
 // Offset of palette `slot` (1..9) in a located layout.
 std::int64_t SlotOffset(const DllLayoutInfo& info, int slot);

@@ -1,6 +1,7 @@
 // swatchcraft-cli: reads, searches, counts and patches palette DLLs exactly as the window does.
 // This file parses the command line and holds the help texts.
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -17,14 +18,14 @@ namespace {
 
 struct CommandSpec {
   std::string_view Name;
-  std::string_view Usage;
-  std::string_view Help;
+  std::string Usage;
+  std::string Help;
   int Files;                 // positional arguments taken
   std::string_view Options;  // the options it takes, as " --x" words
   int (*Run)(const CommandOptions&);
 };
 
-constexpr std::string_view ProgramHelp =
+constexpr char ProgramHelp[] =
     "Usage: swatchcraft-cli COMMAND [OPTIONS] FILE...\n"
     "\n"
     "Reads and patches the palettes of a palette DLL exactly as the Swatchcraft window does:\n"
@@ -50,7 +51,7 @@ constexpr std::string_view ProgramHelp =
     "  --search       search a file of another size than 21256 bytes for its palettes\n"
     "                 (the window's Yes to \"Wrong file size! Try find palette?\")\n"
     "  --slot N       slot 1..9\n"
-    "  --format F     jasc, gpl, riff, act, ase, aco, paintnet, hex or png\n"
+    "  --format F     @KEYS_OR@\n"
     "  -h, --help     help for the program or, after a command, for the command\n"
     "  --version      the program's version\n"
     "\n"
@@ -59,7 +60,7 @@ constexpr std::string_view ProgramHelp =
     "Exit status 3: import wrote TARGET.dll but could not print its report (a warning says why).\n"
     "check exits with 4 when a pair of the theme misses the required contrast.\n";
 
-constexpr std::string_view InfoHelp =
+constexpr char InfoHelp[] =
     "Usage: swatchcraft-cli info FILE.dll [--search] [--json]\n"
     "\n"
     "Tells how the window reads FILE.dll: its size, where its palettes lie, how many palettes it\n"
@@ -96,23 +97,21 @@ constexpr std::string_view InfoHelp =
     "           {\"slot\": 1..9, \"offset\": block offset, \"signature\": bool,\n"
     "            \"shown\": bool, \"entries\": entries read wholly from the file, 1..256}\n";
 
-constexpr std::string_view ExportHelp =
+constexpr char ExportHelp[] =
     "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [--comments INI] [-o OUT.pal]\n"
-    "                              [--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png]\n"
+    "                              [--format @KEYS_BAR@]\n"
     "\n"
     "Writes slot N as the window's \"Save as palette file\" does, byte for byte. The format is\n"
-    "--format F (jasc, gpl, riff, act, ase, aco, paintnet, hex, png), else the one the output's\n"
-    "extension names (.pal JASC-PAL, .psppalette, .gpl, .act, .ase, .aco, .txt Paint.NET, .hex,\n"
-    ".png), else JASC-PAL: \"JASC-PAL\", \"0100\", \"256\" and 256 lines \"R G B\", each ended by CR LF.\n"
+    "--format F (@KEYS_COMMA@), else the one the output's\n"
+    "extension names (@EXTENSIONS@), else JASC-PAL: \"JASC-PAL\", \"0100\", \"256\" and 256 lines \"R G B\", each ended by CR LF.\n"
     "The extra byte is never written. GIMP, ASE and ACO carry a name per entry: the comments of\n"
     "the settings file given with --comments (the window's swatchcraft.ini), or \"Index XX\".\n"
-    "Without -o (or with -o -) the file goes to standard output, except a binary format (riff,\n"
-    "act, ase, aco, png) to a terminal (exit 1); -o replaces OUT.pal atomically.\n"
+    "Without -o (or with -o -) the file goes to standard output, except a binary format (@BINARY_KEYS@) to a terminal (exit 1); -o replaces OUT.pal atomically.\n"
     "A slot the reading does not fill holds nothing of the file and is refused (exit 1). A slot\n"
     "that is read but not shown (the counting read reads the next block even without a signature)\n"
     "is exported with a warning.\n";
 
-constexpr std::string_view ImportHelp =
+constexpr char ImportHelp[] =
     "Usage: swatchcraft-cli import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
     "       swatchcraft-cli import --from-text FILE|- --slot N TARGET.dll [--search] [--dry-run]\n"
     "\n"
@@ -144,7 +143,7 @@ constexpr std::string_view ImportHelp =
     "modification time): a file another program changes meanwhile is left alone (exit 1). When\n"
     "TARGET.dll was written but the report could not be printed, a warning says so (exit 3).\n";
 
-constexpr std::string_view DumpHelp =
+constexpr char DumpHelp[] =
     "Usage: swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]\n"
     "\n"
     "Prints every entry of every slot the reading fills (or of slot N), one a line:\n"
@@ -153,7 +152,7 @@ constexpr std::string_view DumpHelp =
     "--hex prints each entry as \"#RRGGBB\" alone (no extra byte), the text that\n"
     "import --from-text and the window's \"Paste colours from text\" read back.\n";
 
-constexpr std::string_view CheckHelp =
+constexpr char CheckHelp[] =
     "Usage: swatchcraft-cli check FILE.dll [--slot N] [--search]\n"
     "                             [--vision normal|protan|deutan|tritan|achroma] [--level AA|AAA] [--json]\n"
     "\n"
@@ -185,24 +184,68 @@ constexpr std::string_view CheckHelp =
     "Exit status: 0 every pair passes, 4 a pair fails, 1 failed operation (as for export, a slot\n"
     "the reading does not fill is refused), 2 bad usage.\n";
 
-const CommandSpec Commands[] = {
-    {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},
-    {"export",
-     "swatchcraft-cli export FILE.dll --slot N [--search] [--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png] "
-     "[--comments INI] [-o OUT.pal]",
-     ExportHelp, 1, " --slot --search --format --comments -o", RunExport},
-    {"import", "swatchcraft-cli import FILE.pal|--from-text FILE --slot N TARGET.dll [--search] [--dry-run]",
-     ImportHelp, 2, " --slot --search --dry-run --from-text", RunImport},
-    {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]", DumpHelp, 1, " --slot --search --hex",
-     RunDump},
-    {"check",
-     "swatchcraft-cli check FILE.dll [--slot N] [--search] [--vision normal|protan|deutan|tritan|achroma] "
-     "[--level AA|AAA] [--json]",
-     CheckHelp, 1, " --slot --search --vision --level --json", RunCheck},
-};
+// Where a help text names the palette formats, the words come from the format table.
+constexpr std::size_t HelpWidth = 90;
+
+void Replace(std::string& text, std::string_view token, const std::string& words) {
+  for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + words.size()))
+    text.replace(at, token.size(), words);
+}
+
+// Puts the list in place of `token`; a line the list makes longer than HelpWidth is broken at
+// the list's last ", " that keeps its first part within it.
+void PutList(std::string& text, std::string_view token, const std::string& list) {
+  const auto at = text.find(token);
+  if (at == std::string::npos) return;
+  text.replace(at, token.size(), list);
+  const auto lineStart = text.rfind('\n', at) + 1;  // 0 on the first line
+  const auto lineEnd = std::min(text.find('\n', at), text.size());
+  if (lineEnd - lineStart <= HelpWidth) return;
+  std::size_t cut = std::string::npos;
+  for (auto comma = text.find(", ", at); comma != std::string::npos && comma < at + list.size();
+       comma = text.find(", ", comma + 1))
+    if (comma + 1 - lineStart <= HelpWidth) cut = comma;
+  if (cut != std::string::npos) text[cut + 1] = '\n';
+}
+
+std::string WithFormats(std::string_view text) {
+  std::string out(text);
+  Replace(out, "@KEYS_OR@", FormatKeys(", ", " or "));
+  Replace(out, "@KEYS_BAR@", FormatKeys("|", "|"));
+  Replace(out, "@KEYS_COMMA@", FormatKeys(", ", ", "));
+  PutList(out, "@BINARY_KEYS@", FormatKeys(", ", ", ", true));
+  PutList(out, "@EXTENSIONS@", ExtensionList());
+  return out;
+}
+
+const std::vector<CommandSpec>& Commands() {
+  static const std::vector<CommandSpec> commands = [] {
+    std::vector<CommandSpec> all{
+        {"info", "swatchcraft-cli info FILE.dll [--search] [--json]", InfoHelp, 1, " --search --json", RunInfo},
+        {"export",
+         "swatchcraft-cli export FILE.dll --slot N [--search] [--format @KEYS_BAR@] "
+         "[--comments INI] [-o OUT.pal]",
+         ExportHelp, 1, " --slot --search --format --comments -o", RunExport},
+        {"import", "swatchcraft-cli import FILE.pal|--from-text FILE --slot N TARGET.dll [--search] [--dry-run]",
+         ImportHelp, 2, " --slot --search --dry-run --from-text", RunImport},
+        {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]", DumpHelp, 1, " --slot --search --hex",
+         RunDump},
+        {"check",
+         "swatchcraft-cli check FILE.dll [--slot N] [--search] [--vision normal|protan|deutan|tritan|achroma] "
+         "[--level AA|AAA] [--json]",
+         CheckHelp, 1, " --slot --search --vision --level --json", RunCheck},
+    };
+    for (CommandSpec& command : all) {
+      command.Usage = WithFormats(command.Usage);
+      command.Help = WithFormats(command.Help);
+    }
+    return all;
+  }();
+  return commands;
+}
 
 const CommandSpec* FindCommand(std::string_view name) {
-  for (const CommandSpec& command : Commands)
+  for (const CommandSpec& command : Commands())
     if (command.Name == name) return &command;
   return nullptr;
 }
@@ -251,7 +294,7 @@ std::optional<std::string> SetOption(std::string_view name, std::optional<std::s
   } else if (name == "--format") {
     options.Format = FormatFromKey(*value);
     if (!options.Format)
-      return "--format takes jasc, gpl, riff, act, ase, aco, paintnet, hex or png, not '" + std::string(*value) + "'";
+      return "--format takes " + FormatKeys(", ", " or ") + ", not '" + std::string(*value) + "'";
   } else if (name == "--comments") {
     if (value->empty()) return "--comments needs a file name";
     options.Comments = std::string(*value);
@@ -326,10 +369,10 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
 int Main(const std::vector<std::string_view>& args) {
   if (args.empty()) return Usage("no command given", nullptr);
   const std::string_view first = args[0];
-  if (first == "--help" || first == "-h") return Print(ProgramHelp);
+  if (first == "--help" || first == "-h") return Print(WithFormats(ProgramHelp));
   if (first == "--version") return Print("swatchcraft-cli " SWATCHCRAFT_VERSION "\n");
   if (first == "help") {
-    if (args.size() == 1) return Print(ProgramHelp);
+    if (args.size() == 1) return Print(WithFormats(ProgramHelp));
     const CommandSpec* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
     if (!command) return Usage("help takes one command name: info, export, import, dump or check", nullptr);
     return Print(command->Help);

@@ -67,11 +67,11 @@ void WarnAboutWhatWasRead(const std::string& path, int slot, const PaletteFileRe
   // The window reads it the same way; a script may not expect it.
   if (read.ByContent && !ExtensionSuits(format, path))
     Warning(Quoted(path) + " does not end in \"" + std::string(InfoOf(format).Extension()) + "\"; read as " +
-            (format == PaletteFormat::Aco || format == PaletteFormat::Act ? "an " : "a ") + std::string(InfoOf(format).Name) +
-            " by its content");
+            WithArticle(InfoOf(format).Name) + " by its content");
   const std::size_t stored = c.Colours.size();
+  // The JASC-PAL reader counts the lines it takes, whatever they hold.
   if (stored < static_cast<std::size_t>(PaletteSize))
-    Warning(Quoted(path) + " has " + std::to_string(stored) + (format == PaletteFormat::JascPal ? " colour lines" : " colours") +
+    Warning(Quoted(path) + " has " + std::to_string(stored) + (c.WholeEntries ? " colour lines" : " colours") +
             "; entries " + std::to_string(stored) + "-255 of slot " + std::to_string(slot) + " keep their values");
   if (c.Total > stored)
     Warning(Quoted(path) + " holds " + ColoursText(c) + " colours; the first 256 were read");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 
 namespace swatchcraft::cli {
 

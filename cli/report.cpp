@@ -59,7 +59,7 @@ const char* LayoutName(DllLayout layout) {
 }
 
 bool HasSignature(const OpenedDll& opened, int slot) {
-  return HasSignatureAt(opened.Bytes, SlotOffset(opened.Info, slot));
+  return HasSignatureAt(opened.Bytes(), SlotOffset(opened.Info, slot));
 }
 
 // An entry of the file as it stands, or none where its bytes run past the end.
@@ -76,7 +76,7 @@ std::string DumpLine(int slot, int index, PaletteEntry entry) {
 }
 
 std::string InfoText(const std::string& path, const OpenedDll& opened) {
-  std::string out = "file: " + path + "\nsize: " + std::to_string(opened.Bytes.size()) + "\nlayout: ";
+  std::string out = "file: " + path + "\nsize: " + std::to_string(opened.Bytes().size()) + "\nlayout: ";
   switch (opened.Info.Layout) {
     case DllLayout::KnownSize: out += "known size\n"; break;
     case DllLayout::Searched: out += "searched\n"; break;
@@ -102,7 +102,7 @@ std::string InfoJson(const std::string& path, const OpenedDll& opened) {
   std::string reason = "null";
   if (!located) reason = opened.SearchAllowed ? "\"not-found\"" : "\"not-searched\"";
   std::string out = "{\"schema\":1,\"file\":" + JsonString(path) +
-                    ",\"size\":" + std::to_string(opened.Bytes.size()) +
+                    ",\"size\":" + std::to_string(opened.Bytes().size()) +
                     ",\"search\":" + (opened.SearchAllowed ? "true" : "false") +
                     ",\"layout\":\"" + LayoutName(opened.Info.Layout) + "\",\"reason\":" + reason +
                     ",\"base\":" + (located ? std::to_string(opened.Info.Base) : "null") +
@@ -130,7 +130,7 @@ std::string PatchReport(const std::string& path, const OpenedDll& opened,
     std::string changes;
     int differing = 0;
     for (int n = 0; n < PaletteSize; ++n) {
-      const auto before = EntryAt(opened.Bytes, offset + 4 * n);
+      const auto before = EntryAt(opened.Bytes(), offset + 4 * n);
       const auto after = EntryAt(patchedBytes, offset + 4 * n);
       if (before == after) continue;
       ++differing;
@@ -141,8 +141,8 @@ std::string PatchReport(const std::string& path, const OpenedDll& opened,
            std::to_string(offset + PaletteBlockSize - 1) + ": " + std::to_string(differing) +
            (differing == 1 ? " entry differs\n" : " entries differ\n") + changes;
   }
-  out += "size: " + std::to_string(opened.Bytes.size());
-  if (patchedBytes.size() != opened.Bytes.size()) out += " -> " + std::to_string(patchedBytes.size());
+  out += "size: " + std::to_string(opened.Bytes().size());
+  if (patchedBytes.size() != opened.Bytes().size()) out += " -> " + std::to_string(patchedBytes.size());
   out += "\n";
   out += dryRun ? "dry run: " + path + " not written\n" : "wrote " + path + "\n";
   return out;

@@ -10,7 +10,7 @@
 #include "comments/comments.h"
 
 #include "ini_scan.h"
-#include "palette_files/text_fields.h"
+#include "text_fields/text_fields.h"
 
 #include <cstdio>
 #include <string>

@@ -50,9 +50,8 @@ FileError TooLarge(const char* action, const QString& path) {
   return Failure(action, path, QStringLiteral("the file is 2 GiB or larger; palette files must be smaller"));
 }
 
-FileError Changed(const QString& path, const char* while_) {
-  return {FileError::Kind::Changed, QString(), path,
-          QStringLiteral("changed while it was being %1; nothing was written").arg(QLatin1String(while_))};
+FileError Changed(const QString& path) {
+  return {FileError::Kind::Changed, QString(), path, QStringLiteral("changed since it was read; nothing was written")};
 }
 
 bool ResolveLinks(const std::string& native, std::string& resolved) {

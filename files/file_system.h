@@ -15,7 +15,7 @@ FileError SystemFailure(const char* action, const QString& path, int code);
 FileError NotRegular(const char* action, const QString& path, mode_t mode);
 FileError Unnamable(const char* action, const QString& path);
 FileError TooLarge(const char* action, const QString& path);
-FileError Changed(const QString& path, const char* while_);
+FileError Changed(const QString& path);
 
 // Follows symbolic links from `native` to the name that is not one (which need not exist).
 // Gives false with errno set (ELOOP for a loop).

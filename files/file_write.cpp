@@ -144,7 +144,7 @@ bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, Fi
   if (!CheckDestination(destination, path, old, error)) return false;
   const auto unchanged = [&] { return !replacing || StillSame(destination, *replacing); };
   if (!unchanged()) {
-    error = Changed(path, "patched");
+    error = Changed(path);
     return false;
   }
   // QSaveFile takes a QString and hands the system its UTF-8 form: a name that is not valid
@@ -163,7 +163,7 @@ bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, Fi
   // On a failure the QSaveFile goes out of scope uncommitted, which removes its temporary file.
   if (!WriteAndSync(file, bytes, old, path, error)) return false;
   if (!unchanged()) {
-    error = Changed(path, "patched");
+    error = Changed(path);
     return false;
   }
   if (!file.commit()) {

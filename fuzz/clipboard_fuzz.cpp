@@ -5,7 +5,7 @@
 #include "fuzz/fuzz_support.h"
 #include "grid/clipboard_record.h"
 #include "grid/selection.h"
-#include "palette_files/text_fields.h"
+#include "text_fields/text_fields.h"
 
 #include <algorithm>
 #include <string>

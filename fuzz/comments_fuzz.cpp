@@ -4,7 +4,7 @@
 
 #include "comments/comments.h"
 #include "fuzz/fuzz_support.h"
-#include "palette_files/text_fields.h"
+#include "text_fields/text_fields.h"
 
 // The header is all templates; the fuzzer holds our reader against it.
 #define SI_IMPLEMENTATION

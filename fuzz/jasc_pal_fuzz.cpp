@@ -2,8 +2,8 @@
 // entry past 255, and a written slot reads back as its red, green and blue.
 
 #include "fuzz/fuzz_support.h"
-#include "palette_files/jasc_pal.h"
-#include "palette_files/text_fields.h"
+#include "palette_formats/jasc_pal.h"
+#include "text_fields/text_fields.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 
 #include "fuzz/dll_bytes.h"
 #include "grid/clipboard_record.h"
-#include "palette_files/dll_layout.h"
-#include "palette_files/jasc_pal.h"
-#include "palette_files/palette_file.h"
+#include "palette_dll/dll_layout.h"
+#include "palette_formats/jasc_pal.h"
+#include "palette_formats/palette_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -32,9 +32,8 @@ Bytes DllFile(std::size_t size, std::int64_t base, int count) {
   Bytes bytes(size, 0x5A);
   for (int k = 0; k < count; ++k) {
     const std::int64_t at = base + k * PaletteStride;
-    for (std::int64_t n = 0; n < PaletteBlockSize && at + n < static_cast<std::int64_t>(size); ++n)
-      bytes[static_cast<std::size_t>(at + n)] = static_cast<std::uint8_t>(n * 7 + k);
-    swatchcraft::fuzz::PlantSignature(bytes, at);
+    for (std::int64_t n = 0; n < PaletteBlockSize; ++n) testdll::PutByte(bytes, at + n, static_cast<std::uint8_t>(n * 7 + k));
+    testdll::PutSignature(bytes, at);
   }
   return bytes;
 }

@@ -3,7 +3,7 @@
 // a slot that is read writes and reads back identically in each format.
 
 #include "fuzz/fuzz_support.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 
 #include <cstdlib>
 #include <new>

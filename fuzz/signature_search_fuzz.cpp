@@ -3,7 +3,7 @@
 // outside slots 1..9, entries 0..255.
 
 #include "fuzz/dll_bytes.h"
-#include "palette_files/signature_scan.h"
+#include "palette_dll/signature_scan.h"
 
 namespace swatchcraft::fuzz {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/selection.h"
-#include "palette_files/text_fields.h"
+#include "text_fields/text_fields.h"
 
 namespace swatchcraft {
 namespace {

@@ -308,14 +308,6 @@
         <translation>die Datei ist 2 GiB groß oder größer; Palettendateien müssen kleiner sein</translation>
     </message>
     <message>
-        <source>changed while it was being %1; nothing was written</source>
-        <translation>wurde geändert, während sie %1 wurde; es wurde nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>patched</source>
-        <translation>beschrieben</translation>
-    </message>
-    <message>
         <source>the new file could not be given the old file&apos;s permissions: %1</source>
         <translation>die neue Datei konnte die Rechte der alten nicht erhalten: %1</translation>
     </message>
@@ -358,6 +350,50 @@
     <message>
         <source>, and read as %1 by its extension, %2</source>
         <translation>, und als %1 nach der Endung gelesen: %2</translation>
+    </message>
+    <message>
+        <source>JASC-PAL files</source>
+        <translation>JASC-PAL-Dateien</translation>
+    </message>
+    <message>
+        <source>GIMP palettes</source>
+        <translation>GIMP-Paletten</translation>
+    </message>
+    <message>
+        <source>RIFF palettes</source>
+        <translation>RIFF-Paletten</translation>
+    </message>
+    <message>
+        <source>Adobe Color Tables</source>
+        <translation>Adobe-Farbtabellen (ACT)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange files</source>
+        <translation>Adobe-Swatch-Exchange-Dateien (ASE)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatches</source>
+        <translation>Adobe-Farbfelder (ACO)</translation>
+    </message>
+    <message>
+        <source>Paint.NET palettes</source>
+        <translation>Paint.NET-Paletten</translation>
+    </message>
+    <message>
+        <source>Hex lists</source>
+        <translation>Hex-Listen</translation>
+    </message>
+    <message>
+        <source>PNG palette strips</source>
+        <translation>PNG-Palettenstreifen</translation>
+    </message>
+    <message>
+        <source>changed since it was read; nothing was written</source>
+        <translation>wurde seit dem Lesen geändert; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>changed while it was being patched; nothing was written</source>
+        <translation>wurde geändert, während die Paletten hineingeschrieben wurden; es wurde nichts geschrieben</translation>
     </message>
 </context>
 <context>
@@ -589,42 +625,6 @@
     <message>
         <source>Unable to write to %1: %2</source>
         <translation>Schreiben nach %1 nicht möglich: %2</translation>
-    </message>
-    <message>
-        <source>JASC-PAL files</source>
-        <translation>JASC-PAL-Dateien</translation>
-    </message>
-    <message>
-        <source>GIMP palettes</source>
-        <translation>GIMP-Paletten</translation>
-    </message>
-    <message>
-        <source>RIFF palettes</source>
-        <translation>RIFF-Paletten</translation>
-    </message>
-    <message>
-        <source>Adobe Color Tables</source>
-        <translation>Adobe-Farbtabellen (ACT)</translation>
-    </message>
-    <message>
-        <source>Adobe Swatch Exchange files</source>
-        <translation>Adobe-Swatch-Exchange-Dateien (ASE)</translation>
-    </message>
-    <message>
-        <source>Adobe Color Swatches</source>
-        <translation>Adobe-Farbfelder (ACO)</translation>
-    </message>
-    <message>
-        <source>Paint.NET palettes</source>
-        <translation>Paint.NET-Paletten</translation>
-    </message>
-    <message>
-        <source>Hex lists</source>
-        <translation>Hex-Listen</translation>
-    </message>
-    <message>
-        <source>PNG palette strips</source>
-        <translation>PNG-Palettenstreifen</translation>
     </message>
     <message>
         <source>The file holds more than 256 colours: the first 256 were read.</source>

@@ -308,14 +308,6 @@
         <translation>el archivo ocupa 2 GiB o más; los archivos de paleta deben ser más pequeños</translation>
     </message>
     <message>
-        <source>changed while it was being %1; nothing was written</source>
-        <translation>cambió mientras se estaba %1; no se escribió nada</translation>
-    </message>
-    <message>
-        <source>patched</source>
-        <translation>modificando</translation>
-    </message>
-    <message>
         <source>the new file could not be given the old file&apos;s permissions: %1</source>
         <translation>no se pudieron dar al archivo nuevo los permisos del antiguo: %1</translation>
     </message>
@@ -358,6 +350,50 @@
     <message>
         <source>, and read as %1 by its extension, %2</source>
         <translation>, y leído como %1 por su extensión: %2</translation>
+    </message>
+    <message>
+        <source>JASC-PAL files</source>
+        <translation>Archivos JASC-PAL</translation>
+    </message>
+    <message>
+        <source>GIMP palettes</source>
+        <translation>Paletas de GIMP</translation>
+    </message>
+    <message>
+        <source>RIFF palettes</source>
+        <translation>Paletas RIFF</translation>
+    </message>
+    <message>
+        <source>Adobe Color Tables</source>
+        <translation>Tablas de color de Adobe (ACT)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange files</source>
+        <translation>Archivos Adobe Swatch Exchange (ASE)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatches</source>
+        <translation>Muestras de color de Adobe (ACO)</translation>
+    </message>
+    <message>
+        <source>Paint.NET palettes</source>
+        <translation>Paletas de Paint.NET</translation>
+    </message>
+    <message>
+        <source>Hex lists</source>
+        <translation>Listas hexadecimales</translation>
+    </message>
+    <message>
+        <source>PNG palette strips</source>
+        <translation>Tiras de paleta PNG</translation>
+    </message>
+    <message>
+        <source>changed since it was read; nothing was written</source>
+        <translation>cambió desde que se leyó; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>changed while it was being patched; nothing was written</source>
+        <translation>cambió mientras se escribían las paletas; no se escribió nada</translation>
     </message>
 </context>
 <context>
@@ -589,42 +625,6 @@
     <message>
         <source>Unable to write to %1: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
-    </message>
-    <message>
-        <source>JASC-PAL files</source>
-        <translation>Archivos JASC-PAL</translation>
-    </message>
-    <message>
-        <source>GIMP palettes</source>
-        <translation>Paletas de GIMP</translation>
-    </message>
-    <message>
-        <source>RIFF palettes</source>
-        <translation>Paletas RIFF</translation>
-    </message>
-    <message>
-        <source>Adobe Color Tables</source>
-        <translation>Tablas de color de Adobe (ACT)</translation>
-    </message>
-    <message>
-        <source>Adobe Swatch Exchange files</source>
-        <translation>Archivos Adobe Swatch Exchange (ASE)</translation>
-    </message>
-    <message>
-        <source>Adobe Color Swatches</source>
-        <translation>Muestras de color de Adobe (ACO)</translation>
-    </message>
-    <message>
-        <source>Paint.NET palettes</source>
-        <translation>Paletas de Paint.NET</translation>
-    </message>
-    <message>
-        <source>Hex lists</source>
-        <translation>Listas hexadecimales</translation>
-    </message>
-    <message>
-        <source>PNG palette strips</source>
-        <translation>Tiras de paleta PNG</translation>
     </message>
     <message>
         <source>The file holds more than 256 colours: the first 256 were read.</source>

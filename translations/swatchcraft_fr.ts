@@ -308,14 +308,6 @@
         <translation>le fichier fait 2 Gio ou plus ; les fichiers de palette doivent être plus petits</translation>
     </message>
     <message>
-        <source>changed while it was being %1; nothing was written</source>
-        <translation>a changé pendant qu’il était %1 ; rien n’a été écrit</translation>
-    </message>
-    <message>
-        <source>patched</source>
-        <translation>modifié</translation>
-    </message>
-    <message>
         <source>the new file could not be given the old file&apos;s permissions: %1</source>
         <translation>le nouveau fichier n’a pas pu recevoir les droits de l’ancien : %1</translation>
     </message>
@@ -358,6 +350,50 @@
     <message>
         <source>, and read as %1 by its extension, %2</source>
         <translation>, et lu comme %1 d’après son extension : %2</translation>
+    </message>
+    <message>
+        <source>JASC-PAL files</source>
+        <translation>Fichiers JASC-PAL</translation>
+    </message>
+    <message>
+        <source>GIMP palettes</source>
+        <translation>Palettes GIMP</translation>
+    </message>
+    <message>
+        <source>RIFF palettes</source>
+        <translation>Palettes RIFF</translation>
+    </message>
+    <message>
+        <source>Adobe Color Tables</source>
+        <translation>Tables de couleurs Adobe (ACT)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange files</source>
+        <translation>Fichiers Adobe Swatch Exchange (ASE)</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatches</source>
+        <translation>Nuanciers Adobe (ACO)</translation>
+    </message>
+    <message>
+        <source>Paint.NET palettes</source>
+        <translation>Palettes Paint.NET</translation>
+    </message>
+    <message>
+        <source>Hex lists</source>
+        <translation>Listes hexadécimales</translation>
+    </message>
+    <message>
+        <source>PNG palette strips</source>
+        <translation>Bandes de palette PNG</translation>
+    </message>
+    <message>
+        <source>changed since it was read; nothing was written</source>
+        <translation>a changé depuis sa lecture ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>changed while it was being patched; nothing was written</source>
+        <translation>a changé pendant l’écriture des palettes ; rien n’a été écrit</translation>
     </message>
 </context>
 <context>
@@ -589,42 +625,6 @@
     <message>
         <source>Unable to write to %1: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
-    </message>
-    <message>
-        <source>JASC-PAL files</source>
-        <translation>Fichiers JASC-PAL</translation>
-    </message>
-    <message>
-        <source>GIMP palettes</source>
-        <translation>Palettes GIMP</translation>
-    </message>
-    <message>
-        <source>RIFF palettes</source>
-        <translation>Palettes RIFF</translation>
-    </message>
-    <message>
-        <source>Adobe Color Tables</source>
-        <translation>Tables de couleurs Adobe (ACT)</translation>
-    </message>
-    <message>
-        <source>Adobe Swatch Exchange files</source>
-        <translation>Fichiers Adobe Swatch Exchange (ASE)</translation>
-    </message>
-    <message>
-        <source>Adobe Color Swatches</source>
-        <translation>Nuanciers Adobe (ACO)</translation>
-    </message>
-    <message>
-        <source>Paint.NET palettes</source>
-        <translation>Palettes Paint.NET</translation>
-    </message>
-    <message>
-        <source>Hex lists</source>
-        <translation>Listes hexadécimales</translation>
-    </message>
-    <message>
-        <source>PNG palette strips</source>
-        <translation>Bandes de palette PNG</translation>
     </message>
     <message>
         <source>The file holds more than 256 colours: the first 256 were read.</source>

@@ -12,7 +12,7 @@
 #include "app/main_window.h"
 #include "app/palette_step.h"
 #include "grid/swatch_grid.h"
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
 
 #include <QApplication>
 #include <QFile>

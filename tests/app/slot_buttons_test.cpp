@@ -1,4 +1,4 @@
-#include "palette_files/file_names.h"
+#include "palette_formats/file_names.h"
 #include "app/slot_buttons.h"
 
 #include <gtest/gtest.h>

@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "model/workspace.h"
+#include "palette_dll/dll_layout.h"
+#include "tests/support/dll_bytes.h"
 #include "tests/support/file_bytes.h"
-#include "palette_files/dll_layout.h"
 
 extern char** environ;
 
@@ -28,38 +29,9 @@ namespace swatchcraft::clitest {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-// Entries that tell where they came from: tag in blue and the extra byte, index in red and green.
-// With signature set, entries 0 and 1 are the palette signature.
-inline Palette TaggedPalette(std::uint8_t tag, bool signature = true) {
-  Palette palette{};
-  for (int n = 0; n < PaletteSize; ++n)
-    palette[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(tag) << 24 | static_cast<PaletteEntry>(tag) << 16 |
-                                           static_cast<PaletteEntry>(255 - n) << 8 | static_cast<PaletteEntry>(n);
-  if (signature) {
-    palette[0] = 0x00000000;
-    palette[1] = 0x00CCFFFF;
-  }
-  return palette;
-}
-
-inline void PutPalette(Bytes& bytes, std::int64_t offset, const Palette& palette) {
-  auto at = static_cast<std::size_t>(offset);
-  for (const PaletteEntry entry : palette)
-    for (int b = 0; b < 4; ++b) bytes.at(at++) = static_cast<std::uint8_t>(entry >> (8 * b));
-}
-
-// `size` filler bytes with palette k (tag k) at base + (k - 1) * 5120 for each k in places; a
-// place listed in unsignedPlaces lacks the signature.
-inline Bytes FileWithPalettes(std::int64_t size, std::int64_t base, const std::vector<int>& places,
-                              const std::vector<int>& unsignedPlaces = {}) {
-  Bytes bytes(static_cast<std::size_t>(size), 0x3C);
-  for (const int k : places) {
-    bool hasSignature = true;
-    for (const int u : unsignedPlaces) hasSignature = hasSignature && u != k;
-    PutPalette(bytes, base + (k - 1) * PaletteStride, TaggedPalette(static_cast<std::uint8_t>(k), hasSignature));
-  }
-  return bytes;
-}
+using testdll::FileWithPalettes;
+using testdll::PutPalette;
+using testdll::TaggedPalette;
 
 using testfiles::ReadFile;
 using testfiles::ReadText;

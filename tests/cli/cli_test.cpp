@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "palette_files/jasc_pal.h"
+#include "palette_formats/jasc_pal.h"
 #include "version/version.h"
 #include "tests/cli/cli_fixtures.h"
 

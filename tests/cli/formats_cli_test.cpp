@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "comments/comments.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 #include "tests/cli/cli_fixtures.h"
 
 namespace swatchcraft::clitest {
@@ -90,6 +90,13 @@ TEST_F(FormatsCliTest, ImportWarnsAndRefusesAsItShould) {
   EXPECT_NE(three.Err.find("\"" + gimp + "\" does not end in \".gpl\"; read as a GIMP palette by its content"), std::string::npos) << three.Err;
   EXPECT_NE(three.Err.find("has 3 colours; entries 3-255 of slot 2 keep their values"), std::string::npos) << three.Err;
   EXPECT_NE(three.Out.find("write slot 2 at offset 5400-6423: 3 entries differ"), std::string::npos) << three.Out;
+  // A format whose name begins with a vowel takes "an".
+  PaletteNames none;
+  const std::string ase = Put("swatches.pal", WritePaletteFile(PaletteFormat::Ase, Palette{}, none, "swatches"));
+  const CliRun swatches = Run({"import", ase, "--slot", "1", known_, "--dry-run"});
+  ASSERT_EQ(swatches.Status, 0) << swatches.Err;
+  EXPECT_NE(swatches.Err.find("does not end in \".ase\"; read as an Adobe Swatch Exchange file by its content"),
+            std::string::npos) << swatches.Err;
 
   std::string many;
   for (int i = 0; i < 300; ++i) many += "#0000" + std::string(i % 2 ? "ff" : "00") + "\n";
@@ -142,6 +149,28 @@ TEST_F(FormatsCliTest, BinaryFormatsNeverGoToATerminal) {
   const CliRun hex = RunCli(dir_, {"export", known_, "--slot", "1", "--format", "hex", "-o", "-"}, terminal);
   EXPECT_EQ(hex.Status, 0) << hex.Err;
   close(master);
+}
+
+// The format words of the help texts and the --format error are the table's.
+TEST_F(FormatsCliTest, HelpAndErrorsNameEveryFormat) {
+  const CliRun program = Run({"--help"});
+  EXPECT_NE(program.Out.find("\n  --format F     jasc, gpl, riff, act, ase, aco, paintnet, hex or png\n"), std::string::npos)
+      << program.Out;
+  const CliRun help = Run({"help", "export"});
+  for (const char* text : {
+           "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [--comments INI] [-o OUT.pal]\n"
+           "                              [--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png]\n",
+           "--format F (jasc, gpl, riff, act, ase, aco, paintnet, hex, png), else the one the output's\n"
+           "extension names (.pal JASC-PAL, .psppalette, .gpl, .act, .ase, .aco, .txt Paint.NET, .hex,\n"
+           ".png), else JASC-PAL: ",
+           "except a binary format (riff,\nact, ase, aco, png) to a terminal (exit 1); -o replaces OUT.pal atomically.\n",
+       })
+    EXPECT_NE(help.Out.find(text), std::string::npos) << text;
+  const CliRun bad = Run({"export", known_, "--slot", "1", "--format", "bmp"});
+  EXPECT_NE(bad.Err.find("swatchcraft-cli: --format takes jasc, gpl, riff, act, ase, aco, paintnet, hex or png, not 'bmp'\n"
+                         "Usage: swatchcraft-cli export FILE.dll --slot N [--search] "
+                         "[--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png] [--comments INI] [-o OUT.pal]\n"),
+            std::string::npos) << bad.Err;
 }
 
 TEST_F(FormatsCliTest, BadFormatOptionsAreUsageErrors) {

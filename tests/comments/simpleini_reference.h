@@ -5,7 +5,7 @@
 #include <SimpleIni.h>
 
 #include "comments/comments.h"
-#include "palette_files/text_fields.h"
+#include "text_fields/text_fields.h"
 
 #include <array>
 #include <string>

@@ -55,7 +55,7 @@ TEST_F(FileIo, AWriteStopsWhenTheFileIsNoLongerTheOneRead) {
     const std::string now = fs::exists(path) ? Text(path) : "";
     EXPECT_FALSE(WriteWholeFile(name, std::string_view("patched"), error, &read->Stamp));
     EXPECT_EQ(error.What, FileError::Kind::Changed);
-    EXPECT_EQ(error.NativeText(), "\"" + path.string() + "\" changed while it was being patched; nothing was written");
+    EXPECT_EQ(error.NativeText(), "\"" + path.string() + "\" changed since it was read; nothing was written");
     EXPECT_EQ(fs::exists(path) ? Text(path) : "", now);
   }
   // Unchanged, and a read that found the file empty: the write goes through.

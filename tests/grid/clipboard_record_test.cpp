@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "palette_files/text_fields.h"
+#include "text_fields/text_fields.h"
 
 namespace swatchcraft {
 namespace {

@@ -3,7 +3,8 @@
 
 #include "tests/reliability/process_runner.h"
 
-#include "palette_files/dll_access.h"
+#include "palette_dll/dll_access.h"
+#include "tests/support/dll_bytes.h"
 
 #include <algorithm>
 #include <string>
@@ -12,14 +13,10 @@ namespace swatchcraft::reliability {
 
 inline Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-// `size` bytes that all differ with `seed` (every byte odd, so no stray signature), with the
+// `size` bytes that differ with `seed` (every byte odd, so no stray signature), with the
 // palette signature at base + k * 5120 for k < places.
 inline Bytes DllBytes(std::size_t size, std::int64_t base, int places, std::uint8_t seed) {
-  Bytes bytes(size);
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + seed * 13) | 1);
-  for (int p = 0; p < places; ++p)
-    std::copy(PaletteSignature.begin(), PaletteSignature.end(), bytes.begin() + static_cast<std::ptrdiff_t>(base + p * PaletteStride));
-  return bytes;
+  return testdll::DllBytes::Junk(size, seed).Signatures(places, base);
 }
 
 // A known-size palette DLL with the signature at palettes 1-4.

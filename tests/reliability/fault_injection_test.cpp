@@ -8,7 +8,7 @@
 #include "tests/reliability/process_runner.h"
 
 #include "comments/comments.h"
-#include "palette_files/jasc_pal.h"
+#include "palette_formats/jasc_pal.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,9 @@ TEST_P(FaultInjection, AFailureIsReportedAndTheOldFileStays) {
     reached = nth;
   }
   EXPECT_LT(reached, MostRuns) << "the path made more calls than the test tries";
-  if (MustBeSeen(call)) EXPECT_TRUE(anyReported) << "no failed " << call << " was ever reported";
+  if (MustBeSeen(call)) {
+    EXPECT_TRUE(anyReported) << "no failed " << call << " was ever reported";
+  }
 }
 
 std::string RowName(const ::testing::TestParamInfo<FaultInjection::ParamType>& info) {

@@ -6,7 +6,7 @@
 #include "tests/reliability/dll_fixtures.h"
 #include "tests/reliability/process_runner.h"
 
-#include "palette_files/jasc_pal.h"
+#include "palette_formats/jasc_pal.h"
 
 #include <gtest/gtest.h>
 

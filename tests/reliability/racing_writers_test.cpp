@@ -5,7 +5,7 @@
 #include "tests/reliability/process_runner.h"
 
 #include "comments/comments.h"
-#include "palette_files/jasc_pal.h"
+#include "palette_formats/jasc_pal.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/workspace.h"
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
 
 namespace swatchcraft {
 namespace {

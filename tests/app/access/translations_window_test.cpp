@@ -7,7 +7,7 @@
 
 #include "app/core_texts.h"
 #include "app/readability_window.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 #include "preview/roles.h"
 #include "readability/pairs.h"
 #include "readability/vision.h"
@@ -186,7 +186,10 @@ void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
   for (const Vision v : Visions) names.push_back(VisionTitle(v));
   for (const ReadabilityPair& pair : ReadabilityPairs) names.push_back(pair.Role);
   for (const KeyRole& role : KeyRoles) names.push_back(role.Name);
-  for (const FormatInfo& info : PaletteFormats()) names.push_back(info.Name);
+  for (const FormatInfo& info : PaletteFormats()) {
+    names.push_back(info.Name);
+    names.push_back(info.DialogLabel);
+  }
   for (const std::string_view name : names) {
     const QString english = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     QVERIFY2(CoreText(name) != english, qPrintable(english));

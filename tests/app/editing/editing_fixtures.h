@@ -4,7 +4,8 @@
 
 #include "../form_harness.h"
 
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
+#include "tests/support/dll_bytes.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,14 +22,11 @@ using SlotEntries = std::map<int, PaletteEntry>;
 
 // A palette DLL of the known size, slot n taken from entries[n - 1] (at most four are read).
 inline QByteArray KnownSizeDll(const std::vector<SlotEntries>& entries) {
-  QByteArray bytes(static_cast<int>(KnownDllSize), '\0');
-  for (std::size_t s = 0; s < entries.size() && s < 4; ++s) {
-    const auto block = FirstPaletteOffset + static_cast<std::int64_t>(s) * PaletteStride;
-    for (const auto& [index, entry] : entries[s])
-      for (int b = 0; b < 4; ++b)
-        bytes[static_cast<int>(block + index * 4 + b)] = static_cast<char>((entry >> (8 * b)) & 0xFF);
-  }
-  return bytes;
+  testdll::DllBytes file = testdll::DllBytes::KnownSize();
+  for (std::size_t s = 0; s < entries.size() && s < 4; ++s)
+    for (const auto& [index, entry] : entries[s]) file.Entry(testdll::PlaceOffset(static_cast<int>(s) + 1) + 4 * index, entry);
+  const testdll::Bytes& bytes = file.Get();
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 // Writes the file into the harness folder and opens it through "Open file", as a user would;

@@ -3,7 +3,8 @@
 
 #include "../form_harness.h"
 
-#include "palette_files/dll_layout.h"
+#include "palette_dll/dll_layout.h"
+#include "tests/support/dll_bytes.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -16,54 +17,35 @@
 
 namespace swatchcraft::filetest {
 
-// Bytes that differ from place to place, so a block read from the wrong offset shows.
+inline QByteArray AsQBytes(const testdll::Bytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+inline testdll::Bytes AsBytes(const QByteArray& bytes) { return testdll::Bytes(bytes.begin(), bytes.end()); }
+
+// The palette DLL builder's bytes and steps, on the QByteArray the harness writes.
 inline QByteArray PatternBytes(qsizetype size, quint32 seed) {
-  QByteArray bytes(size, '\0');
-  quint32 x = seed * 2654435761u + 1u;
-  for (qsizetype i = 0; i < size; ++i) {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    bytes[i] = static_cast<char>(x >> 24);
-  }
-  return bytes;
+  return AsQBytes(testdll::PatternBytes(static_cast<std::size_t>(size), seed));
 }
-
-inline void PutSignature(QByteArray& bytes, qint64 offset) {
-  for (std::size_t k = 0; k < PaletteSignature.size(); ++k)
-    bytes[static_cast<qsizetype>(offset) + static_cast<qsizetype>(k)] = static_cast<char>(PaletteSignature[k]);
-}
-
-// Bytes without the signature anywhere: every byte is odd, and the signature starts with 0.
 inline QByteArray JunkBytes(qsizetype size, quint32 seed) {
-  QByteArray bytes = PatternBytes(size, seed);
-  for (auto& b : bytes) b = static_cast<char>(b | 1);
-  return bytes;
+  return AsQBytes(testdll::JunkBytes(static_cast<std::size_t>(size), seed));
 }
-
-// A palette DLL of the known size with the signature at the places given (palettes 1..4).
-inline QByteArray KnownSizeDll(quint32 seed, std::vector<int> signedPalettes = {1, 2, 3, 4}) {
-  QByteArray bytes = JunkBytes(KnownDllSize, seed);
-  for (int p : signedPalettes) PutSignature(bytes, FirstPaletteOffset + (p - 1) * PaletteStride);
-  return bytes;
+inline void PutSignature(QByteArray& bytes, qint64 offset) {
+  testdll::Bytes b = AsBytes(bytes);
+  testdll::PutSignature(b, offset);
+  bytes = AsQBytes(b);
 }
-
-// The 256 entries stored at offset, byte 0 first.
-inline Palette EntriesAt(const QByteArray& bytes, qint64 offset) {
-  Palette p{};
-  for (int i = 0; i < PaletteSize; ++i) {
-    const auto at = static_cast<qsizetype>(offset + 4 * i);
-    p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
-                                     static_cast<std::uint8_t>(bytes[at + 2]) << 16 |
-                                     static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
-  }
-  return p;
-}
-
+inline Palette EntriesAt(const QByteArray& bytes, qint64 offset) { return testdll::EntriesAt(AsBytes(bytes), offset); }
 inline void PutEntries(QByteArray& bytes, qint64 offset, const Palette& p) {
-  for (int i = 0; i < PaletteSize; ++i)
-    for (int k = 0; k < 4; ++k)
-      bytes[static_cast<qsizetype>(offset + 4 * i + k)] = static_cast<char>(p[static_cast<std::size_t>(i)] >> (8 * k));
+  testdll::Bytes b = AsBytes(bytes);
+  testdll::PutPalette(b, offset, p);
+  bytes = AsQBytes(b);
+}
+
+// A palette DLL of the known size, junk without a signature but at the places given (palettes 1..4).
+inline QByteArray KnownSizeDll(quint32 seed, std::vector<int> signedPalettes = {1, 2, 3, 4}) {
+  testdll::DllBytes file = testdll::DllBytes::Junk(static_cast<std::size_t>(KnownDllSize), seed);
+  for (int p : signedPalettes) file.Signature(testdll::PlaceOffset(p));
+  return AsQBytes(file);
 }
 
 // A JASC-PAL file that sets whole 32-bit entries: a blue above 255 carries into the extra byte.

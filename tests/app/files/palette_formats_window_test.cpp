@@ -5,7 +5,7 @@
 #include "file_fixtures.h"
 
 #include "comments/comments.h"
-#include "palette_files/palette_file.h"
+#include "palette_formats/palette_file.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,0 +1,80 @@
+// Microsoft RIFF palettes (.pal): "RIFF", size, "PAL ", chunks.
+
+#include "palette_formats/palette_formats.h"
+
+#include <algorithm>
+
+#include "formats/byte_reader.h"
+#include "formats/rows.h"
+
+namespace swatchcraft {
+namespace {
+
+using namespace formats;
+
+constexpr std::uint16_t RiffPaletteVersion = 0x0300;
+
+// The "data" chunk's bytes, found by walking the chunks; their sizes are checked, the RIFF
+// size is not (real files carry a wrong one). A chunk cut by the end of the file keeps what is there.
+std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in) {
+  while (in.Has(8)) {
+    const bool isData = in.Expect("data");
+    if (!isData) in.Skip(4);
+    const std::uint32_t size = *in.U32Le();
+    if (isData) return in.Take(std::min<std::uint64_t>(size, in.Left()));
+    if (!in.Skip(size + (size & 1u))) return std::nullopt;  // chunks are padded to an even size
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+FormatRead ReadRiffPalette(std::span<const std::uint8_t> bytes) {
+  ByteReader in(bytes);
+  if (!in.Expect("RIFF") || !in.Skip(4) || !in.Expect("PAL ")) return FormatRead::Refused("it does not begin with RIFF....PAL");
+  const auto data = DataChunk(in);
+  if (!data) return FormatRead::Refused("it has no \"data\" chunk");
+  ByteReader chunk(*data);
+  const auto version = chunk.U16Le();
+  const auto count = chunk.U16Le();
+  if (!count) return FormatRead::Refused("the \"data\" chunk is shorter than its header");
+  (void)version;  // 0x0300 in every file seen; nothing else changes with it
+  if (!chunk.Has(std::uint64_t{*count} * 4))
+    return FormatRead::Refused("the \"data\" chunk announces " + std::to_string(*count) + " colours but holds " +
+                               std::to_string(chunk.Left() / 4));
+  FileColours colours;
+  for (std::uint32_t n = 0; n < *count; ++n) {
+    const auto entry = *chunk.Take(4);
+    colours.Add(RgbEntry(entry[0], entry[1], entry[2]));  // the flags byte is not a colour
+  }
+  return FormatRead::Accepted(std::move(colours));
+}
+
+std::vector<std::uint8_t> RiffPaletteBytes(const Palette& palette) {
+  constexpr std::uint32_t dataSize = 4 + 4 * PaletteSize;
+  std::vector<std::uint8_t> out;
+  out.reserve(12 + 8 + dataSize);
+  PutTag(out, "RIFF");
+  PutU32Le(out, 4 + 8 + dataSize);
+  PutTag(out, "PAL data");
+  PutU32Le(out, dataSize);
+  PutU16Le(out, RiffPaletteVersion);
+  PutU16Le(out, PaletteSize);
+  for (const PaletteEntry e : palette) {
+    out.push_back(static_cast<std::uint8_t>(e));
+    out.push_back(static_cast<std::uint8_t>(e >> 8));
+    out.push_back(static_cast<std::uint8_t>(e >> 16));
+    out.push_back(0);
+  }
+  return out;
+}
+
+constinit const FormatInfo RiffFormat{
+    PaletteFormat::Riff, "riff", "RIFF palette", "RIFF palettes", ".pal", true,
+    ContentEvidence::Signature,
+    [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, "RIFF") && Begins(bytes, "PAL ", 8); },
+    ReadRiffPalette,
+    [](const Palette& palette, const PaletteNames&, std::string_view) { return RiffPaletteBytes(palette); },
+};
+
+}  // namespace swatchcraft
