@@ -310,6 +310,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) followFocus(watched, event);
   if (watched == commentEdit_) {
     if (commentEditPassesFileDrop(event)) return true;
     if (event->type() == QEvent::ShortcutOverride) {

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QFocusFrame;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -144,6 +145,7 @@ class MainWindow final : public QMainWindow {
   void nameCurrentEntry(int index);  // the names that show the current entry
   QString cellAccessibleName(int col, int row) const;
   void arrangeKeyboardFocus();
+  void followFocus(QObject* watched, QEvent* event);  // the focus frame follows the focused button
   void layoutControls();
   void repaintGrid();
   void rebuildPreview();
@@ -208,6 +210,7 @@ class MainWindow final : public QMainWindow {
 
  private:
   QTimer* feedbackTimer_ = nullptr;
+  QFocusFrame* focusFrame_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
   std::optional<PreviewInputs> shownPreview_;  // what the picture in preview_ was built from

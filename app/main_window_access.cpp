@@ -7,6 +7,8 @@
 #include "grid/swatch_grid.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -73,9 +75,25 @@ void MainWindow::arrangeKeyboardFocus() {
   for (QToolButton* button : slotButtons_) order << button;
   order << openButton_ << patchButton_ << savePaletteFileButton_ << gradientButton_ << copyButton_ << pasteButton_
         << undoButton_ << redoButton_;
-  for (QWidget* widget : order)
-    if (widget != grid_ && widget != commentEdit_) widget->setFocusPolicy(Qt::TabFocus);
+  // A flat button with the focus looks as one under the pointer does: a focus frame around the
+  // focused one tells them apart.
+  focusFrame_ = new QFocusFrame(this);
+  focusFrame_->setObjectName(QStringLiteral("focusFrame"));
+  focusFrame_->hide();  // until a button has the focus
+  for (QWidget* widget : order) {
+    if (widget == grid_ || widget == commentEdit_) continue;
+    widget->setFocusPolicy(Qt::TabFocus);
+    widget->installEventFilter(this);
+  }
   for (qsizetype k = 0; k + 1 < order.size(); ++k) setTabOrder(order[k], order[k + 1]);
+}
+
+void MainWindow::followFocus(QObject* watched, QEvent* event) {
+  if (!qobject_cast<QToolButton*>(watched)) return;  // the grid and the comment box show their own
+  if (event->type() == QEvent::FocusIn)
+    focusFrame_->setWidget(static_cast<QWidget*>(watched));
+  else if (event->type() == QEvent::FocusOut && focusFrame_->widget() == watched)
+    focusFrame_->setWidget(nullptr);
 }
 
 }  // namespace swatchcraft

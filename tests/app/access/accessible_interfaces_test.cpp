@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QFocusFrame>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -277,6 +278,11 @@ void AccessibleInterfacesTest::tabWalksEveryControlInOrderWithVisibleFocus() {
     QVERIFY2(next->hasFocus(), qPrintable(QStringLiteral("after %1: %2").arg(from->objectName(),
                                                                      QApplication::focusWidget()->objectName())));
     if (qobject_cast<QToolButton*>(next)) QVERIFY2(next->grab().toImage() != unfocused, qPrintable(next->objectName()));
+    // and a frame stands around the focused button, never around one the focus has left.
+    auto* frame = form.findChild<QFocusFrame*>(QStringLiteral("focusFrame"));
+    const bool button = qobject_cast<QToolButton*>(next) != nullptr;
+    QCOMPARE(frame->widget(), button ? next : nullptr);
+    QCOMPARE(frame->isVisible(), button);
   }
   // Backwards the same way round.
   QTest::keyClick(&h.Grid(), Qt::Key_Backtab);
