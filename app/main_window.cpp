@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -322,15 +323,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
     } else if (event->type() == QEvent::KeyPress) {
-      swallowDismissingKey_ = false;
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (std::find(keysDownInCommentBox_.begin(), keysDownInCommentBox_.end(), key) == keysDownInCommentBox_.end())
+        keysDownInCommentBox_.push_back(key);
       editedSinceKeyPress_ = false;
       if (commentEditUndoKey(event)) return true;
     } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      const bool dismissing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space;
-      // The release of a key whose edit was already stored (or refused with the error box).
+      const auto down = std::find(keysDownInCommentBox_.begin(), keysDownInCommentBox_.end(), static_cast<QKeyEvent*>(event)->key());
+      // A key pressed elsewhere: the one that closed a box, or a shortcut's, which the box never got.
+      if (down == keysDownInCommentBox_.end()) return QMainWindow::eventFilter(watched, event);
+      keysDownInCommentBox_.erase(down);
+      // The release of a key whose edit was already stored (or refused).
       if (std::exchange(editedSinceKeyPress_, false)) return QMainWindow::eventFilter(watched, event);
-      if (std::exchange(swallowDismissingKey_, false) && dismissing) return QMainWindow::eventFilter(watched, event);
       commentKeyReleased();
     }
   }

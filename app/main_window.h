@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QFocusFrame;
@@ -169,7 +170,10 @@ class MainWindow final : public QMainWindow {
   QString settingsPath_;
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
-  bool swallowDismissingKey_ = false;  // an error box from the comment box was just closed
+  // Keys pressed in the comment box and not yet released: the release of a key pressed
+  // elsewhere (the one that closed a box, or a shortcut's) is no edit of the box.
+  std::vector<int> keysDownInCommentBox_;
+  QString commentWriteFailure_;  // the failure last shown in a box, until a write succeeds
   bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
   bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
   std::unique_ptr<SettingsFile> settingsFile_;

@@ -129,11 +129,16 @@ void MainWindow::commentKeyReleased() {
   if (value == workspace_.Comments[static_cast<std::size_t>(index)]) return;
   QString reason;
   if (!settingsFile_->WriteComment(index, value, reason)) {
-    showError(tr("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason));
-    // The key that closes the box comes up in the comment box: it is not a new edit.
-    swallowDismissingKey_ = true;
+    const QString failure = tr("Unable to write to %1: %2").arg(DisplayPath(settingsFile_->Path()), reason);
+    // One box per failure: the same one again, at every key that follows, only in the status bar.
+    if (failure == commentWriteFailure_) return showFeedback(failure);
+    commentWriteFailure_ = failure;
+    showError(failure);
+    // The keys held while the box was up were released on it.
+    keysDownInCommentBox_.clear();
     return;
   }
+  commentWriteFailure_.clear();
   workspace_.Comments[static_cast<std::size_t>(index)] = value;
 }
 

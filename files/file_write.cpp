@@ -115,8 +115,12 @@ bool WriteAndSync(QSaveFile& file, std::span<const std::uint8_t> bytes, const st
   const auto size = static_cast<qint64>(bytes.size());
   // QSaveFile::commit() does not see an error raised while flushing its buffer (a full disk):
   // flush first and check.
+  errno = 0;
   if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
-    error = Failure(Writing, path, file.errorString());
+    // A write that stopped part way (a full disk, a file size limit) has no reason in Qt's text
+    // ("Unknown error"); the system's is the failed call's.
+    const int code = errno;
+    error = code != 0 ? SystemFailure(Writing, path, code) : Failure(Writing, path, file.errorString());
     return false;
   }
   if (!SyncData(fd) || !CloseChecked(fd)) {

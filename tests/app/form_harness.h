@@ -96,7 +96,7 @@ struct Harness {
     Form = std::make_unique<MainWindow>(Dialogs, settingsPath, arguments);
     Form->show();
     Form->activateWindow();
-    if (!QTest::qWaitForWindowActive(Form.get())) qWarning("window did not become active");
+    if (!QTest::qWaitForWindowActive(Form.get(), 60000)) qWarning("window did not become active");
     QCoreApplication::processEvents();  // the first activation's queued open
     return *Form;
   }

@@ -7,11 +7,17 @@
  *   SWATCHCRAFT_FAULT_CALL  open | write | short | sync | close | fchmod | rename | link
  *   SWATCHCRAFT_FAULT_NTH   which call of that kind fails, from 1
  *   SWATCHCRAFT_FAULT_LOG   a file outside the folder that gets one line per injected fault
+ *
+ * Or it stops the process (SIGSTOP) once the bytes written to files inside the folder reach a
+ * count, so that a test can kill it at an exact point of a write:
+ *
+ *   SWATCHCRAFT_STOP_AT     the count; 0 stops at the first such write, before its bytes
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -27,6 +33,8 @@ static const char* wanted;
 static long nth;
 static long seen;
 static const char* log_path;
+static long long stop_at = -1;
+static long long written;
 
 __attribute__((constructor)) static void configure(void) {
   folder = getenv("SWATCHCRAFT_FAULT_DIR");
@@ -35,6 +43,8 @@ __attribute__((constructor)) static void configure(void) {
   log_path = getenv("SWATCHCRAFT_FAULT_LOG");
   nth = n ? atol(n) : 0;
   folder_length = folder ? strlen(folder) : 0;
+  const char* stop = getenv("SWATCHCRAFT_STOP_AT");
+  if (stop) stop_at = atoll(stop);
 }
 
 static int inside(const char* path) {
@@ -124,7 +134,17 @@ ssize_t write(int fd, const void* data, size_t size) {
     return -1;
   }
   if (size > 1 && strike("short", in)) return real_write(fd, data, size / 2);
-  return real_write(fd, data, size);
+  if (in && stop_at >= 0 && written <= stop_at && stop_at <= written + (long long)size) {
+    /* Up to the stop point, then stopped for good: the rest is never written. */
+    const ssize_t done = stop_at > written ? real_write(fd, data, (size_t)(stop_at - written)) : 0;
+    if (done > 0) written += done;
+    stop_at = -1;
+    raise(SIGSTOP);
+    return done > 0 ? done : real_write(fd, data, size);
+  }
+  const ssize_t done = real_write(fd, data, size);
+  if (in && done > 0) written += done;
+  return done;
 }
 
 int fsync(int fd) {

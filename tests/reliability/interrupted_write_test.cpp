@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -36,10 +35,24 @@ void WriteAll(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   ASSERT_TRUE(out.good());
 }
 
-// The writer program, started with its stdout on a pipe; Started() waits for its "writing" line.
+// The writer program, started with its stdout on a pipe and the fault shim in front of its C
+// library, which stops it once `stopAt` bytes are written into `folder`; Started() waits for
+// its "writing" line.
 class Writer {
  public:
-  explicit Writer(const fs::path& target) {
+  Writer(const fs::path& target, const fs::path& folder, long long stopAt = -1) {
+    std::vector<std::string> env;
+    if (stopAt >= 0) {
+      env = {"LD_PRELOAD=" SWATCHCRAFT_FAULT_SHIM, "SWATCHCRAFT_FAULT_DIR=" + folder.string(),
+             "SWATCHCRAFT_STOP_AT=" + std::to_string(stopAt),
+             // The sanitizer runtime wants to come first; the shim is plain C.
+             "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"};
+    }
+    for (char** e = environ; *e; ++e)
+      if (stopAt < 0 || std::string_view(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0) return;
     pid_ = fork();
@@ -47,7 +60,7 @@ class Writer {
       dup2(out[1], STDOUT_FILENO);
       close(out[0]);
       close(out[1]);
-      execl(SWATCHCRAFT_WRITER, SWATCHCRAFT_WRITER, target.c_str(), static_cast<char*>(nullptr));
+      execle(SWATCHCRAFT_WRITER, SWATCHCRAFT_WRITER, target.c_str(), static_cast<char*>(nullptr), envp.data());
       _exit(127);
     }
     close(out[1]);
@@ -60,6 +73,14 @@ class Writer {
   bool Started() {
     char line[8] = {};
     return pid_ > 0 && read(pipe_, line, sizeof line) > 0;
+  }
+  // Waits until the shim has stopped the writer; false when it ended first.
+  bool WaitStopped() {
+    int status = 0;
+    if (waitpid(pid_, &status, WUNTRACED) != pid_) return false;
+    if (WIFSTOPPED(status)) return true;
+    pid_ = -1;
+    return false;
   }
   // Bytes written so far into a file the writer holds open in `folder`; -1 when it holds none.
   long long BytesInFlight(const fs::path& folder) const {
@@ -113,38 +134,23 @@ TEST_F(InterruptedWrite, KilledWriteLeavesTheTargetWhollyOldOrWhollyNew) {
   const auto oldBytes = OldContent();
   const auto newBytes = NewContent();
   const auto total = static_cast<long long>(NewContentSize);
-  // Kill once the file in flight holds this share of the new content (0: as soon as it starts).
+  // Killed once the file in flight holds this share of the new content: before its first
+  // byte, part way, and after its last byte (before the sync and the rename).
   const double shares[] = {0.0, 0.1, 0.5, 0.9, 1.0};
-  int landedMidWrite = 0;
   for (const double share : shares) {
     WriteAll(target_, oldBytes);
     const std::string when = "killed at " + std::to_string(share);
-    // A kill that comes too late is tried again a few times, so that each share lands mid-write.
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      Writer writer(target_);
-      ASSERT_TRUE(writer.Started()) << "the writer program did not start";
-      long long inFlight = -1;
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (std::chrono::steady_clock::now() < deadline) {
-        inFlight = writer.BytesInFlight(folder_);
-        if (share == 0.0 || inFlight >= static_cast<long long>(share * static_cast<double>(total))) break;
-      }
-      writer.Kill();
-      ExpectWhole(oldBytes, newBytes, when);
-      // Before the open and after the last byte are kill points of their own; the others
-      // count only when the kill came while the content was still going out.
-      const bool edge = share == 0.0 || share == 1.0;
-      if (edge || (inFlight >= 0 && inFlight < total)) {
-        if (!edge) ++landedMidWrite;
-        break;
-      }
-      WriteAll(target_, oldBytes);
-    }
+    const auto stopAt = static_cast<long long>(share * static_cast<double>(total));
+    Writer writer(target_, folder_, stopAt);
+    ASSERT_TRUE(writer.Started()) << "the writer program did not start";
+    ASSERT_TRUE(writer.WaitStopped()) << when << ": the writer ended before it was stopped";
+    EXPECT_EQ(writer.BytesInFlight(folder_), stopAt) << when << ": not stopped with that much written";
+    writer.Kill();
+    ExpectWhole(oldBytes, newBytes, when);
   }
-  EXPECT_EQ(landedMidWrite, 3) << "too few kills landed while the file was being written";
 
   // Whatever the killed writes left behind, a write that runs to its end replaces the target.
-  Writer last(target_);
+  Writer last(target_, folder_);
   ASSERT_TRUE(last.Started());
   const int status = last.Wait();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

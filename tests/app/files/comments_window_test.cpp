@@ -6,6 +6,7 @@
 #include "comments/comments.h"
 #include "app/settings_location.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -190,11 +191,14 @@ void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
   QTest::keyClick(form.commentEdit_, 'x');
   QTest::keyClick(form.commentEdit_, 'y');
 
-  const QString error = QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory");
-  QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
+  // One box for the failure; the same failure at the next key shows in the status bar only.
+  const QString failure = QStringLiteral("Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory");
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:") + failure});
+  QCOMPARE(form.statusFeedback_->text(), failure);
+  QVERIFY(form.statusFeedback_->isVisible());
   // The key that closed the error box comes up in the comment box: not a new edit, no new box.
   QTest::keyRelease(form.commentEdit_, Qt::Key_Return);
-  QCOMPARE(h.Dialogs.Log, (QStringList{error, error}));
+  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:") + failure});
   QCOMPARE(form.workspace().Comments[10], std::string("sky"));
   h.ClickCell(11, 0);
   h.ClickCell(10, 0);

@@ -3,6 +3,7 @@
 
 #include "file_fixtures.h"
 
+#include "../dialog_answer.h"
 #include "app/qt_dialogs.h"
 
 #include <QApplication>
@@ -10,10 +11,10 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace swatchcraft;
@@ -51,30 +52,16 @@ QString SearchedDll(Harness& h, const QString& name) {
   return h.Path(name);
 }
 
-// Runs `answer` on the next modal dialog of its kind once it is up; a dialog of another kind is
-// closed and none at all gives up after a while, so that a failing test never waits. Whether
-// the right one came is checked afterwards.
-template <class Dialog>
-std::shared_ptr<bool> AnswerNextDialog(std::function<void(Dialog*)> answer) {
-  auto found = std::make_shared<bool>(false);
-  auto* poll = new QTimer(qApp);
-  auto tries = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, found, tries, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = qobject_cast<Dialog*>(modal);
-    if (dialog && dialog->isVisible()) {
-      *found = true;
-      poll->deleteLater();
-      answer(dialog);
-    } else if (modal && modal->isVisible() && !dialog) {
-      modal->close();
-    } else if (++*tries > 500) {
-      poll->deleteLater();
-    }
-  });
-  poll->start(10);
-  return found;
-}
+// When a widget was hidden, on a clock started by the test.
+struct WhenHidden final : QObject {
+  WhenHidden(QWidget* widget, const QElapsedTimer& clock) : Clock(clock) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && At < 0) At = Clock.elapsed();
+    return false;
+  }
+  const QElapsedTimer& Clock;
+  qint64 At = -1;
+};
 
 }  // namespace
 
@@ -154,14 +141,22 @@ void FeedbackTest::messageGivesWayToThePathAfterFiveSeconds() {
   MainWindow& form = h.Start();
   const QString dll = h.Path(QStringLiteral("theme.dll"));
   Harness::WriteFile(dll, KnownSizeDll(34));
+  const QString message = QStringLiteral("Read 4 palettes from theme.dll");
   QElapsedTimer clock;
-  clock.start();
+  clock.start();  // before the command starts the bar's timer: the time measured is never too long
   Open(h, dll);
-  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 4 palettes from theme.dll"));
-  QTest::qWait(4500 - static_cast<int>(clock.elapsed()));
-  QCOMPARE(ShownInTheBar(form), QStringLiteral("Read 4 palettes from theme.dll"));
-  QTRY_COMPARE_WITH_TIMEOUT(ShownInTheBar(form), dll, 3000);
-  QVERIFY(clock.elapsed() >= 5000);
+  QCOMPARE(ShownInTheBar(form), message);
+  WhenHidden hidden(form.statusFeedback_, clock);
+  // Until it gives way the bar shows the message, and only then the path.
+  QStringList seen;
+  QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                             const QString shown = ShownInTheBar(form);
+                             if (seen.isEmpty() || seen.constLast() != shown) seen << shown;
+                             return shown == dll;
+                           }()),
+                           60000);
+  QCOMPARE(seen, (QStringList{message, dll}));
+  QVERIFY2(hidden.At >= 5000, qPrintable(QString::number(hidden.At)));
 }
 
 void FeedbackTest::patchDialogIsTitledForPatching() {
@@ -179,7 +174,8 @@ void FeedbackTest::patchDialogIsTitledForPatching() {
 }
 
 void FeedbackTest::qtShowsThePatchTitleAndButtonAndTakesANewName() {
-  QTemporaryDir folder;
+  QTemporaryDir folder, config;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));  // no folder remembered from elsewhere
   const QString target = folder.filePath(QStringLiteral("new.dll"));
   QtDialogs dialogs;
   MainWindow form(dialogs, folder.filePath(QStringLiteral("swatchcraft.ini")), {});
@@ -188,22 +184,24 @@ void FeedbackTest::qtShowsThePatchTitleAndButtonAndTakesANewName() {
   QVERIFY(QTest::qWaitForWindowExposed(&form));
 
   QString title, button;
-  std::shared_ptr<bool> questionFound;
-  const std::shared_ptr<bool> dialogFound = AnswerNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+  // The name is typed into the name field, as a user does: selectFile() leaves a field that has
+  // the focus alone, and the dialog then takes its folder for the answer.
+  DialogAnswer<QFileDialog> fileDialog([&](QFileDialog* dialog) {
     title = dialog->windowTitle();
-    if (auto* box = dialog->findChild<QDialogButtonBox*>())
-      if (QPushButton* accept = box->button(QDialogButtonBox::Open)) button = accept->text();
-    // The new, empty target has no palette: the wrong-size question follows; No ends it.
-    questionFound = AnswerNextDialog<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-    dialog->selectFile(target);
-    static_cast<QDialog*>(dialog)->accept();  // as the button does
+    QPushButton* accept = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    button = accept->text();
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+    accept->click();
   });
+  // The new, empty target has no palette: the wrong-size question follows; No ends it.
+  DialogAnswer<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::No)->click(); },
+                                     [](QMessageBox* box) { return box->text() == QStringLiteral("Wrong file size! Try find palette?"); });
   form.patchDll();
 
-  QVERIFY(*dialogFound);
+  QVERIFY(fileDialog.Answered());
   QCOMPARE(title, QStringLiteral("Patch palette dll"));
   QCOMPARE(button, QStringLiteral("Patch"));
-  QVERIFY(questionFound && *questionFound);
+  QVERIFY(question.Answered());
   QVERIFY(QFileInfo(target).isFile());  // the name that did not exist was taken, and created
   QCOMPARE(QFileInfo(target).size(), 0);
 }

@@ -176,6 +176,8 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
 
   QCOMPARE(h.Dialogs.Log.size(), 2);
   QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(target), qPrintable(h.Dialogs.Log[1]));
+  // A write cut off part way gives the system's reason, not "Unknown error".
+  if (kind == QLatin1String("full")) QVERIFY2(h.Dialogs.Log[1].endsWith(QStringLiteral("File too large")), qPrintable(h.Dialogs.Log[1]));
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());  // target intact, no temporary file left behind
   QVERIFY(SameWorkspace(form.workspace(), before));
 
