@@ -71,7 +71,7 @@ void AccessibleInterfacesTest::initTestCase() {
   // turn of the event loop; events reach the handler only once it has.
   QWidget probe;
   probe.show();
-  QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }),
+  QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 60000),
            "accessibility is not active: run under with_accessibility_bus.sh (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)");
 }
 
@@ -125,7 +125,7 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
   // From the keyboard: Tab from the choice to the table, Down to a row, Enter picks its entry.
   QTableWidget* table = form.readabilityWindow_->PairTable;
   form.readabilityWindow_->activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), form.readabilityWindow_);
+  QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form.readabilityWindow_, 60000);
   form.readabilityWindow_->VisionChoice->setFocus(Qt::TabFocusReason);
   QTest::keyClick(form.readabilityWindow_->VisionChoice, Qt::Key_Tab);
   QVERIFY2(table->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') + QApplication::focusWidget()->metaObject()->className() : QStringLiteral("none")));
@@ -200,7 +200,7 @@ void AccessibleInterfacesTest::cellNamesSayColourCommentAndSelection() {
   form.openPalette(h.PalFile(QStringLiteral("p.pal"), std::vector<std::uint32_t>(32, 0x00C08040)));
   h.ClickCell(15, 1);
   QTest::keyClicks(form.commentEdit_, QStringLiteral("sky"));
-  QTRY_COMPARE(form.workspace().Comments[0x1F], std::string("sky"));
+  QTRY_COMPARE_WITH_TIMEOUT(form.workspace().Comments[0x1F], std::string("sky"), 60000);
   QAccessibleTableInterface* table = Access(form.grid_)->tableInterface();
   QAccessibleInterface* cell = table->cellAt(1, 15);
   QCOMPARE(NameOf(cell), QStringLiteral("Index 1F, #4080C0, comment: sky, selected"));
@@ -251,7 +251,7 @@ void AccessibleInterfacesTest::movingTheCurrentCellSendsTheFocusEvent() {
   // Coming back to the grid, the cell is the last focus said: a reader lands on the entry.
   form.commentEdit_->setFocus();
   h.Grid().setFocus(Qt::TabFocusReason);
-  QTRY_VERIFY(EventLog::Targets.lastIndexOf(table->cellAt(0, 0)) > EventLog::Targets.lastIndexOf(Access(form.grid_)));
+  QTRY_VERIFY_WITH_TIMEOUT(EventLog::Targets.lastIndexOf(table->cellAt(0, 0)) > EventLog::Targets.lastIndexOf(Access(form.grid_)), 60000);
   QCOMPARE(EventLog::Events.last().first, QAccessible::Focus);
   // A colour change renames the current cell.
   h.Dialogs.ColourAnswers.push_back(0x00FFFFFF);

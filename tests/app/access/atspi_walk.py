@@ -6,7 +6,8 @@ atspi_walk.py PROGRAM
 Run under with_accessibility_bus.sh. Starts PROGRAM on a palette file of its own, then walks
 the accessibility tree: every control by role and name, the grid as a 16 x 16 table with
 named cells and hexadecimal headers, the focus event a screen reader speaks when the current
-cell moves by arrow key, and the Readability window opened from the keyboard. Every wait is
+cell moves by arrow key, the colour and patch dialogs reached and left by key, and the
+Readability window opened from the keyboard. Every wait is
 for a condition, bounded by one time limit for the whole run.
 """
 import os
@@ -17,7 +18,7 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 
-LIMIT_SECONDS = 20
+LIMIT_SECONDS = 90
 PROGRAM = sys.argv[1]
 failures = []
 focus_events = []  # (role, name) of each object that took the focus, in order
@@ -77,10 +78,15 @@ def palette_file(folder):
     return path
 
 
-def key(*keys):
+def focus_main_window():
+    # No window manager here: the keyboard goes where the X input focus is put, once; after
+    # that the program moves it between its windows itself, as the dialogs come and go.
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Swatchcraft$"],
                             check=True, capture_output=True, text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+
+def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
 
@@ -90,6 +96,7 @@ class Walk:
     def __init__(self):
         self.step = self.window_ready
         self.mark = 0
+        self.refocused = False
 
     def poll(self):
         try:
@@ -112,6 +119,7 @@ class Walk:
             return False  # the palette file is not read yet
         self.check_controls(main, table)
         self.mark = len(focus_events)
+        focus_main_window()
         key("shift+Tab")  # from the comment box, where opening a file leaves the focus, to the grid
         self.step = self.on_grid
         return False
@@ -154,6 +162,57 @@ class Walk:
             return False
         role, name = focus_events[self.mark]
         check(role == "table cell" and name.startswith("Index 01, #0102FE"), f"after Right the focus is on {role} {name!r}")
+        key("Return")  # the colour dialog, for the current cell
+        self.step = self.colour_dialog
+        return False
+
+    def dialog(self, title, buttons):
+        """The dialog titled `title`, once it is there, checked for its buttons."""
+        app = application()
+        windows = [app.getChildAtIndex(k) for k in range(app.childCount)]
+        found = next((w for w in windows if w is not None and w.getRoleName() == "dialog" and w.name == title), None)
+        if found:
+            objects = walk(found)
+            for button in buttons:
+                check(find(objects, "push button", button) is not None, f"{title}: no button {button!r}")
+        return found
+
+    def colour_dialog(self):
+        if not self.dialog("Select Color", ["OK", "Cancel"]):
+            return False
+        self.mark = len(focus_events)
+        key("Escape")
+        self.step = self.back_from_colour
+        return False
+
+    def back_from_colour(self):
+        # Closed, the focus is back on the entry the dialog was for. (The window manager gives the
+        # main window the input focus back; with none here, the test does.)
+        if application() and frame(application(), "Swatchcraft") and not self.dialog("Select Color", []):
+            if not self.refocused:
+                focus_main_window()
+                self.refocused = True
+        if not any(name.startswith("Index 01, #0102FE") for _, name in focus_events[self.mark:]):
+            return False
+        self.refocused = False
+        key("ctrl+s")  # patching, from the keyboard too
+        self.step = self.patch_dialog
+        return False
+
+    def patch_dialog(self):
+        if not self.dialog("Patch palette dll", ["Patch", "Cancel"]):
+            return False
+        self.mark = len(focus_events)
+        key("Escape")
+        self.step = self.back_from_patch
+        return False
+
+    def back_from_patch(self):
+        if not self.dialog("Patch palette dll", []) and not self.refocused:
+            focus_main_window()
+            self.refocused = True
+        if not any(name.startswith("Index 01, #0102FE") for _, name in focus_events[self.mark:]):
+            return False
         key("ctrl+r")
         self.step = self.readability
         return False
