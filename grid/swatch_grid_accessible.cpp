@@ -153,8 +153,6 @@ void* SwatchGridAccessible::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
-QString SwatchGridAccessible::text(QAccessible::Text t) const { return QAccessibleWidget::text(t); }
-
 QAccessibleInterface* SwatchGridAccessible::cached(int index) const {
   if (const auto found = children_.constFind(index); found != children_.cend()) return QAccessible::accessibleInterface(*found);
   QAccessibleInterface* made = nullptr;

@@ -26,7 +26,6 @@ class SwatchGridAccessible final : public QAccessibleWidget, public QAccessibleT
   // QAccessibleInterface
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::Role role() const override { return QAccessible::Table; }
-  QString text(QAccessible::Text t) const override;
   int childCount() const override { return CellCount + 2 * HeaderCount; }
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
