@@ -54,6 +54,37 @@ for kind, what in (("zero_run", "one 256 MiB zero run"), ("only_00_ff_cc", "only
     fast, base = results[kind + "/FindFirstPalette"], results[kind + "/memmem_every"]
     row("2", f"search, {what}", f"{fast:.2f} GiB/s", f"memmem {base:.2f} GiB/s", fast / base, ">= 3x", fast / base >= 3)
 
+# Row 2': the search end to end on a file just written: swatchcraft-cli info --search on a 256 MiB
+# palette DLL right after the write, against the same file 2.5 s later (a file changed within the
+# margin of its file system's times is read twice; on ext4, XFS, Btrfs, tmpfs the margin is a few
+# milliseconds). Alternated, five of each.
+say("== info --search on a 256 MiB palette DLL, just written and 2.5 s later (five each, alternated)")
+written = os.path.join(build, "just-written.dll")
+body = bytearray([0x5A]) * (256 << 20)
+body[-5120 - 16:-5120 - 8] = bytes([0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0])
+search = {"just": [], "later": []}
+
+
+def timed_search():
+    start = time.perf_counter()
+    run([binary("swatchcraft-cli"), "info", written, "--search"])
+    return time.perf_counter() - start
+
+
+for _ in range(5):
+    with open(written, "wb") as f:
+        f.write(body)
+    search["just"].append(timed_search())
+    time.sleep(2.5)  # past the two seconds of a coarse file system's margin
+    search["later"].append(timed_search())
+os.remove(written)
+del body
+just, later = statistics.median(search["just"]), statistics.median(search["later"])
+say("  just written " + ", ".join(f"{t * 1000:.0f}" for t in search["just"]) + " ms; 2.5 s later " +
+    ", ".join(f"{t * 1000:.0f}" for t in search["later"]) + " ms")
+row("2'", "search end to end (info --search), 256 MiB DLL just written", f"{just * 1000:.0f} ms",
+    f"the same file 2.5 s later, {later * 1000:.0f} ms", just / later, "<= 1.15x", just / later <= 1.15)
+
 # Row 3: peak memory while opening a 1 GiB palette DLL, against the idle window's peak plus the file.
 say("== memory opening a 1 GiB palette DLL")
 large = os.path.join(build, "large.dll")

@@ -201,8 +201,13 @@ int RunImport(const CommandOptions& options) {
 
   int written = 0;
   const std::vector<std::uint8_t> bytes = PatchedBytes(opened->File, opened->Slots, opened->ShownSlotCount, written);
-  const std::string report = PatchReport(options.Dll, *opened, bytes, patched, options.DryRun);
-  if (options.DryRun) return WriteStdout(report) ? ExitOk : ExitFailed;
+  // Slots that already hold exactly these bytes: the file is left alone (its inode, its time
+  // and its other hard links stay), and the report says so.
+  const PatchOutcome outcome = options.DryRun             ? PatchOutcome::DryRun
+                               : bytes == opened->Bytes() ? PatchOutcome::Unchanged
+                                                          : PatchOutcome::Written;
+  const std::string report = PatchReport(options.Dll, *opened, bytes, patched, outcome);
+  if (outcome != PatchOutcome::Written) return WriteStdout(report) ? ExitOk : ExitFailed;
   FileError error;
   if (!ReplaceDllFile(PathFromNative(options.Dll), opened->File, bytes, error)) {
     Error(error.NativeText());

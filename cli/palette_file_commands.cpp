@@ -104,6 +104,11 @@ std::optional<int> RunPaletteFileInfo(const CommandOptions& options) {
   const auto bytes = ReadBytes(options.Dll);
   if (!bytes) return ExitFailed;
   const PaletteFileRead read = ReadPaletteFile(*bytes, options.Dll);
+  // A reader took it and found nothing: that is the answer, not a palette DLL to report on.
+  if (read.NoColours) {
+    Error(ReadFailureText(options.Dll, read));
+    return ExitFailed;
+  }
   if (!read.Format) return std::nullopt;
   const std::string text = options.Json ? PaletteInfoJson(options.Dll, bytes->size(), read)
                                         : PaletteInfoText(options.Dll, bytes->size(), read);

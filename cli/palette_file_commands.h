@@ -13,8 +13,9 @@ namespace swatchcraft::cli {
 // The file read and taken by a reader; none after saying why on standard error.
 std::optional<PaletteFileRead> LoadPaletteFile(const std::string& path);
 
-// info on a file not named ".dll": its format and colours when a reader takes it; none when
-// none does, so that the palette DLL report follows as before.
+// info on a file not named ".dll": its format and colours when a reader takes it, a failure
+// when the reader finds no colour in it; none when no reader takes it, so that the palette DLL
+// report follows as before.
 std::optional<int> RunPaletteFileInfo(const CommandOptions& options);
 
 // Puts what was read into slot `slot` as the window's "Open file" does, with warnings for what a

@@ -122,7 +122,7 @@ std::string InfoJson(const std::string& path, const OpenedDll& opened) {
 
 std::string PatchReport(const std::string& path, const OpenedDll& opened,
                         const std::vector<std::uint8_t>& patchedBytes,
-                        const std::array<bool, SlotCount>& patched, bool dryRun) {
+                        const std::array<bool, SlotCount>& patched, PatchOutcome outcome) {
   std::string out;
   for (int slot = 1; slot <= SlotCount; ++slot) {
     if (!patched[static_cast<std::size_t>(slot - 1)]) continue;
@@ -144,7 +144,11 @@ std::string PatchReport(const std::string& path, const OpenedDll& opened,
   out += "size: " + std::to_string(opened.Bytes().size());
   if (patchedBytes.size() != opened.Bytes().size()) out += " -> " + std::to_string(patchedBytes.size());
   out += "\n";
-  out += dryRun ? "dry run: " + path + " not written\n" : "wrote " + path + "\n";
+  switch (outcome) {
+    case PatchOutcome::Written: out += "wrote " + path + "\n"; break;
+    case PatchOutcome::DryRun: out += "dry run: " + path + " not written\n"; break;
+    case PatchOutcome::Unchanged: out += "unchanged: " + path + " already holds these bytes; not written\n"; break;
+  }
   return out;
 }
 

@@ -22,8 +22,12 @@ std::string InfoText(const std::string& path, const OpenedDll& opened);
 std::string InfoJson(const std::string& path, const OpenedDll& opened);
 
 // Which palette blocks the patch writes, where, and which of their entries change.
+// What became of the target: written, not written for --dry-run, or not written because the
+// patch leaves every byte as it was.
+enum class PatchOutcome { Written, DryRun, Unchanged };
+
 std::string PatchReport(const std::string& path, const OpenedDll& opened,
                         const std::vector<std::uint8_t>& patchedBytes,
-                        const std::array<bool, SlotCount>& patched, bool dryRun);
+                        const std::array<bool, SlotCount>& patched, PatchOutcome outcome);
 
 }  // namespace swatchcraft::cli

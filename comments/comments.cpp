@@ -12,59 +12,130 @@
 #include "ini_scan.h"
 #include "text_fields/text_fields.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace swatchcraft {
 namespace {
 
 using CommentViews = std::array<std::string_view, 256>;
 
-// A key as the reader keeps it: its value is the one on its last line, and its place among the
-// keys is where it first stood. Of the keys that mean one index, the one placed last wins.
-struct KeyRecord {
-  std::size_t FirstPlace = 0;
-  int Index = 0;
-  ini::Entry LastLine;
-};
-
 struct CommentsScan {
   CommentViews Values;
-  std::array<const KeyRecord*, 256> Owners{};  // the key each comment is read from
-  std::optional<std::size_t> InsertAt;         // after the last key line or header of [Comments]
-  std::unordered_map<std::string, KeyRecord> Keys;
+  std::array<std::optional<ini::Entry>, 256> Owners;  // the line each comment is read from
+  std::optional<std::size_t> InsertAt;                 // after the last key line or header of [Comments]
 };
 
-std::string LowerCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The key of the entry whose key begins at `at`: up to its "=", blanks at the end trimmed.
+std::string_view KeyAt(std::string_view text, std::uint32_t at) {
+  const char* begin = text.data() + at;
+  const auto* equals = static_cast<const char*>(std::memchr(begin, '=', text.size() - at));
+  std::string_view key(begin, static_cast<std::size_t>(equals - begin));
+  while (!key.empty() && (key.back() == ' ' || key.back() == '\t' || key.back() == '\r' || key.back() == '\n'))
+    key.remove_suffix(1);
+  return key;
 }
 
+// Keys in the reader's order: letters without regard to case, then place in the file.
+bool KeyBefore(std::string_view text, std::uint32_t a, std::uint32_t b) {
+  const std::string_view ka = KeyAt(text, a), kb = KeyAt(text, b);
+  const std::size_t common = std::min(ka.size(), kb.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (Lower(ka[i]) != Lower(kb[i])) return static_cast<unsigned char>(Lower(ka[i])) < static_cast<unsigned char>(Lower(kb[i]));
+  if (ka.size() != kb.size()) return ka.size() < kb.size();
+  return a < b;
+}
+
+bool IsCommentKey(const ini::Entry& entry, std::int64_t& index) {
+  if (entry.IsSection || !ini::SameName(entry.Section, CommentsSection)) return false;
+  index = DecodeCommentKey(entry.Key);
+  return index >= 0 && index <= 255;
+}
+
+// A key as the reader keeps it: its value is the one on its last line, and its place among the
+// keys is where it first stood. Of the keys that mean one index, the one placed last wins.
+// Many keys may mean one index (any text that is no number means 0), and a settings file may
+// hold millions: no key is copied or kept in a map. The places of the key lines alone are
+// sorted by key, which gives each key's first and last line; then one more pass takes the
+// winning lines. Memory: at most 4 bytes per key line that means an index, besides the text.
 void Scan(std::string_view text, CommentsScan& scan) {
-  ini::Scanner scanner(text);
   ini::Entry entry;
-  std::size_t places = 0;
-  while (scanner.Next(entry)) {
+  std::int64_t index = 0;
+  std::size_t count = 0;
+  for (ini::Scanner scanner(text); scanner.Next(entry);) {
     if (!ini::SameName(entry.Section, CommentsSection)) continue;
     scan.InsertAt = entry.Next;
-    if (entry.IsSection) continue;
-    // Only keys that mean an index matter; others are passed over without being kept.
-    const std::int64_t index = DecodeCommentKey(entry.Key);
-    if (index < 0 || index > 255) continue;
-    auto [record, added] = scan.Keys.try_emplace(LowerCase(entry.Key));
-    if (added) record->second.FirstPlace = places++;
-    record->second.Index = static_cast<int>(index);
-    record->second.LastLine = entry;
+    count += IsCommentKey(entry, index) ? 1 : 0;
   }
-  for (const auto& [key, record] : scan.Keys) {
-    const KeyRecord*& owner = scan.Owners[static_cast<std::size_t>(record.Index)];
-    if (!owner || owner->FirstPlace < record.FirstPlace) owner = &record;
+  if (count == 0) return;
+  // Reserved for every key line, but only the pages used count. The last few keys of each index
+  // are remembered: a line of one of them is a key seen before, which needs only its first and
+  // its last line, so it moves the key's one extra place instead of adding one (runs of one key,
+  // or a few keys taking turns, cost nothing).
+  std::vector<std::uint32_t> places;  // settings files are below 2 GiB
+  places.reserve(count);
+  struct Recent {
+    std::string_view Key;
+    std::size_t Last = 0;  // where the key's latest line is kept, once it has a second
+  };
+  constexpr std::size_t Remembered = 4;
+  struct Keys {
+    std::array<Recent, Remembered> Lines;
+    std::size_t Used = 0, Next = 0;
+  };
+  std::array<Keys, 256> recent;
+  for (ini::Scanner scanner(text); scanner.Next(entry);) {
+    if (!IsCommentKey(entry, index)) continue;
+    const auto at = static_cast<std::uint32_t>(entry.LineStart);
+    Keys& keys = recent[static_cast<std::size_t>(index)];
+    Recent* seen = nullptr;
+    for (std::size_t k = 0; k < keys.Used && !seen; ++k)
+      if (ini::SameName(keys.Lines[k].Key, entry.Key)) seen = &keys.Lines[k];
+    if (seen && seen->Last != 0) {
+      places[seen->Last] = at;
+    } else if (seen) {
+      seen->Last = places.size();
+      places.push_back(at);
+    } else {
+      keys.Lines[keys.Next] = Recent{entry.Key};
+      keys.Next = (keys.Next + 1) % Remembered;
+      keys.Used = std::min(keys.Used + 1, Remembered);
+      places.push_back(at);
+    }
   }
+  std::sort(places.begin(), places.end(), [&](std::uint32_t a, std::uint32_t b) { return KeyBefore(text, a, b); });
+
+  std::array<std::optional<std::uint32_t>, 256> firstPlace, lastLine;
+  for (std::size_t begin = 0; begin < places.size();) {
+    const std::string_view key = KeyAt(text, places[begin]);
+    std::size_t end = begin + 1;
+    while (end < places.size() && ini::SameName(KeyAt(text, places[end]), key)) ++end;
+    const auto n = static_cast<std::size_t>(DecodeCommentKey(key));
+    if (!firstPlace[n] || *firstPlace[n] < places[begin]) {
+      firstPlace[n] = places[begin];
+      lastLine[n] = places[end - 1];
+    }
+    begin = end;
+  }
+  places = {};
+
+  std::vector<std::pair<std::uint32_t, std::size_t>> wanted;  // line, index; in file order
   for (std::size_t n = 0; n < 256; ++n)
-    if (scan.Owners[n]) scan.Values[n] = scan.Owners[n]->LastLine.Value;
+    if (lastLine[n]) wanted.emplace_back(*lastLine[n], n);
+  std::sort(wanted.begin(), wanted.end());
+  auto next = wanted.begin();
+  for (ini::Scanner scanner(text); next != wanted.end() && scanner.Next(entry);) {
+    if (entry.IsSection || entry.LineStart != next->first) continue;
+    scan.Owners[next->second] = entry;
+    scan.Values[next->second] = entry.Value;
+    ++next;
+  }
 }
 
 // The text with the reader's comment for `index` set to `value`: the owning key's line is
@@ -78,8 +149,8 @@ std::string Edited(std::string_view text, const CommentsScan& scan, int index, s
     out.append(text.substr(0, from)).append(middle).append(more).append(text.substr(to));
   };
   const std::string_view eol = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-  if (const KeyRecord* owner = scan.Owners[static_cast<std::size_t>(index)]) {
-    const ini::Entry& line = owner->LastLine;
+  if (const auto& owner = scan.Owners[static_cast<std::size_t>(index)]) {
+    const ini::Entry& line = *owner;
     if (ini::SameName(line.Key, key))
       splice(line.LineStart, line.LineEnd, key + "=", value);
     else

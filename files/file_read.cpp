@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace swatchcraft {
@@ -59,7 +60,11 @@ ReadOutcome ReadOnce(const std::string& native, const QString& path, FileContent
     error = TooLarge("cannot read file", path);
     return ReadOutcome::Failed;
   }
-  const FileStamp before = StampOf(info, started);
+  // The content is checked as well only for a file changed within its file system's time step.
+  struct statfs where {};
+  const std::int64_t margin =
+      RecentMarginNs(::fstatfs(file.Fd, &where) == 0 ? TimeGrainOf(static_cast<std::uint64_t>(where.f_type)) : TimeGrain::Coarse);
+  const FileStamp before = StampOf(info, started, margin);
   // One byte more than the size tells a file that grew; nothing past the limit is ever read.
   content.Bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   const ssize_t got = ReadFull(file.Fd, content.Bytes);
@@ -69,7 +74,7 @@ ReadOutcome ReadOnce(const std::string& native, const QString& path, FileContent
   }
   content.Bytes.resize(static_cast<std::size_t>(got));
   if (got != info.st_size || ::fstat(file.Fd, &info) != 0) return ReadOutcome::Torn;
-  content.Stamp = StampOf(info, started);
+  content.Stamp = StampOf(info, started, margin);
   const FileStamp& after = content.Stamp;
   if (after.Size != before.Size || after.ModifiedNs != before.ModifiedNs || after.ChangedNs != before.ChangedNs)
     return ReadOutcome::Torn;

@@ -91,17 +91,42 @@ std::int64_t NowNs() {
   return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
-FileStamp StampOf(const struct stat& info, std::int64_t readStartNs) {
+TimeGrain TimeGrainOf(std::uint64_t fileSystemType) {
+  switch (fileSystemType) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // XFS
+    case 0x9123683E:  // Btrfs
+    case 0x01021994:  // tmpfs
+    case 0x858458F6:  // ramfs
+    case 0xF2F52010:  // F2FS
+    case 0xCA451A4E:  // bcachefs
+    case 0x2FC12FC1:  // ZFS
+    case 0x794C7630:  // overlayfs: the times of the local layers beneath
+      return TimeGrain::Fine;
+    default:
+      return TimeGrain::Coarse;
+  }
+}
+
+std::int64_t RecentMarginNs(TimeGrain grain) {
+  // Coarse: FAT's two-second steps, and a network file system's clock may be off by a little.
+  if (grain == TimeGrain::Coarse) return std::int64_t{2} * 1000000000;
+  timespec tick{};
+  std::int64_t tickNs = 10000000;  // the longest tick Linux has (100 Hz), should the clock not say
+  if (::clock_getres(CLOCK_REALTIME_COARSE, &tick) == 0 && (tick.tv_sec > 0 || tick.tv_nsec > 0))
+    tickNs = std::int64_t{tick.tv_sec} * 1000000000 + tick.tv_nsec;
+  return 2 * tickNs;
+}
+
+FileStamp StampOf(const struct stat& info, std::int64_t readStartNs, std::int64_t recentMarginNs) {
   FileStamp stamp;
   stamp.Device = info.st_dev;
   stamp.Inode = info.st_ino;
   stamp.Size = info.st_size;
   stamp.ModifiedNs = std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec;
   stamp.ChangedNs = std::int64_t{info.st_ctim.tv_sec} * 1000000000 + info.st_ctim.tv_nsec;
-  // File times advance in clock ticks (milliseconds), and a network file system's clock may be
-  // off by a little: a write within two seconds of the read may leave the times as they were.
-  constexpr std::int64_t Margin = std::int64_t{2} * 1000000000;
-  stamp.Recent = stamp.ModifiedNs >= readStartNs - Margin || stamp.ChangedNs >= readStartNs - Margin;
+  // A write within the margin of the read may leave the times as they were.
+  stamp.Recent = stamp.ModifiedNs >= readStartNs - recentMarginNs || stamp.ChangedNs >= readStartNs - recentMarginNs;
   return stamp;
 }
 
@@ -164,7 +189,7 @@ std::optional<std::uint64_t> HashOfFile(const std::string& native, std::int64_t 
 bool StillSame(const std::string& native, const FileStamp& stamp) {
   struct stat info {};
   if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const FileStamp now = StampOf(info, 0);
+  const FileStamp now = StampOf(info, 0, 0);
   if (now.Device != stamp.Device || now.Inode != stamp.Inode || now.Size != stamp.Size ||
       now.ModifiedNs != stamp.ModifiedNs || now.ChangedNs != stamp.ChangedNs)
     return false;

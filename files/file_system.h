@@ -21,8 +21,21 @@ FileError Changed(const QString& path);
 // Gives false with errno set (ELOOP for a loop).
 bool ResolveLinks(const std::string& native, std::string& resolved);
 
-// What a read of `info` sees now; `contentHash` is kept for a file changed just before.
-FileStamp StampOf(const struct stat& info, std::int64_t readStartNs);
+// How finely a file system's times tell one write from the next. Fine: a local file system
+// that keeps nanosecond times (ext2/3/4, XFS, Btrfs, tmpfs, F2FS, bcachefs, ZFS, overlayfs over
+// them). Coarse: everything else, FAT and exFAT (2 s and 10 ms steps), HFS+ (1 s), network file
+// systems (NFS, SMB, CIFS, 9P, Ceph, AFS: another machine's clock and caches), FUSE (whatever
+// the program behind it does) and any type not known here.
+enum class TimeGrain { Fine, Coarse };
+TimeGrain TimeGrainOf(std::uint64_t fileSystemType);  // statfs's f_type
+
+// How close to a read a file's times must be for the read to check its content too. Coarse:
+// two seconds. Fine: two ticks of the kernel's coarse clock, which file times are taken from
+// (a write within one tick of the one before may leave them as they were).
+std::int64_t RecentMarginNs(TimeGrain grain);
+
+// What a read of `info` sees now; Recent when its times lie within `recentMarginNs` of the read.
+FileStamp StampOf(const struct stat& info, std::int64_t readStartNs, std::int64_t recentMarginNs);
 
 // A hash of a file's bytes, fed in pieces that are whole 8-byte words but the last.
 class ContentHasher {

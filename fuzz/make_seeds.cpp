@@ -144,6 +144,70 @@ std::vector<Bytes> CommentInputs() {
   };
 }
 
+void PutBe(Bytes& out, std::uint32_t v, int bytes) {
+  for (int k = bytes - 1; k >= 0; --k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+void PutLe32(Bytes& out, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+
+// One header per reader whose size or count claims more than the file holds (all ones, the
+// top bit, or the file's size plus one), each behind its name byte: the reader must refuse it
+// (but the colour table's, whose count reads at most the 256 entries it holds).
+std::vector<Bytes> OversizedHeaders() {
+  std::vector<Bytes> inputs;
+  const auto riff = [](const char* chunk, std::uint32_t size) {
+    Bytes b{0};  // a.pal
+    Append(b, FromText("RIFFxxxxPAL "));
+    Append(b, FromText(chunk));
+    PutLe32(b, size);
+    Append(b, FromText("data"));
+    PutLe32(b, 8);
+    Append(b, Bytes{0x00, 0x03, 1, 0, 10, 20, 30, 0});
+    return b;
+  };
+  inputs.push_back(riff("junk", 0xFFFFFFFFu));  // size plus its pad byte wraps to 0 in 32 bits
+  inputs.push_back(riff("data", 0x80000000u));
+  const auto ase = [](std::uint32_t count, std::uint32_t length) {
+    Bytes b{3};  // a.ase
+    Append(b, FromText("ASEF"));
+    PutBe(b, 0x00010000u, 4);
+    PutBe(b, count, 4);
+    PutBe(b, 1, 2);
+    PutBe(b, length, 4);
+    Append(b, Bytes{0, 1, 0, 0});
+    Append(b, FromText("RGB "));
+    Append(b, Bytes(14, 0));
+    return b;
+  };
+  inputs.push_back(ase(0xFFFFFFFFu, 22));
+  inputs.push_back(ase(1, 0x80000000u));
+  inputs.push_back(ase(1, 23));  // one byte more than the file holds
+  Bytes aco{4};                  // a.aco: version 2, a name of 2^32 - 1 units
+  PutBe(aco, 2, 2);
+  PutBe(aco, 1, 2);
+  Append(aco, Bytes(10, 0));
+  PutBe(aco, 0xFFFFFFFFu, 4);
+  Append(aco, Bytes{0, 'a', 0, 0});
+  inputs.push_back(aco);
+  Bytes acoCount{4};  // version 1 announcing 65535 colours
+  PutBe(acoCount, 1, 2);
+  PutBe(acoCount, 0xFFFF, 2);
+  Append(acoCount, Bytes(10, 0));
+  inputs.push_back(acoCount);
+  Bytes png{7};  // a.png: the first chunk's length has the top bit set
+  Append(png, Bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
+  PutBe(png, 0x80000000u, 4);
+  Append(png, FromText("IHDR"));
+  Append(png, Bytes(17, 0));
+  inputs.push_back(png);
+  Bytes act(773, 0x11);  // a.act of 772 bytes announcing 65535 colours
+  act[0] = 2;
+  act[769] = act[770] = 0xFF;
+  inputs.push_back(act);
+  return inputs;
+}
+
 // One file of every format from our writers, each behind the name byte of its own extension,
 // and a few hand-made texts the writers never produce.
 std::vector<Bytes> PaletteFileInputs() {
@@ -167,6 +231,7 @@ std::vector<Bytes> PaletteFileInputs() {
   inputs.push_back(text(1, "GIMP Palette\r\nChannels: RGBA\r\n# c\r\n 1\t2 3 4 name\r\n\r\n999 -1 7\r"));
   inputs.push_back(text(6, "#fff\n0a0b0c\n#102030ff\n"));
   inputs.push_back(text(5, "\xEF\xBB\xBF; paint.net\r\nFF102030\r\n"));
+  for (const Bytes& header : OversizedHeaders()) inputs.push_back(header);
   return inputs;
 }
 

@@ -81,11 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PaletteFileRead again = ReadPaletteFile(bytes, name);
   FUZZ_CHECK(again.Format == read.Format && again.Colours.Colours == read.Colours.Colours);
   FUZZ_CHECK(!read.Format || read.Refusals.empty());
+  FUZZ_CHECK(!read.NoColours || (!read.Format && read.Colours.Total == 0));
   if (!read.Format) {
     FUZZ_CHECK(!ReadFailureText(name, read).empty());
     return 0;
   }
   CheckColours(read.Colours);
+  FUZZ_CHECK(read.Colours.Total > 0);  // no colour, no palette
 
   Guarded<Palette> slot;
   FillMarkers(slot.Value);

@@ -150,15 +150,28 @@ PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string
     result.ByContent = byContent.has_value();
     return result;
   }
-  result.Format = format;
   result.Colours = std::move(*read.Read);
   result.ByContent = byContent.has_value();
+  if (result.Colours.Total == 0) {
+    result.NoColours = true;
+    result.Refusals.emplace_back(*format, "it holds no colours");
+    return result;
+  }
+  result.Format = format;
   return result;
 }
 
 std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& read) {
   const std::string file = "\"" + std::string(fileName) + "\"";
   if (read.TooLarge) return "Cannot read " + file + ": the file is 64 MiB or larger, more than any palette file holds.";
+  if (read.NoColours && !read.Refusals.empty()) {
+    std::string text = file + " holds no colours (read as " + WithArticle(InfoOf(read.Refusals.front().first).Name);
+    const std::size_t skipped = read.Colours.Skipped;
+    if (skipped > 0)
+      text += "; its " + std::to_string(skipped) +
+              (skipped == 1 ? " colour is in a colour space" : " colours are in colour spaces") + " without a conversion";
+    return text + ").";
+  }
   if (read.ByContent && !read.Refusals.empty()) {
     const auto& [format, problem] = read.Refusals.front();
     return "Cannot read " + file + " as " + WithArticle(InfoOf(format).Name) + ": " + problem + ".";

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the optimised benchmarks and prints every performance goal as a row: the figure, its
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
-# then the heap bytes one undo step holds and the colour-text reading against memchr. Exit
+# then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
+# against a large settings file, and (bench/memory_rows.py) the command-line tool's peak memory on
+# 60 MB inputs. Exit
 # status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
-# palette DLL) and RAM, and takes about two minutes. The last figures are in bench/RESULTS.md.
+# palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
 
 cmake --preset bench >/dev/null
-cmake --build "$build" --target swatchcraft_bench -j6
+cmake --build "$build" --target swatchcraft_bench swatchcraft-cli -j6
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
@@ -46,4 +48,6 @@ print(f"  {what}: {ms:.0f} ms per key (goal <= 500 ms), {extra:.0f} MiB extra"
       f" = {extra / size:.2f}x the file (goal <= 3x)")
 PY
 done
+echo
+python3 bench/memory_rows.py "$build" || status=$?
 exit "$status"

@@ -16,6 +16,7 @@ using namespace formats;
 enum ColourSpace : std::uint16_t { Rgb = 0, Hsb = 1, Cmyk = 2, Lab = 7, Grayscale = 8 };
 
 constexpr std::uint64_t EntryBytes = 10;  // colour space and four 16-bit values
+constexpr std::size_t LongestName = 0xFFFFFFFEu;  // units; the length with the zero is 32 bits
 
 void AddColour(std::uint16_t space, const std::uint16_t (&v)[4], FileColours& colours) {
   const auto unit = [&](int k) { return v[k] / 65535.0; };
@@ -91,7 +92,7 @@ void PutSection(Bytes& out, const Palette& palette, const PaletteNames* names) {
     for (int k = 0; k < 3; ++k) PutU16Be(out, ((e >> (8 * k)) & 0xFFu) * 257u);
     PutU16Be(out, 0);
     if (!names) continue;
-    const std::vector<char16_t> units = Utf16Units(EntryName(*names, i));
+    const std::vector<char16_t> units = Utf16Units(EntryNameForUnits(*names, i, LongestName), LongestName);
     PutU32Be(out, static_cast<std::uint32_t>(units.size() + 1));
     for (const char16_t u : units) PutU16Be(out, u);
     PutU16Be(out, 0);

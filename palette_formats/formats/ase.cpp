@@ -45,11 +45,12 @@ Entry ReadColourBlock(ByteReader block, FileColours& colours) {
 }
 
 // A block's name: its length in UTF-16 units with the closing zero, the units, the zero.
+// At most 0xFFFE units: the length with the zero is 16 bits. A pair that would not fit is left out.
+constexpr std::size_t LongestName = 0xFFFE;
+
 template <class Bytes>
 void PutName(Bytes& out, std::string_view utf8) {
-  std::vector<char16_t> units = Utf16Units(utf8);
-  if (units.size() > 0xFFFE) units.resize(0xFFFE);
-  if (!units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) units.pop_back();  // half a pair
+  const std::vector<char16_t> units = Utf16Units(utf8, LongestName);
   PutU16Be(out, static_cast<std::uint32_t>(units.size() + 1));
   for (const char16_t u : units) PutU16Be(out, u);
   PutU16Be(out, 0);
@@ -108,7 +109,7 @@ std::vector<std::uint8_t> SwatchExchangeBytes(const Palette& palette, const Pale
   for (int i = 0; i < PaletteSize; ++i) {
     const PaletteEntry e = palette[static_cast<std::size_t>(i)];
     PutBlock(out, ColourBlock, [&](auto& b) {
-      PutName(b, EntryName(names, i));
+      PutName(b, EntryNameForUnits(names, i, LongestName));
       PutTag(b, "RGB ");
       for (int k = 0; k < 3; ++k) PutFloat(b, static_cast<float>((e >> (8 * k)) & 0xFFu) / 255.0f);
       PutU16Be(b, NormalColour);

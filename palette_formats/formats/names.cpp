@@ -1,5 +1,6 @@
 #include "formats/names.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "palette_formats/palette_formats.h"
@@ -48,10 +49,10 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-std::vector<char16_t> Utf16Units(std::string_view utf8) {
+std::vector<char16_t> Utf16Units(std::string_view utf8, std::size_t limit) {
   std::vector<char16_t> units;
-  units.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
+  units.reserve(std::min(utf8.size(), limit));
+  for (std::size_t i = 0; i < utf8.size() && units.size() < limit;) {
     auto [point, length] = DecodeAt(utf8, i);
     if (length == 0) {
       point = 0xFFFD;
@@ -61,12 +62,18 @@ std::vector<char16_t> Utf16Units(std::string_view utf8) {
     if (point < 0x10000) {
       units.push_back(static_cast<char16_t>(point));
     } else {
+      if (units.size() + 2 > limit) break;
       point -= 0x10000;
       units.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
       units.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
     }
   }
   return units;
+}
+
+std::string_view Utf8ForUnits(std::string_view text, std::size_t units) {
+  // Whole characters give at least one unit per 3 bytes; 3 bytes more cover a cut sequence.
+  return units >= text.size() / 3 ? text : text.substr(0, 3 * units + 3);
 }
 
 }  // namespace formats
@@ -77,6 +84,16 @@ std::string EntryName(const PaletteNames& names, int index) {
   char text[16];
   std::snprintf(text, sizeof text, "Index %02X", static_cast<unsigned>(index));
   return text;
+}
+
+}  // namespace swatchcraft
+
+namespace swatchcraft {
+
+std::string EntryNameForUnits(const PaletteNames& names, int index, std::size_t units) {
+  const std::string& comment = names[static_cast<std::size_t>(index)];
+  if (comment.empty()) return EntryName(names, index);
+  return formats::OneLine(std::string(formats::Utf8ForUnits(comment, units)));
 }
 
 }  // namespace swatchcraft

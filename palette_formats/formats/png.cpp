@@ -133,7 +133,7 @@ class ColourGatherer {
 // Inflates the image data row by row, holding two rows at a time.
 class RowInflater {
  public:
-  explicit RowInflater(const std::vector<std::span<const std::uint8_t>>& data) : data_(data) {
+  explicit RowInflater(const ImageDataChunks& data) : data_(data), next_(data.From) {
     stream_.zalloc = Z_NULL;
     stream_.zfree = Z_NULL;
     stream_.opaque = Z_NULL;
@@ -152,10 +152,10 @@ class RowInflater {
     stream_.avail_out = static_cast<uInt>(out.size());
     while (stream_.avail_out > 0) {
       if (stream_.avail_in == 0) {
-        if (next_ == data_.size() || ended_) return false;
-        const auto chunk = data_[next_++];
-        stream_.next_in = const_cast<Bytef*>(chunk.data());
-        stream_.avail_in = static_cast<uInt>(chunk.size());
+        const auto chunk = ended_ ? std::nullopt : data_.Next(next_);
+        if (!chunk) return false;
+        stream_.next_in = const_cast<Bytef*>(chunk->data());
+        stream_.avail_in = static_cast<uInt>(chunk->size());
         continue;
       }
       const int status = inflate(&stream_, Z_NO_FLUSH);
@@ -167,8 +167,8 @@ class RowInflater {
   }
 
  private:
-  const std::vector<std::span<const std::uint8_t>>& data_;
-  std::size_t next_ = 0;
+  const ImageDataChunks& data_;
+  std::size_t next_;
   z_stream stream_{};
   bool ready_ = false;
   bool ended_ = false;

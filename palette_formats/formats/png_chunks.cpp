@@ -71,6 +71,7 @@ std::optional<PngChunks> ReadPngChunks(std::span<const std::uint8_t> bytes, std:
     return std::nullopt;
   }
   PngChunks chunks;
+  chunks.ImageData.File = bytes;
   bool haveHeader = false;
   for (int n = 1;; ++n) {
     if (haveHeader && in.AtEnd()) return chunks;  // no IEND: what came before is still whole
@@ -103,11 +104,24 @@ std::optional<PngChunks> ReadPngChunks(std::span<const std::uint8_t> bytes, std:
     } else if (type == "tRNS") {
       chunks.Transparency = data;
     } else if (type == "IDAT") {
-      chunks.ImageData.push_back(data);
+      if (chunks.ImageData.From == chunks.ImageData.To) chunks.ImageData.From = start;
+      chunks.ImageData.To = in.Position();
     } else if (type == "IEND") {
       return chunks;
     }
   }
+}
+
+std::optional<std::span<const std::uint8_t>> ImageDataChunks::Next(std::size_t& at) const {
+  while (at < To) {
+    ByteReader in(File.first(To).subspan(at));
+    const auto length = in.U32Be();
+    const auto typeAndData = length ? in.Take(4 + std::uint64_t{*length}) : std::nullopt;
+    if (!typeAndData || !in.Skip(4)) return std::nullopt;  // not met: the walk checked these
+    at += in.Position();
+    if (std::string_view(reinterpret_cast<const char*>(typeAndData->data()), 4) == "IDAT") return typeAndData->subspan(4);
+  }
+  return std::nullopt;
 }
 
 void PutPngChunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<const std::uint8_t> data) {

@@ -21,12 +21,23 @@ struct PngHeader {
   std::uint8_t BitDepth = 0, ColourType = 0, Interlace = 0;
 };
 
+// The IDAT chunks in order, found again in the file when they are inflated: the walk has
+// checked every one, and a list of them would cost memory for each (millions of empty ones fit
+// in a file of a few megabytes).
+struct ImageDataChunks {
+  std::span<const std::uint8_t> File;
+  std::size_t From = 0, To = 0;  // from the first IDAT chunk to the end of the last
+
+  // The data of the next IDAT chunk at or after `at`, which moves past it; none after the last.
+  std::optional<std::span<const std::uint8_t>> Next(std::size_t& at) const;
+};
+
 // What the reader needs of a PNG's chunks; the data spans point into the file.
 struct PngChunks {
   PngHeader Header;
   std::optional<std::span<const std::uint8_t>> Palette;       // PLTE
   std::optional<std::span<const std::uint8_t>> Transparency;  // tRNS
-  std::vector<std::span<const std::uint8_t>> ImageData;       // every IDAT, in order
+  ImageDataChunks ImageData;                                  // every IDAT, in order
 };
 
 // Walks the chunks up to IEND, checking every length and CRC; gives the reason on failure.

@@ -3,6 +3,7 @@
 #include "palette_formats/palette_formats.h"
 
 #include <algorithm>
+#include <string>
 
 #include "formats/byte_reader.h"
 #include "formats/rows.h"
@@ -15,15 +16,23 @@ using namespace formats;
 constexpr std::uint16_t RiffPaletteVersion = 0x0300;
 
 // The "data" chunk's bytes, found by walking the chunks; their sizes are checked, the RIFF
-// size is not (real files carry a wrong one). A chunk cut by the end of the file keeps what is there.
-std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in) {
+// size is not (real files carry a wrong one). Sizes are compared in 64 bits with what is left:
+// a chunk claiming more than that refuses the file, and a size near 2^32 cannot wrap round.
+std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in, std::string& problem) {
   while (in.Has(8)) {
+    const std::size_t at = in.Position();
     const bool isData = in.Expect("data");
     if (!isData) in.Skip(4);
-    const std::uint32_t size = *in.U32Le();
-    if (isData) return in.Take(std::min<std::uint64_t>(size, in.Left()));
-    if (!in.Skip(size + (size & 1u))) return std::nullopt;  // chunks are padded to an even size
+    const std::uint64_t size = *in.U32Le();
+    if (!in.Has(size)) {
+      problem = "its chunk at byte " + std::to_string(at) + " claims " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(in.Left()) + " left in the file";
+      return std::nullopt;
+    }
+    if (isData) return in.Take(size);
+    if (!in.Skip(size + (size & 1u))) break;  // chunks are padded to an even size; a last one may lack it
   }
+  problem = "it has no \"data\" chunk";
   return std::nullopt;
 }
 
@@ -32,8 +41,9 @@ std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in) {
 FormatRead ReadRiffPalette(std::span<const std::uint8_t> bytes) {
   ByteReader in(bytes);
   if (!in.Expect("RIFF") || !in.Skip(4) || !in.Expect("PAL ")) return FormatRead::Refused("it does not begin with RIFF....PAL");
-  const auto data = DataChunk(in);
-  if (!data) return FormatRead::Refused("it has no \"data\" chunk");
+  std::string problem;
+  const auto data = DataChunk(in, problem);
+  if (!data) return FormatRead::Refused(problem);
   ByteReader chunk(*data);
   const auto version = chunk.U16Le();
   const auto count = chunk.U16Le();

@@ -11,6 +11,9 @@
 #include "comments/comments.h"
 #include "palette_formats/palette_file.h"
 #include "tests/cli/cli_fixtures.h"
+#include "tests/support/no_colour_files.h"
+
+#include <sys/stat.h>
 
 namespace swatchcraft::clitest {
 namespace {
@@ -116,6 +119,68 @@ TEST_F(FormatsCliTest, ImportWarnsAndRefusesAsItShould) {
   EXPECT_EQ(broken.Status, 1);
   EXPECT_NE(broken.Err.find("as an Adobe Swatch Exchange file: it announces 9 blocks"), std::string::npos) << broken.Err;
   EXPECT_EQ(ReadFile(known_), before);
+}
+
+struct stat StatOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0);
+  return info;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// No colour, no palette: import and info refuse each format's file without colours with the
+// window's message, and the target is not touched.
+TEST_F(FormatsCliTest, FilesWithoutColoursAreRefused) {
+  const Bytes before = ReadFile(known_);
+  const struct stat was = StatOf(known_);
+  for (const auto& file : testfiles::NoColourFiles()) {
+    SCOPED_TRACE(file.What);
+    const std::string path = Put(file.Name, file.Bytes);
+    const std::string message = "swatchcraft-cli: " + testfiles::NoColourMessage(path, file) + "\n";
+    const CliRun import = Run({"import", path, "--slot", "1", known_});
+    EXPECT_EQ(import.Status, 1);
+    EXPECT_EQ(import.Out, "");
+    EXPECT_EQ(import.Err, message);
+    const CliRun info = Run({"info", path});
+    EXPECT_EQ(info.Status, 1);
+    EXPECT_EQ(info.Out, "");
+    EXPECT_EQ(info.Err, message);
+  }
+  EXPECT_EQ(ReadFile(known_), before);
+  EXPECT_TRUE(SameFile(StatOf(known_), was));
+}
+
+// An import whose slot already holds exactly what it would write leaves the file as it is: the
+// same inode (a hard link keeps sharing it) and the same times. A real change still writes.
+TEST_F(FormatsCliTest, AnImportThatChangesNoByteWritesNothing) {
+  const std::string link = (dir_ / "link.dll").string();
+  ASSERT_EQ(::link(known_.c_str(), link.c_str()), 0);
+  const CliRun exported = Run({"export", known_, "--slot", "2", "-o", (dir_ / "two.gpl").string()});
+  ASSERT_EQ(exported.Status, 0) << exported.Err;
+  const CliRun dumped = Run({"dump", known_, "--slot", "3", "--hex"});
+  const std::string text = Put("three.txt", dumped.Out);
+  const Bytes before = ReadFile(known_);
+  const struct stat was = StatOf(known_);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"import", (dir_ / "two.gpl").string(), "--slot", "2", known_},
+        std::vector<std::string>{"import", "--from-text", text, "--slot", "3", known_}}) {
+    SCOPED_TRACE(args[1]);
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find(": 0 entries differ\n"), std::string::npos) << run.Out;
+    EXPECT_TRUE(run.Out.ends_with("unchanged: " + known_ + " already holds these bytes; not written\n")) << run.Out;
+    EXPECT_EQ(ReadFile(known_), before);
+    EXPECT_TRUE(SameFile(StatOf(known_), was));
+  }
+  const CliRun changed = Run({"import", (dir_ / "two.gpl").string(), "--slot", "1", known_});
+  EXPECT_EQ(changed.Status, 0) << changed.Err;
+  EXPECT_TRUE(changed.Out.ends_with("wrote " + known_ + "\n")) << changed.Out;
+  EXPECT_NE(StatOf(known_).st_ino, was.st_ino);
+  EXPECT_EQ(ReadFile(link), before);
 }
 
 TEST_F(FormatsCliTest, InfoTellsFormatAndColours) {

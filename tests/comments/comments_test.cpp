@@ -104,6 +104,14 @@ TEST(Comments, TheReaderReadsAsSimpleIniDoes) {
       "words before any section=1\n[Comments]\n  0A   =   padded  \n[Comments]x]\n0B=in 'Comments]x'\n",
       "[Comments]\n0A=a\r\n\r\n\n0B=b",
       "[Comments]\n0A=kept\n[Co-ments\n0A=in no section\n",  // a broken header leaves [Comments]
+      // Many keys of one index, in runs and interleaved: the key first placed last wins, with
+      // the value of its own last line.
+      "[Comments]\nxyz=1\nabc=2\nxyz=3\nXYZ=4\nabc=5\n",
+      "[Comments]\na=1\na=2\na=3\nb=4\na=5\n0A=ten\na=6\n",
+      "[Comments]\nb=0\na=1\nA=2\na =3\n0B=x\n0b=y\n$0B=z\n0B=w\n",
+      "[Comments]\nq=1\n[Other]\nr=2\n[Comments]\nq=3\n100=outside\nq=4\n",
+      "[Comments]\ng=1\nh=2\ng=3\nH=4\ni=5\nj=6\nk=7\nl=8\ng=9\nm=10\nh=11\nm=12\nG=13\n",  // more keys than remembered
+      "[Comments]\nv=1\nw=2\nx=3\ny=4\nz=5\nv=6\nv=7\nu=8\nw=9\nu=10\nz=11\n",
   };
   for (const std::string_view text : texts) {
     SCOPED_TRACE(std::string(text));

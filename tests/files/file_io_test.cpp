@@ -2,6 +2,7 @@
 // longer that one, and names of any bytes reach the system unchanged.
 
 #include "files/file_io.h"
+#include "files/file_system.h"
 #include "files/native_path.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,48 @@ TEST_F(FileIo, AWriteStopsWhenTheFileIsNoLongerTheOneRead) {
   Put(path, "written meanwhile");
   EXPECT_FALSE(WriteWholeFile(name, std::string_view("copy"), error, &empty->Stamp));
   EXPECT_EQ(Text(path), "written meanwhile");
+}
+
+// The content of a file changed just before its read is checked as well only where the file
+// system's times may not have moved: by statfs type, anything unknown counted as coarse.
+TEST(FileTimes, TheContentCheckIsForFileSystemsWithCoarseTimes) {
+  using filesystem::TimeGrain;
+  const struct {
+    const char* what;
+    std::uint64_t type;
+    TimeGrain grain;
+  } cases[] = {
+      {"ext4", 0xEF53, TimeGrain::Fine},          {"XFS", 0x58465342, TimeGrain::Fine},
+      {"Btrfs", 0x9123683E, TimeGrain::Fine},     {"tmpfs", 0x01021994, TimeGrain::Fine},
+      {"F2FS", 0xF2F52010, TimeGrain::Fine},      {"overlayfs", 0x794C7630, TimeGrain::Fine},
+      {"FAT", 0x4D44, TimeGrain::Coarse},         {"exFAT", 0x2011BAB0, TimeGrain::Coarse},
+      {"HFS+", 0x482B, TimeGrain::Coarse},        {"HFS", 0x4244, TimeGrain::Coarse},
+      {"NFS", 0x6969, TimeGrain::Coarse},         {"SMB", 0x517B, TimeGrain::Coarse},
+      {"SMB2", 0xFE534D42, TimeGrain::Coarse},    {"CIFS", 0xFF534D42, TimeGrain::Coarse},
+      {"FUSE", 0x65735546, TimeGrain::Coarse},    {"9P", 0x01021997, TimeGrain::Coarse},
+      {"unknown", 0x12345678, TimeGrain::Coarse}, {"zero", 0, TimeGrain::Coarse},
+  };
+  for (const auto& c : cases) EXPECT_EQ(filesystem::TimeGrainOf(c.type), c.grain) << c.what;
+
+  const std::int64_t fine = filesystem::RecentMarginNs(TimeGrain::Fine);
+  EXPECT_EQ(filesystem::RecentMarginNs(TimeGrain::Coarse), std::int64_t{2} * 1000000000);
+  EXPECT_GT(fine, 0);
+  EXPECT_LE(fine, std::int64_t{20} * 1000000);  // two ticks of at most 10 ms
+
+  // Recent exactly when either time lies within the margin before the read's start.
+  const std::int64_t start = std::int64_t{1700000000} * 1000000000;
+  const auto stamp = [&](std::int64_t modified, std::int64_t changed, std::int64_t margin) {
+    struct stat info {};
+    info.st_mtim = {static_cast<time_t>(modified / 1000000000), static_cast<long>(modified % 1000000000)};
+    info.st_ctim = {static_cast<time_t>(changed / 1000000000), static_cast<long>(changed % 1000000000)};
+    return filesystem::StampOf(info, start, margin).Recent;
+  };
+  for (const std::int64_t margin : {fine, filesystem::RecentMarginNs(TimeGrain::Coarse)}) {
+    EXPECT_TRUE(stamp(start - margin, 0, margin));
+    EXPECT_TRUE(stamp(0, start - margin, margin));
+    EXPECT_TRUE(stamp(start + 5, start + 5, margin));
+    EXPECT_FALSE(stamp(start - margin - 1, start - margin - 1, margin));
+  }
 }
 
 TEST(NativePaths, EveryByteComesBack) {

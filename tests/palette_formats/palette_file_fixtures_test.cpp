@@ -138,11 +138,17 @@ TEST(PaletteFileFixtures, EveryFileOpensWithItsColours) {
     const fs::path path = FixtureRoot() / c.file;
     ASSERT_TRUE(fs::is_regular_file(path));
     const PaletteFileRead read = ReadPaletteFile(ReadBytes(path), path.filename().string());
+    if (c.count == 0) {  // no colour, no palette: refused, naming the reader that found none
+      EXPECT_FALSE(read.Format);
+      EXPECT_TRUE(read.NoColours);
+      ASSERT_EQ(read.Refusals.size(), 1u);
+      EXPECT_EQ(read.Refusals[0].first, c.format);
+      continue;
+    }
     ASSERT_TRUE(read.Format.has_value()) << ReadFailureText(c.file, read);
     EXPECT_EQ(*read.Format, c.format);
     EXPECT_EQ(read.Colours.Colours.size(), c.count);
     EXPECT_EQ(read.Colours.Total, c.total);
-    if (c.count == 0) continue;
     EXPECT_EQ(read.Colours.Colours.front(), c.first);
     EXPECT_EQ(read.Colours.Colours.back(), c.last);
     EXPECT_EQ(Checksum(read.Colours.Colours), c.checksum);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "format_bytes.h"
+#include "tests/support/no_colour_files.h"
 
 namespace swatchcraft {
 namespace {
@@ -73,7 +75,9 @@ TEST(PaletteDetection, ContentFirstThenTheName) {
       EXPECT_FALSE(read.Format);
       continue;
     }
-    EXPECT_EQ(read.Format, c.format) << ReadFailureText(c.name, read);
+    // A reader that takes the file but finds no colour in it is still the reader it went to.
+    const auto taker = read.NoColours ? std::optional(read.Refusals.front().first) : read.Format;
+    EXPECT_EQ(taker, c.format) << ReadFailureText(c.name, read);
     EXPECT_EQ(FormatByContent(c.bytes, c.name).has_value(), c.byContent);
   }
 }
@@ -94,7 +98,8 @@ TEST(PaletteDetection, RefusalNamesTheFileAndTheFormatsTried) {
 }
 
 TEST(PaletteDetection, FilesOf64MiBAreRefusedUnread) {
-  const Bytes big(static_cast<std::size_t>(LargestPaletteFileSize), 'A');
+  Bytes big(static_cast<std::size_t>(LargestPaletteFileSize), 'A');
+  std::memcpy(big.data(), "1 2 3\n", 6);  // one colour line: below the limit it is a palette
   const PaletteFileRead read = ReadPaletteFile(big, "big.pal");
   EXPECT_FALSE(read.Format);
   EXPECT_TRUE(read.TooLarge);
@@ -112,10 +117,11 @@ TEST(PaletteReaders, BrokenFilesAreRefusedWithTheReason) {
   } cases[] = {
       {"RIFF count beyond the chunk", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(12), Le16(0x300), Le16(3), Bytes(8, 1)),
        "a.pal", "announces 3 colours but holds 2"},
-      {"RIFF count beyond the file", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(0xFFFFFFF0u), Le16(0x300), Le16(300), Bytes(8, 1)),
-       "a.pal", "announces 300 colours but holds 2"},
+      {"RIFF data chunk beyond the file", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(0xFFFFFFF0u), Le16(0x300), Le16(300), Bytes(8, 1)),
+       "a.pal", "its chunk at byte 12 claims 4294967280 bytes, more than the 12 left in the file"},
       {"RIFF chunk skipped past the end", Cat(T("RIFF"), Le32(0), T("PAL LIST"), Le32(0xFFFFFFFFu), Bytes(20, 0)),
-       "a.pal", "no \"data\" chunk"},
+       "a.pal", "claims 4294967295 bytes, more than the 20 left"},
+      {"RIFF without a data chunk", Cat(T("RIFF"), Le32(0), T("PAL LIST"), Le32(3), Bytes(4, 0)), "a.pal", "no \"data\" chunk"},
       {"RIFF data too short for its header", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(1), B({0})), "a.pal",
        "shorter than its header"},
       {"ASE block count beyond the bytes", Cat(aseHead, Be32(1000), Bytes(30, 0)), "a.ase", "announces 1000 blocks"},
@@ -226,6 +232,87 @@ TEST(PaletteReaders, ColorSwatchColourSpaces) {
   const PaletteFileRead both = ReadPaletteFile(Cat(Be16(1), Be16(1), entry(0, 0xFFFF, 0, 0, 0), v2), "a");
   ASSERT_EQ(both.Format, F::Aco);
   EXPECT_EQ(both.Colours.Colours, std::vector<PaletteEntry>{RgbEntry(0, 0, 255)});
+}
+
+// No colour, no palette: each format's file without colours is refused, naming the reader.
+TEST(PaletteReaders, AFileWithoutColoursIsNoPalette) {
+  for (const auto& file : testfiles::NoColourFiles()) {
+    SCOPED_TRACE(file.What);
+    const PaletteFileRead read = ReadPaletteFile(file.Bytes, file.Name);
+    EXPECT_FALSE(read.Format);
+    EXPECT_TRUE(read.NoColours);
+    EXPECT_EQ(ReadFailureText(file.Name, read), testfiles::NoColourMessage(file.Name, file));
+  }
+  // The headerless formats keep their lenient rules for a file that does hold a colour.
+  EXPECT_EQ(ReadPaletteFile(T("JASC-PAL\r\n0100\r\n0\r\n1 2 3\r\n"), "a.pal").Colours.Colours.size(), 1u);
+  EXPECT_EQ(ReadPaletteFile(B({1, 2, 3, 4}), "a.act").Colours.Colours.size(), 1u);
+  EXPECT_EQ(ReadPaletteFile(T("\n fff \n"), "a.hex").Format, F::Hex);
+}
+
+// A size or count in a header that claims more than the file holds refuses the file, however
+// large (no 32-bit sum may wrap round); the same file with the true size is read.
+TEST(PaletteReaders, SizeFieldsBeyondTheFileRefuseIt) {
+  const Bytes aseHead = Cat(T("ASEF"), Be16(1), Be16(0));
+  const Bytes aseRgbBody = Cat(Be16(2), Utf16("c"), B({0, 0}), T("RGB "), Bytes(12, 0), Be16(2));
+  const Bytes acoEntry = Cat(Be16(0), Be16(0xFFFF), Be16(0), Be16(0), Be16(0));
+  const auto png = [](const char* type, std::uint32_t length, const Bytes& data) {
+    const Bytes header = Cat(T("IHDR"), Be32(1), Be32(1), B({8, 3, 0, 0, 0}));
+    const Bytes typed = Cat(T(type), data);
+    return Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Be32(13), header, Be32(testfiles::nocolour::Crc(header)),
+               Be32(length), typed, Be32(testfiles::nocolour::Crc(typed)));
+  };
+  const struct {
+    const char* what;
+    const char* name;
+    bool wide;  // a 32-bit field; else 16 bits
+    std::uint32_t good;
+    std::function<Bytes(std::uint32_t)> file;
+  } cases[] = {
+      {"RIFF data chunk size", "a.pal", true, 8,
+       [](std::uint32_t v) { return Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(v), Le16(0x300), Le16(1), B({1, 2, 3, 0})); }},
+      // Empty: a size whose padded length wraps to 0 would land on the data chunk.
+      {"RIFF size of an empty chunk before data", "a.pal", true, 0,
+       [](std::uint32_t v) {
+         return Cat(T("RIFF"), Le32(0), T("PAL junk"), Le32(v), T("data"), Le32(8), Le16(0x300), Le16(1), B({1, 2, 3, 0}));
+       }},
+      {"ASE block count", "a.ase", true, 1,
+       [&](std::uint32_t v) { return Cat(aseHead, Be32(v), Be16(1), Be32(static_cast<std::uint32_t>(aseRgbBody.size())), aseRgbBody); }},
+      {"ASE block length", "a.ase", true, static_cast<std::uint32_t>(aseRgbBody.size()),
+       [&](std::uint32_t v) { return Cat(aseHead, Be32(1), Be16(1), Be32(v), aseRgbBody); }},
+      {"ASE name length", "a.ase", false, 2,
+       [&](std::uint32_t v) {
+         Bytes body = aseRgbBody;
+         body[0] = static_cast<std::uint8_t>(v >> 8);
+         body[1] = static_cast<std::uint8_t>(v);
+         return Cat(aseHead, Be32(1), Be16(1), Be32(static_cast<std::uint32_t>(body.size())), body);
+       }},
+      {"ACO colour count", "a.aco", false, 1, [&](std::uint32_t v) { return Cat(Be16(1), Be16(v), acoEntry); }},
+      {"ACO version 2 name length", "a.aco", true, 2,
+       [&](std::uint32_t v) { return Cat(Be16(2), Be16(1), acoEntry, Be32(v), Utf16("a"), B({0, 0})); }},
+      {"PNG chunk length", "a.png", true, 3, [&](std::uint32_t v) { return png("PLTE", v, B({1, 2, 3})); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PaletteFileRead good = ReadPaletteFile(c.file(c.good), c.name);
+    ASSERT_TRUE(good.Format) << ReadFailureText(c.name, good);
+    EXPECT_EQ(good.Colours.Total, 1u);
+    const auto size = static_cast<std::uint32_t>(c.file(c.good).size());
+    const std::uint32_t all = c.wide ? 0xFFFFFFFFu : 0xFFFFu, half = c.wide ? 0x80000000u : 0x8000u;
+    for (const std::uint32_t v : {all, half, size + 1}) {
+      SCOPED_TRACE(v);
+      const PaletteFileRead read = ReadPaletteFile(c.file(v), c.name);
+      EXPECT_FALSE(read.Format);
+      EXPECT_FALSE(read.NoColours);
+      EXPECT_EQ(read.Refusals.size(), 1u);
+    }
+  }
+  // A colour table's count is not a size: beyond the 256 entries a table holds, it reads them all.
+  for (const std::uint32_t v : {0xFFFFu, 0x8000u, 773u}) {
+    Bytes act(772, 7);
+    act[768] = static_cast<std::uint8_t>(v >> 8);
+    act[769] = static_cast<std::uint8_t>(v);
+    EXPECT_EQ(ReadPaletteFile(act, "a.act").Colours.Colours.size(), 256u);
+  }
 }
 
 }  // namespace

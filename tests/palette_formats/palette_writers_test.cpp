@@ -168,5 +168,38 @@ TEST(PaletteWriters, FormatForWritingFollowsTheExtension) {
   EXPECT_EQ(PaletteTitle("dir.d/sea"), "sea");
 }
 
+// An ASE name holds at most 65,534 UTF-16 units: a longer comment is cut there, a pair of
+// units that would not fit whole is left out, and the characters before the cut are the
+// comment's own, however long the comment (only its start is converted).
+TEST(PaletteWriters, SwatchExchangeNamesAreCutToTheirLimit) {
+  const std::string e = "\xC3\xA9", smile = "\xF0\x9F\x98\x80";  // one unit, two units
+  const auto repeat = [](const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const struct {
+    int lead;                  // units of "é" before the pairs
+    std::size_t stored;        // units the name keeps
+  } cases[] = {{40000, 65534}, {40001, 65533}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lead);
+    PaletteNames names;
+    names[0] = repeat(e, c.lead) + repeat(smile, 1000000);  // 4 MB, far past the limit
+    const Bytes file = WritePaletteFile(PaletteFormat::Ase, Palette{}, names, "t");
+    const auto u16 = [&](std::size_t at) { return static_cast<unsigned>(file[at] << 8 | file[at + 1]); };
+    const auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    const std::size_t colour = 12 + 6 + u32(14);  // past the header and the group's block
+    ASSERT_EQ(u16(colour), 1u);
+    const std::size_t name = colour + 6;
+    ASSERT_EQ(u16(name), c.stored + 1);
+    EXPECT_EQ(u16(name + 2 * static_cast<std::size_t>(c.lead)), 0xE9u);
+    EXPECT_EQ(u16(name + 2 + 2 * static_cast<std::size_t>(c.lead)), 0xD83Du);
+    EXPECT_EQ(u16(name + 2 * c.stored), 0xDE00u);  // the last unit is the second of a pair
+    EXPECT_EQ(u16(name + 2 + 2 * c.stored), 0u);
+    EXPECT_EQ(ReadPaletteFile(file, "t.ase").Colours.Total, 256u);
+  }
+}
+
 }  // namespace
 }  // namespace swatchcraft

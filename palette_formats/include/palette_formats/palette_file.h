@@ -99,6 +99,9 @@ struct PaletteFileRead {
   // When no reader took the file: the formats tried and why each refused.
   std::vector<std::pair<PaletteFormat, std::string>> Refusals;
   bool TooLarge = false;
+  // The reader took the file but found no colour in it (Colours tells what it left out): no
+  // palette, refused like a file no reader takes. Format stays empty; Refusals names the reader.
+  bool NoColours = false;
 };
 
 PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string_view fileName);

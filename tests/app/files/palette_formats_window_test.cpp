@@ -6,6 +6,7 @@
 
 #include "comments/comments.h"
 #include "palette_formats/palette_file.h"
+#include "tests/support/no_colour_files.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -48,6 +49,8 @@ class PaletteFormatsWindowTest : public QObject {
   void saveInEachFormatAndReadBack();
   void fileNoReaderTakesChangesNothing_data();
   void fileNoReaderTakesChangesNothing();
+  void fileWithoutColoursChangesNothing_data();
+  void fileWithoutColoursChangesNothing();
   void commandLineGimpPaletteOpens();
 };
 
@@ -198,6 +201,36 @@ void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing() {
   QVERIFY(SameWorkspace(form.workspace(), before));
   QCOMPARE(form.undoStack_->count(), steps);
   QCOMPARE(h.Grid().CornerPaintCount(), paints);
+}
+
+void PaletteFormatsWindowTest::fileWithoutColoursChangesNothing_data() {
+  QTest::addColumn<int>("file");
+  const auto files = testfiles::NoColourFiles();
+  for (std::size_t k = 0; k < files.size(); ++k) QTest::newRow(files[k].What) << static_cast<int>(k);
+}
+
+// A palette file that holds no colour is no palette: one error box naming it, nothing changes,
+// no undo step, as for a file no reader takes.
+void PaletteFormatsWindowTest::fileWithoutColoursChangesNothing() {
+  QFETCH(int, file);
+  const testfiles::NoColourFile c = testfiles::NoColourFiles()[static_cast<std::size_t>(file)];
+  Harness h;
+  MainWindow& form = h.Start();
+  FillAllSlots(h, 120);
+  const Workspace before = form.workspace();
+  const int steps = form.undoStack_->count();
+  const QString path = h.Path(QString::fromUtf8(c.Name));
+  Harness::WriteFile(path, QByteArray(reinterpret_cast<const char*>(c.Bytes.data()), static_cast<qsizetype>(c.Bytes.size())));
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(path);
+
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+
+  QCOMPARE(h.Dialogs.Log.size(), 2);
+  QCOMPARE(h.Dialogs.Log[1], QStringLiteral("error:") + QString::fromStdString(testfiles::NoColourMessage(path.toStdString(), c)));
+  QVERIFY(SameWorkspace(form.workspace(), before));
+  QCOMPARE(form.undoStack_->count(), steps);
+  QVERIFY(!form.statusBarText().contains(QStringLiteral("Read 0 colours")));
 }
 
 void PaletteFormatsWindowTest::commandLineGimpPaletteOpens() {
