@@ -68,6 +68,8 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a PNG image"),
     // Why a reader refuses a file.
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "unknown format"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it holds no colours"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its chunk at byte %1 claims %2 bytes, more than the %3 left in the file"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its colour count is larger than the colours it holds"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with version 1 or 2"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with ASEF"),
@@ -156,8 +158,6 @@ QString Translated(const QString& english) {
 
 QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
 
-// A format's name with the article English puts before it, translated as one.
-QString NameWithArticle(std::string_view name) { return CoreText(WithArticle(name)); }
 
 }  // namespace
 
@@ -187,21 +187,50 @@ QString FileErrorSentence(const FileError& error) {
   return sentence.arg(path, reason);
 }
 
-QString ReadFailureSentence(std::string_view fileName, const PaletteFileRead& read) {
+namespace {
+
+// The sentence ReadFailureText builds, from the same parts: `say` gives a fixed text (its
+// translation, or the English itself), `word` a text of the pure layers.
+template <class Say, class Word>
+QString FailureSentence(std::string_view fileName, const PaletteFileRead& read, Say say, Word word) {
   const QString file = QLatin1Char('"') + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())) + QLatin1Char('"');
+  const auto named = [&](PaletteFormat format) { return word(WithArticle(InfoOf(format).Name)); };
   if (read.TooLarge)
-    return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: the file is 64 MiB or larger, more than any palette file holds.")).arg(file);
+    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: the file is 64 MiB or larger, more than any palette file holds.")).arg(file);
+  if (read.NoColours && !read.Refusals.empty()) {
+    const QString format = named(read.Refusals.front().first);
+    const std::size_t skipped = read.Colours.Skipped;
+    if (skipped == 0) return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 holds no colours (read as %2).")).arg(file, format);
+    if (skipped == 1)
+      return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 holds no colours (read as %2; its 1 colour is in a colour space without a conversion)."))
+          .arg(file, format);
+    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion)."))
+        .arg(file, format)
+        .arg(skipped);
+  }
   if (read.ByContent && !read.Refusals.empty()) {
     const auto& [format, problem] = read.Refusals.front();
-    return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1 as %2: %3.")).arg(file, NameWithArticle(InfoOf(format).Name), CoreText(problem));
+    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1 as %2: %3.")).arg(file, named(format), word(problem));
   }
   QStringList names;
-  for (const FormatInfo& info : PaletteFormats()) names << CoreText(info.Name);
-  QString text = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: its content is none of the palette formats read here (%2)"))
+  for (const FormatInfo& info : PaletteFormats()) names << word(info.Name);
+  QString text = say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: its content is none of the palette formats read here (%2)"))
                      .arg(file, names.join(QStringLiteral(", ")));
   for (const auto& [format, problem] : read.Refusals)
-    text += Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", ", and read as %1 by its extension, %2")).arg(NameWithArticle(InfoOf(format).Name), CoreText(problem));
+    text += say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", ", and read as %1 by its extension, %2")).arg(named(format), word(problem));
   return text + QLatin1Char('.');
+}
+
+}  // namespace
+
+QString ReadFailureSentence(std::string_view fileName, const PaletteFileRead& read) {
+  const QString english = QString::fromStdString(ReadFailureText(fileName, read));
+  // Built here as ReadFailureText builds it; should that one say it another way, its own
+  // sentence is shown rather than a translation of the old one.
+  const auto same = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
+  const auto source = [](const char* text) { return QString::fromUtf8(text); };
+  if (FailureSentence(fileName, read, source, same) != english) return english;
+  return FailureSentence(fileName, read, Tr, [](std::string_view text) { return CoreText(text); });
 }
 
 }  // namespace swatchcraft

@@ -395,6 +395,26 @@
         <source>changed while it was being patched; nothing was written</source>
         <translation>wurde geändert, während die Paletten hineingeschrieben wurden; es wurde nichts geschrieben</translation>
     </message>
+    <message>
+        <source>it holds no colours</source>
+        <translation>sie enthält keine Farben</translation>
+    </message>
+    <message>
+        <source>its chunk at byte %1 claims %2 bytes, more than the %3 left in the file</source>
+        <translation>ihr Chunk bei Byte %1 beansprucht %2 Bytes, mehr als die %3, die in der Datei übrig sind</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2).</source>
+        <translation>%1 enthält keine Farben (gelesen als %2).</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2; its 1 colour is in a colour space without a conversion).</source>
+        <translation>%1 enthält keine Farben (gelesen als %2; ihre 1 Farbe liegt in einem Farbraum ohne Umrechnung).</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion).</source>
+        <translation>%1 enthält keine Farben (gelesen als %2; ihre %3 Farben liegen in Farbräumen ohne Umrechnung).</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MainWindow</name>

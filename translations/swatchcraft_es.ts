@@ -395,6 +395,26 @@
         <source>changed while it was being patched; nothing was written</source>
         <translation>cambió mientras se escribían las paletas; no se escribió nada</translation>
     </message>
+    <message>
+        <source>it holds no colours</source>
+        <translation>no contiene ningún color</translation>
+    </message>
+    <message>
+        <source>its chunk at byte %1 claims %2 bytes, more than the %3 left in the file</source>
+        <translation>su fragmento en el byte %1 declara %2 bytes, más que los %3 que quedan en el archivo</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2).</source>
+        <translation>%1 no contiene ningún color (leído como %2).</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2; its 1 colour is in a colour space without a conversion).</source>
+        <translation>%1 no contiene ningún color (leído como %2; su único color está en un espacio de color sin conversión).</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion).</source>
+        <translation>%1 no contiene ningún color (leído como %2; sus %3 colores están en espacios de color sin conversión).</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MainWindow</name>

@@ -395,6 +395,26 @@
         <source>changed while it was being patched; nothing was written</source>
         <translation>a changé pendant l’écriture des palettes ; rien n’a été écrit</translation>
     </message>
+    <message>
+        <source>it holds no colours</source>
+        <translation>il ne contient aucune couleur</translation>
+    </message>
+    <message>
+        <source>its chunk at byte %1 claims %2 bytes, more than the %3 left in the file</source>
+        <translation>son bloc à l’octet %1 annonce %2 octets, plus que les %3 qui restent dans le fichier</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2).</source>
+        <translation>%1 ne contient aucune couleur (lu comme %2).</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2; its 1 colour is in a colour space without a conversion).</source>
+        <translation>%1 ne contient aucune couleur (lu comme %2 ; sa seule couleur est dans un espace colorimétrique sans conversion).</translation>
+    </message>
+    <message>
+        <source>%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion).</source>
+        <translation>%1 ne contient aucune couleur (lu comme %2 ; ses %3 couleurs sont dans des espaces colorimétriques sans conversion).</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MainWindow</name>

@@ -73,6 +73,7 @@ class TranslationsWindowTest : public QObject {
   void eachLanguageShowsItsTexts();
   void englishWithoutATranslation();
   void namesOfThePureLayersAreTranslated();
+  void readFailuresInEveryForm();
   void cleanup() { RemoveTranslations(*qApp); }
 };
 
@@ -199,6 +200,62 @@ void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
   QCOMPARE(CoreText("line 7 is not a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
            QStringLiteral("la ligne 7 n’est pas une couleur (RRGGBB, #RRGGBB, RGB ou #RGB)"));
   QCOMPARE(CoreText("something no layer says"), QStringLiteral("something no layer says"));
+}
+
+void TranslationsWindowTest::readFailuresInEveryForm() {
+  // Every way a palette file can be refused: in English exactly the pure layer's sentence, in
+  // French a translation of that same sentence (not the English kept because the two differ).
+  struct Case {
+    const char* Name;
+    PaletteFileRead Read;
+    QString French;
+  };
+  const auto read = [](auto change) {
+    PaletteFileRead r;
+    change(r);
+    return r;
+  };
+  const QList<Case> cases{
+      {"too large", read([](PaletteFileRead& r) { r.TooLarge = true; }),
+       QStringLiteral("Impossible de lire \"f.pal\" : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.")},
+      {"no colours", read([](PaletteFileRead& r) {
+         r.NoColours = true;
+         r.Refusals = {{PaletteFormat::Gimp, "it holds no colours"}};
+       }),
+       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme palette GIMP).")},
+      {"no colours, one left out", read([](PaletteFileRead& r) {
+         r.NoColours = true;
+         r.Colours.Skipped = 1;
+         r.Refusals = {{PaletteFormat::Ase, "it holds no colours"}};
+       }),
+       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme fichier Adobe Swatch Exchange ; sa seule couleur est dans un espace colorimétrique sans conversion).")},
+      {"no colours, several left out", read([](PaletteFileRead& r) {
+         r.NoColours = true;
+         r.Colours.Skipped = 3;
+         r.Refusals = {{PaletteFormat::Aco, "it holds no colours"}};
+       }),
+       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme fichier de nuancier Adobe ; ses 3 couleurs sont dans des espaces colorimétriques sans conversion).")},
+      {"refused by content", read([](PaletteFileRead& r) {
+         r.ByContent = true;
+         r.Refusals = {{PaletteFormat::Riff, "the \"data\" chunk announces 9 colours but holds 2"}};
+       }),
+       QStringLiteral("Impossible de lire \"f.pal\" comme palette RIFF : le bloc « data » annonce 9 couleurs mais en contient 2.")},
+      {"refused by extension", read([](PaletteFileRead& r) { r.Refusals = {{PaletteFormat::Png, "row 4 has an unknown filter type"}}; }),
+       QStringLiteral("Impossible de lire \"f.pal\" : son contenu ne correspond à aucun des formats de palette lus ici (fichier JASC-PAL, "
+                      "palette GIMP, palette RIFF, table de couleurs Adobe, fichier Adobe Swatch Exchange, fichier de nuancier Adobe, "
+                      "palette Paint.NET, liste hexadécimale, image PNG), et lu comme image PNG d’après son extension : "
+                      "la ligne 4 a un type de filtre inconnu.")},
+      {"no format at all", PaletteFileRead{}, QString()},
+  };
+  for (const Case& c : cases) QCOMPARE(ReadFailureSentence("f.pal", c.Read), QString::fromStdString(ReadFailureText("f.pal", c.Read)));
+  QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  for (const Case& c : cases) {
+    const QString french = ReadFailureSentence("f.pal", c.Read);
+    if (c.French.isEmpty())
+      QVERIFY2(french.startsWith(QStringLiteral("Impossible de lire \"f.pal\" : son contenu")), qPrintable(french));
+    else
+      QCOMPARE(french, c.French);
+  }
 }
 
 QTEST_MAIN(TranslationsWindowTest)
