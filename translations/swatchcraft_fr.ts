@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>Index %1, #%2</source>
-        <translation>Index %1, #%2</translation>
+        <translation>Indice %1, #%2</translation>
     </message>
     <message>
         <source>%1, comment: %2</source>
@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Index %1 (%2), #%3%4%5</source>
-        <translation>Index %1 (%2), #%3%4%5</translation>
+        <translation>Indice %1 (%2), #%3%4%5</translation>
     </message>
     <message>
         <source>Dll palette files (*.dll);;All files (*)</source>

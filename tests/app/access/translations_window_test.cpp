@@ -47,7 +47,7 @@ const QList<Expected> Languages{
      QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: die erste Zeile ist nicht „GIMP Palette“.")},
     {QStringLiteral("fr"), QStringLiteral("Ouvrir un fichier"), QStringLiteral("Dégradé"), QStringLiteral("Lisibilité"),
      QStringLiteral("Premier plan"), QStringLiteral("échoue"), QStringLiteral("256 couleurs lues depuis p.pal dans l’emplacement 1"),
-     QStringLiteral("Index 1F, #000000"),
+     QStringLiteral("Indice 1F, #000000"),
      QStringLiteral(", et lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »." )},
     {QStringLiteral("es"), QStringLiteral("Abrir archivo"), QStringLiteral("Degradado"), QStringLiteral("Legibilidad"),
      QStringLiteral("Primer plano"), QStringLiteral("no cumple"), QStringLiteral("256 colores leídos de p.pal en la ranura 1"),
