@@ -97,6 +97,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList argum
   // application's font while it is being made.
   QApplication::setFont(font());
   setContextMenuPolicy(Qt::NoContextMenu);  // the window's own menu never pops up
+  installAccessibleKinds();
   createControls();
   acceptFileDrops();
   createMenus();

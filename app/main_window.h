@@ -142,6 +142,7 @@ class MainWindow final : public QMainWindow {
   void createKeyboardCommands();
   void createFeedbackLine();
   // Accessible names and the Tab order (main_window_access.cpp).
+  static void installAccessibleKinds();  // the slot buttons' accessible role
   void nameControls();
   void nameCurrentEntry(int index);  // the names that show the current entry
   QString cellAccessibleName(int col, int row) const;

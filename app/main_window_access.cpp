@@ -3,10 +3,13 @@
 // Tab order through every control.
 
 #include "app/colour_panel.h"
+#include "app/glyph_run_painter.h"
 #include "app/main_window.h"
 #include "grid/swatch_grid.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFocusFrame>
 #include <QLabel>
@@ -18,12 +21,53 @@ namespace {
 
 QString TwoHex(unsigned value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper(); }
 
+// The slot buttons are one choice of nine, as radio buttons are: said as such ("Slot 2, radio
+// button, checked"), pressed from assistive technology as by a click.
+class SlotButtonAccessible final : public QAccessibleWidget {
+ public:
+  explicit SlotButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = button()->isChecked();
+    return s;
+  }
+  // QAccessibleWidget is its own action interface: the press is added to its actions.
+  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+  void doAction(const QString& name) override {
+    if (name == pressAction()) {
+      if (button()->isEnabled()) button()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* SlotButtonFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("swatchcraft::SlotButton") && object && object->isWidgetType())
+    return new SlotButtonAccessible(static_cast<QAbstractButton*>(object));
+  return nullptr;
+}
+
 // Only a real change: each new name is an event a screen reader may speak.
 void Rename(QWidget* widget, const QString& name) {
   if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
 }  // namespace
+
+void MainWindow::installAccessibleKinds() {
+  // Before any button is made: an object's interface is made once, when first asked for.
+  static const bool installed = [] {
+    QAccessible::installFactory(SlotButtonFactory);
+    return true;
+  }();
+  (void)installed;
+}
 
 void MainWindow::nameControls() {
   const auto name = [](QWidget* widget, const QString& text, const QString& description) {

@@ -9,6 +9,7 @@
 #include "grid/swatch_grid_accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QContextMenuEvent>
 #include <QFocusFrame>
 #include <QApplication>
@@ -92,8 +93,8 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
       {form.pasteButton_, QStringLiteral("Paste"), QAccessible::Button},
       {form.undoButton_, QStringLiteral("Undo"), QAccessible::Button},
       {form.redoButton_, QStringLiteral("Redo"), QAccessible::Button},
-      {form.slotButtons_[0], QStringLiteral("Slot 1"), QAccessible::CheckBox},
-      {form.slotButtons_[8], QStringLiteral("Slot 9"), QAccessible::CheckBox},
+      {form.slotButtons_[0], QStringLiteral("Slot 1"), QAccessible::RadioButton},
+      {form.slotButtons_[8], QStringLiteral("Slot 9"), QAccessible::RadioButton},
       {form.colourButton_, QStringLiteral("Change colour"), QAccessible::Button},
       {form.colourPanel_, QStringLiteral("Colour of entry 00: #000000"), QAccessible::StaticText},
       {form.commentEdit_, QStringLiteral("Comment for entry 00"), QAccessible::EditableText},
@@ -136,6 +137,14 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
   QTest::keyClick(table, Qt::Key_Return);
   QCOMPARE(form.grid_->Row() * 16 + form.grid_->Col(), 0xE9);
   form.readabilityWindow_->close();
+  // The slot buttons say which one is on, and press as a click does.
+  QVERIFY(Access(form.slotButtons_[0])->state().checked);
+  QVERIFY(!Access(form.slotButtons_[2])->state().checked);
+  Access(form.slotButtons_[2])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(form.activeSlot(), 3);
+  QVERIFY(Access(form.slotButtons_[2])->state().checked);
+  QVERIFY(!Access(form.slotButtons_[0])->state().checked);
+  QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier);
   // The step buttons name the step they take back.
   form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233}));
   QCOMPARE(NameOf(form.undoButton_), QStringLiteral("Undo Open palette file"));

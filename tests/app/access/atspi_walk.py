@@ -131,7 +131,7 @@ class Walk:
                   ("push button", "Paste"), ("push button", "Undo Open palette file"), ("push button", "Redo"),
                   ("push button", "Change colour"), ("label", "Colour of entry 00: #0000FF"),
                   ("text", "Comment for entry 00"), ("image", "Phone-screen preview"), ("table", "Palette of slot 1")]
-        wanted += [("check box", f"Slot {n}") for n in range(1, 10)]
+        wanted += [("radio button", f"Slot {n}") for n in range(1, 10)]
         for role, name in wanted:
             check(find(objects, role, name) is not None, f"no {role} named {name!r}")
         if failures:
