@@ -103,6 +103,8 @@ class MainWindow final : public QMainWindow {
   // records what it changed as one undo step named `stepName`. A change of nothing records
   // nothing; returns whether anything changed. Every palette-changing command goes through it.
   bool editPalettes(const QString& stepName, const std::function<void()>& edit);
+  // The active slot becomes `slot`, as one undo step named `stepName` (Make legible).
+  bool replaceActiveSlot(const QString& stepName, const Palette& slot);
   QUndoStack* undoStack_ = nullptr;  // at most 1,000 steps; the oldest go first
 
   // Shows what a command did in the status bar for five seconds; then the bar shows the palette

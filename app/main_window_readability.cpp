@@ -1,4 +1,5 @@
-// The Readability window's commands: showing it, and a row that picks its entry on the grid.
+// The Readability window's commands: showing it, a row that picks its entry on the grid, and
+// applying a proposal of "Make legible".
 
 #include "app/main_window.h"
 #include "app/readability_window.h"
@@ -12,6 +13,12 @@ void MainWindow::showReadability() {
   readabilityWindow_->show();
   readabilityWindow_->raise();
   readabilityWindow_->activateWindow();
+}
+
+bool MainWindow::replaceActiveSlot(const QString& stepName, const Palette& slot) {
+  const bool changed = editPalettes(stepName, [&] { activePalette() = slot; });
+  repaintGrid();
+  return changed;
 }
 
 void MainWindow::selectEntry(int index) {

@@ -2,6 +2,7 @@
 
 #include "app/core_texts.h"
 #include "app/main_window.h"
+#include "app/make_legible_dialog.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -95,6 +97,11 @@ QTableWidget* MakePairTable(QWidget* parent) {
   };
   fixWidth(RatioColumn, {Tr(Contrast), QStringLiteral("21.00")});
   fixWidth(LevelColumn, {Tr(LevelHeading), Text("fails"), QStringLiteral("AAA")});
+  table->horizontalHeaderItem(LevelColumn)->setToolTip(
+      Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow",
+                           "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs "
+                           "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+                           "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.")));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
@@ -131,10 +138,21 @@ ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Wind
   PairTable->setAccessibleDescription(tr("Choosing a row makes its foreground entry current on the grid"));
   ScreenPreview->setAccessibleName(tr("Phone screen as this vision sees it"));
 
+  MakeLegibleButton = new QPushButton(tr("Make legible…"), this);
+  MakeLegibleButton->setObjectName(QStringLiteral("MakeLegibleButton"));
+  connect(MakeLegibleButton, &QPushButton::clicked, this, [this] {
+    // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.
+    LegibleDialog = new MakeLegibleDialog(form_, this);
+    LegibleDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(LegibleDialog, &QObject::destroyed, this, [this] { LegibleDialog = nullptr; });
+    LegibleDialog->open();
+  });
+
   auto* choiceRow = new QHBoxLayout;
   choiceRow->addWidget(visionLabel);
   choiceRow->addWidget(VisionChoice);
   choiceRow->addStretch();
+  choiceRow->addWidget(MakeLegibleButton);
   auto* body = new QHBoxLayout;
   body->addWidget(PairTable, 1);
   body->addWidget(ScreenPreview, 0, Qt::AlignTop);

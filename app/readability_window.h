@@ -12,11 +12,13 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace swatchcraft {
 
 class MainWindow;
+class MakeLegibleDialog;
 
 class ReadabilityWindow final : public QWidget {
   Q_OBJECT
@@ -31,6 +33,8 @@ class ReadabilityWindow final : public QWidget {
   QComboBox* VisionChoice = nullptr;
   QTableWidget* PairTable = nullptr;
   QLabel* ScreenPreview = nullptr;
+  QPushButton* MakeLegibleButton = nullptr;  // opens LegibleDialog, a proposal for the active slot
+  MakeLegibleDialog* LegibleDialog = nullptr;  // while it is open
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -158,6 +158,22 @@ say(f"  main() to first paint: window {i['form']:.1f} ms, bare {i['bare']:.1f} m
 row("8", "start-up, exec to first paint", f"{m['form']:.1f} ms", f"bare window {m['bare']:.1f} ms", m["form"] / m["bare"], "<= 1.25x",
     m["form"] / m["bare"] <= 1.25)
 
+# Row 9: the proposal of "Make legible" for one slot, all visions, against a full check of the slot.
+say("== make legible: the demo's four themes, all five visions")
+out = os.path.join(build, "legibility.json")
+run([binary("bench_legibility"), "--benchmark_format=json", f"--benchmark_out={out}", "--benchmark_out_format=json"])
+legible = {}
+for b in json.load(open(out))["benchmarks"]:
+    unit = {"ms": 1.0, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
+    legible[b["name"].split("/min_time")[0]] = b["real_time"] * unit  # ms
+for kind, what in (("BM_MakeLegible", "default entries"), ("BM_MakeLegibleEveryEntry", "every entry free"),
+                   ("BM_MakeLegibleAAA", "AAA, all pairs (cannot be done)"), ("BM_CheckSlot", "check, five visions")):
+    say(f"  {what}: " + ", ".join(f"{legible[f'{kind}/{k}']:.3f}" for k in range(4)) + " ms")
+slowest = max(legible[f"BM_MakeLegible/{k}"] for k in range(4))
+check = max(legible[f"BM_CheckSlot/{k}"] for k in range(4))
+row("9", "make legible, one slot, all visions", f"{slowest:.1f} ms", f"check, five visions {check * 1000:.1f} us", slowest / check,
+    "<= 50 ms", slowest <= 50)
+
 # The table.
 head = ("#", "measure", "figure", "baseline (same run)", "ratio", "goal", "met")
 table = [head] + [(n, w, f, b, r, g, "yes" if ok else "NO") for n, w, f, b, r, g, ok in rows]

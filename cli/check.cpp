@@ -5,27 +5,24 @@
 
 #include "cli/command_steps.h"
 #include "cli/commands.h"
+#include "cli/pair_table.h"
 #include "cli/report.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
 
 namespace swatchcraft::cli {
-namespace {
-
-using Results = std::array<PairResult, ReadabilityPairs.size()>;
 
 std::string Hex2(int index) {
   static constexpr char Digits[] = "0123456789ABCDEF";
   return {Digits[(index >> 4) & 15], Digits[index & 15]};
 }
 
-// 4.5, 7, 3: the shortest form, a valid JSON number too.
 std::string RequiredText(double required) {
   const auto tenths = static_cast<long>(required * 10 + 0.5);
   return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "");
 }
 
-std::string CheckText(const Results& results, Level level) {
+std::string PairTableText(const PairResults& results, Level level) {
   std::string out;
   int number = 0;
   for (const PairResult& r : results) {
@@ -36,10 +33,8 @@ std::string CheckText(const Results& results, Level level) {
   return out;
 }
 
-std::string CheckJson(const std::string& path, int slot, Vision vision, Level level, const Results& results) {
-  std::string out = "{\"schema\":1,\"file\":" + JsonString(path) + ",\"slot\":" + std::to_string(slot) +
-                    ",\"vision\":\"" + std::string(VisionKey(vision)) + "\",\"level\":\"" +
-                    std::string(LevelName(level)) + "\",\"pairs\":[";
+std::string PairTableJson(const PairResults& results, Level level) {
+  std::string out = "[";
   bool first = true;
   for (const PairResult& r : results) {
     out += first ? "" : ",";
@@ -49,7 +44,15 @@ std::string CheckJson(const std::string& path, int slot, Vision vision, Level le
            "\",\"ratio\":" + FormatRatio(r.Ratio) + ",\"required\":" + RequiredText(RequiredRatio(r.Pair.Kind, level)) +
            ",\"pass\":" + (r.Passes(level) ? "true" : "false") + "}";
   }
-  return out + "]}\n";
+  return out + "]";
+}
+
+namespace {
+
+std::string CheckJson(const std::string& path, int slot, Vision vision, Level level, const PairResults& results) {
+  return "{\"schema\":1,\"file\":" + JsonString(path) + ",\"slot\":" + std::to_string(slot) + ",\"vision\":\"" +
+         std::string(VisionKey(vision)) + "\",\"level\":\"" + std::string(LevelName(level)) +
+         "\",\"pairs\":" + PairTableJson(results, level) + "}\n";
 }
 
 }  // namespace
@@ -61,9 +64,9 @@ int RunCheck(const CommandOptions& options) {
   if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, slot)) return ExitFailed;
   const Vision vision = options.SeenWith.value_or(Vision::Normal);
   const Level level = options.AtLevel.value_or(Level::AA);
-  const Results results = CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], vision);
+  const PairResults results = CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], vision);
   const std::string text =
-      options.Json ? CheckJson(options.Dll, slot, vision, level, results) : CheckText(results, level);
+      options.Json ? CheckJson(options.Dll, slot, vision, level, results) : PairTableText(results, level);
   if (!WriteStdout(text)) return ExitFailed;
   for (const PairResult& r : results)
     if (!r.Passes(level)) return ExitHardToRead;

@@ -1,9 +1,11 @@
 #pragma once
 // The commands of swatchcraft-cli. Each gives the exit status: 0 done, 1 failed; import gives 3
 // when the file was written but its report could not be printed; check gives 4 when a pair of
-// the theme fails.
+// the theme fails, and fix gives 4 when no change makes every counted pair pass.
 
+#include <array>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "palette_formats/palette_file.h"
@@ -15,7 +17,7 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitReportLost = 3;  // import: the file is written, its report could not be printed
-constexpr int ExitHardToRead = 4;  // check: a pair misses the required contrast
+constexpr int ExitHardToRead = 4;  // check: a pair misses the required contrast; fix: cannot be done
 
 struct CommandOptions {
   std::string Dll;            // the palette DLL read (info, export, dump) or patched (import)
@@ -27,6 +29,10 @@ struct CommandOptions {
   bool Json = false;
   bool DryRun = false;
   std::optional<Vision> SeenWith;  // check: --vision
+  std::optional<std::vector<Vision>> SeenWithAll;  // fix: --vision LIST|all
+  std::optional<std::array<bool, 7>> Pairs;        // fix: --pairs, by pair number 1..7
+  std::optional<std::vector<int>> Change;          // fix: --change, the entries that may change
+  bool Partial = false;                            // fix: --partial
   std::optional<Level> AtLevel;    // check: --level
   bool Hex = false;           // dump: "#RRGGBB" lines
   std::optional<PaletteFormat> Format;   // export: --format
@@ -38,5 +44,6 @@ int RunExport(const CommandOptions& options);
 int RunImport(const CommandOptions& options);
 int RunDump(const CommandOptions& options);
 int RunCheck(const CommandOptions& options);
+int RunFix(const CommandOptions& options);
 
 }  // namespace swatchcraft::cli

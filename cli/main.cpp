@@ -11,6 +11,7 @@
 
 #include "cli/command_steps.h"
 #include "cli/commands.h"
+#include "legibility/make_legible.h"
 #include "version/version.h"
 
 namespace swatchcraft::cli {
@@ -45,6 +46,9 @@ constexpr char ProgramHelp[] =
     "                                        every entry, one a line, for diffing; --hex: #RRGGBB\n"
     "  check FILE.dll [--slot N] [--search] [--vision V] [--level AA|AAA] [--json]\n"
     "                                        contrast of the screen's text and indicators\n"
+    "  fix FILE.dll [--slot N] [--search] [--level AA|AAA] [--vision LIST|all] [--pairs LIST]\n"
+    "               [--change LIST] [--partial] [--dry-run] [--json]\n"
+    "                                        the smallest lightness change that makes them pass\n"
     "  help [COMMAND]                        this text, or the help of a command\n"
     "\n"
     "Options:\n"
@@ -55,10 +59,11 @@ constexpr char ProgramHelp[] =
     "  -h, --help     help for the program or, after a command, for the command\n"
     "  --version      the program's version\n"
     "\n"
-    "Only export -o and import (without --dry-run) write a file; every write is atomic.\n"
+    "Only export -o, import and fix (without --dry-run) write a file; every write is atomic.\n"
     "Exit status: 0 success, 1 failed operation, 2 bad usage.\n"
     "Exit status 3: import wrote TARGET.dll but could not print its report (a warning says why).\n"
-    "check exits with 4 when a pair of the theme misses the required contrast.\n";
+    "check exits with 4 when a pair of the theme misses the required contrast.\n"
+    "fix exits with 4 when no lightness change can make every counted pair pass.\n";
 
 constexpr char InfoHelp[] =
     "Usage: swatchcraft-cli info FILE.dll [--search] [--json]\n"
@@ -188,6 +193,45 @@ constexpr char CheckHelp[] =
     "Exit status: 0 every pair passes, 4 a pair fails, 1 failed operation (as for export, a slot\n"
     "the reading does not fill is refused), 2 bad usage.\n";
 
+constexpr char FixHelp[] =
+    "Usage: swatchcraft-cli fix FILE.dll [--slot N] [--search] [--level AA|AAA] [--vision LIST|all]\n"
+    "                           [--pairs LIST] [--change LIST] [--partial] [--dry-run] [--json]\n"
+    "\n"
+    "Finds the smallest change of slot N (default 1) that makes every counted pair of check's table\n"
+    "pass at --level (default AA) under every chosen vision, and writes it into FILE.dll in place.\n"
+    "Only the OKLab lightness of an entry changes: it moves along its own path of colours with its\n"
+    "hue and chroma (the chroma reduced just enough to stay inside sRGB), rounded to 8 bits; its extra\n"
+    "byte stays. Smallest: the largest OKLab distance (dE) over the changed entries is as small as can\n"
+    "be, then the sum of the distances. Entries not allowed to change, and all others, stay as they are.\n"
+    "\n"
+    "  --vision LIST  comma-separated: normal, protan, deutan, tritan, achroma; or all (the default)\n"
+    "  --pairs LIST   comma-separated pair numbers 1-7 of check's table (default: all seven)\n"
+    "  --change LIST  comma-separated entries among D6, FF, F4, E5, E9, EF and ED that may change\n"
+    "                 (default D6,F4,E9,EF,ED: the large backgrounds FF and E5 only when asked)\n"
+    "  --partial      when it cannot be done: the change that makes the most counted pairs pass,\n"
+    "                 then the smallest, written all the same (exit status 4 still)\n"
+    "  --dry-run      print the proposal and write nothing; it is exactly what a real run writes\n"
+    "\n"
+    "At AAA the three text pairs and the highlight pair can never all pass at once (7 x 3 = 21, the\n"
+    "largest ratio there is): choose the pairs that count, for example --pairs 1,3.\n"
+    "\n"
+    "Text output: one line per changed entry, \"D6 #RRGGBB -> #RRGGBB dE 0.0123\"; then for each\n"
+    "chosen vision a line \"vision WORD\" and the pair table after the change as check prints it.\n"
+    "When it cannot be done, first one line per pair that cannot pass while the others do:\n"
+    "  cannot pass: # FG on BG ROLE best R required Q\n"
+    "with the best ratio it reaches then under the chosen visions.\n"
+    "--json prints one JSON object on one line; its keys are stable (new keys may be added):\n"
+    "  {\"schema\":1, \"file\", \"slot\", \"level\", \"visions\": [\"normal\", ...], \"solved\": bool,\n"
+    "   \"written\": bool, \"changes\": [{\"entry\": \"D6\", \"from\": \"#RRGGBB\", \"to\": \"#RRGGBB\",\n"
+    "   \"delta_e\": 0.0123}, ...], \"cannot_pass\": [{\"foreground\", \"background\", \"role\", \"best\",\n"
+    "   \"required\"}, ...], \"pairs\": {\"normal\": [pairs as check --json gives them], ...}}\n"
+    "\n"
+    "FILE.dll is written as import writes it: read once, replaced atomically and only if it is still\n"
+    "the file read; a slot the patcher would not write is refused. Nothing to change writes nothing.\n"
+    "Exit status: 0 every counted pair passes after the change (nothing to change included), 4 it\n"
+    "cannot be done (nothing written without --partial), 1 failed operation, 2 bad usage, 3 FILE.dll\n"
+    "was written but the proposal could not be printed (a warning says so).\n";
+
 // Where a help text names the palette formats, the words come from the format table.
 constexpr std::size_t HelpWidth = 90;
 
@@ -238,6 +282,10 @@ const std::vector<CommandSpec>& Commands() {
          "swatchcraft-cli check FILE.dll [--slot N] [--search] [--vision normal|protan|deutan|tritan|achroma] "
          "[--level AA|AAA] [--json]",
          CheckHelp, 1, " --slot --search --vision --level --json", RunCheck},
+        {"fix",
+         "swatchcraft-cli fix FILE.dll [--slot N] [--search] [--level AA|AAA] [--vision LIST|all] [--pairs LIST] "
+         "[--change LIST] [--partial] [--dry-run] [--json]",
+         FixHelp, 1, " --slot --search --level --vision --pairs --change --partial --dry-run --json", RunFix},
     };
     for (CommandSpec& command : all) {
       command.Usage = WithFormats(command.Usage);
@@ -263,7 +311,7 @@ int Usage(const std::string& message, const CommandSpec* command) {
     std::cerr << "Usage: " << command->Usage << "\nTry 'swatchcraft-cli help " << command->Name << "'.\n";
   else
     std::cerr << "Usage: swatchcraft-cli COMMAND [OPTIONS] FILE...\n"
-                 "Commands: info, export, import, dump, check, help. Try 'swatchcraft-cli --help'.\n";
+                 "Commands: info, export, import, dump, check, fix, help. Try 'swatchcraft-cli --help'.\n";
   return ExitUsage;
 }
 
@@ -281,14 +329,71 @@ std::optional<int> ParseSlot(std::string_view text) {
 }
 
 // Stores one option in options; gives what is wrong with its value, if anything.
-std::optional<std::string> SetOption(std::string_view name, std::optional<std::string_view> value,
+// Comma-separated words, each given to `parse`; none empty, none twice.
+template <class T, class Parse>
+std::optional<std::vector<T>> ParseList(std::string_view text, Parse parse) {
+  std::vector<T> items;
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = text.find(',', from);
+    const std::string_view word = text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+    const std::optional<T> item = parse(word);
+    if (!item || std::find(items.begin(), items.end(), *item) != items.end()) return std::nullopt;
+    items.push_back(*item);
+    if (comma == std::string_view::npos) return items;
+    from = comma + 1;
+  }
+}
+
+std::optional<int> ParseRoleEntry(std::string_view word) {
+  if (word.size() != 2) return std::nullopt;
+  int value = 0;
+  for (const char c : word) {
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + digit;
+  }
+  if (std::find(RoleEntries.begin(), RoleEntries.end(), value) == RoleEntries.end()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> SetFixOption(std::string_view name, std::string_view value, CommandOptions& options) {
+  if (name == "--vision") {
+    if (value == "all") {
+      options.SeenWithAll = std::vector<Vision>(Visions.begin(), Visions.end());
+      return std::nullopt;
+    }
+    options.SeenWithAll = ParseList<Vision>(value, VisionFromKey);
+    if (!options.SeenWithAll)
+      return "--vision takes all or a comma-separated list of normal, protan, deutan, tritan and achroma, not '" +
+             std::string(value) + "'";
+  } else if (name == "--pairs") {
+    const auto numbers = ParseList<int>(value, [](std::string_view w) -> std::optional<int> {
+      if (w.size() != 1 || w[0] < '1' || w[0] > '7') return std::nullopt;
+      return w[0] - '0';
+    });
+    if (!numbers) return "--pairs takes a comma-separated list of pair numbers 1 to 7, not '" + std::string(value) + "'";
+    options.Pairs.emplace();
+    for (const int n : *numbers) (*options.Pairs)[static_cast<std::size_t>(n - 1)] = true;
+  } else if (name == "--change") {
+    options.Change = ParseList<int>(value, ParseRoleEntry);
+    if (!options.Change)
+      return "--change takes a comma-separated list of entries among D6, FF, F4, E5, E9, EF and ED, not '" +
+             std::string(value) + "'";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SetOption(std::string_view command, std::string_view name, std::optional<std::string_view> value,
                                      CommandOptions& options) {
   // A second slot or output would silently override the first: a script's mistake, not a choice.
   if ((name == "--slot" && options.Slot) || (name == "-o" && options.Output) ||
       (name == "--vision" && options.SeenWith) || (name == "--level" && options.AtLevel) ||
       (name == "--from-text" && options.FromText) || (name == "--format" && options.Format) ||
-      (name == "--comments" && options.Comments))
+      (name == "--comments" && options.Comments) || (name == "--vision" && options.SeenWithAll) ||
+      (name == "--pairs" && options.Pairs) || (name == "--change" && options.Change))
     return std::string(name) + " is given more than once";
+  // fix takes lists where check takes one word.
+  if (command == "fix" && (name == "--vision" || name == "--pairs" || name == "--change")) return SetFixOption(name, *value, options);
   if (name == "--slot") {
     options.Slot = ParseSlot(*value);
     if (!options.Slot) return "--slot takes a slot number from 1 to 9, not '" + std::string(*value) + "'";
@@ -320,6 +425,8 @@ std::optional<std::string> SetOption(std::string_view name, std::optional<std::s
     options.Json = true;
   } else if (name == "--dry-run") {
     options.DryRun = true;
+  } else if (name == "--partial") {
+    options.Partial = true;
   }
   return std::nullopt;
 }
@@ -348,13 +455,14 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     const std::string_view name = arg == "--output" ? "-o" : arg;
     if (!Takes(command, name)) return Usage("unknown option '" + std::string(arg) + "'", &command);
     const bool needsValue = name == "--slot" || name == "-o" || name == "--vision" || name == "--level" ||
-                            name == "--from-text" || name == "--format" || name == "--comments";
+                            name == "--from-text" || name == "--format" || name == "--comments" ||
+                            name == "--pairs" || name == "--change";
     if (!needsValue && value) return Usage("option '" + std::string(arg) + "' takes no value", &command);
     if (needsValue && !value) {
       if (i + 1 == args.size()) return Usage("option '" + std::string(arg) + "' needs a value", &command);
       value = args[++i];
     }
-    if (const auto problem = SetOption(name, value, options)) return Usage(*problem, &command);
+    if (const auto problem = SetOption(command.Name, name, value, options)) return Usage(*problem, &command);
   }
   // --from-text names the import's source, so only TARGET.dll is left.
   const auto wanted = static_cast<std::size_t>(command.Files - (options.FromText ? 1 : 0));
@@ -378,7 +486,7 @@ int Main(const std::vector<std::string_view>& args) {
   if (first == "help") {
     if (args.size() == 1) return Print(WithFormats(ProgramHelp));
     const CommandSpec* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
-    if (!command) return Usage("help takes one command name: info, export, import, dump or check", nullptr);
+    if (!command) return Usage("help takes one command name: info, export, import, dump, check or fix", nullptr);
     return Print(command->Help);
   }
   const CommandSpec* command = FindCommand(first);

@@ -41,6 +41,14 @@ _swatchcraft_cli() {
     return
   fi
 
+  # fix takes lists where the usage can only name them.
+  if [[ $command == fix ]]; then
+    case $prev in
+      --vision) COMPREPLY=($(compgen -W "all normal protan deutan tritan achroma" -- "$cur")); return ;;
+      --pairs) COMPREPLY=($(compgen -W "1 2 3 4 5 6 7" -- "$cur")); return ;;
+      --change) COMPREPLY=($(compgen -W "D6 FF F4 E5 E9 EF ED" -- "$cur")); return ;;
+    esac
+  fi
   case $prev in
     --slot)
       COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9" -- "$cur"))

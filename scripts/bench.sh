@@ -3,8 +3,8 @@
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
 # then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
 # against a large settings file, and (bench/memory_rows.py) the command-line tool's peak memory on
-# 60 MB inputs. Exit
-# status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
+# 60 MB inputs. Row 9 is the "Make legible" proposal for one slot, all visions, against a check
+# of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."

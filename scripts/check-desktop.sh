@@ -92,12 +92,14 @@ completion=$(bash -c '
   complete_words "$2" ""
   complete_words "$2" export --s
   complete_words "$2" export x.dll --slot ""
-  complete_words "$2" check x.dll --vision ""' _ "$share/bash-completion/completions/swatchcraft-cli" "$cli")
+  complete_words "$2" check x.dll --vision ""
+  complete_words "$2" fix x.dll --change ""' _ "$share/bash-completion/completions/swatchcraft-cli" "$cli")
 [ "$(sed -n 1p <<<"$completion")" = "$(echo $commands) --help --version" ] || fail "completion of commands: $(sed -n 1p <<<"$completion")"
 [ "$(sed -n 2p <<<"$completion")" = "--search --slot" ] || fail "completion of export options: $(sed -n 2p <<<"$completion")"
 [ "$(sed -n 3p <<<"$completion")" = "1 2 3 4 5 6 7 8 9" ] || fail "completion of --slot: $(sed -n 3p <<<"$completion")"
 [ "$(sed -n 4p <<<"$completion")" = "normal protan deutan tritan achroma" ] ||
   fail "completion of --vision: $(sed -n 4p <<<"$completion")"
+[ "$(sed -n 5p <<<"$completion")" = "D6 FF F4 E5 E9 EF ED" ] || fail "completion of fix --change: $(sed -n 5p <<<"$completion")"
 pass "bash completion"
 
 # --- file types: the installed shared-mime-info package recognises a sample of each type

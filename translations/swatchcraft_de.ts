@@ -692,6 +692,113 @@
     </message>
 </context>
 <context>
+    <name>swatchcraft::MakeLegibleDialog</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Make legible</source>
+        <translation>Lesbar machen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Visions</source>
+        <translation>Farbsehen</translation>
+    </message>
+    <message>
+        <source>Pairs that count</source>
+        <translation>Paare, die zählen</translation>
+    </message>
+    <message>
+        <source>Entries that may change</source>
+        <translation>Einträge, die sich ändern dürfen</translation>
+    </message>
+    <message>
+        <source>When it cannot be done, the best partial result</source>
+        <translation>Wenn es nicht möglich ist, das beste Teilergebnis</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Choose at least one vision.</source>
+        <translation>Wählen Sie mindestens ein Farbsehen.</translation>
+    </message>
+    <message>
+        <source>Every counted pair passes already: nothing to change.</source>
+        <translation>Jedes gezählte Paar besteht bereits: Es gibt nichts zu ändern.</translation>
+    </message>
+    <message>
+        <source>Changing 1 entry makes every counted pair pass for every chosen vision.</source>
+        <translation>Wenn 1 Eintrag geändert wird, besteht jedes gezählte Paar für jedes gewählte Farbsehen.</translation>
+    </message>
+    <message>
+        <source>Changing %1 entries makes every counted pair pass for every chosen vision.</source>
+        <translation>Wenn %1 Einträge geändert werden, besteht jedes gezählte Paar für jedes gewählte Farbsehen.</translation>
+    </message>
+    <message>
+        <source>This cannot be done. The best partial result makes %1 of the %2 counted pairs pass for every chosen vision.</source>
+        <translation>Das ist nicht möglich. Das beste Teilergebnis lässt %1 der %2 gezählten Paare für jedes gewählte Farbsehen bestehen.</translation>
+    </message>
+    <message>
+        <source>This cannot be done; nothing would change.</source>
+        <translation>Das ist nicht möglich; es würde sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>AAA with the text on the menu, the text on the highlighted item and the highlight all counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that count, for example only the text on the menu and on the bar.</source>
+        <translation>AAA kann nie bestehen, wenn der Text auf dem Menü, der Text auf dem hervorgehobenen Eintrag und die Hervorhebung alle gezählt werden: 7 × 3 = 21, das größte Verhältnis, das es gibt. Wählen Sie die Paare, die zählen, zum Beispiel nur den Text auf dem Menü und auf der Leiste.</translation>
+    </message>
+    <message>
+        <source>%1 cannot pass while the others do: at best %2, %3 needed.</source>
+        <translation>%1 kann nicht bestehen, solange die anderen bestehen: bestenfalls %2, %3 nötig.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>%1 pass</source>
+        <translation>%1 bestanden</translation>
+    </message>
+    <message>
+        <source>%1 fail</source>
+        <translation>%1 nicht bestanden</translation>
+    </message>
+    <message>
+        <source>%1 (not counted)</source>
+        <translation>%1 (nicht gezählt)</translation>
+    </message>
+    <message>
+        <source>Entries the change makes</source>
+        <translation>Einträge, die die Änderung setzt</translation>
+    </message>
+    <message>
+        <source>Pairs after the change</source>
+        <translation>Paare nach der Änderung</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::QtDialogs</name>
     <message>
         <source>Warning</source>
@@ -747,6 +854,14 @@
     <message>
         <source>Vision</source>
         <translation>Farbsehen</translation>
+    </message>
+    <message>
+        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
+        <translation>AAA verlangt 7:1 für Text, AA 4,5:1; Linien, Pfeile und die Hervorhebung brauchen 3:1. AAA für alle sieben Paare zugleich ist unmöglich: Der Text bräuchte 7:1 auf dem Menü und auf der Hervorhebung, während die Hervorhebung 3:1 vom Menü absteht, und 7 × 3 = 21 ist das größte Verhältnis, das es gibt.</translation>
+    </message>
+    <message>
+        <source>Make legible…</source>
+        <translation>Lesbar machen …</translation>
     </message>
 </context>
 <context>

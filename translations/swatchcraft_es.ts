@@ -692,6 +692,113 @@
     </message>
 </context>
 <context>
+    <name>swatchcraft::MakeLegibleDialog</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Make legible</source>
+        <translation>Hacer legible</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Visions</source>
+        <translation>Visiones</translation>
+    </message>
+    <message>
+        <source>Pairs that count</source>
+        <translation>Pares que cuentan</translation>
+    </message>
+    <message>
+        <source>Entries that may change</source>
+        <translation>Entradas que pueden cambiar</translation>
+    </message>
+    <message>
+        <source>When it cannot be done, the best partial result</source>
+        <translation>Si no es posible, el mejor resultado parcial</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Antiguo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Choose at least one vision.</source>
+        <translation>Elija al menos una visión.</translation>
+    </message>
+    <message>
+        <source>Every counted pair passes already: nothing to change.</source>
+        <translation>Cada par contado ya cumple: no hay nada que cambiar.</translation>
+    </message>
+    <message>
+        <source>Changing 1 entry makes every counted pair pass for every chosen vision.</source>
+        <translation>Cambiar 1 entrada hace que cada par contado cumpla para cada visión elegida.</translation>
+    </message>
+    <message>
+        <source>Changing %1 entries makes every counted pair pass for every chosen vision.</source>
+        <translation>Cambiar %1 entradas hace que cada par contado cumpla para cada visión elegida.</translation>
+    </message>
+    <message>
+        <source>This cannot be done. The best partial result makes %1 of the %2 counted pairs pass for every chosen vision.</source>
+        <translation>No es posible. El mejor resultado parcial hace que %1 de los %2 pares contados cumplan para cada visión elegida.</translation>
+    </message>
+    <message>
+        <source>This cannot be done; nothing would change.</source>
+        <translation>No es posible; no cambiaría nada.</translation>
+    </message>
+    <message>
+        <source>AAA with the text on the menu, the text on the highlighted item and the highlight all counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that count, for example only the text on the menu and on the bar.</source>
+        <translation>AAA nunca puede cumplirse si cuentan a la vez el texto sobre el menú, el texto sobre el elemento resaltado y el resaltado: 7 × 3 = 21, la mayor relación que existe. Elija los pares que cuentan, por ejemplo solo el texto sobre el menú y sobre la barra.</translation>
+    </message>
+    <message>
+        <source>%1 cannot pass while the others do: at best %2, %3 needed.</source>
+        <translation>%1 no puede cumplir mientras los demás cumplen: como mucho %2, se necesita %3.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>%1 pass</source>
+        <translation>%1 cumple</translation>
+    </message>
+    <message>
+        <source>%1 fail</source>
+        <translation>%1 no cumple</translation>
+    </message>
+    <message>
+        <source>%1 (not counted)</source>
+        <translation>%1 (no cuenta)</translation>
+    </message>
+    <message>
+        <source>Entries the change makes</source>
+        <translation>Entradas que cambia la modificación</translation>
+    </message>
+    <message>
+        <source>Pairs after the change</source>
+        <translation>Pares después del cambio</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::QtDialogs</name>
     <message>
         <source>Warning</source>
@@ -747,6 +854,14 @@
     <message>
         <source>Vision</source>
         <translation>Visión</translation>
+    </message>
+    <message>
+        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
+        <translation>AAA exige 7:1 para el texto y AA 4,5:1; las líneas, las flechas y el resaltado necesitan 3:1. AAA para los siete pares a la vez es imposible: el texto necesitaría 7:1 sobre el menú y sobre el resaltado mientras el resaltado está a 3:1 del menú, y 7 × 3 = 21 es la mayor relación que existe.</translation>
+    </message>
+    <message>
+        <source>Make legible…</source>
+        <translation>Hacer legible…</translation>
     </message>
 </context>
 <context>

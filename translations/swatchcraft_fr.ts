@@ -692,6 +692,113 @@
     </message>
 </context>
 <context>
+    <name>swatchcraft::MakeLegibleDialog</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Make legible</source>
+        <translation>Rendre lisible</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Visions</source>
+        <translation>Visions</translation>
+    </message>
+    <message>
+        <source>Pairs that count</source>
+        <translation>Paires qui comptent</translation>
+    </message>
+    <message>
+        <source>Entries that may change</source>
+        <translation>Entrées modifiables</translation>
+    </message>
+    <message>
+        <source>When it cannot be done, the best partial result</source>
+        <translation>Si c’est impossible, le meilleur résultat partiel</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Ancienne</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Choose at least one vision.</source>
+        <translation>Choisissez au moins une vision.</translation>
+    </message>
+    <message>
+        <source>Every counted pair passes already: nothing to change.</source>
+        <translation>Chaque paire comptée réussit déjà : rien à modifier.</translation>
+    </message>
+    <message>
+        <source>Changing 1 entry makes every counted pair pass for every chosen vision.</source>
+        <translation>Modifier 1 entrée fait réussir chaque paire comptée pour chaque vision choisie.</translation>
+    </message>
+    <message>
+        <source>Changing %1 entries makes every counted pair pass for every chosen vision.</source>
+        <translation>Modifier %1 entrées fait réussir chaque paire comptée pour chaque vision choisie.</translation>
+    </message>
+    <message>
+        <source>This cannot be done. The best partial result makes %1 of the %2 counted pairs pass for every chosen vision.</source>
+        <translation>C’est impossible. Le meilleur résultat partiel fait réussir %1 des %2 paires comptées pour chaque vision choisie.</translation>
+    </message>
+    <message>
+        <source>This cannot be done; nothing would change.</source>
+        <translation>C’est impossible ; rien ne changerait.</translation>
+    </message>
+    <message>
+        <source>AAA with the text on the menu, the text on the highlighted item and the highlight all counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that count, for example only the text on the menu and on the bar.</source>
+        <translation>AAA ne peut jamais réussir quand le texte sur le menu, le texte sur l’élément en surbrillance et la surbrillance comptent tous : 7 × 3 = 21, le plus grand rapport qui existe. Choisissez les paires qui comptent, par exemple seulement le texte sur le menu et sur la barre.</translation>
+    </message>
+    <message>
+        <source>%1 cannot pass while the others do: at best %2, %3 needed.</source>
+        <translation>%1 ne peut pas réussir tant que les autres réussissent : au mieux %2, %3 requis.</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>%1 pass</source>
+        <translation>%1 réussi</translation>
+    </message>
+    <message>
+        <source>%1 fail</source>
+        <translation>%1 échoue</translation>
+    </message>
+    <message>
+        <source>%1 (not counted)</source>
+        <translation>%1 (non compté)</translation>
+    </message>
+    <message>
+        <source>Entries the change makes</source>
+        <translation>Entrées que la modification change</translation>
+    </message>
+    <message>
+        <source>Pairs after the change</source>
+        <translation>Paires après la modification</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::QtDialogs</name>
     <message>
         <source>Warning</source>
@@ -747,6 +854,14 @@
     <message>
         <source>Vision</source>
         <translation>Vision</translation>
+    </message>
+    <message>
+        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
+        <translation>AAA demande 7:1 pour le texte, AA 4,5:1 ; les lignes, les flèches et la surbrillance demandent 3:1. AAA pour les sept paires à la fois est impossible : le texte demanderait 7:1 sur le menu et sur la surbrillance alors que la surbrillance se tient à 3:1 du menu, et 7 × 3 = 21 est le plus grand rapport qui existe.</translation>
+    </message>
+    <message>
+        <source>Make legible…</source>
+        <translation>Rendre lisible…</translation>
     </message>
 </context>
 <context>

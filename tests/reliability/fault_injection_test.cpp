@@ -19,7 +19,7 @@
 namespace swatchcraft::reliability {
 namespace {
 
-enum class WritePath { WindowSave, WindowPatch, WindowComment, CliExport, CliImport };
+enum class WritePath { WindowSave, WindowPatch, WindowComment, CliExport, CliImport, CliFix };
 
 const char* const Calls[] = {"open", "write", "short", "sync", "close", "fchmod", "rename", "link"};
 constexpr int MostRuns = 40;  // far more calls than any path makes on its target
@@ -31,6 +31,7 @@ std::string Name(WritePath path) {
     case WritePath::WindowComment: return "WindowComment";
     case WritePath::CliExport: return "CliExport";
     case WritePath::CliImport: return "CliImport";
+    case WritePath::CliFix: return "CliFix";
   }
   return "";
 }
@@ -91,6 +92,25 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
         const Palette colours = ThreeColours();
         s.Accepted = {Patched(s.Old, s.Old, &colours)};
         s.Command = {SWATCHCRAFT_CLI, "import", pal.string(), "--slot", "1", s.Target.string()};
+        s.Window = false;
+        break;
+      }
+      case WritePath::CliFix: {
+        // Slot 1: black text on white with a highlight too dark for it, which fix lightens.
+        s.Target = files / "theme.dll";
+        s.Old = KnownDll(13);
+        const std::pair<int, std::uint32_t> roles[] = {{0xD6, 0x000000}, {0xFF, 0xFFFFFF}, {0xF4, 0x606060}, {0xE5, 0xFFFFFF},
+                                                       {0xE9, 0x000000}, {0xEF, 0x000000}, {0xED, 0x000000}};
+        for (const auto& [entry, rgb] : roles)
+          for (int b = 0; b < 3; ++b)
+            s.Old[static_cast<std::size_t>(FirstPaletteOffset + entry * 4 + b)] = static_cast<std::uint8_t>(rgb >> (8 * b));
+        // What the whole new file is: the tool's own run on a copy, without a fault.
+        const fs::path copy = outside / "copy.dll";
+        WriteFile(copy, s.Old);
+        if (RunProcess(outside, {SWATCHCRAFT_CLI, "fix", copy.string()}).Status != 0) ADD_FAILURE() << "fix failed on the copy";
+        s.Accepted = {ReadFile(copy)};
+        if (s.Accepted.front() == s.Old) ADD_FAILURE() << "fix changed nothing";
+        s.Command = {SWATCHCRAFT_CLI, "fix", s.Target.string()};
         s.Window = false;
         break;
       }
@@ -168,7 +188,7 @@ std::string RowName(const ::testing::TestParamInfo<FaultInjection::ParamType>& i
 INSTANTIATE_TEST_SUITE_P(EveryWritePath, FaultInjection,
                          ::testing::Combine(::testing::Values(WritePath::WindowSave, WritePath::WindowPatch,
                                                               WritePath::WindowComment, WritePath::CliExport,
-                                                              WritePath::CliImport),
+                                                              WritePath::CliImport, WritePath::CliFix),
                                             ::testing::ValuesIn(Calls)),
                          RowName);
 

@@ -1,0 +1,164 @@
+#include "legibility/lightness_path.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include "readability/contrast.h"
+
+namespace swatchcraft {
+namespace {
+
+using Linear = std::array<double, 3>;
+
+Oklab OklabFromLinear(const Linear& c) {
+  const double l = std::cbrt(0.4122214708 * c[0] + 0.5363325363 * c[1] + 0.0514459929 * c[2]);
+  const double m = std::cbrt(0.2119034982 * c[0] + 0.6806995451 * c[1] + 0.1073969566 * c[2]);
+  const double s = std::cbrt(0.0883024619 * c[0] + 0.2817188376 * c[1] + 0.6299787005 * c[2]);
+  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+          1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+          0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+Linear LinearFromOklab(double L, double a, double b) {
+  const double l = L + 0.3963377774 * a + 0.2158037573 * b;
+  const double m = L - 0.1055613458 * a - 0.0638541728 * b;
+  const double s = L - 0.0894841775 * a - 1.2914855480 * b;
+  const double l3 = l * l * l, m3 = m * m * m, s3 = s * s * s;
+  return {4.0767416621 * l3 - 3.3077115913 * m3 + 0.2309699292 * s3,
+          -1.2684380046 * l3 + 2.6097574011 * m3 - 0.3413193965 * s3,
+          -0.0041960863 * l3 - 0.7034186147 * m3 + 1.7076147010 * s3};
+}
+
+// Rounding error of the matrices only: a grey's channels come out a few ulps off 0..1.
+constexpr double GamutSlack = 1e-9;
+
+bool InGamut(const Linear& c) {
+  return std::all_of(c.begin(), c.end(), [](double v) { return v >= -GamutSlack && v <= 1 + GamutSlack; });
+}
+
+// Linear light at which each byte value begins: a channel is the count of thresholds it reaches,
+// the nearest byte of its sRGB value, without a power function per point.
+const std::array<double, 256>& ByteThresholds() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    t[0] = -1;
+    for (int k = 1; k < 256; ++k) {
+      const double c = (k - 0.5) / 255.0;
+      t[static_cast<std::size_t>(k)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return table;
+}
+
+int ByteOf(double linear) {
+  const auto& t = ByteThresholds();
+  return static_cast<int>(std::upper_bound(t.begin(), t.end(), linear) - t.begin()) - 1;
+}
+
+PaletteEntry EntryOf(const Linear& c) {
+  return static_cast<PaletteEntry>(ByteOf(c[0])) | static_cast<PaletteEntry>(ByteOf(c[1])) << 8 |
+         static_cast<PaletteEntry>(ByteOf(c[2])) << 16;
+}
+
+// The line: lightness L with the colour's hue, its chroma where sRGB holds it, else the largest
+// chroma sRGB holds at that lightness (found by halving, the same steps everywhere).
+struct Line {
+  double Chroma = 0;
+  double HueA = 0;  // unit direction of the hue in the a-b plane
+  double HueB = 0;
+
+  PaletteEntry At(double L) const {
+    if (Chroma == 0) {  // a grey stays grey: one channel value for all three
+      const auto v = static_cast<PaletteEntry>(ByteOf(L * L * L));
+      return v | v << 8 | v << 16;
+    }
+    Linear c = LinearFromOklab(L, Chroma * HueA, Chroma * HueB);
+    if (!InGamut(c)) {
+      double inside = 0, outside = Chroma;
+      for (int step = 0; step < 30; ++step) {
+        const double mid = (inside + outside) / 2;
+        if (InGamut(LinearFromOklab(L, mid * HueA, mid * HueB))) inside = mid;
+        else outside = mid;
+      }
+      c = LinearFromOklab(L, inside * HueA, inside * HueB);
+    }
+    return EntryOf(c);
+  }
+};
+
+// Neighbours on the path: one channel one step apart, so no colour can lie between them.
+bool Adjacent(PaletteEntry a, PaletteEntry b) {
+  int differing = 0, spread = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int d = std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    differing += d > 0;
+    spread = std::max(spread, d);
+  }
+  return differing <= 1 && spread <= 1;
+}
+
+constexpr int Intervals = 1024;
+constexpr int MaxDepth = 18;  // an interval of 1/2^28 of the lightness range
+
+void Refine(const Line& line, double from, PaletteEntry a, double to, PaletteEntry b, int depth,
+            std::vector<PaletteEntry>& out) {
+  if (a == b || Adjacent(a, b) || depth == MaxDepth) return;
+  const double mid = (from + to) / 2;
+  const PaletteEntry m = line.At(mid);
+  Refine(line, from, a, mid, m, depth + 1, out);
+  out.push_back(m);
+  Refine(line, mid, m, to, b, depth + 1, out);
+}
+
+}  // namespace
+
+Oklab OklabFromEntry(PaletteEntry colour) {
+  return OklabFromLinear({LinearFromByte(static_cast<int>(colour & 0xFF)),
+                          LinearFromByte(static_cast<int>((colour >> 8) & 0xFF)),
+                          LinearFromByte(static_cast<int>((colour >> 16) & 0xFF))});
+}
+
+double DeltaE(PaletteEntry a, PaletteEntry b) {
+  const Oklab p = OklabFromEntry(a), q = OklabFromEntry(b);
+  const double dL = p.L - q.L, da = p.A - q.A, db = p.B - q.B;
+  return std::sqrt(dL * dL + da * da + db * db);
+}
+
+std::vector<PaletteEntry> LightnessPath(PaletteEntry colour) {
+  colour &= 0xFFFFFFu;
+  const Oklab lab = OklabFromEntry(colour);
+  Line line;
+  line.Chroma = std::sqrt(lab.A * lab.A + lab.B * lab.B);
+  // An 8-bit grey comes out of the matrices with a chroma of about 1e-8, a hue of noise.
+  if (line.Chroma < 1e-6) line.Chroma = 0;
+  if (line.Chroma > 0) {
+    line.HueA = lab.A / line.Chroma;
+    line.HueB = lab.B / line.Chroma;
+  }
+  std::vector<PaletteEntry> points;
+  PaletteEntry previous = line.At(0);
+  points.push_back(previous);
+  for (int k = 1; k <= Intervals; ++k) {
+    const double from = static_cast<double>(k - 1) / Intervals, to = static_cast<double>(k) / Intervals;
+    const PaletteEntry next = line.At(to);
+    Refine(line, from, previous, to, next, 0, points);
+    points.push_back(next);
+    previous = next;
+  }
+  // Each colour once, where the line first reaches it; the colour itself where its lightness is.
+  std::vector<PaletteEntry> path;
+  std::unordered_set<PaletteEntry> seen;
+  for (const PaletteEntry p : points)
+    if (seen.insert(p).second) path.push_back(p);
+  if (!seen.contains(colour)) {
+    const auto at = std::find_if(path.begin(), path.end(),
+                                 [&](PaletteEntry p) { return OklabFromEntry(p).L > lab.L; });
+    path.insert(at, colour);
+  }
+  return path;
+}
+
+}  // namespace swatchcraft
