@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -38,21 +39,25 @@ struct Expected {
   QString ColoursRead;     // the status bar after reading p.pal (256 colours)
   QString CellName;        // entry 1F's accessible name
   QString RefusedGimp;     // part of the message for a .gpl file that is none
+  QString MakeLegible;     // the Readability window's button
 };
 
 const QList<Expected> Languages{
     {QStringLiteral("de"), QStringLiteral("Datei öffnen"), QStringLiteral("Verlauf"), QStringLiteral("Lesbarkeit"),
      QStringLiteral("Vordergrund"), QStringLiteral("nicht bestanden"), QStringLiteral("256 Farben aus p.pal in Slot 1 gelesen"),
      QStringLiteral("Index 1F, #000000"),
-     QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: die erste Zeile ist nicht „GIMP Palette“.")},
+     QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: die erste Zeile ist nicht „GIMP Palette“."),
+     QStringLiteral("Lesbar machen …")},
     {QStringLiteral("fr"), QStringLiteral("Ouvrir un fichier"), QStringLiteral("Dégradé"), QStringLiteral("Lisibilité"),
      QStringLiteral("Premier plan"), QStringLiteral("échoue"), QStringLiteral("256 couleurs lues depuis p.pal dans l’emplacement 1"),
      QStringLiteral("Indice 1F, #000000"),
-     QStringLiteral(", et lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »." )},
+     QStringLiteral(", et lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »."),
+     QStringLiteral("Rendre lisible…")},
     {QStringLiteral("es"), QStringLiteral("Abrir archivo"), QStringLiteral("Degradado"), QStringLiteral("Legibilidad"),
      QStringLiteral("Primer plano"), QStringLiteral("no cumple"), QStringLiteral("256 colores leídos de p.pal en la ranura 1"),
      QStringLiteral("Índice 1F, #000000"),
-     QStringLiteral(", y leído como paleta de GIMP por su extensión: la primera línea no es «GIMP Palette».")},
+     QStringLiteral(", y leído como paleta de GIMP por su extensión: la primera línea no es «GIMP Palette»."),
+     QStringLiteral("Hacer legible…")},
 };
 
 QString LastErrorOf(const ScriptedDialogs& dialogs) {
@@ -151,6 +156,7 @@ void TranslationsWindowTest::eachLanguageShowsItsTexts() {
   QCOMPARE(readability.windowTitle(), want.Readability);
   QCOMPARE(readability.PairTable->horizontalHeaderItem(0)->text(), want.Foreground);
   QCOMPARE(readability.PairTable->item(0, 4)->text(), want.Fails);  // black on black
+  QCOMPARE(readability.MakeLegibleButton->text(), want.MakeLegible);
   // Every heading and verdict fits its column: a longer word widens it, nothing is cut.
   const QFontMetrics metrics(readability.PairTable->font());
   for (int column = 0; column < readability.PairTable->columnCount(); ++column) {
