@@ -55,5 +55,4 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method or
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_QPA_PLATFORM=xcb
-export NO_AT_BRIDGE=0
 "$@"
