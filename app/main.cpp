@@ -1,6 +1,7 @@
 // Swatchcraft: an editor for the 256-colour palettes inside palette DLLs.
 
 #include "version/version.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_location.h"
@@ -12,7 +13,31 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
+namespace {
+
+// Help and version need no display: they are printed before the application is made. A text
+// that cannot be written is a failure.
+int Print(const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                           static_cast<std::size_t>(bytes.size()) &&
+                       std::fflush(stdout) == 0;
+  return written ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  {
+    QStringList given;
+    for (int i = 1; i < argc; ++i) given << swatchcraft::PathFromNative(argv[i]);
+    const swatchcraft::CommandLine line = swatchcraft::ParseCommandLine(given);
+    if (line.Asked == swatchcraft::CommandLine::Request::Help) return Print(swatchcraft::UsageText());
+    if (line.Asked == swatchcraft::CommandLine::Request::Version)
+      return Print(QStringLiteral("swatchcraft " SWATCHCRAFT_VERSION "\n"));
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("swatchcraft"));
   QApplication::setApplicationVersion(QStringLiteral(SWATCHCRAFT_VERSION));
@@ -34,6 +59,7 @@ int main(int argc, char** argv) {
   // a name that is not UTF-8.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << swatchcraft::PathFromNative(argv[i]);
+  arguments = swatchcraft::ParseCommandLine(arguments).Files;
 
   swatchcraft::QtDialogs dialogs;
   swatchcraft::MainWindow form(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <limits>
@@ -102,6 +104,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList argum
   acceptFileDrops();
   createMenus();
   createKeyboardCommands();
+  createFindingCommands();
   nameControls();
   arrangeKeyboardFocus();
   resize(ClientWidth, ClientHeight);
@@ -216,6 +219,7 @@ void MainWindow::createControls() {
   statusBar_->addWidget(statusPath_, 1);
   setStatusBar(statusBar_);
   createFeedbackLine();
+  showSelection();
 
   grid_->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r) { drawCell(p, col, row, r); };
   grid_->OnSelectCell = [this](int col, int row) { cellSelected(col, row); };
@@ -353,7 +357,16 @@ void MainWindow::startUp() {
 void MainWindow::firstActivation() {
   if (arguments_.isEmpty()) return;
   const QString& first = arguments_.constFirst();
-  if (IsExistingFile(first)) openPalette(first);
+  // A file that cannot be opened leaves the empty window; the status bar says why.
+  if (IsExistingFile(first)) {
+    openingStartFile_ = true;
+    openPalette(first);
+    openingStartFile_ = false;
+  } else {
+    showFeedback(tr("Cannot open %1: %2").arg(QFileInfo(first).fileName(), QFileInfo(first).isDir() ? tr("it is a folder") : tr("no such file")));
+  }
+  // The file the program was started on is where its history begins: nothing to undo yet.
+  undoStack_->clear();
 }
 
 void MainWindow::shutDown() { settingsFile_.reset(); }
@@ -387,10 +400,15 @@ void MainWindow::showSlot(int tag) {
 void MainWindow::repaintGrid() {
   // Whatever changed the palettes or the active slot, the panel shows the current cell as it is now.
   updateColourPanel(grid_->Row() * GridSide + grid_->Col());
+  showSelection();
   grid_->RepaintAll();
   emit shownPaletteChanged();
 }
 
-void MainWindow::showError(const QString& text) { dialogs_.Error(text); }
+void MainWindow::showError(const QString& text) {
+  // The file the program was started on is said in the status bar: no box before any work.
+  if (openingStartFile_) return showFeedback(text);
+  dialogs_.Error(text);
+}
 
 }  // namespace swatchcraft

@@ -38,6 +38,7 @@ class SettingsFile;
 struct FileError;
 class GlyphRunPainter;
 class ReadabilityWindow;
+class KeysWindow;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
@@ -71,6 +72,9 @@ class MainWindow final : public QMainWindow {
   void pasteColours();
   void chooseColour();
   void showReadability();
+  void showKeys();  // F1: the "Keys" window
+  // Every command of the window, in the order the "Keys" window lists them (main_window_keys.cpp).
+  QList<QAction*> commandActions() const;
   // Colours as text, the hue and OKLab gradients, picking on the preview (main_window_colours.cpp).
   void copyAsText();
   void pasteColoursFromText();
@@ -111,12 +115,13 @@ class MainWindow final : public QMainWindow {
   // DLL's path again. statusPath_ holds the path throughout, hidden while statusFeedback_ shows.
   void showFeedback(const QString& text);
   void setStatusPath(const QString& path);
+  void showSelection();  // "40–7F · 64 colours" at the status bar's right
   QString statusBarText() const;  // what the bar shows now: the feedback, or else the path
   // What the file commands report, NAME being the file's name without its folder.
   void reportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
   void reportPalettesRead(const QString& fileName, int count);
   void reportNoPalettes(const QString& fileName);
-  void reportPatched(const QString& fileName, int count);
+  void reportPatched(const QString& fileName, int count, int shown);  // slots 1 to `count` of `shown`
   void reportSaved(const QString& fileName);
 
   // The folder a file dialog for `kind` starts in, and the one to start in next time
@@ -142,9 +147,10 @@ class MainWindow final : public QMainWindow {
   void createColourCommands();
   std::optional<int> previewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
   void createKeyboardCommands();
+  void createFindingCommands();  // hints with keys, the grid's menu from the keyboard, F1
   void createFeedbackLine();
   // Accessible names and the Tab order (main_window_access.cpp).
-  static void installAccessibleKinds();  // the slot buttons' accessible role
+  static void installAccessibleKinds();  // the accessible roles of the slot buttons and our windows
   void nameControls();
   void nameCurrentEntry(int index);  // the names that show the current entry
   QString cellAccessibleName(int col, int row) const;
@@ -173,6 +179,7 @@ class MainWindow final : public QMainWindow {
   QString settingsPath_;
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
+  bool openingStartFile_ = false;    // the command line's file is being opened: errors go to the status bar
   // Keys pressed in the comment box and not yet released: the release of a key pressed
   // elsewhere (the one that closed a box, or a shortcut's) is no edit of the box.
   std::vector<int> keysDownInCommentBox_;
@@ -180,6 +187,9 @@ class MainWindow final : public QMainWindow {
   bool slotButtonsDesigned_ = true;  // the slot buttons stand where the form made them
   bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
   std::unique_ptr<SettingsFile> settingsFile_;
+  // The palette DLL the slots were last read from or patched into; empty until then. While there
+  // is one, only a patch counts as saving a slot, and the patch dialog offers it again.
+  QString heldDll_;
 
  public:
   // The designed controls; each objectName is the member name without the underscore.
@@ -209,9 +219,11 @@ class MainWindow final : public QMainWindow {
   QStatusBar* statusBar_ = nullptr;
   QLabel* statusPath_ = nullptr;
   QLabel* statusFeedback_ = nullptr;
+  QLabel* statusSelection_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QMenu* gridMenu_ = nullptr;
   ReadabilityWindow* readabilityWindow_ = nullptr;  // made when first asked for
+  KeysWindow* keysWindow_ = nullptr;  // the same
   QAction* undoAction_ = nullptr;  // in gridMenu_, named for the step they take back or do again
   QAction* redoAction_ = nullptr;
 

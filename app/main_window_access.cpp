@@ -47,9 +47,13 @@ class SlotButtonAccessible final : public QAccessibleWidget {
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-QAccessibleInterface* SlotButtonFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("swatchcraft::SlotButton") && object && object->isWidgetType())
-    return new SlotButtonAccessible(static_cast<QAbstractButton*>(object));
+QAccessibleInterface* AccessibleKinds(const QString& className, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String("swatchcraft::SlotButton")) return new SlotButtonAccessible(static_cast<QAbstractButton*>(object));
+  // The Readability and Keys windows are windows of their own (plain widgets would be "fillers"
+  // of the application), so a screen reader says their title when they open.
+  if (className == QLatin1String("swatchcraft::ReadabilityWindow") || className == QLatin1String("swatchcraft::KeysWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   return nullptr;
 }
 
@@ -63,7 +67,7 @@ void Rename(QWidget* widget, const QString& name) {
 void MainWindow::installAccessibleKinds() {
   // Before any button is made: an object's interface is made once, when first asked for.
   static const bool installed = [] {
-    QAccessible::installFactory(SlotButtonFactory);
+    QAccessible::installFactory(AccessibleKinds);
     return true;
   }();
   (void)installed;

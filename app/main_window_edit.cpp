@@ -8,6 +8,7 @@
 #include "grid/swatch_grid.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QGuiApplication>
 
 namespace swatchcraft {
@@ -38,12 +39,27 @@ void MainWindow::selectAll() {
 
 void MainWindow::chooseColour() {
   const auto i = static_cast<std::size_t>(grid_->Row() * GridSide + grid_->Col());
-  const auto chosen = dialogs_.PickColour(activePalette()[i] & 0xFFFFFFu);
-  if (!chosen) return;
-  editPalettes(tr("Change colour"), [&] {
-    PaletteEntry& entry = activePalette()[i];
-    entry = (entry & 0xFF000000u) + (*chosen & 0xFFFFFFu);
-  });
+  const PaletteEntry old = activePalette()[i];
+  ColourRequest request;
+  request.Initial = old & 0xFFFFFFu;
+  // While the dialog is open the cell, the colour panel and the preview show its colour; the
+  // entry goes back to its old bytes before the chosen colour is recorded as one step.
+  bool showed = false;
+  request.Showing = [this, i, old, &showed](std::uint32_t colour) {
+    activePalette()[i] = (old & 0xFF000000u) | (colour & 0xFFFFFFu);
+    showed = true;
+    repaintGrid();
+  };
+  request.Window = frameGeometry();
+  const QRect cell = SwatchGrid::CellRect(grid_->Col(), grid_->Row());
+  request.KeepInView = {QRect(grid_->mapToGlobal(cell.topLeft()), cell.size()), QRect(preview_->mapToGlobal(QPoint()), preview_->size())};
+  const auto chosen = dialogs_.PickColourLive(request);
+  activePalette()[i] = old;
+  if (!chosen) {
+    if (showed) repaintGrid();  // cancelled: the old colour, exactly, on screen again
+    return;
+  }
+  editPalettes(tr("Change colour"), [&] { activePalette()[i] = (old & 0xFF000000u) + (*chosen & 0xFFFFFFu); });
   repaintGrid();
 }
 

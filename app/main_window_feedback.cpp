@@ -36,6 +36,21 @@ void MainWindow::createFeedbackLine() {
   });
 }
 
+void MainWindow::showSelection() {
+  if (!statusSelection_) {
+    // Permanent, at the bar's right: the feedback and the path come and go beside it.
+    statusSelection_ = new QLabel(statusBar_);
+    statusSelection_->setObjectName(QStringLiteral("statusSelection"));
+    statusSelection_->setAccessibleDescription(tr("The selection: its run of entries and how many they are"));
+    statusBar_->addPermanentWidget(statusSelection_);
+  }
+  const Selection& sel = workspace_.Sel;
+  const QString run = sel.Count() == 1 ? TwoHex(static_cast<unsigned>(sel.StartIndex()))
+                                       : TwoHex(static_cast<unsigned>(sel.StartIndex())) + QChar(0x2013) +
+                                             TwoHex(static_cast<unsigned>(sel.EndIndex()));
+  statusSelection_->setText(sel.Count() == 1 ? tr("%1 \u00B7 1 colour").arg(run) : tr("%1 \u00B7 %2 colours").arg(run).arg(sel.Count()));
+}
+
 void MainWindow::showFeedback(const QString& text) {
   statusFeedback_->setText(text);
   statusPath_->hide();
@@ -62,9 +77,18 @@ void MainWindow::reportNoPalettes(const QString& fileName) {
   showFeedback(tr("No palettes found in %1").arg(NameOf(fileName)));
 }
 
-void MainWindow::reportPatched(const QString& fileName, int count) {
-  showFeedback(count == 1 ? tr("Patched 1 palette into %1").arg(NameOf(fileName))
-                          : tr("Patched %1 palettes into %2").arg(count).arg(NameOf(fileName)));
+void MainWindow::reportPatched(const QString& fileName, int count, int shown) {
+  if (count >= shown) {
+    showFeedback(count == 1 ? tr("Patched 1 palette into %1").arg(NameOf(fileName))
+                            : tr("Patched %1 palettes into %2").arg(count).arg(NameOf(fileName)));
+    return;
+  }
+  // The patch loop stopped where the file holds no further palette: say which slots it left out.
+  const QString left = count + 1 == shown ? tr("slot %1").arg(shown) : tr("slots %1\u2013%2").arg(count + 1).arg(shown);
+  showFeedback(tr("Patched %1 of %2 palettes into %3: %4 not found in the file")
+                   .arg(count)
+                   .arg(shown)
+                   .arg(NameOf(fileName), left));
 }
 
 void MainWindow::reportSaved(const QString& fileName) {

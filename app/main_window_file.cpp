@@ -15,8 +15,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <optional>
+#include <utility>
 
 namespace swatchcraft {
 namespace {
@@ -29,6 +33,31 @@ QString WrongSizeQuestion() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWind
 QString NotFoundMessage() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Not found!")); }
 QString UnsavedQuestion() {
   return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Palettes were changed and not patched or saved. Close and lose the changes?"));
+}
+
+// "Slots 1 and 3 have changes that are not patched into NAME. Close anyway?"
+QString UnpatchedQuestion(const std::vector<int>& slotNumbers, const QString& dll) {
+  QStringList numbers;
+  for (int n : slotNumbers) numbers << QString::number(n);
+  const QString last = numbers.takeLast();
+  const QString name = QFileInfo(dll).fileName();
+  if (numbers.isEmpty())
+    return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Slot %1 has changes that are not patched into %2. Close anyway?")).arg(last, name);
+  const QString list = Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "%1 and %2")).arg(numbers.join(QStringLiteral(", ")), last);
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Slots %1 have changes that are not patched into %2. Close anyway?")).arg(list, name);
+}
+
+// Asked before a patch that writes slot `lost` without the palette signature: later searches
+// and patches step over it, and over the slots after it up to `written`.
+QString LostSignatureQuestion(int lost, int written, const QString& target) {
+  const QString name = QFileInfo(target).fileName();
+  const QString reach = lost == written ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slot %1")).arg(lost)
+                                        : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slots %1 to %2")).arg(lost).arg(written);
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                              "Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 "
+                              "cannot be found again. Patch anyway?"))
+      .arg(lost)
+      .arg(reach, name);
 }
 
 }  // namespace
@@ -63,6 +92,7 @@ void MainWindow::openPalette(const QString& fileName) {
           showSlotButtons(reading.ShownSlotCount);
           markSaved(reading.FilledSlotCount);
         });
+        heldDll_ = fileName;
         reportPalettesRead(fileName, workspace_.ShownSlotCount);
         break;
     }
@@ -79,28 +109,65 @@ void MainWindow::patchDll() {
   request.Title = PatchTitle();
   request.AcceptLabel = tr("Patch");
   request.Folder = startFolder(FileKind::PaletteDll);
+  // Patching again is Ctrl+S, Enter: the palette DLL the slots hold is offered.
+  if (const QFileInfo held(heldDll_); !heldDll_.isEmpty() && held.absoluteDir().exists()) {
+    request.Folder = held.absolutePath();
+    request.FileName = held.fileName();
+  }
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
-  rememberFolder(FileKind::PaletteDll, chosen->Path);
-  const QString& target = chosen->Path;
+  // A new name typed without an extension becomes a palette DLL, which "Open file" reads as one.
+  QString target = chosen->Path;
+  if (FileExtension(NativePath(target).value_or(std::string())).empty() && !IsExistingFile(target) && !QFileInfo(target).isDir())
+    target += QStringLiteral(".dll");
+  rememberFolder(FileKind::PaletteDll, target);
+  // The search question is asked once: a new target becomes a copy of the same bytes.
+  std::optional<bool> searchAllowed;
+  const SearchConsent consent = [&] {
+    if (!searchAllowed) searchAllowed = dialogs_.AskYesNo(WrongSizeQuestion());
+    return *searchAllowed;
+  };
+  // Asked at most once, before anything is written: No writes nothing.
+  bool askedAboutSignature = false;
+  const auto patchAnyway = [&](const DllLayoutInfo& layout, int written) {
+    const int lost = FirstSlotLosingSignature(layout, workspace_.Palettes, written);
+    if (lost == 0 || std::exchange(askedAboutSignature, true)) return true;
+    return dialogs_.AskYesNo(LostSignatureQuestion(lost, written, target), false);
+  };
+  const QString lastDll = PathFromNative(workspace_.LastDllPath);
+  const QFileInfo targetInfo(target);
+  if (!targetInfo.isDir() && targetInfo.size() == 0 && IsExistingFile(lastDll)) {
+    // A new or empty target is to be a copy of the palette DLL opened last: ask about that copy first.
+    const DllFile source = OpenDllFile(lastDll, consent);
+    int written = 0;
+    if (source.Located()) PatchedBytes(source, workspace_.Palettes, workspace_.ShownSlotCount, written);
+    if (source.Located() && !patchAnyway(source.Layout, written)) return;
+  }
   FileError error;
   // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
-  const DllPatch patch = PatchDllFile(target, PathFromNative(workspace_.LastDllPath),
-                                      [&] { return dialogs_.AskYesNo(WrongSizeQuestion()); }, workspace_.Palettes,
-                                      workspace_.ShownSlotCount);
-  switch (patch.Target.What) {
-    case DllFile::State::Unreadable: return showError(patch.Target.Error);
+  const DllFile dll = OpenDllTarget(target, lastDll, consent);
+  switch (dll.What) {
+    case DllFile::State::Unreadable: return showError(dll.Error);
     case DllFile::State::SearchDeclined: return;
     case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage());
     case DllFile::State::Located: break;
   }
-  if (!patch.Replaced) return showError(patch.Error);
-  markSaved(patch.Written);
-  reportPatched(target, patch.Written);
+  int written = 0;
+  const std::vector<std::uint8_t> bytes = PatchedBytes(dll, workspace_.Palettes, workspace_.ShownSlotCount, written);
+  // The patched bytes are still only in memory: a No leaves the file as it is.
+  if (!patchAnyway(dll.Layout, written)) return;
+  if (!ReplaceDllFile(target, dll, bytes, error)) return showError(error);
+  markSaved(written);
+  heldDll_ = target;
+  reportPatched(target, written, workspace_.ShownSlotCount);
 }
 
-void MainWindow::showError(const FileError& error) { showError(FileErrorSentence(error)); }
+void MainWindow::showError(const FileError& error) {
+  if (openingStartFile_)
+    return showFeedback(tr("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), CoreText(error.Reason.toStdString())));
+  showError(FileErrorSentence(error));
+}
 
 void MainWindow::markSaved(int count) {
   for (int n = 1; n <= count && n <= SlotCount; ++n) workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
@@ -109,9 +176,13 @@ void MainWindow::markSaved(int count) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing would lose palettes that were never patched or saved: ask first.
   // No is the preset answer: Enter pressed by habit must not throw the work away.
-  if (HasUnsavedWork(workspace_, activeSlot()) && !dialogs_.AskYesNo(UnsavedQuestion(), false)) {
-    event->ignore();
-    return;
+  const std::vector<int> unsaved = UnsavedSlots(workspace_, activeSlot());
+  if (!unsaved.empty()) {
+    const QString question = heldDll_.isEmpty() ? UnsavedQuestion() : UnpatchedQuestion(unsaved, heldDll_);
+    if (!dialogs_.AskYesNo(question, false)) {
+      event->ignore();
+      return;
+    }
   }
   QMainWindow::closeEvent(event);
 }

@@ -69,7 +69,13 @@ bool MainWindow::openPaletteFile(const QString& fileName) {
     read = ReadPaletteFile(file->Bytes, name);
   }
   if (!read.Format) {
-    showError(ReadFailureSentence(name, read));
+    // The start file's failure goes to the status bar: a short reason, not the box's list of formats.
+    if (openingStartFile_)
+      showFeedback(tr("Cannot open %1: %2")
+                       .arg(QFileInfo(fileName).fileName(),
+                            read.TooLarge ? tr("the file is 64 MiB or larger") : tr("it holds no palette in a format read here")));
+    else
+      showError(ReadFailureSentence(name, read));
     return false;
   }
   editPalettes(tr("Open palette file"), [&] { ApplyColours(read.Colours, activePalette()); });
@@ -86,11 +92,12 @@ void MainWindow::savePaletteFile() {
   const auto chosen = dialogs_.SaveFile(request);
   if (!chosen) return;
   rememberFolder(FileKind::PaletteFile, chosen->Path);
-  // The filter decides the format; a name without an extension gets the format's.
+  // A typed extension of one of our formats decides the format, whatever the filter; otherwise
+  // the filter does, and a name without an extension gets the format's.
   const qsizetype index = filters.indexOf(chosen->Filter);
   const std::string typed = chosen->Path.toStdString();
-  const PaletteFormat format = index >= 0 ? PaletteFormats()[static_cast<std::size_t>(index)].Format
-                                          : FormatForWriting(typed).value_or(PaletteFormat::JascPal);
+  const PaletteFormat filtered = index >= 0 ? PaletteFormats()[static_cast<std::size_t>(index)].Format : PaletteFormat::JascPal;
+  const PaletteFormat format = FormatForSaving(typed, filtered);
   QString path = chosen->Path;
   if (FileExtension(typed).empty()) {
     path += FromView(InfoOf(format).Extension());
@@ -98,7 +105,8 @@ void MainWindow::savePaletteFile() {
   const auto bytes = WritePaletteFile(format, activePalette(), workspace_.Comments, PaletteTitle(path.toStdString()));
   FileError error;
   if (!WriteWholeFile(path, bytes, error)) return showError(error);
-  NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot() - 1)], activePalette());
+  // While the slots belong to a palette DLL, only a patch into it saves them.
+  if (heldDll_.isEmpty()) NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot() - 1)], activePalette());
   reportSaved(path);
 }
 

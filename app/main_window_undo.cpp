@@ -109,6 +109,7 @@ bool MainWindow::editPalettes(const QString& stepName, const std::function<void(
   PaletteChange change;
   change.ShownBefore = workspace_.ShownSlotCount;
   change.ActiveBefore = activeSlot();
+  change.Given = workspace_.Sel;
   edit();
   change.Runs = ChangedRuns(before, workspace_.Palettes);
   change.ShownAfter = workspace_.ShownSlotCount;
@@ -128,7 +129,7 @@ void MainWindow::showChange(const PaletteChange& change, bool toBefore, bool des
     showSlotButtons(toBefore ? change.ShownBefore : change.ShownAfter);
   const int active = SlotToShow(change, toBefore, activeSlot());
   slotButtons_[static_cast<std::size_t>(active - 1)]->setChecked(true);
-  if (const SlotRun* run = RunOfSlot(change, active)) workspace_.Sel = RunSelection(*run);
+  if (RunOfSlot(change, active)) workspace_.Sel = change.Given;
   repaintGrid();
 }
 

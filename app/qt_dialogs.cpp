@@ -1,7 +1,12 @@
 #include "app/qt_dialogs.h"
 
+#include "app/dialog_place.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -17,6 +22,7 @@ void Prepare(QFileDialog& dialog, const FileRequest& request, const QString& las
   if (!request.SelectedFilter.isEmpty()) dialog.selectNameFilter(request.SelectedFilter);
   if (!request.Folder.isEmpty()) dialog.setDirectory(request.Folder);
   else if (!lastName.isEmpty()) dialog.selectFile(lastName);
+  if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
 }
 
 std::optional<FileChoice> Run(QFileDialog& dialog, QString& lastName) {
@@ -24,6 +30,14 @@ std::optional<FileChoice> Run(QFileDialog& dialog, QString& lastName) {
   lastName = dialog.selectedFiles().constFirst();
   return FileChoice{lastName, dialog.selectedNameFilter()};
 }
+
+// 0x00BBGGRR, the palette's layout.
+std::uint32_t Packed(const QColor& c) {
+  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+         (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+constexpr int FrameAllowance = 8;
 
 }  // namespace
 
@@ -47,10 +61,32 @@ std::optional<FileChoice> QtDialogs::SaveFile(const FileRequest& request) {
 }
 
 std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
+  ColourRequest request;
+  request.Initial = initial;
+  return PickColourLive(request);
+}
+
+std::optional<std::uint32_t> QtDialogs::PickColourLive(const ColourRequest& request) {
+  const std::uint32_t initial = request.Initial;
   // Qt's own dialog: its custom colours live for the run only (main() keeps Qt's settings store
   // in a temporary folder), where a native dialog might save them elsewhere.
   QColorDialog dialog(QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF), parent_);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+  if (request.Showing)
+    QObject::connect(&dialog, &QColorDialog::currentColorChanged, &dialog,
+                     [&request](const QColor& c) { request.Showing(Packed(c)); });
+  // Beside the main window the first time, then where the user left it, for the whole run.
+  if (!colourPlace_ && request.Window.isValid()) {
+    dialog.adjustSize();
+    const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      // The frame the window manager adds is not known before the dialog shows: allow for one.
+      const QSize frame = dialog.size() + QSize(2 * FrameAllowance, 4 * FrameAllowance);
+      colourPlace_ = PlaceBeside(frame, screen->availableGeometry(), request.Window, request.KeepInView);
+    }
+  }
+  if (colourPlace_) dialog.move(*colourPlace_);
+  const auto keepPlace = qScopeGuard([&] { colourPlace_ = dialog.pos(); });
   // Custom colours are taken over only when the dialog is closed with OK; Qt's dialog stores an
   // added one at once, so a cancelled dialog puts the old ones back.
   std::vector<QColor> custom;
@@ -59,9 +95,7 @@ std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
     for (int i = 0; i < static_cast<int>(custom.size()); ++i) QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
     return std::nullopt;
   }
-  const QColor c = dialog.selectedColor();
-  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-         (static_cast<std::uint32_t>(c.blue()) << 16);
+  return Packed(dialog.selectedColor());
 }
 
 bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {

@@ -7,7 +7,6 @@
 #include "readability/contrast.h"
 #include "readability/pairs.h"
 
-#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -32,14 +31,18 @@ QString Hex2(int value) { return QStringLiteral("%1").arg(value & 0xFF, 2, 16, Q
 
 QString HexColour(PaletteEntry e) { return Hex2(static_cast<int>(e)) + Hex2(static_cast<int>(e >> 8)) + Hex2(static_cast<int>(e >> 16)); }
 
-// A framed swatch, so a colour close to the table's background still shows its edge.
+// A framed swatch, so a colour close to the table's background still shows its edge. The same
+// picture for every mode: a selected row must not tint the colour it shows.
 QIcon Swatch(PaletteEntry colour) {
   QPixmap pixmap(28, 16);
   pixmap.fill(ColourOf(colour));
   QPainter painter(&pixmap);
   painter.setPen(Qt::black);
   painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-  return QIcon(pixmap);
+  painter.end();
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
+  return icon;
 }
 
 QString Text(std::string_view text) { return CoreText(text); }
@@ -48,10 +51,38 @@ QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::
 
 const char* const Contrast = QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Contrast");
 const char* const LevelHeading = QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Level");
+// The mark beside "fails": a cross in a disc, told by its shape, not by its colour alone.
+QIcon FailMark() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(180, 20, 20));
+  painter.drawEllipse(QRectF(1, 1, 14, 14));
+  painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(5, 5), QPointF(11, 11));
+  painter.drawLine(QPointF(11, 5), QPointF(5, 11));
+  painter.end();
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
+  return icon;
+}
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+QTableWidgetItem* LevelCell(const PairResult& result) {
+  QTableWidgetItem* item = Cell(Text(result.Verdict()));
+  if (!result.Passes(Level::AA)) {
+    item->setIcon(FailMark());
+    QFont bold = item->font();
+    bold.setBold(true);
+    item->setFont(bold);
+  }
   return item;
 }
 
@@ -64,14 +95,6 @@ QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
 
 QImage ToQImage(const RgbImage& image) {
   return QImage(image.Pixels.data(), image.Width, image.Height, image.Width * 3, QImage::Format_RGB888).copy();
-}
-
-// A window of its own to assistive technology (a plain widget would be a "filler" in the main
-// window's application), so a screen reader says its title when it opens.
-QAccessibleInterface* WindowAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("swatchcraft::ReadabilityWindow") && object && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  return nullptr;
 }
 
 // Seven rows, every one in view: no scrolling, no editing, a click picks a whole row.
@@ -97,9 +120,11 @@ QTableWidget* MakePairTable(QWidget* parent) {
   };
   fixWidth(RatioColumn, {Tr(Contrast), QStringLiteral("21.00")});
   fixWidth(LevelColumn, {Tr(LevelHeading), Text("fails"), QStringLiteral("AAA")});
+  table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
   table->horizontalHeaderItem(LevelColumn)->setToolTip(
       Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow",
-                           "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs "
+                           "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
+                           "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
                            "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
                            "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.")));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -111,11 +136,6 @@ QTableWidget* MakePairTable(QWidget* parent) {
 
 ReadabilityWindow::ReadabilityWindow(MainWindow& form) : QWidget(&form, Qt::Window), form_(form) {
   setObjectName(QStringLiteral("ReadabilityWindow"));
-  static const bool accessible = [] {
-    QAccessible::installFactory(WindowAccessible);
-    return true;
-  }();
-  (void)accessible;
   setWindowTitle(tr("Readability"));
 
   VisionChoice = new QComboBox(this);
@@ -195,7 +215,7 @@ void ReadabilityWindow::FillTable(const Palette& slot, Vision vision) {
     QTableWidgetItem* ratio = Cell(QString::fromStdString(FormatRatio(r.Ratio)));
     ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PairTable->setItem(row, RatioColumn, ratio);
-    PairTable->setItem(row, LevelColumn, Cell(Text(r.Verdict())));
+    PairTable->setItem(row, LevelColumn, LevelCell(r));
   }
   // Every row and column in view, no scrolling.
   const int frame = 2 * PairTable->frameWidth();

@@ -52,17 +52,18 @@ QString TranslationsFolder() {
 
 bool InstallTranslations(QCoreApplication& app, const QString& language, const QString& folder) {
   if (language.isEmpty()) return true;
-  // Qt's own texts (Yes, No, Cancel, the file and colour dialogs, "Undo %1") where installed.
-  QTranslator* qt = MakeTranslator(app);
-  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qt);
-  else
-    delete qt;
+  // Ours first: without it nothing is installed, not even Qt's, so the window is English throughout.
   QTranslator* own = MakeTranslator(app);
   if (!own->load(QStringLiteral("swatchcraft_") + language, folder)) {
     delete own;
     return false;
   }
+  // Qt's own texts (Yes, No, Cancel, the file and colour dialogs, key names, "Undo %1") where installed.
+  QTranslator* qt = MakeTranslator(app);
+  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
   QCoreApplication::installTranslator(own);
   QLocale::setDefault(QLocale(language));
   return true;

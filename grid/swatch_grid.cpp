@@ -199,14 +199,6 @@ void SwatchGrid::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_PageUp: next.Row = 0; break;  // every row is visible: a page is the whole grid
     case Qt::Key_PageDown: next.Row = GridSide - 1; break;
-    case Qt::Key_F10:
-      // Shift+F10, the menu key's stand-in on keyboards without one.
-      if ((event->modifiers() & HeldMask) == Qt::ShiftModifier && OnContextMenu) {
-        OnContextMenu(mapToGlobal(CellRect(current_.Col, current_.Row).center()));
-        return;
-      }
-      QWidget::keyPressEvent(event);
-      return;
     default: QWidget::keyPressEvent(event); return;
   }
   if (next != current_) MoveCurrent(next);
@@ -219,7 +211,7 @@ void SwatchGrid::keyReleaseEvent(QKeyEvent* event) {
 
 void SwatchGrid::contextMenuEvent(QContextMenuEvent* event) {
   if (!OnContextMenu) return;
-  // From the menu key, the menu opens at the current cell rather than the grid's middle.
+  // From the keyboard (the Menu key, Shift+F10) the menu opens at the current cell, below its label.
   if (event->reason() == QContextMenuEvent::Keyboard)
     OnContextMenu(mapToGlobal(CellRect(current_.Col, current_.Row).center()));
   else

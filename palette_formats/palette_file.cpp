@@ -123,6 +123,11 @@ std::optional<PaletteFormat> FormatForWriting(std::string_view fileName) {
   return std::nullopt;
 }
 
+PaletteFormat FormatForSaving(std::string_view fileName, PaletteFormat chosen) {
+  if (ExtensionSuits(chosen, fileName)) return chosen;
+  return FormatForWriting(fileName).value_or(chosen);
+}
+
 std::optional<PaletteFormat> FormatByContent(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   const std::string ext = LowerExtension(fileName);
   for (const ContentEvidence evidence : {ContentEvidence::Signature, ContentEvidence::Structure,

@@ -20,7 +20,8 @@ std::optional<Level> LevelFromName(std::string_view name) {
 }
 
 std::string_view PairResult::Verdict() const {
-  if (Passes(Level::AAA)) return "AAA";
+  // WCAG 2.x sets non-text contrast at AA only: a graphic that passes reaches AA, never AAA.
+  if (Pair.Kind == PairKind::Text && Passes(Level::AAA)) return "AAA";
   if (Passes(Level::AA)) return "AA";
   return "fails";
 }

@@ -417,6 +417,45 @@
     </message>
 </context>
 <context>
+    <name>swatchcraft::KeysWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Every command and its keys</source>
+        <translation>Alle Befehle und ihre Tasten</translation>
+    </message>
+    <message>
+        <source>On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;
+with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,
+the colour button, the slot buttons (the arrows move between them) and the tool buttons.</source>
+        <translation>Im Raster bewegen die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab das aktuelle Farbfeld;
+mit Umschalt erweitern sie die Auswahl. Tab und Umschalt+Tab gehen durch Raster, Kommentarfeld,
+Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugknöpfe.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>anywhere</source>
+        <translation>überall</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::MainWindow</name>
     <message>
         <source>Open file</source>
@@ -690,6 +729,98 @@
         <source>Save as palette file (Ctrl+Shift+S)</source>
         <translation>Als Palettendatei speichern (Strg+Umschalt+S)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>The selection: its run of entries and how many they are</source>
+        <translation>Die Auswahl: ihre Folge von Einträgen und wie viele es sind</translation>
+    </message>
+    <message>
+        <source>%1 · 1 colour</source>
+        <translation>%1 · 1 Farbe</translation>
+    </message>
+    <message>
+        <source>%1 · %2 colours</source>
+        <translation>%1 · %2 Farben</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>slots %1–%2</source>
+        <translation>Slots %1–%2</translation>
+    </message>
+    <message>
+        <source>Patched %1 of %2 palettes into %3: %4 not found in the file</source>
+        <translation>%1 von %2 Paletten in %3 geschrieben: %4 nicht in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>Slot %1 has changes that are not patched into %2. Close anyway?</source>
+        <translation>Slot %1 hat Änderungen, die nicht in %2 geschrieben sind. Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Slots %1 have changes that are not patched into %2. Close anyway?</source>
+        <translation>Slots %1 haben Änderungen, die nicht in %2 geschrieben sind. Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>Slots %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 cannot be found again. Patch anyway?</source>
+        <translation>Slot %1 beginnt nicht mehr mit der Palettensignatur (Einträge 00 und 01): Nach diesem Schreiben findet sich in %3 Folgendes nicht mehr: %2. Trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>the file is 64 MiB or larger</source>
+        <translation>die Datei ist 64 MiB groß oder größer</translation>
+    </message>
+    <message>
+        <source>it holds no palette in a format read here</source>
+        <translation>sie enthält keine Palette in einem hier gelesenen Format</translation>
+    </message>
+    <message>
+        <source>%1 (%2 on the grid)</source>
+        <translation>%1 (%2 im Raster)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Grid menu</source>
+        <translation>Rastermenü</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s menu (also the Menu key)</source>
+        <translation>Das Menü des Rasters (auch die Menütaste)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -856,12 +987,12 @@
         <translation>Farbsehen</translation>
     </message>
     <message>
-        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
-        <translation>AAA verlangt 7:1 für Text, AA 4,5:1; Linien, Pfeile und die Hervorhebung brauchen 3:1. AAA für alle sieben Paare zugleich ist unmöglich: Der Text bräuchte 7:1 auf dem Menü und auf der Hervorhebung, während die Hervorhebung 3:1 vom Menü absteht, und 7 × 3 = 21 ist das größte Verhältnis, das es gibt.</translation>
-    </message>
-    <message>
         <source>Make legible…</source>
         <translation>Lesbar machen …</translation>
+    </message>
+    <message>
+        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
+        <translation>AAA verlangt 7:1 für Text, AA 4,5:1; Linien, Pfeile und die Hervorhebung brauchen 3:1 und erreichen höchstens AA, da WCAG 2.x den Kontrast von Nicht-Text nur für AA festlegt. AAA für alle sieben Paare zugleich ist unmöglich: Der Text bräuchte 7:1 auf dem Menü und auf der Hervorhebung, während die Hervorhebung 3:1 vom Menü absteht, und 7 × 3 = 21 ist das größte Verhältnis, das es gibt.</translation>
     </message>
 </context>
 <context>

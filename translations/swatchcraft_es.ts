@@ -417,6 +417,45 @@
     </message>
 </context>
 <context>
+    <name>swatchcraft::KeysWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Every command and its keys</source>
+        <translation>Todas las órdenes y sus teclas</translation>
+    </message>
+    <message>
+        <source>On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;
+with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,
+the colour button, the slot buttons (the arrows move between them) and the tool buttons.</source>
+        <translation>En la cuadrícula, las flechas, Inicio, Fin, Re Pág y Av Pág mueven la muestra actual;
+con Mayús amplían la selección. Tab y Mayús+Tab recorren la cuadrícula, el cuadro de comentario,
+el botón de color, los botones de ranura (las flechas pasan de uno a otro) y los botones de herramientas.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>cuadrícula</translation>
+    </message>
+    <message>
+        <source>anywhere</source>
+        <translation>en cualquier lugar</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::MainWindow</name>
     <message>
         <source>Open file</source>
@@ -690,6 +729,98 @@
         <source>Save as palette file (Ctrl+Shift+S)</source>
         <translation>Guardar como archivo de paleta (Ctrl+Mayús+S)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>The selection: its run of entries and how many they are</source>
+        <translation>La selección: su serie de entradas y cuántas son</translation>
+    </message>
+    <message>
+        <source>%1 · 1 colour</source>
+        <translation>%1 · 1 color</translation>
+    </message>
+    <message>
+        <source>%1 · %2 colours</source>
+        <translation>%1 · %2 colores</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>la ranura %1</translation>
+    </message>
+    <message>
+        <source>slots %1–%2</source>
+        <translation>las ranuras %1–%2</translation>
+    </message>
+    <message>
+        <source>Patched %1 of %2 palettes into %3: %4 not found in the file</source>
+        <translation>%1 de %2 paletas escritas en %3: el archivo no contiene %4</translation>
+    </message>
+    <message>
+        <source>Slot %1 has changes that are not patched into %2. Close anyway?</source>
+        <translation>La ranura %1 tiene cambios que no se han escrito en %2. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Slots %1 have changes that are not patched into %2. Close anyway?</source>
+        <translation>Las ranuras %1 tienen cambios que no se han escrito en %2. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>las ranuras %1 a %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 cannot be found again. Patch anyway?</source>
+        <translation>La ranura %1 ya no empieza con la firma de paleta (entradas 00 y 01): tras esta escritura, en %3 ya no habrá forma de encontrar %2. ¿Escribir de todos modos?</translation>
+    </message>
+    <message>
+        <source>the file is 64 MiB or larger</source>
+        <translation>el archivo ocupa 64 MiB o más</translation>
+    </message>
+    <message>
+        <source>it holds no palette in a format read here</source>
+        <translation>no contiene ninguna paleta en un formato que se lea aquí</translation>
+    </message>
+    <message>
+        <source>%1 (%2 on the grid)</source>
+        <translation>%1 (%2 en la cuadrícula)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Grid menu</source>
+        <translation>Menú de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s menu (also the Menu key)</source>
+        <translation>El menú de la cuadrícula (también la tecla de menú)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -856,12 +987,12 @@
         <translation>Visión</translation>
     </message>
     <message>
-        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
-        <translation>AAA exige 7:1 para el texto y AA 4,5:1; las líneas, las flechas y el resaltado necesitan 3:1. AAA para los siete pares a la vez es imposible: el texto necesitaría 7:1 sobre el menú y sobre el resaltado mientras el resaltado está a 3:1 del menú, y 7 × 3 = 21 es la mayor relación que existe.</translation>
-    </message>
-    <message>
         <source>Make legible…</source>
         <translation>Hacer legible…</translation>
+    </message>
+    <message>
+        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
+        <translation>AAA exige 7:1 para el texto y AA 4,5:1; las líneas, las flechas y el resaltado necesitan 3:1 y se califican como mucho AA, ya que WCAG 2.x solo fija el contraste de lo que no es texto en AA. AAA para los siete pares a la vez es imposible: el texto necesitaría 7:1 sobre el menú y sobre el resaltado mientras el resaltado está a 3:1 del menú, y 7 × 3 = 21 es la mayor relación que existe.</translation>
     </message>
 </context>
 <context>

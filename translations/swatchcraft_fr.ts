@@ -417,6 +417,45 @@
     </message>
 </context>
 <context>
+    <name>swatchcraft::KeysWindow</name>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Every command and its keys</source>
+        <translation>Toutes les commandes et leurs touches</translation>
+    </message>
+    <message>
+        <source>On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;
+with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,
+the colour button, the slot buttons (the arrows move between them) and the tool buttons.</source>
+        <translation>Dans la grille, les flèches, Début, Fin, Page préc. et Page suiv. déplacent la nuance courante ;
+avec Maj, elles étendent la sélection. Tab et Maj+Tab parcourent la grille, la zone de commentaire,
+le bouton de couleur, les boutons d’emplacement (les flèches passent de l’un à l’autre) et les boutons d’outils.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>grille</translation>
+    </message>
+    <message>
+        <source>anywhere</source>
+        <translation>partout</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::MainWindow</name>
     <message>
         <source>Open file</source>
@@ -690,6 +729,98 @@
         <source>Save as palette file (Ctrl+Shift+S)</source>
         <translation>Enregistrer comme fichier de palette (Ctrl+Maj+S)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>The selection: its run of entries and how many they are</source>
+        <translation>La sélection : sa suite d’entrées et leur nombre</translation>
+    </message>
+    <message>
+        <source>%1 · 1 colour</source>
+        <translation>%1 · 1 couleur</translation>
+    </message>
+    <message>
+        <source>%1 · %2 colours</source>
+        <translation>%1 · %2 couleurs</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>l’emplacement %1</translation>
+    </message>
+    <message>
+        <source>slots %1–%2</source>
+        <translation>les emplacements %1 à %2</translation>
+    </message>
+    <message>
+        <source>Patched %1 of %2 palettes into %3: %4 not found in the file</source>
+        <translation>%1 palettes sur %2 écrites dans %3 : le fichier ne contient pas %4</translation>
+    </message>
+    <message>
+        <source>Slot %1 has changes that are not patched into %2. Close anyway?</source>
+        <translation>L’emplacement %1 a des modifications qui ne sont pas écrites dans %2. Fermer quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Slots %1 have changes that are not patched into %2. Close anyway?</source>
+        <translation>Les emplacements %1 ont des modifications qui ne sont pas écrites dans %2. Fermer quand même ?</translation>
+    </message>
+    <message>
+        <source>slots %1 to %2</source>
+        <translation>les emplacements %1 à %2</translation>
+    </message>
+    <message>
+        <source>Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 cannot be found again. Patch anyway?</source>
+        <translation>L’emplacement %1 ne commence plus par la signature de palette (entrées 00 et 01) : après cette écriture, %3 ne permettra plus de retrouver %2. Écrire quand même ?</translation>
+    </message>
+    <message>
+        <source>the file is 64 MiB or larger</source>
+        <translation>le fichier fait 64 Mio ou plus</translation>
+    </message>
+    <message>
+        <source>it holds no palette in a format read here</source>
+        <translation>il ne contient aucune palette dans un format lu ici</translation>
+    </message>
+    <message>
+        <source>%1 (%2 on the grid)</source>
+        <translation>%1 (%2 dans la grille)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Grid menu</source>
+        <translation>Menu de la grille</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s menu (also the Menu key)</source>
+        <translation>Le menu de la grille (aussi la touche Menu)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -856,12 +987,12 @@
         <translation>Vision</translation>
     </message>
     <message>
-        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
-        <translation>AAA demande 7:1 pour le texte, AA 4,5:1 ; les lignes, les flèches et la surbrillance demandent 3:1. AAA pour les sept paires à la fois est impossible : le texte demanderait 7:1 sur le menu et sur la surbrillance alors que la surbrillance se tient à 3:1 du menu, et 7 × 3 = 21 est le plus grand rapport qui existe.</translation>
-    </message>
-    <message>
         <source>Make legible…</source>
         <translation>Rendre lisible…</translation>
+    </message>
+    <message>
+        <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
+        <translation>AAA demande 7:1 pour le texte, AA 4,5:1 ; les lignes, les flèches et la surbrillance demandent 3:1 et sont notées AA au plus, car WCAG 2.x ne fixe le contraste hors texte qu’au niveau AA. AAA pour les sept paires à la fois est impossible : le texte demanderait 7:1 sur le menu et sur la surbrillance alors que la surbrillance se tient à 3:1 du menu, et 7 × 3 = 21 est le plus grand rapport qui existe.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,15 @@ class ScriptedDialogs final : public Dialogs {
     Log << QStringLiteral("save:%1:%2").arg(request.Filter, request.DefaultSuffix);
     LastSaveRequest = request;
     return Chosen(Next(SaveAnswers), request, &SaveFilterAnswers);
+  }
+  // The live dialog is answered as the plain one; while DuringColourDialog runs,
+  // LastColourRequest->Showing plays the colours the user passes over.
+  std::optional<ColourRequest> LastColourRequest;
+  std::optional<std::uint32_t> PickColourLive(const ColourRequest& request) override {
+    LastColourRequest = request;
+    auto answer = PickColour(request.Initial);
+    LastColourRequest->Showing = nullptr;  // it names the window's state of that moment only
+    return answer;
   }
   std::optional<std::uint32_t> PickColour(std::uint32_t initial) override {
     Log << QStringLiteral("colour:%1").arg(initial, 6, 16, QLatin1Char('0'));
@@ -133,16 +143,18 @@ struct Harness {
     QTest::mouseClick(&Grid(), Qt::LeftButton, mods, CellCentre(col, row));
   }
 
-  // Closes the window, answering No to a question: whether it asked about unsaved palettes,
-  // and whether it closed.
+  // Closes the window, answering No to a question: whether it asked about unsaved palettes
+  // (either question: with or without a palette DLL held), and whether it closed.
   std::pair<bool, bool> CloseAnsweringNo() {
     static const QString question =
         QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes? [No]");
+    static const QRegularExpression unpatched(
+        QStringLiteral("^question:Slots? [0-9, and]+ ha(s|ve) changes that are not patched into .+\\. Close anyway\\? \\[No\\]$"));
     Dialogs.Log.clear();
     Dialogs.YesNoAnswers.push_back(false);
     const bool closed = Form->close();
     Dialogs.YesNoAnswers.clear();
-    return {Dialogs.Log.contains(question), closed};
+    return {Dialogs.Log.contains(question) || Dialogs.Log.indexOf(unpatched) >= 0, closed};
   }
 };
 

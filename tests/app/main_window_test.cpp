@@ -279,12 +279,13 @@ void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
 void MainWindowTest::hintsOnTheRightButtons() {
   Harness h;
   MainWindow& form = h.Start();
-  QCOMPARE(form.openButton_->toolTip(), QStringLiteral("Open file"));
-  QCOMPARE(form.patchButton_->toolTip(), QStringLiteral("Patch palette dll"));
+  // Each names its command and the keys that run it.
+  QCOMPARE(form.openButton_->toolTip(), QStringLiteral("Open file (Ctrl+O)"));
+  QCOMPARE(form.patchButton_->toolTip(), QStringLiteral("Patch palette dll (Ctrl+S)"));
   QCOMPARE(form.savePaletteFileButton_->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
-  QCOMPARE(form.gradientButton_->toolTip(), QStringLiteral("Gradient for colors"));
-  QVERIFY(form.copyButton_->toolTip().isEmpty());
-  QVERIFY(form.pasteButton_->toolTip().isEmpty());
+  QCOMPARE(form.gradientButton_->toolTip(), QStringLiteral("Gradient for colors (Ctrl+G on the grid)"));
+  QCOMPARE(form.copyButton_->toolTip(), QStringLiteral("Copy (Ctrl+C on the grid)"));
+  QCOMPARE(form.pasteButton_->toolTip(), QStringLiteral("Paste (Ctrl+V on the grid)"));
   QCOMPARE(form.patchButton_->geometry().top() - form.openButton_->geometry().top(), 33);
   QCOMPARE(form.copyButton_->x() - form.gradientButton_->x(), 23);
   QStringList popup;

@@ -1,10 +1,15 @@
 // The real colour dialog: the custom colours a user adds are kept only when OK closes it.
 
+#include "app/dialog_place.h"
 #include "app/qt_dialogs.h"
 #include "dialog_answer.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -53,6 +58,104 @@ class QtDialogsTest : public QObject {
     QVERIFY(answer->Answered());
     const std::vector<QColor> after = CustomColours();
     QVERIFY(std::find(after.begin(), after.end(), QColor(0, 0, 255)) != after.end());
+  }
+
+  void colourDialogPlaceCoversNothingWatched_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("place");  // for a 300 x 200 frame, cell and preview inside the window
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(100, 100, 650, 550) << QPoint(758, 100);
+    QTest::newRow("window at the right edge: left of it") << QRect(0, 0, 1920, 1080) << QRect(1200, 50, 650, 550) << QPoint(892, 50);
+    QTest::newRow("window low on the screen: the dialog's top stays on it")
+        << QRect(0, 0, 1920, 1080) << QRect(100, 950, 650, 550) << QPoint(758, 880);
+    QTest::newRow("wide window: below it") << QRect(0, 0, 1000, 1000) << QRect(0, 0, 1000, 600) << QPoint(0, 608);
+  }
+  void colourDialogPlaceCoversNothingWatched() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(QPoint, place);
+    const QList<QRect> keep{QRect(window.topLeft() + QPoint(50, 50), QSize(25, 25)), QRect(window.topLeft() + QPoint(465, 80), QSize(176, 220))};
+    QCOMPARE(PlaceBeside(QSize(300, 200), screen, window, keep), place);
+  }
+
+  void colourDialogWithoutRoomCoversTheLeast() {
+    // The window fills the screen: the dialog avoids the preview and the cell where it can.
+    const QRect screen(0, 0, 800, 600);
+    const QList<QRect> keep{QRect(60, 60, 25, 25), QRect(500, 100, 176, 220)};
+    const QPoint at = PlaceBeside(QSize(300, 200), screen, screen, keep);
+    const QRect frame(at, QSize(300, 200));
+    QVERIFY(screen.contains(frame));
+    for (const QRect& r : keep) QVERIFY(!frame.intersects(r));
+    // With no place free of both, the smaller loss: the cell rather than the preview.
+    const QList<QRect> tight{QRect(60, 300, 25, 25), QRect(500, 100, 176, 220)};
+    const QRect squeezed(PlaceBeside(QSize(500, 450), screen, screen, tight), QSize(500, 450));
+    QVERIFY(screen.contains(squeezed));
+    QVERIFY(squeezed.intersects(tight[0]));
+    QVERIFY(!squeezed.intersects(tight[1]));
+  }
+
+  void liveColourDialogShowsColoursAndKeepsItsPlace() {
+    QtDialogs dialogs;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ColourRequest request;
+    request.Initial = 0x00FF00;
+    request.Window = QRect(screen.topLeft(), QSize(120, 100));
+    request.KeepInView = {QRect(screen.topLeft() + QPoint(10, 10), QSize(25, 25))};
+    std::vector<std::uint32_t> shown;
+    request.Showing = [&](std::uint32_t c) { shown.push_back(c); };
+    QRect first;
+    const auto moveAway = std::make_unique<DialogAnswer<QColorDialog>>([&](QColorDialog* dialog) {
+      first = dialog->frameGeometry();
+      dialog->setCurrentColor(QColor(0, 0, 255));
+      dialog->move(first.topLeft() + QPoint(30, 20));  // the user moves it
+      dialog->reject();
+    });
+    QCOMPARE(dialogs.PickColourLive(request), std::optional<std::uint32_t>());
+    QVERIFY(moveAway->Answered());
+    QVERIFY(!first.intersects(request.Window));  // beside the window
+    QCOMPARE(shown, std::vector<std::uint32_t>{0xFF0000});
+
+    // Opened again, elsewhere asked: it stays where it was left, and OK gives the colour.
+    request.Window = QRect(screen.center(), QSize(50, 50));
+    QPoint second;
+    const auto choose = std::make_unique<DialogAnswer<QColorDialog>>([&](QColorDialog* dialog) {
+      second = dialog->pos();
+      dialog->setCurrentColor(QColor(1, 2, 3));
+      dialog->accept();
+    });
+    QCOMPARE(dialogs.PickColourLive(request), std::optional<std::uint32_t>(0x030201));
+    QVERIFY(choose->Answered());
+    QCOMPARE(second, first.topLeft() + QPoint(30, 20));
+  }
+
+  // The file offered is in the name field, selected, so that Enter alone chooses it.
+  void openDialogOffersTheNameGiven() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("theme.dll")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtDialogs dialogs;
+    QString shownFolder, shownName;
+    bool nameSelected = false;
+    const auto enter = std::make_unique<DialogAnswer<QFileDialog>>([&](QFileDialog* dialog) {
+      shownFolder = dialog->directory().absolutePath();
+      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        shownName = name->text();
+        nameSelected = name->selectedText() == name->text();
+      }
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+    });
+    FileRequest request;
+    request.Filter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
+    request.Folder = folder.path();
+    request.FileName = QStringLiteral("theme.dll");
+    const auto chosen = dialogs.OpenFile(request);
+    QVERIFY(enter->Answered());
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(shownName, QStringLiteral("theme.dll"));
+    QVERIFY(nameSelected);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->Path, folder.filePath(QStringLiteral("theme.dll")));
   }
 };
 

@@ -145,7 +145,7 @@ TEST(Pairs, ReadTheirEntriesInTheTablesOrder) {
   const Palette slot = DarkTheme();
   const auto results = CheckReadability(slot, Vision::Normal);
   const char* const ratios[] = {"15.99", "4.83", "12.39", "9.04", "8.30", "3.70", "3.31"};
-  const char* const verdicts[] = {"AAA", "AA", "AAA", "AAA", "AAA", "AAA", "AAA"};
+  const char* const verdicts[] = {"AAA", "AA", "AAA", "AA", "AA", "AA", "AA"};  // graphics reach AA at most
   for (std::size_t k = 0; k < results.size(); ++k) {
     const PairResult& r = results[k];
     EXPECT_EQ(r.ForegroundSeen, slot[static_cast<std::size_t>(r.Pair.Foreground)] & 0xFFFFFFu);

@@ -26,6 +26,9 @@ struct PaletteChange {
   int ShownAfter = SlotCount;
   int ActiveBefore = 1;
   int ActiveAfter = 1;
+  // The selection the command was given: undo and redo put it back, as the user chose it (the
+  // run a command changed may be shorter, a gradient keeping its ends).
+  Selection Given;
 
   // A slot switch or a changed record alone is no step: no palette came or went.
   bool ChangesNothing() const { return Runs.empty() && ShownBefore == ShownAfter; }

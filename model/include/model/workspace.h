@@ -58,6 +58,16 @@ inline bool HasUnsavedWork(const Workspace& ws, int activeSlot) {
   return false;
 }
 
+// The slots HasUnsavedWork looks at that differ from what a file holds, in order.
+inline std::vector<int> UnsavedSlots(const Workspace& ws, int activeSlot) {
+  std::vector<int> unsaved;
+  for (int n = 1; n <= SlotCount; ++n) {
+    const auto k = static_cast<std::size_t>(n - 1);
+    if ((n <= ws.ShownSlotCount || n == activeSlot) && ws.Palettes[k] != ws.Saved[k]) unsaved.push_back(n);
+  }
+  return unsaved;
+}
+
 // A palette file keeps red, green and blue only: the extra bytes stay as unsaved as they were.
 inline void NoteSavedColours(Palette& saved, const Palette& current) {
   for (std::size_t i = 0; i < saved.size(); ++i) saved[i] = (current[i] & 0x00FFFFFFu) | (saved[i] & 0xFF000000u);

@@ -34,4 +34,9 @@ DllReading ReadLocatedDll(std::span<const std::uint8_t> bytes, const DllLayoutIn
 int PatchLocatedPalettes(std::vector<std::uint8_t>& bytes, const DllLayoutInfo& info, const PaletteSlots& slots,
                          int shownSlotCount);
 
+// Of slots 1 to `written`, the first whose entries 0 and 1 are no longer the palette signature
+// where later searches and patches look for it (every slot but the first of a known-size file,
+// which is found by its offset); 0 when there is none.
+int FirstSlotLosingSignature(const DllLayoutInfo& info, const PaletteSlots& slots, int written);
+
 }  // namespace swatchcraft

@@ -80,6 +80,10 @@ std::optional<PaletteFormat> FormatForWriting(std::string_view fileName);
 // Whether the file's extension (any letter case) is one of the format's usual ones.
 bool ExtensionSuits(PaletteFormat format, std::string_view fileName);
 
+// The format a slot saved under this name is written in, `chosen` being the dialog's filter: the
+// name's extension when it is one of our formats' (a ".pal" keeps a chosen RIFF), else `chosen`.
+PaletteFormat FormatForSaving(std::string_view fileName, PaletteFormat chosen);
+
 // The palette's name in the formats that carry one: the file name without folder and extension.
 std::string PaletteTitle(std::string_view fileName);
 

@@ -46,7 +46,7 @@ struct PairResult {
   double Ratio;               // unrounded; every pass test uses this
 
   bool Passes(Level level) const { return Ratio >= RequiredRatio(Pair.Kind, level); }
-  // The highest level met, as a word: "AAA", "AA" or "fails".
+  // The highest level met, as a word: "AAA", "AA" or "fails"; a graphic is judged at AA only.
   std::string_view Verdict() const;
 };
 

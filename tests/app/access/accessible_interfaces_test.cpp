@@ -5,6 +5,7 @@
 #include "form_harness.h"
 
 #include "app/colour_panel.h"
+#include "app/keys_window.h"
 #include "app/readability_window.h"
 #include "grid/swatch_grid_accessible.h"
 
@@ -137,6 +138,12 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
   QTest::keyClick(table, Qt::Key_Return);
   QCOMPARE(form.grid_->Row() * 16 + form.grid_->Col(), 0xE9);
   form.readabilityWindow_->close();
+  // The Keys window too is a window of its own, its table named.
+  form.showKeys();
+  QCOMPARE(Access(form.keysWindow_)->role(), QAccessible::Window);
+  QCOMPARE(NameOf(form.keysWindow_), QStringLiteral("Keys"));
+  QCOMPARE(NameOf(form.keysWindow_->KeyTable), QStringLiteral("Every command and its keys"));
+  form.keysWindow_->close();
   // The slot buttons say which one is on, and press as a click does.
   QVERIFY(Access(form.slotButtons_[0])->state().checked);
   QVERIFY(!Access(form.slotButtons_[2])->state().checked);

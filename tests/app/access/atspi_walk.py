@@ -128,7 +128,7 @@ class Walk:
         objects = walk(main)
         wanted = [("push button", "Open file"), ("push button", "Patch palette dll"),
                   ("push button", "Save as palette file"), ("push button", "Gradient"), ("push button", "Copy"),
-                  ("push button", "Paste"), ("push button", "Undo Open palette file"), ("push button", "Redo"),
+                  ("push button", "Paste"), ("push button", "Undo"), ("push button", "Redo"),
                   ("push button", "Change colour"), ("label", "Colour of entry 00: #0000FF"),
                   ("text", "Comment for entry 00"), ("image", "Phone-screen preview"), ("table", "Palette of slot 1")]
         wanted += [("radio button", f"Slot {n}") for n in range(1, 10)]

@@ -31,7 +31,7 @@ namespace {
 
 struct Expected {
   QString Language;
-  QString OpenFile;        // the tool button's tip and accessible name
+  QString OpenFile;        // the tool button's accessible name and the start of its tip
   QString Gradient;        // the grid menu's item
   QString Readability;     // the window's title
   QString Foreground;      // its first column
@@ -135,7 +135,7 @@ void TranslationsWindowTest::eachLanguageShowsItsTexts() {
   QVERIFY(InstallTranslations(*qApp, want.Language, QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
   Harness h;
   MainWindow& form = h.Start();
-  QCOMPARE(form.openButton_->toolTip(), want.OpenFile);
+  QVERIFY2(form.openButton_->toolTip().startsWith(want.OpenFile + QStringLiteral(" (")), qPrintable(form.openButton_->toolTip()));
   QCOMPARE(QAccessible::queryAccessibleInterface(form.openButton_)->text(QAccessible::Name), want.OpenFile);
   QCOMPARE(form.gridMenu_->findChild<QAction*>(QStringLiteral("gradientAction"))->text(), want.Gradient);
 
@@ -182,7 +182,7 @@ void TranslationsWindowTest::englishWithoutATranslation() {
   QVERIFY(!InstallTranslations(*qApp, QStringLiteral("de"), QDir::temp().filePath(QStringLiteral("no-such-folder"))));
   Harness h;
   MainWindow& form = h.Start();
-  QCOMPARE(form.openButton_->toolTip(), QStringLiteral("Open file"));
+  QCOMPARE(form.openButton_->toolTip(), QStringLiteral("Open file (Ctrl+O)"));  // Qt's key names in English too
 }
 
 void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {

@@ -81,6 +81,9 @@ class ReadabilityWindowTest : public QObject {
   void followsEveryChangeOfTheShownPalette();
   void aRowClickSelectsItsForegroundEntry();
   void visionChangesTheTableAndItsOwnPreviewOnly();
+  void levelWordsAndTheFailMark_data();
+  void levelWordsAndTheFailMark();
+  void selectedRowKeepsTheSwatchColours();
 };
 
 void ReadabilityWindowTest::ctrlROnTheGridOpensOneNonModalWindow() {
@@ -116,7 +119,7 @@ void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
   QCOMPARE(Column(w, RatioColumn), QStringList(7, QStringLiteral("1.00")));
   OpenDll(h, Theme());
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
-  QCOMPARE(Column(w, LevelColumn), (QStringList{"AAA", "AA", "AA", "AAA", "AAA", "AAA", "AAA"}));
+  QCOMPARE(Column(w, LevelColumn), (QStringList{"AAA", "AA", "AA", "AA", "AA", "AA", "AA"}));  // graphics: AA at most
   QCOMPARE(Column(w, ForegroundColumn), (QStringList{"D6", "D6", "D6", "E9", "EF", "ED", "F4"}));
   QCOMPARE(Column(w, BackgroundColumn), (QStringList{"FF", "F4", "E5", "E5", "E5", "FF", "FF"}));
   QCOMPARE(Column(w, RoleColumn),
@@ -194,6 +197,74 @@ void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
   QTest::mouseClick(form.colourButton_, Qt::LeftButton);
   QCOMPARE(h.Slot(1)[0xD6], Extra | Rgb(255, 255, 255));
   QCOMPARE(w.PairTable->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+}
+
+void ReadabilityWindowTest::levelWordsAndTheFailMark_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<PaletteEntry>("foreground");  // of the row's pair, on the theme's background
+  QTest::addColumn<QString>("word");
+  // Text on white (FF): 7 for AAA, 4.5 for AA. The separator line (ED) on white: 3 for AA.
+  QTest::newRow("text, 21:1") << 0 << Rgb(0, 0, 0) << "AAA";
+  QTest::newRow("text, 4.54:1") << 0 << Rgb(0x76, 0x76, 0x76) << "AA";
+  QTest::newRow("text, 4.48:1") << 0 << Rgb(0x77, 0x77, 0x77) << "fails";
+  QTest::newRow("graphic, 21:1") << 5 << Rgb(0, 0, 0) << "AA";
+  QTest::newRow("graphic, 3.03:1") << 5 << Rgb(0x94, 0x94, 0x94) << "AA";
+  QTest::newRow("graphic, 2.96:1") << 5 << Rgb(0x96, 0x96, 0x96) << "fails";
+}
+
+void ReadabilityWindowTest::levelWordsAndTheFailMark() {
+  QFETCH(int, row);
+  QFETCH(PaletteEntry, foreground);
+  QFETCH(QString, word);
+  Harness h;
+  h.Start();
+  OpenDll(h, Theme());
+  ReadabilityWindow& w = OpenByShortcut(h);
+  PickColour(h, row == 0 ? 0xD6 : 0xED, foreground);
+  const QTableWidgetItem* level = w.PairTable->item(row, LevelColumn);
+  QCOMPARE(level->text(), word);
+  const bool fails = word == QLatin1String("fails");
+  // A failing row carries a mark of its own shape, and bold words: not colour alone.
+  QCOMPARE(!level->icon().isNull(), fails);
+  QCOMPARE(level->font().bold(), fails);
+  if (fails) {
+    const QImage mark = level->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    int light = 0, dark = 0;
+    for (int y = 0; y < mark.height(); ++y)
+      for (int x = 0; x < mark.width(); ++x) {
+        const QColor c = mark.pixelColor(x, y);
+        if (c.alpha() < 200) continue;
+        (c.lightness() > 200 ? light : dark) += 1;
+      }
+    QVERIFY2(light > 10 && dark > 50, qPrintable(QStringLiteral("%1 light, %2 dark").arg(light).arg(dark)));  // a cross on a disc
+  }
+  // The words fit their column.
+  const QFontMetrics metrics(level->font());
+  QVERIFY(metrics.horizontalAdvance(level->text()) + (fails ? 16 : 0) < w.PairTable->columnWidth(LevelColumn));
+}
+
+void ReadabilityWindowTest::selectedRowKeepsTheSwatchColours() {
+  Harness h;
+  h.Start();
+  OpenDll(h, Theme());
+  ReadabilityWindow& w = OpenByShortcut(h);
+  PickColour(h, 0xD6, Rgb(0xD6, 0xD6, 0x00));  // a yellow that a tint would turn olive
+  const QColor yellow(0xD6, 0xD6, 0x00);
+  const auto swatchPixels = [&] {
+    const QImage table = w.PairTable->viewport()->grab().toImage();
+    const QRect cell = w.PairTable->visualItemRect(w.PairTable->item(0, ForegroundColumn));
+    int n = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) n += table.pixelColor(x, y) == yellow;
+    return n;
+  };
+  w.PairTable->clearSelection();
+  const int unselected = swatchPixels();
+  QVERIFY(unselected >= 26 * 14);  // the swatch inside its frame
+  w.PairTable->selectRow(0);
+  w.PairTable->setFocus();
+  QVERIFY(w.PairTable->selectionModel()->isRowSelected(0, QModelIndex()));
+  QCOMPARE(swatchPixels(), unselected);
 }
 
 void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {

@@ -3,6 +3,9 @@
 
 #include "editing_fixtures.h"
 
+#include <QLabel>
+#include <QStatusBar>
+
 using namespace swatchcraft;
 using namespace swatchcraft::editing;
 
@@ -42,6 +45,8 @@ class SelectionWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void statusFieldSaysTheSelection_data();
+  void statusFieldSaysTheSelection();
   void pressAndReleaseSelectARun_data();
   void pressAndReleaseSelectARun();
   void selectedLabelsPaintBoldAndUnderlined();
@@ -56,6 +61,46 @@ class SelectionWindowTest : public QObject {
   void pressOnTheFrameIsNotAPressOnTheGrid();
   void selectAllFromTheCommentBox();
 };
+
+void SelectionWindowTest::statusFieldSaysTheSelection_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("at start") << "start" << QStringLiteral("00 \u00B7 1 colour");
+  QTest::newRow("mouse drag 40-7F") << "drag" << QStringLiteral("40\u20137F \u00B7 64 colours");
+  QTest::newRow("one cell clicked") << "click" << QStringLiteral("40 \u00B7 1 colour");
+  QTest::newRow("Shift+Right three times from 10") << "shift" << QStringLiteral("10\u201313 \u00B7 4 colours");
+  QTest::newRow("Ctrl+A") << "all" << QStringLiteral("00\u2013FF \u00B7 256 colours");
+  QTest::newRow("Ctrl+A in the comment box") << "all-comment" << QStringLiteral("00\u2013FF \u00B7 256 colours");
+}
+
+void SelectionWindowTest::statusFieldSaysTheSelection() {
+  QFETCH(QString, how);
+  QFETCH(QString, said);
+  Harness h;
+  MainWindow& form = h.Start();
+  if (how == QLatin1String("drag")) {
+    Drag(h, 0x40, 0x7F);
+  } else if (how == QLatin1String("click")) {
+    Drag(h, 0x10, 0x20);
+    h.ClickCell(0, 4);
+  } else if (how == QLatin1String("shift")) {
+    h.ClickCell(0, 1);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+  } else if (how == QLatin1String("all")) {
+    QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
+  } else if (how == QLatin1String("all-comment")) {
+    form.commentEdit_->setFocus();
+    QTest::keyClick(form.commentEdit_, Qt::Key_A, Qt::ControlModifier);
+  }
+  QCOMPARE(form.statusSelection_->text(), said);
+  // A permanent field at the bar's right: it stays while a message shows, and never covers it.
+  form.showFeedback(QStringLiteral("Read 4 palettes from theme.dll"));
+  QVERIFY(form.statusSelection_->isVisible());
+  const QRect field = form.statusSelection_->geometry();
+  QVERIFY(field.right() >= form.statusBar_->width() - 30);
+  QVERIFY(!field.intersects(form.statusFeedback_->geometry()));
+  QCOMPARE(form.statusSelection_->text(), said);
+}
 
 void SelectionWindowTest::pressAndReleaseSelectARun_data() {
   QTest::addColumn<int>("pressIndex");

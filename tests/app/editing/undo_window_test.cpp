@@ -5,6 +5,7 @@
 
 #include "app/colour_panel.h"
 #include "app/palette_step.h"
+#include "grid/gradient_modes.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -133,14 +134,6 @@ struct Screen {
   bool operator==(const Screen&) const = default;
 };
 
-// The run of entries that differ between two palettes, as a selection.
-Selection DifferingRun(const Palette& a, const Palette& b) {
-  int first = 0, last = PaletteSize - 1;
-  while (a[static_cast<std::size_t>(first)] == b[static_cast<std::size_t>(first)]) ++first;
-  while (a[static_cast<std::size_t>(last)] == b[static_cast<std::size_t>(last)]) --last;
-  return swatchcraft::editing::Run(first, last);
-}
-
 QString ColourPanelTextOf(PaletteEntry e) {
   return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
       .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
@@ -173,6 +166,10 @@ class UndoWindowTest : public QObject {
   void closingAsksOnlyForWorkNotInAFile_data();
   void closingAsksOnlyForWorkNotInAFile();
   void keepsTheLast1000Steps();
+  void undoKeepsTheSelectionTheCommandWasGiven_data();
+  void undoKeepsTheSelectionTheCommandWasGiven();
+  void startFileIsTheBottomOfTheHistory_data();
+  void startFileIsTheBottomOfTheHistory();
 };
 
 void UndoWindowTest::everyCommandIsOneStep_data() {
@@ -213,6 +210,7 @@ void UndoWindowTest::everyCommandIsOneStep() {
   const int steps = form.undoStack_->count();
 
   Run(h, command);
+  const Selection given = form.workspace().Sel;  // what the command ran on
   const Screen after = Screen::Of(form);
   QVERIFY(after.Palettes != before.Palettes);
   QCOMPARE(form.undoStack_->count(), steps + 1);
@@ -226,14 +224,18 @@ void UndoWindowTest::everyCommandIsOneStep() {
   QVERIFY(Screen::Of(form) == before);
   QCOMPARE(form.activeSlot(), shownSlot);
   const auto k = static_cast<std::size_t>(shownSlot - 1);
-  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.workspace().Sel, DifferingRun(before.Palettes[k], after.Palettes[k]));
+  // The selection comes back as the command was given it, not as the run it changed.
+  if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.workspace().Sel, given);
   QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(before.Palettes[k][3]));
   QVERIFY(SettledCornerPaints(h) > paints);  // grid and preview repainted
   QCOMPARE(form.undoStack_->redoText(), name);
 
+  h.ClickCell(3, 0);
   Step(h, via, false);
   QVERIFY(Screen::Of(form) == after);
   QCOMPARE(form.activeSlot(), shownSlot);
+  // (Ctrl let go before Shift after Ctrl+Shift+Z extends the selection, as any release under Shift alone does.)
+  if (before.Palettes[k] != after.Palettes[k] && via != Via::ShiftKeys) QCOMPARE(form.workspace().Sel, given);
   QCOMPARE(form.colourPanel_->text(), ColourPanelTextOf(after.Palettes[k][3]));
   QCOMPARE(form.undoStack_->count(), steps + 1);
   QCOMPARE(form.undoStack_->index(), steps + 1);
@@ -301,13 +303,21 @@ void UndoWindowTest::noChangeAddsNoStep() {
 void UndoWindowTest::buttonsAndMenuNameTheStep() {
   Harness h;
   MainWindow& form = h.Start();
+  // The buttons' hints name the step, then the keys: "Undo Gradient (Ctrl+Z or …)".
+  auto hinted = [](const QToolButton* button) {
+    const QString hint = button->toolTip();
+    const qsizetype open = hint.lastIndexOf(QStringLiteral(" (Ctrl+"));
+    return open > 0 && hint.endsWith(QLatin1Char(')')) ? hint.left(open) : QStringLiteral("<no keys: %1>").arg(hint);
+  };
   auto texts = [&] {
-    return QStringList{form.undoAction_->text(), form.redoAction_->text(), form.undoButton_->toolTip(), form.redoButton_->toolTip()};
+    return QStringList{form.undoAction_->text(), form.redoAction_->text(), hinted(form.undoButton_), hinted(form.redoButton_)};
   };
   auto enabled = [&] {
     return QList<bool>{form.undoAction_->isEnabled(), form.redoAction_->isEnabled(), form.undoButton_->isEnabled(), form.redoButton_->isEnabled()};
   };
   QCOMPARE(texts(), (QStringList{"Undo", "Redo", "Undo", "Redo"}));
+  QVERIFY(form.undoButton_->toolTip().contains(QStringLiteral("Ctrl+Z")));
+  QVERIFY(form.redoButton_->toolTip().contains(QStringLiteral("Ctrl+Shift+Z")) && form.redoButton_->toolTip().contains(QStringLiteral("Ctrl+Y")));
   QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
   QVERIFY(!form.undoButton_->icon().isNull() && !form.redoButton_->icon().isNull());
   QCOMPARE(form.undoButton_->iconSize(), QSize(16, 16));
@@ -430,6 +440,74 @@ void UndoWindowTest::keepsTheLast1000Steps() {
   QCOMPARE(h.Slot(1)[0], 1u);  // the first step was dropped: its colour stays
   while (form.undoStack_->canRedo()) form.undoStack_->redo();
   QCOMPARE(h.Slot(1)[0], 1001u);
+}
+
+void UndoWindowTest::undoKeepsTheSelectionTheCommandWasGiven_data() {
+  QTest::addColumn<int>("first");
+  QTest::addColumn<int>("last");
+  QTest::addColumn<QString>("select");  // "drag", "shift" (Shift+arrows from the first cell) or "all" (Ctrl+A)
+  QTest::newRow("40-7F dragged") << 0x40 << 0x7F << "drag";
+  QTest::newRow("10-13 by Shift+Right") << 0x10 << 0x13 << "shift";
+  QTest::newRow("all by Ctrl+A") << 0x00 << 0xFF << "all";
+}
+
+void UndoWindowTest::undoKeepsTheSelectionTheCommandWasGiven() {
+  QFETCH(int, first);
+  QFETCH(int, last);
+  QFETCH(QString, select);
+  Harness h;
+  MainWindow& form = h.Start();
+  FillAllSlots(h);
+  if (select == QLatin1String("drag")) {
+    Drag(h, first, last);
+  } else if (select == QLatin1String("shift")) {
+    h.ClickCell(first % GridSide, first / GridSide);
+    for (int i = first; i < last; ++i) QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+  } else {
+    QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier);
+  }
+  QCOMPARE(form.workspace().Sel, Run(first, last));
+  const Palette start = h.Slot(1);
+  QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1), start);
+  QCOMPARE(form.workspace().Sel, Run(first, last));  // not the shorter run the gradient changed
+  // The next command blends the same ends the user chose.
+  QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  Palette byHue = start;
+  GradientFillByHue(byHue, Run(first, last));
+  QCOMPARE(h.Slot(1), byHue);
+  h.ClickCell(0, 15);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&h.Grid(), Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(form.workspace().Sel, Run(first, last));
+}
+
+void UndoWindowTest::startFileIsTheBottomOfTheHistory_data() {
+  QTest::addColumn<QString>("file");
+  QTest::newRow("palette DLL") << "known.dll";
+  QTest::newRow("palette file") << "p.pal";
+  QTest::newRow("missing file") << "missing.dll";
+}
+
+void UndoWindowTest::startFileIsTheBottomOfTheHistory() {
+  QFETCH(QString, file);
+  Harness h;
+  if (file == QLatin1String("known.dll")) KnownDll(h);
+  if (file == QLatin1String("p.pal")) PalOf(h, file, 3);
+  MainWindow& form = h.Start({h.Path(file)});
+  QVERIFY(!form.undoAction_->isEnabled());
+  QVERIFY(!form.undoButton_->isEnabled());
+  const Palette opened = h.Slot(1);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1), opened);  // nothing undoes the opening
+  // The first edit is the first step.
+  h.Dialogs.ColourAnswers.push_back(0x0000FF);
+  QTest::mouseClick(form.colourButton_, Qt::LeftButton);
+  QCOMPARE(form.undoStack_->count(), 1);
+  QTest::keyClick(&h.Grid(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(h.Slot(1), opened);
+  QVERIFY(!form.undoAction_->isEnabled());
 }
 
 QTEST_MAIN(UndoWindowTest)

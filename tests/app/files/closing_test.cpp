@@ -126,6 +126,57 @@ class ClosingTest : public QObject {
     h.Dialogs.YesNoAnswers.push_back(true);
     QVERIFY(form.close());
   }
+
+  // With a palette DLL held, only a patch into a palette DLL counts: the question names the DLL
+  // and every slot whose change it does not hold.
+  void questionNamesTheDllAndTheSlots_data() {
+    QTest::addColumn<QList<int>>("changed");  // slots given a whole-slot gradient, in this order
+    QTest::addColumn<QString>("then");        // "save": saved as a palette file; "patch": patched into the DLL
+    QTest::addColumn<QString>("question");    // empty: none
+    QTest::newRow("slot 1, saved as a palette file")
+        << QList<int>{1} << "save" << "Slot 1 has changes that are not patched into theme.dll. Close anyway?";
+    QTest::newRow("slots 3 and 1, each saved")
+        << QList<int>{3, 1} << "save" << "Slots 1 and 3 have changes that are not patched into theme.dll. Close anyway?";
+    QTest::newRow("slots 1, 2 and 4") << QList<int>{1, 2, 4} << QString()
+                                      << "Slots 1, 2 and 4 have changes that are not patched into theme.dll. Close anyway?";
+    QTest::newRow("slot 1, patched") << QList<int>{1} << "patch" << QString();
+  }
+  void questionNamesTheDllAndTheSlots() {
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, then);
+    QFETCH(QString, question);
+    Harness h;
+    MainWindow& form = h.Start();
+    QByteArray dll(21256, '\0');
+    for (int p = 0; p < 4; ++p) {
+      dll.replace(280 + p * 5120, 8, QByteArray::fromHex("00000000FFFFCC00"));
+      dll[280 + p * 5120 + 255 * 4] = static_cast<char>(0x80 + p);  // entry FF: something to blend to
+    }
+    const QString theme = h.Path(QStringLiteral("theme.dll"));
+    Harness::WriteFile(theme, dll);
+    form.openPalette(theme);
+    for (int n : changed) {
+      form.showSlot(n);
+      form.selectAll();
+      form.gradientFill();
+      if (then == QLatin1String("save")) {
+        h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("slot%1.pal").arg(n)));
+        form.savePaletteFile();
+        QVERIFY(QFileInfo::exists(h.Path(QStringLiteral("slot%1.pal").arg(n))));
+      }
+    }
+    if (then == QLatin1String("patch")) {
+      h.Dialogs.OpenAnswers.push_back(theme);
+      h.Dialogs.YesNoAnswers.push_back(true);  // entry 01 is no longer the signature: patch anyway
+      form.patchDll();
+    }
+    h.Dialogs.Log.clear();
+    h.Dialogs.YesNoAnswers.push_back(false);
+    QCOMPARE(form.close(), question.isEmpty());
+    QCOMPARE(h.Dialogs.Log, question.isEmpty() ? QStringList{} : QStringList{QStringLiteral("question:") + question + QStringLiteral(" [No]")});
+    h.Dialogs.YesNoAnswers.push_back(true);
+    QVERIFY(form.close());
+  }
 };
 
 QTEST_MAIN(ClosingTest)

@@ -98,6 +98,7 @@ void FeedbackTest::everyFileCommandSaysWhatItDid() {
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Saved slot 2 to sea.pal"));
 
   h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("new.dll")));
+  h.Dialogs.YesNoAnswers.push_back(true);  // slot 2 lost its signature to sixteen.pal: patch anyway
   QTest::mouseClick(form.patchButton_, Qt::LeftButton);
   QCOMPARE(Harness::ReadFile(h.Path(QStringLiteral("new.dll"))).size(), qsizetype{KnownDllSize});
   QCOMPARE(ShownInTheBar(form), QStringLiteral("Patched 4 palettes into new.dll"));

@@ -58,6 +58,8 @@ class OpenFileTest : public QObject {
   void commandLineFileOpensAtFirstActivation();
   void commandLineIgnoresWhatIsNotAFile_data();
   void commandLineIgnoresWhatIsNotAFile();
+  void commandLineFileWithoutPalettesIsSaid_data();
+  void commandLineFileWithoutPalettesIsSaid();
   void commandLineFileOpensOnlyOnce();
 };
 
@@ -410,13 +412,15 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
 
 void OpenFileTest::commandLineIgnoresWhatIsNotAFile_data() {
   QTest::addColumn<QString>("argument");
-  QTest::newRow("missing file") << "missing.dll";
-  QTest::newRow("folder") << "folder";
-  QTest::newRow("folder named .pal") << "folder.pal";
+  QTest::addColumn<QString>("said");  // in the status bar
+  QTest::newRow("missing file") << "missing.dll" << "Cannot open missing.dll: no such file";
+  QTest::newRow("folder") << "folder" << "Cannot open folder: it is a folder";
+  QTest::newRow("folder named .pal") << "folder.pal" << "Cannot open folder.pal: it is a folder";
 }
 
 void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
   QFETCH(QString, argument);
+  QFETCH(QString, said);
   Harness h;
   QDir(h.Folder.path()).mkdir(QStringLiteral("folder"));
   QDir(h.Folder.path()).mkdir(QStringLiteral("folder.pal"));
@@ -426,7 +430,48 @@ void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
   QVERIFY(h.Dialogs.Log.isEmpty());
   QVERIFY(SameWorkspace(form.workspace(), Workspace{}));
   QCOMPARE(form.statusPath_->text(), QString());
+  QCOMPARE(form.statusBarText(), said);
+  QVERIFY(form.statusFeedback_->isVisible());
   for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
+}
+
+void OpenFileTest::commandLineFileWithoutPalettesIsSaid_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("said");  // what the status bar says
+  QTest::newRow("dll without signature, searched") << "junk.dll" << JunkBytes(3000, 15) << "No palettes found in junk.dll";
+  QTest::newRow("text no format reads") << "notes.txt" << QByteArray("shopping list\n")
+                                        << "Cannot open notes.txt: it holds no palette in a format read here";
+  QTest::newRow("PNG cut short") << "cut.png" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)
+                                 << "Cannot open cut.png: it holds no palette in a format read here";
+  QTest::newRow("unreadable") << "locked.pal" << QByteArray("JASC-PAL\r\n0100\r\n1\r\n1 2 3\r\n")
+                              << "Cannot open locked.pal: Permission denied";
+}
+
+void OpenFileTest::commandLineFileWithoutPalettesIsSaid() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, said);
+  Harness h;
+  const QString path = h.Path(name);
+  Harness::WriteFile(path, bytes);
+  if (name == QLatin1String("locked.pal")) {
+    if (RunningAsRoot()) QSKIP("running as root: file permissions do not stop reading");
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+  }
+  h.Dialogs.YesNoAnswers.push_back(true);  // the search, where it is asked
+  MainWindow& form = h.Start(QStringList{path});
+
+  QCOMPARE(form.statusBarText(), said);
+  QVERIFY(h.Dialogs.Log.filter(QStringLiteral("error:")).isEmpty());  // no box
+  QCOMPARE(form.workspace().Palettes, PaletteSlots{});
+  for (auto* b : form.slotButtons_) QVERIFY(b->isVisible());
+  // Later, the same failure through "Open file" has its box as ever.
+  h.Dialogs.Log.clear();
+  h.Dialogs.OpenAnswers.push_back(path);
+  h.Dialogs.YesNoAnswers.push_back(true);
+  QTest::mouseClick(form.openButton_, Qt::LeftButton);
+  QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("error:")).size(), name == QLatin1String("junk.dll") ? 0 : 1);
 }
 
 void OpenFileTest::commandLineFileOpensOnlyOnce() {

@@ -47,6 +47,8 @@ class PaletteFormatsWindowTest : public QObject {
   void openOneFileOfEachFormat();
   void saveInEachFormatAndReadBack_data();
   void saveInEachFormatAndReadBack();
+  void typedExtensionPicksTheFormat_data();
+  void typedExtensionPicksTheFormat();
   void fileNoReaderTakesChangesNothing_data();
   void fileNoReaderTakesChangesNothing();
   void fileWithoutColoursChangesNothing_data();
@@ -162,6 +164,46 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
   QTest::mouseClick(form.openButton_, Qt::LeftButton);
   for (std::size_t i = 0; i < other.size(); ++i)
     QCOMPARE(h.Slot(6)[i], (h.Slot(2)[i] & 0xFFFFFFu) | (format == PaletteFormat::JascPal ? 0 : other[i] & 0xFF000000u));
+}
+
+void PaletteFormatsWindowTest::typedExtensionPicksTheFormat_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("filter");  // index into SaveFilters
+  QTest::addColumn<QString>("written");
+  QTest::addColumn<int>("format");  // index into PaletteFormats()
+  QTest::newRow(".gpl, JASC-PAL filter") << "typed_name.gpl" << 0 << "typed_name.gpl" << 1;
+  QTest::newRow(".act, GIMP filter") << "a.act" << 1 << "a.act" << 3;
+  QTest::newRow(".PNG in capitals") << "a.PNG" << 0 << "a.PNG" << 8;
+  QTest::newRow(".txt, Paint.NET by default") << "a.txt" << 0 << "a.txt" << 6;
+  QTest::newRow(".txt, hex list filter") << "a.txt" << 7 << "a.txt" << 7;
+  QTest::newRow(".pal, RIFF filter") << "a.pal" << 2 << "a.pal" << 2;
+  QTest::newRow(".pal, GIMP filter: JASC-PAL") << "a.pal" << 1 << "a.pal" << 0;
+  QTest::newRow(".psppalette, ACO filter") << "a.psppalette" << 5 << "a.psppalette" << 0;
+  QTest::newRow("no extension: the filter's") << "a" << 4 << "a.ase" << 4;
+  QTest::newRow("other extension: the filter's") << "a.bak" << 1 << "a.bak" << 1;
+}
+
+void PaletteFormatsWindowTest::typedExtensionPicksTheFormat() {
+  QFETCH(QString, typed);
+  QFETCH(int, filter);
+  QFETCH(QString, written);
+  QFETCH(int, format);
+  Harness h;
+  MainWindow& form = h.Start();
+  FillAllSlots(h, 91);
+  // An existing file of another format is replaced without a question.
+  Harness::WriteFile(h.Path(written), "GIMP Palette\nName: old\n0 0 0\n");
+  h.Dialogs.Log.clear();
+  h.Dialogs.SaveAnswers.push_back(h.Path(typed));
+  h.Dialogs.SaveFilterAnswers.push_back(SaveFilters.split(QStringLiteral(";;"))[filter]);
+
+  QTest::mouseClick(form.savePaletteFileButton_, Qt::LeftButton);
+
+  QCOMPARE(h.Dialogs.Log.size(), 1);  // the dialog alone
+  const PaletteFormat expected = PaletteFormats()[static_cast<std::size_t>(format)].Format;
+  QCOMPARE(Bytes(h.Path(written)),
+           WritePaletteFile(expected, h.Slot(1), form.workspace().Comments, QFileInfo(written).completeBaseName().toStdString()));
+  QCOMPARE(form.statusBarText(), QStringLiteral("Saved slot 1 to ") + written);
 }
 
 void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing_data() {

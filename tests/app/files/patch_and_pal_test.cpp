@@ -14,14 +14,18 @@ namespace {
 const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
 const QString WrongSize = QStringLiteral("question:Wrong file size! Try find palette?");
 
-// The opened palette DLL with slots 1 and 3 edited, extra bytes included.
+// The opened palette DLL with slots 1 and 3 edited, extra bytes included. Entries 0 and 1 keep
+// the palette signature, so that the patch asks nothing.
 QString OpenEditedKnownDll(Harness& h, const QByteArray& bytes) {
   const QString path = h.Path(QStringLiteral("opened.dll"));
   Harness::WriteFile(path, bytes);
   h.Form->openPalette(path);
   for (int n : {1, 3}) {
     h.Form->showSlot(n);
-    h.Form->openPalette(PalWithExtras(h, QStringLiteral("edit%1.pal").arg(n), SomeEntries(40 + static_cast<quint32>(n))));
+    std::vector<std::uint32_t> entries = SomeEntries(40 + static_cast<quint32>(n));
+    entries[0] = 0x00000000;
+    entries[1] = 0x00CCFFFF;
+    h.Form->openPalette(PalWithExtras(h, QStringLiteral("edit%1.pal").arg(n), entries));
   }
   h.Form->showSlot(1);
   return path;
