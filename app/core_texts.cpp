@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <map>
 #include <vector>
 
 namespace swatchcraft {
@@ -112,11 +113,17 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "changed while it was being patched; nothing was written"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the new file could not be given the old file's permissions: %1"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the name is not valid UTF-8, which the writer cannot use"),
+    // The picture reader's.
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it is not a picture in a format the image readers know (%1)"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it is %1 x %2 pixels, more than can be decoded (%3 million at most)"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it has no opaque pixel (every pixel's alpha is below %1)"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)"),
 };
 
 struct Pattern {
   const char* Source;
   QRegularExpression Match;
+  std::vector<int> Numbers;  // the placeholder each captured part stands for, in order: %1 may come twice
 };
 
 // The numbered texts as expressions: "%1" stands for any text, the rest for itself.
@@ -128,14 +135,16 @@ const std::vector<Pattern>& Patterns() {
       const QString text = QString::fromUtf8(source);
       if (!text.contains(placeholder)) continue;
       QString expression;
+      std::vector<int> numbers;
       qsizetype from = 0;
       for (auto it = placeholder.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         expression += QRegularExpression::escape(text.mid(from, m.capturedStart() - from)) + QStringLiteral("(.+?)");
+        numbers.push_back(m.captured().mid(1).toInt());
         from = m.capturedEnd();
       }
       expression += QRegularExpression::escape(text.mid(from));
-      made.push_back({source, QRegularExpression(QRegularExpression::anchoredPattern(expression))});
+      made.push_back({source, QRegularExpression(QRegularExpression::anchoredPattern(expression)), std::move(numbers)});
     }
     return made;
   }();
@@ -149,8 +158,16 @@ QString Translated(const QString& english) {
   for (const Pattern& pattern : Patterns()) {
     const auto m = pattern.Match.match(english);
     if (!m.hasMatch()) continue;
+    // A placeholder that comes twice must have matched the same text both times.
+    std::map<int, QString> parts;
+    bool same = true;
+    for (int k = 1; k <= m.lastCapturedIndex(); ++k) {
+      const auto [at, added] = parts.emplace(pattern.Numbers[static_cast<std::size_t>(k - 1)], m.captured(k));
+      same = same && (added || at->second == m.captured(k));
+    }
+    if (!same) continue;
     QString text = QCoreApplication::translate(Context, pattern.Source);
-    for (int k = 1; k <= m.lastCapturedIndex(); ++k) text = text.arg(Translated(m.captured(k)));
+    for (const auto& [number, part] : parts) text = text.arg(Translated(part));
     return text;
   }
   return english;
@@ -179,6 +196,10 @@ QString FileErrorSentence(const FileError& error) {
     sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot write file %1: %2"));
   else if (action == "cannot create file")
     sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot create file %1: %2"));
+  else if (action == "cannot read picture")
+    sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read picture %1: %2"));
+  else if (action == "cannot take colours from picture")
+    sentence = Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot take colours from picture %1: %2"));
   else {
     QString text = error.Text();
     if (!text.isEmpty()) text[0] = text[0].toUpper();

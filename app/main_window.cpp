@@ -284,6 +284,7 @@ void MainWindow::createMenus() {
        grid_, [this] { showReadability(); });
   createUndoCommands();
   createColourCommands();
+  createPictureCommands();
 }
 
 void MainWindow::layoutControls() {

@@ -80,6 +80,8 @@ class MainWindow final : public QMainWindow {
   void pasteColoursFromText();
   void gradientByHue();
   void gradientInOklab();
+  // A palette from a picture into the selection (main_window_picture.cpp).
+  void paletteFromPicture();
   void previewPressed(QPoint labelPos);    // a left press on the preview picture
   QString previewHint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
 
@@ -145,6 +147,7 @@ class MainWindow final : public QMainWindow {
   void createControls();
   void createMenus();
   void createColourCommands();
+  void createPictureCommands();
   std::optional<int> previewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
   void createKeyboardCommands();
   void createFindingCommands();  // hints with keys, the grid's menu from the keyboard, F1

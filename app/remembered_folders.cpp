@@ -11,10 +11,17 @@ namespace swatchcraft {
 namespace {
 
 QString Key(FileKind kind) {
-  return kind == FileKind::PaletteDll ? QStringLiteral("Folders/PaletteDll") : QStringLiteral("Folders/PaletteFile");
+  switch (kind) {
+    case FileKind::PaletteDll: return QStringLiteral("Folders/PaletteDll");
+    case FileKind::PaletteFile: return QStringLiteral("Folders/PaletteFile");
+    case FileKind::Picture: return QStringLiteral("Folders/Picture");
+  }
+  return {};
 }
 
-FileKind Other(FileKind kind) { return kind == FileKind::PaletteDll ? FileKind::PaletteFile : FileKind::PaletteDll; }
+// Where a dialog starts when its own kind has no folder yet: pictures often lie beside the
+// palette files made from them.
+FileKind Other(FileKind kind) { return kind == FileKind::PaletteDll ? FileKind::PaletteFile : kind == FileKind::PaletteFile ? FileKind::PaletteDll : FileKind::PaletteFile; }
 
 }  // namespace
 

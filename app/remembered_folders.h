@@ -9,7 +9,7 @@
 
 namespace swatchcraft {
 
-enum class FileKind { PaletteDll, PaletteFile };
+enum class FileKind { PaletteDll, PaletteFile, Picture };
 
 // A file the open dialog chose: a palette DLL by the extension rule that opens it as one.
 FileKind KindOfOpenedFile(const QString& path);
@@ -21,8 +21,8 @@ class RememberedFolders {
   // `folders.ini` in QStandardPaths::AppConfigLocation.
   static QString DefaultPath();
 
-  // The folder last used for `kind`, or else the one last used for the other kind; empty when
-  // neither is known or still there.
+  // The folder last used for `kind`, or else the one last used for the other kind of palette
+  // (for pictures: palette files); empty when neither is known or still there.
   QString startFolder(FileKind kind) const;
   // Keeps the folder of `chosenFile` for `kind`. Remembering is a convenience: a file that
   // cannot be written loses nothing, so a failure is not reported.

@@ -11,6 +11,7 @@
 #include "cli/command_steps.h"
 #include "cli/dll_session.h"
 #include "cli/palette_file_commands.h"
+#include "cli/picture_cli.h"
 #include "cli/report.h"
 #include "files/file_io.h"
 #include "files/native_path.h"
@@ -130,6 +131,11 @@ int RunExport(const CommandOptions& options) {
 }
 
 int RunDump(const CommandOptions& options) {
+  if (options.FromImage) {
+    const auto colours = PictureColoursOf(*options.FromImage, options.Colours.value_or(PaletteSize));
+    if (!colours) return ExitFailed;
+    return WriteStdout(PictureColourLines(*colours, options.Hex)) ? ExitOk : ExitFailed;
+  }
   const auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
   if (ReportUnlocated(options.Dll, *opened)) return ExitFailed;
@@ -150,7 +156,13 @@ int RunDump(const CommandOptions& options) {
 int RunImport(const CommandOptions& options) {
   // Read first: a palette file no reader takes is reported before the target is looked at.
   std::optional<PaletteFileRead> read;
-  if (!options.FromText) {
+  std::optional<std::vector<PaletteEntry>> pictureColours;
+  const int at = options.At.value_or(0);
+  const int wanted = options.Colours.value_or(PaletteSize - at);
+  if (options.FromImage) {
+    pictureColours = PictureColoursOf(*options.FromImage, wanted);
+    if (!pictureColours) return ExitFailed;
+  } else if (!options.FromText) {
     read = LoadPaletteFile(options.Pal);
     if (!read) return ExitFailed;
   }
@@ -186,6 +198,15 @@ int RunImport(const CommandOptions& options) {
     if (*stored < PaletteSize)
       std::cerr << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
                 << slot << " keep their values\n";
+  } else if (pictureColours) {
+    PutPictureColours(*pictureColours, at, target);
+    const int found = static_cast<int>(pictureColours->size());
+    if (found < wanted) {
+      char range[16];
+      std::snprintf(range, sizeof range, "%02X-%02X", at + found, at + wanted - 1);
+      std::cerr << "swatchcraft-cli: warning: " << Quoted(*options.FromImage) << " has only " << found
+                << " distinct colours; entries " << range << " of slot " << slot << " keep their values\n";
+    }
   } else {
     PutIntoSlot(options.Pal, slot, *read, target);
   }

@@ -23,6 +23,9 @@ struct CommandOptions {
   std::string Dll;            // the palette DLL read (info, export, dump) or patched (import)
   std::string Pal;            // import: the palette file, any format
   std::optional<std::string> FromText;  // import: a text file of colours instead ("-": standard input)
+  std::optional<std::string> FromImage;  // import, dump: a picture whose colours are taken
+  std::optional<int> Colours;  // --colours: how many colours of the picture, 1..256
+  std::optional<int> At;       // import --at: the first entry written, 0..255
   std::optional<int> Slot;    // 1..9
   std::optional<std::string> Output;  // export: -o; "-" or none is standard output
   bool Search = false;

@@ -2,6 +2,7 @@
 // This file parses the command line and holds the help texts.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -42,8 +43,12 @@ constexpr char ProgramHelp[] =
     "                                        patch one slot of a palette DLL from a palette file\n"
     "  import --from-text FILE|- --slot N TARGET.dll [--search] [--dry-run]\n"
     "                                        the same from colours as text (hex codes, rgb(), ...)\n"
+    "  import --from-image IMAGE [--colours N] [--at XX] --slot S TARGET.dll [--search] [--dry-run]\n"
+    "                                        the same from a palette of a picture's colours\n"
     "  dump FILE.dll [--slot N] [--search] [--hex]\n"
     "                                        every entry, one a line, for diffing; --hex: #RRGGBB\n"
+    "  dump --from-image IMAGE [--colours N] [--hex]\n"
+    "                                        the colours a picture gives, writing nothing\n"
     "  check FILE.dll [--slot N] [--search] [--vision V] [--level AA|AAA] [--json]\n"
     "                                        contrast of the screen's text and indicators\n"
     "  fix FILE.dll [--slot N] [--search] [--level AA|AAA] [--vision LIST|all] [--pairs LIST]\n"
@@ -56,6 +61,8 @@ constexpr char ProgramHelp[] =
     "                 (the window's Yes to \"Wrong file size! Try find palette?\")\n"
     "  --slot N       slot 1..9\n"
     "  --format F     @KEYS_OR@\n"
+    "  --colours N    with --from-image: how many colours, 1..256\n"
+    "  --at XX        with import --from-image: the first entry written, two hex digits (00)\n"
     "  -h, --help     help for the program or, after a command, for the command\n"
     "  --version      the program's version\n"
     "\n"
@@ -120,6 +127,8 @@ constexpr char ExportHelp[] =
 constexpr char ImportHelp[] =
     "Usage: swatchcraft-cli import FILE.pal --slot N TARGET.dll [--search] [--dry-run]\n"
     "       swatchcraft-cli import --from-text FILE|- --slot N TARGET.dll [--search] [--dry-run]\n"
+    "       swatchcraft-cli import --from-image IMAGE [--colours N] [--at XX] --slot N TARGET.dll\n"
+    "                              [--search] [--dry-run]\n"
     "\n"
     "Does what the window does when it opens TARGET.dll, opens FILE.pal into slot N and patches\n"
     "TARGET.dll: the slots are read from TARGET.dll, FILE.pal (a palette file in any format the\n"
@@ -148,18 +157,34 @@ constexpr char ImportHelp[] =
     "values. Text carries no extra byte, so each entry keeps its own (the record sets all 32 bits).\n"
     "Only the first MiB of the text is read. A text without colours is refused (exit 1).\n"
     "\n"
+    "With --from-image IMAGE (a regular file in any format Qt's image readers take: PNG, JPEG, BMP,\n"
+    "GIF, WebP, TIFF, ...; told by its content) in place of FILE.pal, a palette of the picture's\n"
+    "colours goes into slot N from entry --at XX (two hexadecimal digits, default 00): N colours\n"
+    "(--colours, 1 to 256, default the rest of the slot from XX; passing entry FF is bad usage),\n"
+    "or all of the picture's distinct colours when it has no more, dark to light by OKLab\n"
+    "lightness. Pixels with alpha below 128 do not count; a picture of more than 16 million\n"
+    "pixels is sampled on a fixed grid. Every entry written gets the extra byte 0; entries past\n"
+    "them keep TARGET's values. A picture that cannot be read or has no opaque pixel is refused\n"
+    "(exit 1, nothing written).\n"
+    "\n"
     "TARGET.dll is read once and replaced only if it is still the file read (same file, size and\n"
     "modification time): a file another program changes meanwhile is left alone (exit 1). When\n"
     "TARGET.dll was written but the report could not be printed, a warning says so (exit 3).\n";
 
 constexpr char DumpHelp[] =
     "Usage: swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]\n"
+    "       swatchcraft-cli dump --from-image IMAGE [--colours N] [--hex]\n"
     "\n"
     "Prints every entry of every slot the reading fills (or of slot N), one a line:\n"
     "  slot S II RRGGBB XX\n"
     "with the index II, the colour RRGGBB and the extra byte XX in upper-case hexadecimal.\n"
     "--hex prints each entry as \"#RRGGBB\" alone (no extra byte), the text that\n"
-    "import --from-text and the window's \"Paste colours from text\" read back.\n";
+    "import --from-text and the window's \"Paste colours from text\" read back.\n"
+    "\n"
+    "With --from-image IMAGE it prints the palette import --from-image would take from the\n"
+    "picture, one colour a line, \"II RRGGBB 00\" (II counts from 00; 00 is the extra byte\n"
+    "written), or \"#RRGGBB\" with --hex: N colours (--colours, 1 to 256, default 256), fewer\n"
+    "when the picture has fewer distinct colours. Writes nothing.\n";
 
 constexpr char CheckHelp[] =
     "Usage: swatchcraft-cli check FILE.dll [--slot N] [--search]\n"
@@ -274,10 +299,12 @@ const std::vector<CommandSpec>& Commands() {
          "swatchcraft-cli export FILE.dll --slot N [--search] [--format @KEYS_BAR@] "
          "[--comments INI] [-o OUT.pal]",
          ExportHelp, 1, " --slot --search --format --comments -o", RunExport},
-        {"import", "swatchcraft-cli import FILE.pal|--from-text FILE --slot N TARGET.dll [--search] [--dry-run]",
-         ImportHelp, 2, " --slot --search --dry-run --from-text", RunImport},
-        {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex]", DumpHelp, 1, " --slot --search --hex",
-         RunDump},
+        {"import",
+         "swatchcraft-cli import FILE.pal|--from-text FILE|--from-image IMAGE [--colours N] [--at XX] --slot N "
+         "TARGET.dll [--search] [--dry-run]",
+         ImportHelp, 2, " --slot --search --dry-run --from-text --from-image --colours --at", RunImport},
+        {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex] | --from-image IMAGE [--colours N] [--hex]",
+         DumpHelp, 1, " --slot --search --hex --from-image --colours", RunDump},
         {"check",
          "swatchcraft-cli check FILE.dll [--slot N] [--search] [--vision normal|protan|deutan|tritan|achroma] "
          "[--level AA|AAA] [--json]",
@@ -326,6 +353,28 @@ bool Takes(const CommandSpec& command, std::string_view option) {
 std::optional<int> ParseSlot(std::string_view text) {
   if (text.size() != 1 || text[0] < '1' || text[0] > '9') return std::nullopt;
   return text[0] - '0';
+}
+
+std::optional<int> ParseColourCount(std::string_view text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  int n = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > PaletteSize) return std::nullopt;
+  return n;
+}
+
+std::optional<int> ParseEntry(std::string_view text) {
+  if (text.size() != 2) return std::nullopt;
+  int n = 0;
+  for (const char c : text) {
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    n = n * 16 + digit;
+  }
+  return n;
 }
 
 // Stores one option in options; gives what is wrong with its value, if anything.
@@ -390,7 +439,9 @@ std::optional<std::string> SetOption(std::string_view command, std::string_view 
       (name == "--vision" && options.SeenWith) || (name == "--level" && options.AtLevel) ||
       (name == "--from-text" && options.FromText) || (name == "--format" && options.Format) ||
       (name == "--comments" && options.Comments) || (name == "--vision" && options.SeenWithAll) ||
-      (name == "--pairs" && options.Pairs) || (name == "--change" && options.Change))
+      (name == "--pairs" && options.Pairs) || (name == "--change" && options.Change) ||
+      (name == "--from-image" && options.FromImage) || (name == "--colours" && options.Colours) ||
+      (name == "--at" && options.At))
     return std::string(name) + " is given more than once";
   // fix takes lists where check takes one word.
   if (command == "fix" && (name == "--vision" || name == "--pairs" || name == "--change")) return SetFixOption(name, *value, options);
@@ -417,6 +468,15 @@ std::optional<std::string> SetOption(std::string_view command, std::string_view 
   } else if (name == "--from-text") {
     if (value->empty()) return "--from-text needs a file name";
     options.FromText = std::string(*value);
+  } else if (name == "--from-image") {
+    if (value->empty()) return "--from-image needs a file name";
+    options.FromImage = std::string(*value);
+  } else if (name == "--colours") {
+    options.Colours = ParseColourCount(*value);
+    if (!options.Colours) return "--colours takes a number of colours from 1 to 256, not '" + std::string(*value) + "'";
+  } else if (name == "--at") {
+    options.At = ParseEntry(*value);
+    if (!options.At) return "--at takes an entry as two hexadecimal digits, 00 to FF, not '" + std::string(*value) + "'";
   } else if (name == "--hex") {
     options.Hex = true;
   } else if (name == "--search") {
@@ -427,6 +487,26 @@ std::optional<std::string> SetOption(std::string_view command, std::string_view 
     options.DryRun = true;
   } else if (name == "--partial") {
     options.Partial = true;
+  }
+  return std::nullopt;
+}
+
+// What is wrong with the picture options together, if anything.
+std::optional<std::string> CheckPictureOptions(std::string_view command, const CommandOptions& options) {
+  if (!options.FromImage) {
+    if (options.Colours) return "--colours goes with --from-image";
+    if (options.At) return "--at goes with --from-image";
+    return std::nullopt;
+  }
+  if (options.FromText) return "--from-image and --from-text cannot both be given";
+  if (command == "dump" && (options.Slot || options.Search))
+    return std::string(options.Slot ? "--slot" : "--search") + " reads a palette DLL; dump --from-image reads none";
+  const int at = options.At.value_or(0);
+  if (options.Colours && at + *options.Colours > PaletteSize) {
+    char last[8];
+    std::snprintf(last, sizeof last, "%02X", at + *options.Colours - 1);
+    return "--colours " + std::to_string(*options.Colours) + " from entry " + std::string(1, "0123456789ABCDEF"[at >> 4]) +
+           "0123456789ABCDEF"[at & 15] + " would reach entry " + last + ", past FF";
   }
   return std::nullopt;
 }
@@ -456,7 +536,8 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     if (!Takes(command, name)) return Usage("unknown option '" + std::string(arg) + "'", &command);
     const bool needsValue = name == "--slot" || name == "-o" || name == "--vision" || name == "--level" ||
                             name == "--from-text" || name == "--format" || name == "--comments" ||
-                            name == "--pairs" || name == "--change";
+                            name == "--pairs" || name == "--change" || name == "--from-image" || name == "--colours" ||
+                            name == "--at";
     if (!needsValue && value) return Usage("option '" + std::string(arg) + "' takes no value", &command);
     if (needsValue && !value) {
       if (i + 1 == args.size()) return Usage("option '" + std::string(arg) + "' needs a value", &command);
@@ -464,15 +545,16 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     }
     if (const auto problem = SetOption(command.Name, name, value, options)) return Usage(*problem, &command);
   }
-  // --from-text names the import's source, so only TARGET.dll is left.
-  const auto wanted = static_cast<std::size_t>(command.Files - (options.FromText ? 1 : 0));
+  if (const auto problem = CheckPictureOptions(command.Name, options)) return Usage(*problem, &command);
+  // --from-text or --from-image names the source, so only TARGET.dll is left (dump: nothing).
+  const auto wanted = static_cast<std::size_t>(command.Files - (options.FromText || options.FromImage ? 1 : 0));
   if (files.size() != wanted) return Usage(files.size() < wanted ? "missing file name" : "too many file names", &command);
   if (!options.Slot && (command.Name == "export" || command.Name == "import"))
     return Usage("--slot N is required", &command);
-  if (command.Name == "import" && !options.FromText) {
+  if (command.Name == "import" && !options.FromText && !options.FromImage) {
     options.Pal = files[0];
     options.Dll = files[1];
-  } else {
+  } else if (!files.empty()) {
     options.Dll = files[0];
   }
   return command.Run(options);

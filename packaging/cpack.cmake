@@ -16,8 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SWATCHCRAFT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SWATCHCRAFT_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (dialog buttons, the file and colour dialogs) in the window's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's readers for WebP, TIFF and more, loaded as plugins (so not found by the library scan):
+# "Palette from picture" reads PNG, JPEG, BMP and GIF without them. Qt's own texts (dialog
+# buttons, the file and colour dialogs) in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 # The long description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Swatchcraft opens a palette DLL, a binary file that carries up to nine
 256-colour palettes of a phone-screen theme (read and patched as bytes,

@@ -2,9 +2,10 @@
 # Builds the optimised benchmarks and prints every performance goal as a row: the figure, its
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
 # then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
-# against a large settings file, and (bench/memory_rows.py) the command-line tool's peak memory on
-# 60 MB inputs. Row 9 is the "Make legible" proposal for one slot, all visions, against a check
-# of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
+# against a large settings file, (bench/memory_rows.py) the command-line tool's peak memory on
+# 60 MB inputs, and the palette from a picture against ImageMagick's (quality) and a 12-megapixel
+# photograph (time). Row 9 is the "Make legible" proposal for one slot, all visions, against a
+# check of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,4 +51,9 @@ PY
 done
 echo
 python3 bench/memory_rows.py "$build" || status=$?
+echo
+echo "== a palette from a picture: mean OKLab distance to the nearest palette colour against ImageMagick's"
+echo "   (goal: <= on every picture and N, <= 0.9x on average), and a 12-megapixel photograph (goal <= 1 s)"
+"$build/bin/bench_quantize" "$build/quantize" >"$build/quantize.txt" || status=1
+sed 's/^/  /' "$build/quantize.txt"
 exit "$status"

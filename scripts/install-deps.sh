@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libsimpleini-dev libgtest-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-utils xdotool xclip imagemagick

@@ -415,6 +415,30 @@
         <source>%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion).</source>
         <translation>%1 enthält keine Farben (gelesen als %2; ihre %3 Farben liegen in Farbräumen ohne Umrechnung).</translation>
     </message>
+    <message>
+        <source>it is not a picture in a format the image readers know (%1)</source>
+        <translation>es ist kein Bild in einem Format, das die Bildleser kennen (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than can be decoded (%3 million at most)</source>
+        <translation>es hat %1 × %2 Pixel, mehr als sich decodieren lässt (höchstens %3 Millionen)</translation>
+    </message>
+    <message>
+        <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
+        <translation>es hat kein deckendes Pixel (der Alphawert jedes Pixels liegt unter %1)</translation>
+    </message>
+    <message>
+        <source>it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)</source>
+        <translation>es hat kein deckendes Pixel unter den verwendeten, einem von je %1 × %1 (ihr Alphawert liegt unter %2)</translation>
+    </message>
+    <message>
+        <source>Cannot read picture %1: %2</source>
+        <translation>Bild %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot take colours from picture %1: %2</source>
+        <translation>Aus Bild %1 lassen sich keine Farben nehmen: %2</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>
@@ -820,6 +844,34 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
     <message>
         <source>Redo</source>
         <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Bilder (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Palette from picture…</source>
+        <translation>Palette aus Bild …</translation>
+    </message>
+    <message>
+        <source>Palette from picture</source>
+        <translation>Palette aus Bild</translation>
+    </message>
+    <message>
+        <source>Took 1 colour from %1</source>
+        <translation>1 Farbe aus %1 übernommen</translation>
+    </message>
+    <message>
+        <source>Took %1 colours from %2</source>
+        <translation>%1 Farben aus %2 übernommen</translation>
+    </message>
+    <message>
+        <source>%1 (it has only 1 distinct colour)</source>
+        <translation>%1 (es hat nur 1 Farbe)</translation>
+    </message>
+    <message>
+        <source>%1 (it has only %2 distinct colours)</source>
+        <translation>%1 (es hat nur %2 verschiedene Farben)</translation>
     </message>
 </context>
 <context>

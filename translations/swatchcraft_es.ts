@@ -415,6 +415,30 @@
         <source>%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion).</source>
         <translation>%1 no contiene ningún color (leído como %2; sus %3 colores están en espacios de color sin conversión).</translation>
     </message>
+    <message>
+        <source>it is not a picture in a format the image readers know (%1)</source>
+        <translation>no es una imagen en un formato que conozcan los lectores de imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than can be decoded (%3 million at most)</source>
+        <translation>mide %1 × %2 píxeles, más de lo que se puede decodificar (%3 millones como máximo)</translation>
+    </message>
+    <message>
+        <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
+        <translation>no tiene ningún píxel opaco (el alfa de cada píxel es menor que %1)</translation>
+    </message>
+    <message>
+        <source>it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)</source>
+        <translation>no tiene ningún píxel opaco entre los usados, uno de cada %1 × %1 (su alfa es menor que %2)</translation>
+    </message>
+    <message>
+        <source>Cannot read picture %1: %2</source>
+        <translation>No se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot take colours from picture %1: %2</source>
+        <translation>No se pueden tomar colores de la imagen %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>
@@ -820,6 +844,34 @@ el botón de color, los botones de ranura (las flechas pasan de uno a otro) y lo
     <message>
         <source>Redo</source>
         <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Imágenes (%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Palette from picture…</source>
+        <translation>Paleta a partir de una imagen…</translation>
+    </message>
+    <message>
+        <source>Palette from picture</source>
+        <translation>Paleta a partir de una imagen</translation>
+    </message>
+    <message>
+        <source>Took 1 colour from %1</source>
+        <translation>1 color tomado de %1</translation>
+    </message>
+    <message>
+        <source>Took %1 colours from %2</source>
+        <translation>%1 colores tomados de %2</translation>
+    </message>
+    <message>
+        <source>%1 (it has only 1 distinct colour)</source>
+        <translation>%1 (solo tiene 1 color)</translation>
+    </message>
+    <message>
+        <source>%1 (it has only %2 distinct colours)</source>
+        <translation>%1 (solo tiene %2 colores distintos)</translation>
     </message>
 </context>
 <context>

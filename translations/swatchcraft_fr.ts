@@ -415,6 +415,30 @@
         <source>%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion).</source>
         <translation>%1 ne contient aucune couleur (lu comme %2 ; ses %3 couleurs sont dans des espaces colorimétriques sans conversion).</translation>
     </message>
+    <message>
+        <source>it is not a picture in a format the image readers know (%1)</source>
+        <translation>ce n’est pas une image dans un format que les lecteurs d’images connaissent (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than can be decoded (%3 million at most)</source>
+        <translation>elle fait %1 × %2 pixels, plus que ce qui peut être décodé (%3 millions au plus)</translation>
+    </message>
+    <message>
+        <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
+        <translation>elle n’a aucun pixel opaque (l’alpha de chaque pixel est inférieur à %1)</translation>
+    </message>
+    <message>
+        <source>it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)</source>
+        <translation>elle n’a aucun pixel opaque parmi ceux utilisés, un sur %1 × %1 (leur alpha est inférieur à %2)</translation>
+    </message>
+    <message>
+        <source>Cannot read picture %1: %2</source>
+        <translation>Impossible de lire l’image %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot take colours from picture %1: %2</source>
+        <translation>Impossible de prendre les couleurs de l’image %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>
@@ -820,6 +844,34 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     <message>
         <source>Redo</source>
         <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Pictures (%1);;All files (*)</source>
+        <translation>Images (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Palette from picture…</source>
+        <translation>Palette d’après une image…</translation>
+    </message>
+    <message>
+        <source>Palette from picture</source>
+        <translation>Palette d’après une image</translation>
+    </message>
+    <message>
+        <source>Took 1 colour from %1</source>
+        <translation>1 couleur prise dans %1</translation>
+    </message>
+    <message>
+        <source>Took %1 colours from %2</source>
+        <translation>%1 couleurs prises dans %2</translation>
+    </message>
+    <message>
+        <source>%1 (it has only 1 distinct colour)</source>
+        <translation>%1 (elle n’a qu’une seule couleur)</translation>
+    </message>
+    <message>
+        <source>%1 (it has only %2 distinct colours)</source>
+        <translation>%1 (elle n’a que %2 couleurs distinctes)</translation>
     </message>
 </context>
 <context>

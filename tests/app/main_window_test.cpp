@@ -293,7 +293,7 @@ void MainWindowTest::hintsOnTheRightButtons() {
   QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"),
                                QStringLiteral("Gradient in OKLab"), QStringLiteral("Copy"), QStringLiteral("Copy as text"),
                                QStringLiteral("Paste"), QStringLiteral("Paste colours from text"),
-                               QStringLiteral("Readability\u2026"), QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
+                               QStringLiteral("Palette from picture\u2026"), QStringLiteral("Readability\u2026"), QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
 }
 
 QTEST_MAIN(MainWindowTest)

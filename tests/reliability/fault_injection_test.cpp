@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <sys/stat.h>
 
@@ -117,6 +118,10 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
     }
     WriteFile(s.Target, s.Old);
     fs::permissions(s.Target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A file written within a clock tick or two of its read is checked by its content too, which
+    // reads it again. Dated an hour ahead, the target is always such a file, so every run makes the
+    // same calls however soon the program gets to it.
+    fs::last_write_time(s.Target, fs::file_time_type::clock::now() + std::chrono::hours(1));
     return s;
   }
 };

@@ -206,6 +206,11 @@ void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
   QCOMPARE(CoreText("line 7 is not a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
            QStringLiteral("la ligne 7 n’est pas une couleur (RRGGBB, #RRGGBB, RGB ou #RGB)"));
   QCOMPARE(CoreText("something no layer says"), QStringLiteral("something no layer says"));
+  // A placeholder twice: both places take the one text, or the pattern is not the text's.
+  QCOMPARE(CoreText("it has no opaque pixel among those used, one of every 4 x 4 (their alpha is below 128)"),
+           QStringLiteral("elle n’a aucun pixel opaque parmi ceux utilisés, un sur 4 × 4 (leur alpha est inférieur à 128)"));
+  QCOMPARE(CoreText("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"),
+           QStringLiteral("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"));
 }
 
 void TranslationsWindowTest::readFailuresInEveryForm() {

@@ -1,0 +1,80 @@
+// A palette from a picture: the colours of an image file, found in OKLab, go into the selection.
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/remembered_folders.h"
+#include "files/file_io.h"
+#include "grid/swatch_grid.h"
+#include "images/picture_pixels.h"
+#include "quantize/quantize.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace swatchcraft {
+namespace {
+
+// Every format the image readers take, then everything: the readers go by the content.
+QString PictureFilters() {
+  QStringList patterns;
+  for (const QString& suffix : PictureSuffixes()) patterns << QStringLiteral("*.") + suffix;
+  return QCoreApplication::translate("swatchcraft::MainWindow", "Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+}  // namespace
+
+void MainWindow::createPictureCommands() {
+  auto* action = new QAction(tr("Palette from picture\u2026"), gridMenu_);
+  action->setObjectName(QStringLiteral("paletteFromPictureAction"));
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  action->setShortcutContext(Qt::WidgetShortcut);
+  connect(action, &QAction::triggered, this, [this] { paletteFromPicture(); });
+  // After the colour commands that bring colours in, before Readability.
+  const QList<QAction*> actions = gridMenu_->actions();
+  QAction* before = nullptr;
+  for (QAction* a : actions)
+    if (a->objectName() == QLatin1String("readabilityAction")) before = a;
+  if (before) gridMenu_->insertAction(before, action);
+  else gridMenu_->addAction(action);
+  grid_->addAction(action);
+}
+
+void MainWindow::paletteFromPicture() {
+  FileRequest request;
+  request.Filter = PictureFilters();
+  request.Title = tr("Palette from picture");
+  request.Folder = startFolder(FileKind::Picture);
+  const auto chosen = dialogs_.OpenFile(request);
+  if (!chosen) return;
+  rememberFolder(FileKind::Picture, chosen->Path);
+
+  // A selected run takes as many colours as it has cells; a single cell stands for the whole slot.
+  const bool wholeSlot = workspace_.Sel.Count() <= 1;
+  const int start = wholeSlot ? 0 : workspace_.Sel.StartIndex();
+  const int count = wholeSlot ? PaletteSize : workspace_.Sel.Count();
+  FileError error;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto pixels = ReadPicturePixels(chosen->Path, error);
+  const PictureColours found = pixels ? QuantizePixels(pixels->Colours, count) : PictureColours{};
+  QGuiApplication::restoreOverrideCursor();
+  if (!pixels) return showError(error);
+
+  editPalettes(tr("Palette from picture"), [&] {
+    Palette& slot = activePalette();
+    for (std::size_t k = 0; k < found.Colours.size(); ++k)
+      slot[static_cast<std::size_t>(start) + k] = found.Colours[k] & 0xFFFFFFu;  // extra byte 0, as a palette file's
+  });
+  repaintGrid();
+  const QString name = QFileInfo(chosen->Path).fileName();
+  const std::size_t took = found.Colours.size();
+  const QString text = took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
+  // Fewer than asked: the picture has no more distinct colours, and the bar says so.
+  if (took >= static_cast<std::size_t>(count)) return showFeedback(text);
+  showFeedback(found.Distinct == 1 ? tr("%1 (it has only 1 distinct colour)").arg(text)
+                                   : tr("%1 (it has only %2 distinct colours)").arg(text).arg(found.Distinct));
+}
+
+}  // namespace swatchcraft

@@ -1,0 +1,463 @@
+// A palette from a picture: quality against ImageMagick and the time for a 12-megapixel photo.
+//
+// Draws six pictures of different kinds with our own code and saves them; for N = 16, 64 and
+// 256 it takes our palette (the pictures read back through the images library, then the
+// quantizer) and ImageMagick's (`convert IMAGE -dither None -colors N -unique-colors`, given a
+// picture of the opaque pixels alone), and prints the mean OKLab distance from each opaque pixel
+// to its nearest palette colour for both, found by trying every colour. Then it times reading
+// and quantizing a 12-megapixel photograph (JPEG), decoding included.
+//
+// Usage: bench_quantize FOLDER     (pictures and ImageMagick's inputs are written there)
+// Prints one line per row; exit status 1 when a goal is missed.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid/oklab.h"
+#include "images/picture_pixels.h"
+#include "quantize/quantize.h"
+
+using namespace swatchcraft;
+
+namespace {
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
+  std::uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
+}
+
+double Lattice(int x, int y, std::uint32_t seed) { return (Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFFFF) / double(0xFFFFFF); }
+
+// Smooth value noise in 0..1.
+double ValueNoise(double x, double y, std::uint32_t seed) {
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  double fx = x - x0, fy = y - y0;
+  fx = fx * fx * (3 - 2 * fx);
+  fy = fy * fy * (3 - 2 * fy);
+  const double a = Lattice(x0, y0, seed), b = Lattice(x0 + 1, y0, seed);
+  const double c = Lattice(x0, y0 + 1, seed), d = Lattice(x0 + 1, y0 + 1, seed);
+  return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+double Fractal(double x, double y, std::uint32_t seed, int octaves) {
+  double sum = 0, amp = 0.5, freq = 1, norm = 0;
+  for (int o = 0; o < octaves; ++o) {
+    sum += amp * ValueNoise(x * freq, y * freq, seed + static_cast<std::uint32_t>(o));
+    norm += amp;
+    amp *= 0.5;
+    freq *= 2;
+  }
+  return sum / norm;
+}
+
+double grainScale = 1;  // a noisier sensor for the stress row of the timing
+
+int Clamp(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+
+double Grain(int x, int y, std::uint32_t seed, double amount) {
+  return ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFF) / 65535.0 - 0.5) * amount *
+         grainScale;
+}
+
+// A landscape: sky with a sun glow, fractal mountains lit from the left, a lake with
+// reflections, meadow in front; fine sensor grain over all of it.
+QImage Landscape(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  const double scale = 6.0 / w;
+  std::vector<double> ridge(static_cast<std::size_t>(w));
+  for (int x = 0; x < w; ++x) ridge[static_cast<std::size_t>(x)] = h * (0.30 + 0.25 * Fractal(x * scale * 0.7, 0.5, 11, 7));
+  const double lake = h * 0.62;
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const double top = ridge[static_cast<std::size_t>(x)];
+      double r, g, b;
+      const double u = double(x) / w, v = double(y) / h;
+      if (y < top && y < lake) {
+        const double glow = std::exp(-((u - 0.75) * (u - 0.75) + (v - 0.2) * (v - 0.2)) * 18);
+        r = 90 + 120 * v + 140 * glow;
+        g = 140 + 80 * v + 100 * glow;
+        b = 230 - 40 * v + 20 * glow;
+        const double cloud = Fractal(x * scale * 1.5, y * scale * 4, 21, 6);
+        if (cloud > 0.55) {
+          const double c = std::min(1.0, (cloud - 0.55) * 4);
+          r += (245 - r) * c, g += (245 - g) * c, b += (250 - b) * c;
+        }
+      } else if (y < lake) {
+        const double slope = Fractal(x * scale * 3, y * scale * 3, 31, 6);
+        const double lit = 0.5 + 0.8 * (Fractal((x - 2) * scale * 3, y * scale * 3, 31, 6) - slope) * 40;
+        const double depth = (y - top) / (lake - top + 1);
+        r = (110 - 50 * depth) * (0.6 + 0.5 * lit) + 30 * slope;
+        g = (120 - 30 * depth) * (0.6 + 0.5 * lit) + 20 * slope;
+        b = (100 + 10 * depth) * (0.6 + 0.4 * lit);
+        if (top + (lake - top) * 0.05 > y) r += 90, g += 90, b += 95;  // snow line
+      } else if (y < h * 0.78) {
+        const double ripple = Fractal(x * scale * 2, y * scale * 25, 41, 5);
+        r = 40 + 60 * ripple + 30 * (1 - v);
+        g = 80 + 70 * ripple;
+        b = 120 + 80 * ripple;
+      } else {
+        const double grass = Fractal(x * scale * 8, y * scale * 8, 51, 6);
+        r = 50 + 90 * grass * (1 - v * 0.5);
+        g = 90 + 110 * grass;
+        b = 20 + 40 * grass;
+        if (Fractal(x * scale * 20, y * scale * 20, 61, 3) > 0.72) r = 230, g = 200 + 40 * grass, b = 60;  // flowers
+      }
+      line[x] = qRgb(Clamp(r + Grain(x, y, 1, 8)), Clamp(g + Grain(x, y, 2, 8)), Clamp(b + Grain(x, y, 3, 8)));
+    }
+  }
+  return image;
+}
+
+// A close-up: out-of-focus discs of light over a warm shaded background, a soft subject in the
+// middle with skin-like shading; strong grain.
+QImage CloseUp(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  struct Disc { double X, Y, R; double Cr, Cg, Cb; };
+  std::vector<Disc> discs;
+  for (std::uint32_t k = 0; k < 40; ++k)
+    discs.push_back({Lattice(static_cast<int>(k), 1, 71) * w, Lattice(static_cast<int>(k), 2, 71) * h, 20 + Lattice(static_cast<int>(k), 3, 71) * w * 0.08,
+                     150 + 100 * Lattice(static_cast<int>(k), 4, 71), 100 + 120 * Lattice(static_cast<int>(k), 5, 71), 60 + 150 * Lattice(static_cast<int>(k), 6, 71)});
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const double u = double(x) / w, v = double(y) / h;
+      const double shade = Fractal(u * 3, v * 3, 81, 5);
+      double r = 60 + 90 * shade + 40 * u, g = 35 + 60 * shade, b = 25 + 40 * shade * v;
+      for (const Disc& d : discs) {
+        const double dist = std::hypot(x - d.X, y - d.Y) / d.R;
+        if (dist < 1) {
+          const double a = 0.35 * (1 - dist * dist * 0.3) * (dist > 0.92 ? 1.4 : 1.0);
+          r += (d.Cr - r) * a, g += (d.Cg - g) * a, b += (d.Cb - b) * a;
+        }
+      }
+      const double face = std::hypot((u - 0.5) / 0.22, (v - 0.55) / 0.32);
+      if (face < 1) {
+        const double light = 0.55 + 0.45 * std::cos(face * 1.4) - 0.25 * (u - 0.45);
+        const double t = std::min(1.0, (1 - face) * 8);
+        r += (235 * light - r) * t, g += (180 * light - g) * t, b += (150 * light - b) * t;
+      }
+      line[x] = qRgb(Clamp(r + Grain(x, y, 4, 14)), Clamp(g + Grain(x, y, 5, 14)), Clamp(b + Grain(x, y, 6, 14)));
+    }
+  }
+  return image;
+}
+
+// An illustration: layered linear and radial gradients under antialiased shapes.
+QImage Illustration(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, h);
+  sky.setColorAt(0, QColor(255, 94, 77));
+  sky.setColorAt(0.45, QColor(255, 195, 113));
+  sky.setColorAt(1, QColor(38, 20, 71));
+  p.fillRect(image.rect(), sky);
+  QRadialGradient sun(w * 0.5, h * 0.55, h * 0.3);
+  sun.setColorAt(0, QColor(255, 250, 210));
+  sun.setColorAt(0.5, QColor(255, 200, 90, 200));
+  sun.setColorAt(1, QColor(255, 120, 60, 0));
+  p.fillRect(image.rect(), sun);
+  for (int k = 0; k < 5; ++k) {
+    QPainterPath hill;
+    hill.moveTo(0, h);
+    for (int x = 0; x <= w; x += w / 40)
+      hill.lineTo(x, h * (0.55 + 0.08 * k) + h * 0.06 * std::sin(x * (0.004 + 0.002 * k) + k * 1.7));
+    hill.lineTo(w, h);
+    QLinearGradient fill(0, h * 0.5, 0, h);
+    fill.setColorAt(0, QColor::fromHsv((260 + 25 * k) % 360, 120 + 20 * k, 160 - 25 * k));
+    fill.setColorAt(1, QColor::fromHsv((230 + 30 * k) % 360, 200, 40 + 10 * k));
+    p.fillPath(hill, fill);
+  }
+  for (int k = 0; k < 12; ++k) {
+    QRadialGradient bubble(w * (0.08 + 0.08 * k), h * (0.15 + 0.05 * (k % 4)), 20 + 4 * k);
+    bubble.setColorAt(0, QColor::fromHsv((k * 30) % 360, 90, 255, 220));
+    bubble.setColorAt(1, QColor::fromHsv((k * 30 + 40) % 360, 255, 180, 40));
+    p.setBrush(bubble);
+    p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+    p.drawEllipse(QPointF(w * (0.08 + 0.08 * k), h * (0.15 + 0.05 * (k % 4))), 20 + 4 * k, 20 + 4 * k);
+  }
+  return image;
+}
+
+// Pixel art: 12 x 8 tiles of 16 x 16 pixels, each tile drawn in 8 of its own colours (768 in
+// all), scaled up 4 times without smoothing.
+QImage PixelArt() {
+  QImage small(192, 128, QImage::Format_RGB32);
+  for (int ty = 0; ty < 8; ++ty)
+    for (int tx = 0; tx < 12; ++tx) {
+      const int tile = ty * 12 + tx;
+      QRgb colours[8];
+      for (int c = 0; c < 8; ++c) {
+        const int hue = (tile * 37 + c * 9) % 360;
+        colours[c] = QColor::fromHsv(hue, 90 + 20 * (c % 4) + tile % 40, 40 + 28 * c).rgb();
+      }
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const double cx = x - 7.5, cy = y - 7.5;
+          const double dist = std::hypot(cx, cy);
+          int c = dist > 7.5 ? 0 : std::clamp(static_cast<int>(7 - dist + (cx - cy) * 0.25), 1, 7);
+          if ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), static_cast<std::uint32_t>(tile)) & 7) == 0 && c > 1) --c;
+          small.setPixel(tx * 16 + x, ty * 16 + y, colours[c]);
+        }
+    }
+  return small.scaled(small.width() * 4, small.height() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// A screenshot: flat panels, a tool bar, a list with a highlighted row, buttons and a lot of
+// antialiased text.
+QImage Screenshot(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(QColor(246, 246, 248));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.fillRect(0, 0, w, 40, QColor(45, 52, 64));
+  p.fillRect(0, 40, 240, h - 40, QColor(232, 234, 238));
+  QFont font(QStringLiteral("DejaVu Sans"), 10);
+  p.setFont(font);
+  p.setPen(QColor(230, 230, 235));
+  p.drawText(16, 26, QStringLiteral("File   Edit   View   Palette   Help"));
+  for (int k = 0; k < 24; ++k) {
+    const QRect row(0, 48 + 28 * k, 240, 28);
+    if (k == 5) p.fillRect(row, QColor(52, 120, 246));
+    p.setPen(k == 5 ? Qt::white : QColor(40, 40, 48));
+    p.drawText(row.adjusted(16, 0, 0, 0), Qt::AlignVCenter, QStringLiteral("Project item %1 - notes.txt").arg(k + 1));
+  }
+  p.setPen(QColor(30, 30, 36));
+  const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog while a palette of colours waits. ");
+  for (int line = 0; line < 30; ++line) {
+    if (line % 6 == 0) p.setPen(QColor::fromHsv((line * 40) % 360, 200, 160));
+    else p.setPen(QColor(30, 30, 36));
+    p.drawText(270, 80 + 22 * line, words.mid(line % 7) + words.left(20));
+  }
+  for (int k = 0; k < 4; ++k) {
+    const QRectF button(w - 560 + 130 * k, h - 60, 120, 36);
+    p.setBrush(k == 3 ? QColor(52, 120, 246) : QColor(255, 255, 255));
+    p.setPen(QPen(QColor(190, 192, 200), 1));
+    p.drawRoundedRect(button, 6, 6);
+    p.setPen(k == 3 ? Qt::white : QColor(40, 40, 48));
+    p.drawText(button, Qt::AlignCenter, QStringList{"Cancel", "Back", "Apply", "OK"}[k]);
+  }
+  return image;
+}
+
+// A sprite with transparency: soft-edged shapes and a gradient glow on a transparent ground,
+// with half-transparent shadows (the pixels below alpha 128 must not count).
+QImage TransparentSprite(int side) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient glow(side / 2.0, side / 2.0, side / 2.0);
+  glow.setColorAt(0, QColor(255, 230, 120, 255));
+  glow.setColorAt(0.6, QColor(255, 120, 40, 140));
+  glow.setColorAt(1, QColor(200, 40, 120, 0));
+  p.fillRect(image.rect(), glow);
+  for (int k = 0; k < 8; ++k) {
+    QLinearGradient fill(0, 0, side, side);
+    fill.setColorAt(0, QColor::fromHsv(k * 45, 220, 250));
+    fill.setColorAt(1, QColor::fromHsv((k * 45 + 60) % 360, 255, 90));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(20, 10, 30, 200), 3));
+    const double a = k * 0.785;
+    p.drawEllipse(QPointF(side / 2.0 + side * 0.3 * std::cos(a), side / 2.0 + side * 0.3 * std::sin(a)), side * 0.09, side * 0.09);
+  }
+  p.setBrush(QColor(0, 0, 0, 90));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(side * 0.55, side * 0.9), side * 0.35, side * 0.05);
+  return image;
+}
+
+// ---- measuring --------------------------------------------------------------------------------
+
+struct Weighted {
+  Oklab Lab;
+  double Weight;
+};
+
+// Each distinct opaque colour once, with its pixels: the figure over distinct colours weighted
+// equals the figure over every pixel.
+std::vector<Weighted> WeightedColours(const std::vector<PaletteEntry>& pixels) {
+  std::vector<Weighted> out;
+  for (const ColourCount& c : CountColours(pixels))
+    out.push_back({SrgbToOklab({(c.Colour & 0xFF) / 255.0, ((c.Colour >> 8) & 0xFF) / 255.0, ((c.Colour >> 16) & 0xFF) / 255.0}),
+                   static_cast<double>(c.Count)});
+  return out;
+}
+
+double MeanDistance(const std::vector<Weighted>& colours, const std::vector<PaletteEntry>& palette) {
+  std::vector<Oklab> labs;
+  for (PaletteEntry c : palette) labs.push_back(SrgbToOklab({(c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0}));
+  double total = 0, weight = 0;
+  for (const Weighted& w : colours) {
+    double best = 1e300;
+    for (const Oklab& q : labs) {
+      const double dl = w.Lab[0] - q[0], da = w.Lab[1] - q[1], db = w.Lab[2] - q[2];
+      best = std::min(best, dl * dl + da * da + db * db);
+    }
+    total += std::sqrt(best) * w.Weight;
+    weight += w.Weight;
+  }
+  return total / weight;
+}
+
+// ImageMagick's palette for the opaque pixels: they are written as a picture of their own (rows
+// of the original width, the last row completed with the first pixels again), quantized by
+// `convert`, and its colours read back from `-unique-colors` as text.
+std::vector<PaletteEntry> MagickPalette(const std::vector<PaletteEntry>& pixels, int width, int n, const QString& folder,
+                                      const QString& name) {
+  const QString input = QDir(folder).filePath(name + QStringLiteral("-opaque.png"));
+  if (!QFile::exists(input)) {
+    const int rows = static_cast<int>((pixels.size() + static_cast<std::size_t>(width) - 1) / static_cast<std::size_t>(width));
+    QImage strip(width, rows, QImage::Format_RGB32);
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < width; ++x) {
+        const PaletteEntry c = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) % pixels.size()];
+        strip.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+      }
+    strip.save(input);
+  }
+  QProcess convert;
+  convert.start(QStringLiteral("convert"), {input, QStringLiteral("-dither"), QStringLiteral("None"), QStringLiteral("-colors"),
+                                            QString::number(n), QStringLiteral("-unique-colors"), QStringLiteral("-depth"),
+                                            QStringLiteral("8"), QStringLiteral("txt:-")});
+  if (!convert.waitForFinished(600000) || convert.exitCode() != 0) {
+    std::fprintf(stderr, "convert failed: %s\n", convert.readAllStandardError().constData());
+    std::exit(2);
+  }
+  std::vector<PaletteEntry> palette;
+  for (const QByteArray& line : convert.readAllStandardOutput().split('\n')) {
+    const int hash = line.indexOf(" #");
+    if (line.startsWith('#') || hash < 0) continue;
+    const unsigned value = line.mid(hash + 2, 6).toUInt(nullptr, 16);
+    palette.push_back(((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16));
+  }
+  return palette;
+}
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bench_quantize FOLDER\n");
+    return 2;
+  }
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(folder);
+
+  struct Picture {
+    QString Name;
+    QString What;
+    QImage Image;
+    const char* Format;
+  };
+  const std::vector<Picture> pictures{
+      {"landscape", "photograph: fractal landscape, grain", Landscape(1600, 1200), "png"},
+      {"closeup", "photograph: close-up, bokeh, grain", CloseUp(1600, 1200), "png"},
+      {"illustration", "gradient-rich illustration", Illustration(1400, 1000), "png"},
+      {"pixelart", "pixel art, 768 colours", PixelArt(), "png"},
+      {"screenshot", "screenshot: flat areas and text", Screenshot(1280, 800), "png"},
+      {"sprite", "sprite with transparency", TransparentSprite(900), "png"},
+  };
+
+  bool met = true;
+  double ratioSum = 0;
+  int ratioCount = 0;
+  std::printf("| picture | size | distinct | N | ours | ImageMagick | ratio |\n|---|---|---|---|---|---|---|\n");
+  for (const Picture& picture : pictures) {
+    const QString path = QDir(folder).filePath(picture.Name + QLatin1Char('.') + QLatin1String(picture.Format));
+    QFile::remove(QDir(folder).filePath(picture.Name + QStringLiteral("-opaque.png")));
+    picture.Image.save(path);
+    FileError error;
+    const auto read = ReadPicturePixels(path, error);
+    if (!read) {
+      std::fprintf(stderr, "%s\n", error.NativeText().c_str());
+      return 2;
+    }
+    const std::vector<Weighted> weighted = WeightedColours(read->Colours);
+    for (const int n : {16, 64, 256}) {
+      const double ours = MeanDistance(weighted, QuantizePixels(read->Colours, n).Colours);
+      const double magick = MeanDistance(weighted, MagickPalette(read->Colours, read->Width, n, folder, picture.Name));
+      const double ratio = ours / magick;
+      ratioSum += ratio;
+      ++ratioCount;
+      met = met && ours <= magick;
+      std::printf("| %s (%s) | %dx%d, %zu opaque | %zu | %d | %.5f | %.5f | %.3f |\n", qPrintable(picture.Name),
+                  qPrintable(picture.What), read->Width, read->Height, read->Colours.size(), weighted.size(), n, ours, magick,
+                  ratio);
+      std::fflush(stdout);
+    }
+  }
+  const double mean = ratioSum / ratioCount;
+  std::printf("mean ratio %.3f (goal <= 0.900), every row <= 1.0: %s\n", mean, met ? "yes" : "no");
+  met = met && mean <= 0.9;
+
+  // 12-megapixel photographs, saved as a camera would (JPEG), read and quantized.
+  std::printf("\n| 12 MP photograph, 4000x3000 JPEG | file | distinct | N | read + decode | quantize | total, median of 5 (worst) |\n"
+              "|---|---|---|---|---|---|---|\n");
+  // The last: a noisy sensor at the highest quality, for many distinct colours.
+  const struct {
+    const char* Name;
+    QImage (*Draw)(int, int);
+    double Grain;
+    int Quality;
+  } photos[] = {{"landscape", Landscape, 1, 92}, {"closeup", CloseUp, 1, 92}, {"closeup, noisy, quality 100", CloseUp, 4, 100}};
+  int number = 0;
+  for (const auto& photo : photos) {
+    const QString path = QDir(folder).filePath(QStringLiteral("photo-%1-12mp.jpg").arg(++number));
+    grainScale = photo.Grain;
+    photo.Draw(4000, 3000).save(path, "JPEG", photo.Quality);
+    FileError error;
+    const auto once = ReadPicturePixels(path, error);
+    if (!once) return 2;
+    const std::size_t distinct = CountColours(once->Colours).size();
+    for (const int n : {16, 64, 256}) {
+      std::vector<double> reads, quants, totals;
+      for (int run = 0; run < 5; ++run) {
+        std::optional<PicturePixels> read;
+        const double r = Seconds([&] { read = ReadPicturePixels(path, error); });
+        if (!read) return 2;
+        const double q = Seconds([&] { QuantizePixels(read->Colours, n); });
+        reads.push_back(r), quants.push_back(q), totals.push_back(r + q);
+      }
+      std::sort(reads.begin(), reads.end());
+      std::sort(quants.begin(), quants.end());
+      std::sort(totals.begin(), totals.end());
+      std::printf("| %s | %.1f MB | %zu | %d | %.0f ms | %.0f ms | %.0f ms (%.0f ms), goal <= 1000 ms |\n", photo.Name,
+                  static_cast<double>(QFileInfo(path).size()) / 1e6, distinct, n, reads[2] * 1000, quants[2] * 1000,
+                  totals[2] * 1000, totals[4] * 1000);
+      std::fflush(stdout);
+      met = met && totals[2] <= 1.0;
+    }
+  }
+  std::printf("goals met: %s\n", met ? "yes" : "no");
+  return met ? 0 : 1;
+}

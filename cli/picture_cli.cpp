@@ -1,0 +1,53 @@
+#include "cli/picture_cli.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+
+#include "files/file_io.h"
+#include "files/native_path.h"
+#include "images/picture_pixels.h"
+#include "quantize/quantize.h"
+
+namespace swatchcraft::cli {
+
+std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& path, int count) {
+  // Qt's image readers are plugins, found through an application object; no display is needed.
+  int argc = 1;
+  char name[] = "swatchcraft-cli";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+  FileError error;
+  const auto pixels = ReadPicturePixels(PathFromNative(path), error);
+  if (!pixels) {
+    std::cerr << "swatchcraft-cli: " << error.NativeText() << "; nothing written\n";
+    return std::nullopt;
+  }
+  if (pixels->Step > 1)
+    std::cerr << "swatchcraft-cli: note: \"" << path << "\" has " << pixels->Width << " x " << pixels->Height
+              << " pixels; one of every " << pixels->Step << " x " << pixels->Step
+              << " is used (at most 16 million)\n";
+  return QuantizePixels(pixels->Colours, count).Colours;
+}
+
+void PutPictureColours(const std::vector<PaletteEntry>& colours, int at, Palette& slot) {
+  for (std::size_t k = 0; k < colours.size() && at + static_cast<int>(k) < PaletteSize; ++k)
+    slot[static_cast<std::size_t>(at) + k] = colours[k] & 0xFFFFFFu;  // the extra byte 0, as a palette file's colours
+}
+
+std::string PictureColourLines(const std::vector<PaletteEntry>& colours, bool hex) {
+  std::string text;
+  for (std::size_t k = 0; k < colours.size(); ++k) {
+    const PaletteEntry c = colours[k];
+    char line[32];
+    if (hex)
+      std::snprintf(line, sizeof line, "#%02X%02X%02X\n", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    else
+      std::snprintf(line, sizeof line, "%02zX %02X%02X%02X 00\n", k, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace swatchcraft::cli

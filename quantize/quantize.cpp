@@ -1,0 +1,372 @@
+#include "quantize/quantize.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numeric>
+
+#include "grid/oklab.h"
+
+namespace swatchcraft {
+namespace {
+
+constexpr PaletteEntry RgbMask = 0xFFFFFFu;
+// Above this many distinct colours the clustering runs on 6-bit cells of the colour cube (their
+// weighted OKLab means); the last steps then assign every distinct colour itself.
+constexpr std::size_t CellsAbove = 65536;
+// Lloyd's passes (until nothing moves), then Weiszfeld steps towards each cluster's geometric
+// median (the figure that counts is the distance, not its square), on the clustering's points;
+// then, over cells, steps on every distinct colour.
+constexpr int MeanPasses = 12;
+constexpr int MedianPasses = 8;
+constexpr int FullPasses = 2;
+
+int Red(PaletteEntry c) { return static_cast<int>(c & 0xFF); }
+int Green(PaletteEntry c) { return static_cast<int>((c >> 8) & 0xFF); }
+int Blue(PaletteEntry c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// The sRGB transfer of each 8-bit value, through the shared conversion, computed once.
+const std::array<double, 256>& LinearTable() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (int v = 0; v < 256; ++v) t[static_cast<std::size_t>(v)] = SrgbToLinear(v / 255.0);
+    return t;
+  }();
+  return table;
+}
+
+Oklab ToLab(PaletteEntry c) {
+  const auto& linear = LinearTable();
+  return LinearToOklab({linear[static_cast<std::size_t>(Red(c))], linear[static_cast<std::size_t>(Green(c))],
+                        linear[static_cast<std::size_t>(Blue(c))]});
+}
+
+PaletteEntry FromLab(const Oklab& lab) {
+  const SrgbChannels srgb = OklabToSrgb(lab);
+  auto byte = [](double v) { return static_cast<PaletteEntry>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+  return byte(srgb[0]) | byte(srgb[1]) << 8 | byte(srgb[2]) << 16;
+}
+
+double Distance2(const Oklab& p, const Oklab& q) {
+  const double dl = p[0] - q[0], da = p[1] - q[1], db = p[2] - q[2];
+  return dl * dl + da * da + db * db;
+}
+
+struct Point {
+  Oklab Lab;
+  double Weight;
+};
+
+// Weighted sums of a set of points: enough for its mean and its squared error.
+struct Moments {
+  double Weight = 0;
+  std::array<double, 3> Sum{};
+  std::array<double, 3> Squares{};
+
+  void Add(const Point& p) {
+    Weight += p.Weight;
+    for (int k = 0; k < 3; ++k) {
+      const double wx = p.Weight * p.Lab[static_cast<std::size_t>(k)];
+      Sum[static_cast<std::size_t>(k)] += wx;
+      Squares[static_cast<std::size_t>(k)] += wx * p.Lab[static_cast<std::size_t>(k)];
+    }
+  }
+  double Error(int axis) const {
+    const auto k = static_cast<std::size_t>(axis);
+    return Weight > 0 ? std::max(0.0, Squares[k] - Sum[k] * Sum[k] / Weight) : 0.0;
+  }
+  double Error() const { return Error(0) + Error(1) + Error(2); }
+  Oklab Mean() const { return {Sum[0] / Weight, Sum[1] / Weight, Sum[2] / Weight}; }
+};
+
+struct Box {
+  std::size_t Begin = 0, End = 0;  // into the order of points
+  Moments Stats;
+};
+
+Box MakeBox(const std::vector<Point>& points, const std::vector<std::size_t>& order, std::size_t begin, std::size_t end) {
+  Box box{begin, end, {}};
+  for (std::size_t i = begin; i < end; ++i) box.Stats.Add(points[order[i]]);
+  return box;
+}
+
+// Variance-based median cut: the box with the largest squared error is split across its axis of
+// largest error, where the two halves' errors add up to the least. Gives at most `count` means.
+std::vector<Oklab> MedianCut(const std::vector<Point>& points, int count) {
+  std::vector<std::size_t> order(points.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::vector<Box> boxes{MakeBox(points, order, 0, order.size())};
+  while (static_cast<int>(boxes.size()) < count) {
+    std::size_t worst = 0;
+    double worstError = -1;
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+      const double e = boxes[k].End - boxes[k].Begin > 1 ? boxes[k].Stats.Error() : 0.0;
+      if (e > worstError) worstError = e, worst = k;
+    }
+    if (worstError <= 0) break;  // every box is one point, or its points coincide
+    Box& box = boxes[worst];
+    int axis = 0;
+    for (int k = 1; k < 3; ++k)
+      if (box.Stats.Error(k) > box.Stats.Error(axis)) axis = k;
+    const auto a = static_cast<std::size_t>(axis);
+    // A total order, so that the sort gives the same sequence with any library.
+    std::sort(order.begin() + static_cast<std::ptrdiff_t>(box.Begin), order.begin() + static_cast<std::ptrdiff_t>(box.End),
+              [&](std::size_t x, std::size_t y) {
+                const double px = points[x].Lab[a], py = points[y].Lab[a];
+                return px != py ? px < py : x < y;
+              });
+    Moments left;
+    double best = std::numeric_limits<double>::infinity();
+    std::size_t cut = box.Begin + 1;
+    for (std::size_t i = box.Begin; i + 1 < box.End; ++i) {
+      left.Add(points[order[i]]);
+      // Only between different values, so equal colours stay together.
+      if (points[order[i]].Lab[a] == points[order[i + 1]].Lab[a]) continue;
+      Moments right;
+      right.Weight = box.Stats.Weight - left.Weight;
+      for (std::size_t k = 0; k < 3; ++k) {
+        right.Sum[k] = box.Stats.Sum[k] - left.Sum[k];
+        right.Squares[k] = box.Stats.Squares[k] - left.Squares[k];
+      }
+      const double e = left.Error() + right.Error();
+      if (e < best) best = e, cut = i + 1;
+    }
+    if (!(best < std::numeric_limits<double>::infinity())) {
+      // All points share the axis value: split on nothing but their order (another axis differs).
+      cut = box.Begin + (box.End - box.Begin) / 2;
+    }
+    const Box low = MakeBox(points, order, box.Begin, cut);
+    const Box high = MakeBox(points, order, cut, box.End);
+    boxes[worst] = low;
+    boxes.push_back(high);
+  }
+  std::vector<Oklab> means;
+  for (const Box& box : boxes)
+    if (box.Stats.Weight > 0) means.push_back(box.Stats.Mean());
+  return means;
+}
+
+// Lloyd's k-means on weighted points. The nearest mean is searched among a mean's neighbours in
+// order of their distance from it, stopping where none can be nearer (triangle inequality).
+class Clusters {
+ public:
+  explicit Clusters(std::vector<Oklab> means) : means_(std::move(means)) {}
+
+  const std::vector<Oklab>& Means() const { return means_; }
+
+  // Nearest mean of each point, starting from `assigned` (a guess; kept where still nearest).
+  // Gives whether any assignment changed.
+  bool Assign(const std::vector<Point>& points, std::vector<std::uint32_t>& assigned) {
+    PrepareNeighbours();
+    bool changed = false;
+    const std::size_t k = means_.size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const std::uint32_t start = assigned[i];
+      const Oklab& p = points[i].Lab;
+      double bestD = Distance2(p, means_[start]);
+      std::uint32_t best = start;
+      const double limit = 4 * bestD;
+      const std::uint32_t* near = &neighbours_[start * k];
+      const double* gaps = &gaps_[start * k];
+      for (std::size_t n = 1; n < k; ++n) {
+        if (gaps[n] >= limit) break;
+        const std::uint32_t j = near[n];
+        const double d = Distance2(p, means_[j]);
+        if (d < bestD || (d == bestD && j < best)) bestD = d, best = j;
+      }
+      if (best != start) changed = true;
+      assigned[i] = best;
+    }
+    return changed;
+  }
+
+  // Each mean becomes the weighted mean of its points; a mean left without points moves to the
+  // point that is worst served.
+  void Update(const std::vector<Point>& points, const std::vector<std::uint32_t>& assigned, bool median = false) {
+    std::vector<Moments> stats(means_.size());
+    if (median) {
+      // One Weiszfeld step towards each cluster's weighted geometric median: the figure that
+      // counts is the distance itself, not its square.
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const double d = std::sqrt(Distance2(points[i].Lab, means_[assigned[i]]));
+        stats[assigned[i]].Add({points[i].Lab, points[i].Weight / std::max(d, 1e-5)});
+      }
+    } else {
+      for (std::size_t i = 0; i < points.size(); ++i) stats[assigned[i]].Add(points[i]);
+    }
+    std::vector<double> error;
+    for (std::size_t c = 0; c < means_.size(); ++c) {
+      if (stats[c].Weight > 0) {
+        means_[c] = stats[c].Mean();
+        continue;
+      }
+      if (error.empty()) {
+        error.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+          error[i] = points[i].Weight * Distance2(points[i].Lab, means_[assigned[i]]);
+      }
+      const auto worst = static_cast<std::size_t>(std::max_element(error.begin(), error.end()) - error.begin());
+      means_[c] = points[worst].Lab;
+      error[worst] = 0;
+    }
+  }
+
+ private:
+  void PrepareNeighbours() {
+    const std::size_t k = means_.size();
+    neighbours_.resize(k * k);
+    gaps_.resize(k * k);
+    std::vector<std::pair<double, std::uint32_t>> row(k);
+    for (std::size_t c = 0; c < k; ++c) {
+      for (std::size_t j = 0; j < k; ++j) row[j] = {Distance2(means_[c], means_[j]), static_cast<std::uint32_t>(j)};
+      // The mean itself first (distance 0, and ties by index put it before any duplicate).
+      std::swap(row[0], row[c]);
+      std::sort(row.begin() + 1, row.end());
+      for (std::size_t n = 0; n < k; ++n) {
+        neighbours_[c * k + n] = row[n].second;
+        gaps_[c * k + n] = row[n].first;
+      }
+    }
+  }
+
+  std::vector<Oklab> means_;
+  std::vector<std::uint32_t> neighbours_;  // per mean: every mean, nearest first
+  std::vector<double> gaps_;               // their squared distances
+};
+
+// Points for the clustering: the distinct colours, or for many of them the 6-bit cells of the
+// colour cube, each at the weighted mean of its colours. `cellOf` gives each colour's point.
+std::vector<Point> ClusterPoints(const std::vector<Point>& colours, std::span<const ColourCount> histogram,
+                                 std::vector<std::uint32_t>& cellOf) {
+  if (colours.size() <= CellsAbove) return colours;
+  std::vector<Moments> cells(1u << 18);
+  auto cellKey = [](PaletteEntry c) {
+    return static_cast<std::size_t>(Red(c) >> 2 | (Green(c) >> 2) << 6 | (Blue(c) >> 2) << 12);
+  };
+  for (std::size_t i = 0; i < colours.size(); ++i) cells[cellKey(histogram[i].Colour)].Add(colours[i]);
+  std::vector<std::uint32_t> index(cells.size(), 0);
+  std::vector<Point> points;
+  for (std::size_t key = 0; key < cells.size(); ++key) {
+    if (cells[key].Weight <= 0) continue;
+    index[key] = static_cast<std::uint32_t>(points.size());
+    points.push_back({cells[key].Mean(), cells[key].Weight});
+  }
+  cellOf.resize(colours.size());
+  for (std::size_t i = 0; i < colours.size(); ++i) cellOf[i] = index[cellKey(histogram[i].Colour)];
+  return points;
+}
+
+std::vector<PaletteEntry> Clustered(std::span<const ColourCount> histogram, int count) {
+  std::vector<Point> colours(histogram.size());
+  for (std::size_t i = 0; i < histogram.size(); ++i)
+    colours[i] = {ToLab(histogram[i].Colour), static_cast<double>(histogram[i].Count)};
+  std::vector<std::uint32_t> cellOf;
+  const std::vector<Point> points = ClusterPoints(colours, histogram, cellOf);
+  const bool cells = !cellOf.empty();
+
+  std::vector<Oklab> seeds = MedianCut(points, count);
+  // The median cut's own boxes give the first assignment: the nearest of its means.
+  Clusters clusters(std::move(seeds));
+  std::vector<std::uint32_t> assigned(points.size(), 0);
+  clusters.Assign(points, assigned);
+  for (int pass = 0; pass < MeanPasses; ++pass) {
+    clusters.Update(points, assigned);
+    if (!clusters.Assign(points, assigned)) break;
+  }
+  for (int pass = 0; pass < MedianPasses; ++pass) {
+    clusters.Update(points, assigned, true);
+    clusters.Assign(points, assigned);
+  }
+  if (cells) {
+    // The cells' answer refined on every distinct colour, each with its own distance.
+    std::vector<std::uint32_t> each(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) each[i] = assigned[cellOf[i]];
+    clusters.Assign(colours, each);
+    for (int pass = 0; pass < FullPasses; ++pass) {
+      clusters.Update(colours, each, true);
+      if (pass + 1 < FullPasses) clusters.Assign(colours, each);
+    }
+  }
+
+  // The means as 8-bit colours, each once.
+  std::vector<PaletteEntry> palette;
+  for (const Oklab& mean : clusters.Means()) palette.push_back(FromLab(mean));
+  std::sort(palette.begin(), palette.end());
+  palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
+  // Means that rounded to the same colour leave room: it goes to the picture's colours that the
+  // palette serves worst (their own distance times their pixels), which cannot be in it already.
+  if (static_cast<int>(palette.size()) < count) {
+    std::vector<Oklab> labs;
+    for (PaletteEntry c : palette) labs.push_back(ToLab(c));
+    std::vector<double> error(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      double best = std::numeric_limits<double>::infinity();
+      for (const Oklab& lab : labs) best = std::min(best, Distance2(colours[i].Lab, lab));
+      error[i] = best * colours[i].Weight;
+    }
+    while (static_cast<int>(palette.size()) < count) {
+      const auto worst = static_cast<std::size_t>(std::max_element(error.begin(), error.end()) - error.begin());
+      palette.push_back(histogram[worst].Colour);
+      const Oklab added = colours[worst].Lab;
+      for (std::size_t i = 0; i < colours.size(); ++i)
+        error[i] = std::min(error[i], Distance2(colours[i].Lab, added) * colours[i].Weight);
+    }
+  }
+  return palette;
+}
+
+}  // namespace
+
+std::vector<ColourCount> CountColours(std::span<const PaletteEntry> pixels) {
+  std::vector<ColourCount> histogram;
+  if (pixels.size() >= (std::size_t{1} << 18) && pixels.size() <= std::numeric_limits<std::uint32_t>::max()) {
+    // Many pixels: one counter per colour of the cube beats sorting them.
+    std::vector<std::uint32_t> counts(std::size_t{1} << 24, 0);
+    for (const PaletteEntry pixel : pixels) ++counts[pixel & RgbMask];
+    for (std::size_t colour = 0; colour < counts.size(); ++colour)
+      if (counts[colour] != 0) histogram.push_back({static_cast<PaletteEntry>(colour), counts[colour]});
+    return histogram;
+  }
+  std::vector<PaletteEntry> sorted(pixels.begin(), pixels.end());
+  for (PaletteEntry& c : sorted) c &= RgbMask;
+  std::sort(sorted.begin(), sorted.end());
+  for (std::size_t i = 0; i < sorted.size();) {
+    std::size_t j = i;
+    while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+    histogram.push_back({sorted[i], j - i});
+    i = j;
+  }
+  return histogram;
+}
+
+PictureColours QuantizeColours(std::span<const ColourCount> histogram, int count) {
+  count = std::clamp(count, 1, PaletteSize);
+  PictureColours result;
+  result.Distinct = histogram.size();
+  if (histogram.size() <= static_cast<std::size_t>(count)) {
+    for (const ColourCount& c : histogram) result.Colours.push_back(c.Colour & RgbMask);
+  } else {
+    result.Colours = Clustered(histogram, count);
+  }
+  SortDarkToLight(result.Colours);
+  return result;
+}
+
+PictureColours QuantizePixels(std::span<const PaletteEntry> pixels, int count) {
+  const std::vector<ColourCount> histogram = CountColours(pixels);
+  return QuantizeColours(histogram, count);
+}
+
+double OklabLightness(PaletteEntry colour) { return ToLab(colour)[0]; }
+
+void SortDarkToLight(std::vector<PaletteEntry>& colours) {
+  std::vector<std::pair<double, PaletteEntry>> keyed;
+  keyed.reserve(colours.size());
+  for (PaletteEntry c : colours) keyed.emplace_back(OklabLightness(c), c & RgbMask);
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i) colours[i] = keyed[i].second;
+}
+
+}  // namespace swatchcraft
