@@ -70,6 +70,8 @@ class CaptionFor {
 
 // A slot button ("1" ... "9"): the style's tool button, its caption drawn by a GlyphRunPainter.
 class SlotButton final : public QToolButton {
+  Q_OBJECT  // its class name tells assistive technology it is one of a group of radio buttons
+
  public:
   using QToolButton::QToolButton;
 

@@ -16,10 +16,11 @@ namespace swatchcraft {
 KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
     : QWidget(owner, Qt::Window), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("KeysWindow"));
-  setWindowTitle(QStringLiteral("Keys"));
+  setWindowTitle(tr("Keys"));
   KeyTable = new QTableWidget(0, 3, this);
   KeyTable->setObjectName(QStringLiteral("KeyTable"));
-  KeyTable->setHorizontalHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keys"), QStringLiteral("Where")});
+  KeyTable->setHorizontalHeaderLabels({tr("Command"), tr("Keys"), tr("Where")});
+  KeyTable->setAccessibleName(tr("Every command and its keys"));
   KeyTable->verticalHeader()->hide();
   KeyTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   KeyTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -27,8 +28,9 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
   KeyTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   KeyTable->horizontalHeader()->setStretchLastSection(true);
   KeyTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  auto* moves = new QLabel(QStringLiteral("On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;\n"
-                                          "with Shift they extend the selection. Tab moves between the grid and the comment box."),
+  auto* moves = new QLabel(tr("On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;\n"
+                              "with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,\n"
+                              "the colour button, the slot buttons (the arrows move between them) and the tool buttons."),
                            this);
   moves->setObjectName(QStringLiteral("KeyMoves"));
   auto* layout = new QVBoxLayout(this);
@@ -47,7 +49,7 @@ QString KeysWindow::CommandName(const QAction* action) {
 QString KeysWindow::KeysOf(const QAction* action) {
   QStringList keys;
   for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
-  return keys.join(QStringLiteral(" or "));
+  return keys.join(tr(" or "));
 }
 
 void KeysWindow::showEvent(QShowEvent* event) {
@@ -72,7 +74,7 @@ void KeysWindow::Fill() {
   KeyTable->setRowCount(static_cast<int>(listed.size()));
   for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
     const QAction* action = listed[row];
-    const QString where = action->shortcutContext() == Qt::WidgetShortcut ? QStringLiteral("grid") : QStringLiteral("anywhere");
+    const QString where = action->shortcutContext() == Qt::WidgetShortcut ? tr("grid") : tr("anywhere");
     const QStringList texts{CommandName(action), KeysOf(action), where};
     for (int column = 0; column < 3; ++column) KeyTable->setItem(row, column, new QTableWidgetItem(texts[column]));
   }

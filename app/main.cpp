@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/qt_dialogs.h"
 #include "app/settings_location.h"
+#include "app/ui_language.h"
 #include "files/native_path.h"
 
 #include <QApplication>
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("swatchcraft"));
   QApplication::setApplicationVersion(QStringLiteral(SWATCHCRAFT_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(SWATCHCRAFT_APP_ID));  // its menu entry and icon
+  // Before any window exists: every text is translated as it is made. A missing translation
+  // leaves the program in English.
+  if (const QString language = swatchcraft::ChosenLanguage(); !swatchcraft::InstallTranslations(app, language))
+    qWarning("swatchcraft: no translation for \"%s\" in %s", qPrintable(language), qPrintable(swatchcraft::TranslationsFolder()));
 
   // Qt's colour dialog keeps custom colours in Qt's own settings store. Ours are for this run
   // only: point that store at a folder that is removed when the program ends.

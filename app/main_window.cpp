@@ -101,11 +101,14 @@ MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList argum
   // application's font while it is being made.
   QApplication::setFont(font());
   setContextMenuPolicy(Qt::NoContextMenu);  // the window's own menu never pops up
+  installAccessibleKinds();
   createControls();
   acceptFileDrops();
   createMenus();
   createKeyboardCommands();
   createFindingCommands();
+  nameControls();
+  arrangeKeyboardFocus();
   resize(ClientWidth, ClientHeight);
   setMinimumSize(ClientWidth, ClientHeight);  // smaller, the slot buttons and tool bar would cover the grid
   layoutControls();
@@ -121,9 +124,9 @@ void MainWindow::createControls() {
 
   toolColumn_ = MakePanel(client, "toolColumn", QFrame::Raised);
   fileToolBar_ = MakeToolBar(toolColumn_, "fileToolBar");
-  openButton_ = MakeToolButton(fileToolBar_, "openButton", OpenPicture(), QStringLiteral("Open file"), {0, 0, 33, 33});
-  patchButton_ = MakeToolButton(fileToolBar_, "patchButton", PatchPicture(), QStringLiteral("Patch palette dll"), {0, 33, 33, 33});
-  savePaletteFileButton_ = MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture(), QStringLiteral("Save as palette file"), {0, 66, 33, 33});
+  openButton_ = MakeToolButton(fileToolBar_, "openButton", OpenPicture(), tr("Open file"), {0, 0, 33, 33});
+  patchButton_ = MakeToolButton(fileToolBar_, "patchButton", PatchPicture(), tr("Patch palette dll"), {0, 33, 33, 33});
+  savePaletteFileButton_ = MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture(), tr("Save as palette file"), {0, 66, 33, 33});
 
   workArea_ = MakePanel(client, "workArea", QFrame::Raised);
   gridFrame_ = MakePanel(workArea_, "gridFrame", QFrame::Sunken);
@@ -140,7 +143,7 @@ void MainWindow::createControls() {
 
   slotPanel_ = MakePanel(gridFrame_, "slotPanel", QFrame::Raised);
   editToolBar_ = MakeToolBar(slotPanel_, "editToolBar");
-  gradientButton_ = MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), QStringLiteral("Gradient for colors"), {0, 0, 23, 22});
+  gradientButton_ = MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), tr("Gradient for colors"), {0, 0, 23, 22});
   copyButton_ = MakeToolButton(editToolBar_, "copyButton", CopyPicture(), QString(), {23, 0, 23, 22});
   pasteButton_ = MakeToolButton(editToolBar_, "pasteButton", PastePicture(), QString(), {46, 0, 23, 22});
 
@@ -236,8 +239,6 @@ void MainWindow::createControls() {
   connect(copyButton_, &QToolButton::clicked, this, [this] { copyColours(); });
   connect(pasteButton_, &QToolButton::clicked, this, [this] { pasteColours(); });
 
-  // Only the grid and the comment box take the focus; Tab moves between them.
-  setTabOrder(grid_, commentEdit_);
   grid_->setFocus();
 }
 
@@ -256,11 +257,11 @@ void MainWindow::createMenus() {
 
   windowMenu_ = new QMenu(this);
   windowMenu_->setObjectName(QStringLiteral("windowMenu"));
-  item(windowMenu_, "openFileAction", QStringLiteral("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut, this,
+  item(windowMenu_, "openFileAction", tr("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut, this,
        [this] { openFile(); });
-  item(windowMenu_, "patchDllAction", QStringLiteral("Save file"), QKeySequence(Qt::CTRL | Qt::Key_S), Qt::WindowShortcut, this,
+  item(windowMenu_, "patchDllAction", tr("Save file"), QKeySequence(Qt::CTRL | Qt::Key_S), Qt::WindowShortcut, this,
        [this] { patchDll(); });
-  item(windowMenu_, "selectAllAction", QStringLiteral("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WindowShortcut, this,
+  item(windowMenu_, "selectAllAction", tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WindowShortcut, this,
        [this] { selectAll(); });
   static const char* const slotItems[] = {"showSlot1Action", "showSlot2Action", "showSlot3Action", "showSlot4Action", "showSlot5Action", "showSlot6Action", "showSlot7Action", "showSlot8Action", "showSlot9Action"};
   for (int tag = 1; tag <= SlotCount; ++tag) {
@@ -272,16 +273,16 @@ void MainWindow::createMenus() {
 
   gridMenu_ = new QMenu(this);
   gridMenu_->setObjectName(QStringLiteral("gridMenu"));
-  item(gridMenu_, "gradientAction", QStringLiteral("Gradient"), QKeySequence(Qt::CTRL | Qt::Key_G), Qt::WidgetShortcut,
+  item(gridMenu_, "gradientAction", tr("Gradient"), QKeySequence(Qt::CTRL | Qt::Key_G), Qt::WidgetShortcut,
        grid_, [this] { gradientFill(); })
       ->setIcon(QIcon(GradientPicture()));
-  item(gridMenu_, "copyAction", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut, grid_,
+  item(gridMenu_, "copyAction", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut, grid_,
        [this] { copyColours(); })
       ->setIcon(QIcon(CopyPicture()));
-  item(gridMenu_, "pasteAction", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, grid_,
+  item(gridMenu_, "pasteAction", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, grid_,
        [this] { pasteColours(); })
       ->setIcon(QIcon(PastePicture()));
-  item(gridMenu_, "readabilityAction", QStringLiteral("Readability\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
+  item(gridMenu_, "readabilityAction", tr("Readability…"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
        grid_, [this] { showReadability(); });
   createUndoCommands();
   createColourCommands();
@@ -318,6 +319,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) followFocus(watched, event);
   if (watched == commentEdit_) {
     if (commentEditPassesFileDrop(event)) return true;
     if (event->type() == QEvent::ShortcutOverride) {
@@ -364,9 +366,7 @@ void MainWindow::firstActivation() {
     openPalette(first);
     openingStartFile_ = false;
   } else {
-    showFeedback(QStringLiteral("Cannot open %1: %2")
-                     .arg(QFileInfo(first).fileName(), QFileInfo(first).isDir() ? QStringLiteral("it is a folder")
-                                                                                : QStringLiteral("no such file")));
+    showFeedback(tr("Cannot open %1: %2").arg(QFileInfo(first).fileName(), QFileInfo(first).isDir() ? tr("it is a folder") : tr("no such file")));
   }
   // The file the program was started on is where its history begins: nothing to undo yet.
   document_->undoStack()->clear();

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QFocusFrame;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -134,6 +135,13 @@ class MainWindow final : public QMainWindow {
   void createKeyboardCommands();
   void createFindingCommands();  // hints with keys, the grid's menu from the keyboard, F1
   void createFeedbackLine();
+  // Accessible names and the Tab order (main_window_access.cpp).
+  static void installAccessibleKinds();  // the accessible roles of the slot buttons and our windows
+  void nameControls();
+  void nameCurrentEntry(int index);  // the names that show the current entry
+  QString cellAccessibleName(int col, int row) const;
+  void arrangeKeyboardFocus();
+  void followFocus(QObject* watched, QEvent* event);  // the focus frame follows the focused button
   void layoutControls();
   void repaintGrid();
   void rebuildPreview();
@@ -192,6 +200,7 @@ class MainWindow final : public QMainWindow {
   QAction* undoAction_ = nullptr;  // in gridMenu_, named for the step they take back or do again
   QAction* redoAction_ = nullptr;
   QTimer* feedbackTimer_ = nullptr;
+  QFocusFrame* focusFrame_ = nullptr;
   RgbImage builtInPixels_;  // the built-in picture, never modified
   QImage builtInPicture_;   // the same, as the window shows it
   std::optional<PreviewInputs> shownPreview_;  // what the picture in preview_ was built from

@@ -1,6 +1,7 @@
 // Colours as text on the clipboard, the hue and OKLab gradients, and picking an entry by
 // clicking the phone screen.
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/entry_colour.h"
 #include "app/main_window.h"
@@ -106,13 +107,13 @@ void MainWindow::createColourCommands() {
     grid_->addAction(action);
   };
   // Each beside its plain command; the later insert of a pair lands right after the first.
-  item("gradientAction", "gradientInOklabAction", QStringLiteral("Gradient in OKLab"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G),
+  item("gradientAction", "gradientInOklabAction", tr("Gradient in OKLab"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G),
        [this] { gradientInOklab(); });
-  item("gradientAction", "gradientByHueAction", QStringLiteral("Gradient by hue"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+  item("gradientAction", "gradientByHueAction", tr("Gradient by hue"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
        [this] { gradientByHue(); });
-  item("copyAction", "copyAsTextAction", QStringLiteral("Copy as text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+  item("copyAction", "copyAsTextAction", tr("Copy as text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
        [this] { copyAsText(); });
-  item("pasteAction", "pasteColoursFromTextAction", QStringLiteral("Paste colours from text"),
+  item("pasteAction", "pasteColoursFromTextAction", tr("Paste colours from text"),
        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteColoursFromText(); });
   new PreviewPointer(*this, *preview_);
 }
@@ -122,21 +123,21 @@ void MainWindow::copyAsText() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(text);
   if (clipboard->text() != text)
-    dialogs_.Error(QStringLiteral("Cannot open the clipboard: the copied colours did not reach it."));
+    dialogs_.Error(tr("Cannot open the clipboard: the copied colours did not reach it."));
 }
 
 void MainWindow::pasteColoursFromText() {
   const ColourText found = ParseColourText(ClipboardTextHead());
   if (found.Colours.empty()) {
-    showFeedback(QStringLiteral("No colours found in the clipboard text"));
+    showFeedback(tr("No colours found in the clipboard text"));
     return;
   }
-  document_->pasteColours(found);
+  document_->pasteColours(tr("Paste colours"), found);
 }
 
-void MainWindow::gradientByHue() { document_->gradient(GradientMode::Hue); }
+void MainWindow::gradientByHue() { document_->gradient(tr("Gradient by hue"), GradientMode::Hue); }
 
-void MainWindow::gradientInOklab() { document_->gradient(GradientMode::Oklab); }
+void MainWindow::gradientInOklab() { document_->gradient(tr("Gradient in OKLab"), GradientMode::Oklab); }
 
 std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
   const QPixmap shown = preview_->pixmap();
@@ -158,9 +159,7 @@ std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
 QString MainWindow::previewHint(QPoint labelPos) const {
   const auto entry = previewEntryAt(labelPos);
   if (!entry) return {};
-  const std::string_view role = RoleName(*entry);
-  return TwoHexText(*entry) + QLatin1Char(' ') +
-         QString::fromUtf8(role.data(), static_cast<qsizetype>(role.size()));
+  return TwoHexText(*entry) + QLatin1Char(' ') + CoreText(RoleName(*entry));
 }
 
 void MainWindow::previewPressed(QPoint labelPos) {

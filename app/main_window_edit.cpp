@@ -41,22 +41,22 @@ void MainWindow::chooseColour() {
   request.Window = frameGeometry();
   const QRect cell = SwatchGrid::CellRect(grid_->Col(), grid_->Row());
   request.KeepInView = {QRect(grid_->mapToGlobal(cell.topLeft()), cell.size()), QRect(preview_->mapToGlobal(QPoint()), preview_->size())};
-  document_->endColourTrial(index, dialogs_.PickColourLive(request));
+  document_->endColourTrial(tr("Change colour"), index, dialogs_.PickColourLive(request));
 }
 
-void MainWindow::gradientFill() { document_->gradient(GradientMode::Rgb); }
+void MainWindow::gradientFill() { document_->gradient(tr("Gradient"), GradientMode::Rgb); }
 
 void MainWindow::copyColours() {
   const QString record = QString::fromStdString(ClipboardRecord(document_->copySelection()));
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(record);
   if (clipboard->text() != record)
-    dialogs_.Error(QStringLiteral("Cannot open the clipboard: the copied colours did not reach it."));
+    dialogs_.Error(tr("Cannot open the clipboard: the copied colours did not reach it."));
 }
 
 void MainWindow::pasteColours() {
   // The clipboard is read only when nothing was copied in this window.
-  document_->paste([] { return ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString()); });
+  document_->paste(tr("Paste"), [] { return ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
 }  // namespace swatchcraft

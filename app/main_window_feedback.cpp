@@ -16,9 +16,6 @@ namespace {
 // The bar shows the palette DLL's full path again a few seconds later; the name is enough here.
 QString NameOf(const QString& fileName) { return QFileInfo(fileName).fileName(); }
 
-QString Counted(int count, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
 
 }  // namespace
 
@@ -44,12 +41,13 @@ void MainWindow::showSelection() {
     // Permanent, at the bar's right: the feedback and the path come and go beside it.
     statusSelection_ = new QLabel(statusBar_);
     statusSelection_->setObjectName(QStringLiteral("statusSelection"));
+    statusSelection_->setAccessibleDescription(tr("The selection: its run of entries and how many they are"));
     statusBar_->addPermanentWidget(statusSelection_);
   }
   const Selection& sel = document_->workspace().Sel;
   const QString first = TwoHexText(sel.StartIndex());
   const QString run = sel.Count() == 1 ? first : first + QChar(0x2013) + TwoHexText(sel.EndIndex());
-  statusSelection_->setText(run + QStringLiteral(" \u00B7 ") + Counted(sel.Count(), "colour", "colours"));
+  statusSelection_->setText(sel.Count() == 1 ? tr("%1 \u00B7 1 colour").arg(run) : tr("%1 \u00B7 %2 colours").arg(run).arg(sel.Count()));
 }
 
 void MainWindow::showFeedback(const QString& text) {
@@ -64,40 +62,43 @@ void MainWindow::setStatusPath(const QString& path) { statusPath_->setText(path)
 QString MainWindow::statusBarText() const { return feedbackTimer_->isActive() ? statusFeedback_->text() : statusPath_->text(); }
 
 void MainWindow::reportColoursRead(const QString& fileName, int count, const QString& more) {
-  const QString read = QStringLiteral("Read %1 from %2 into slot %3").arg(Counted(count, "colour", "colours"), NameOf(fileName)).arg(document_->activeSlot());
-  showFeedback(more.isEmpty() ? read : read + QStringLiteral(". ") + more);
+  const int slot = document_->activeSlot();
+  const QString read = count == 1 ? tr("Read 1 colour from %1 into slot %2").arg(NameOf(fileName)).arg(slot)
+                                  : tr("Read %1 colours from %2 into slot %3").arg(count).arg(NameOf(fileName)).arg(slot);
+  showFeedback(more.isEmpty() ? read : tr("%1. %2").arg(read, more));
 }
 
 void MainWindow::reportPalettesRead(const QString& fileName, int count) {
-  showFeedback(QStringLiteral("Read %1 from %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+  showFeedback(count == 1 ? tr("Read 1 palette from %1").arg(NameOf(fileName))
+                          : tr("Read %1 palettes from %2").arg(count).arg(NameOf(fileName)));
 }
 
 void MainWindow::reportNoPalettes(const QString& fileName) {
-  showFeedback(QStringLiteral("No palettes found in %1").arg(NameOf(fileName)));
+  showFeedback(tr("No palettes found in %1").arg(NameOf(fileName)));
 }
 
 void MainWindow::reportPatched(const QString& fileName, int count, int shown) {
   if (count >= shown) {
-    showFeedback(QStringLiteral("Patched %1 into %2").arg(Counted(count, "palette", "palettes"), NameOf(fileName)));
+    showFeedback(count == 1 ? tr("Patched 1 palette into %1").arg(NameOf(fileName))
+                            : tr("Patched %1 palettes into %2").arg(count).arg(NameOf(fileName)));
     return;
   }
   // The patch loop stopped where the file holds no further palette: say which slots it left out.
-  const QString left = count + 1 == shown ? QStringLiteral("slot %1").arg(shown)
-                                          : QStringLiteral("slots %1\u2013%2").arg(count + 1).arg(shown);
-  showFeedback(QStringLiteral("Patched %1 of %2 palettes into %3: %4 not found in the file")
+  const QString left = count + 1 == shown ? tr("slot %1").arg(shown) : tr("slots %1\u2013%2").arg(count + 1).arg(shown);
+  showFeedback(tr("Patched %1 of %2 palettes into %3: %4 not found in the file")
                    .arg(count)
                    .arg(shown)
                    .arg(NameOf(fileName), left));
 }
 
 void MainWindow::reportSaved(const QString& fileName) {
-  showFeedback(QStringLiteral("Saved slot %1 to %2").arg(document_->activeSlot()).arg(NameOf(fileName)));
+  showFeedback(tr("Saved slot %1 to %2").arg(document_->activeSlot()).arg(NameOf(fileName)));
 }
 
 QString MainWindow::cellToolTip(int col, int row) const {
   const int i = row * GridSide + col;
   const PaletteEntry e = document_->activePalette()[static_cast<std::size_t>(i)];
-  QString text = QStringLiteral("Index %1 (%2), #%3").arg(TwoHexText(i)).arg(i).arg(SixHexText(e));
+  QString text = tr("Index %1 (%2), #%3%4%5").arg(TwoHexText(i)).arg(i).arg(TwoHexText(RedOf(e)), TwoHexText(GreenOf(e)), TwoHexText(BlueOf(e)));
   const std::string& comment = document_->workspace().Comments[static_cast<std::size_t>(i)];
   if (!comment.empty()) text += QLatin1Char('\n') + QString::fromStdString(comment);
   // As plain text: a comment holding markup shows as typed.

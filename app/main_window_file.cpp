@@ -1,6 +1,7 @@
 // File commands: opening palette files, patching a palette DLL, and storing comments as they
 // are typed. Palette files of every format are in main_window_formats.cpp.
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
@@ -11,6 +12,7 @@
 #include "palette_formats/file_names.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,18 +24,14 @@
 namespace swatchcraft {
 namespace {
 
-const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
-const QString PatchTitle = QStringLiteral("Patch palette dll");
-const QString WrongSizeQuestion = QStringLiteral("Wrong file size! Try find palette?");
-const QString NotFoundMessage = QStringLiteral("Not found!");
-const QString UnsavedQuestion =
-    QStringLiteral("Palettes were changed and not patched or saved. Close and lose the changes?");
-
-// The error box's text: the file library's message as a sentence.
-QString Sentence(const FileError& error) {
-  QString text = error.Text();
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
+// Functions, not constants: each is translated when it is shown, after the language is loaded.
+QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MainWindow", text); }
+QString PatchFilter() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Dll palette files (*.dll);;All files (*)")); }
+QString PatchTitle() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Patch palette dll")); }
+QString WrongSizeQuestion() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Wrong file size! Try find palette?")); }
+QString NotFoundMessage() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Not found!")); }
+QString UnsavedQuestion() {
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Palettes were changed and not patched or saved. Close and lose the changes?"));
 }
 
 // "Slots 1 and 3 have changes that are not patched into NAME. Close anyway?"
@@ -41,19 +39,22 @@ QString UnpatchedQuestion(const std::vector<int>& slotNumbers, const QString& dl
   QStringList numbers;
   for (int n : slotNumbers) numbers << QString::number(n);
   const QString last = numbers.takeLast();
-  const QString list = numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-  return QStringLiteral("%1 %2 %3 changes that are not patched into %4. Close anyway?")
-      .arg(numbers.isEmpty() ? QStringLiteral("Slot") : QStringLiteral("Slots"), list,
-           numbers.isEmpty() ? QStringLiteral("has") : QStringLiteral("have"), QFileInfo(dll).fileName());
+  const QString name = QFileInfo(dll).fileName();
+  if (numbers.isEmpty())
+    return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Slot %1 has changes that are not patched into %2. Close anyway?")).arg(last, name);
+  const QString list = Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "%1 and %2")).arg(numbers.join(QStringLiteral(", ")), last);
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Slots %1 have changes that are not patched into %2. Close anyway?")).arg(list, name);
 }
 
 // Asked before a patch that writes slot `lost` without the palette signature: later searches
 // and patches step over it, and over the slots after it up to `written`.
 QString LostSignatureQuestion(int lost, int written, const QString& target) {
   const QString name = QFileInfo(target).fileName();
-  const QString reach = lost == written ? QStringLiteral("slot %1").arg(lost) : QStringLiteral("slots %1 to %2").arg(lost).arg(written);
-  return QStringLiteral("Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 "
-                        "cannot be found again. Patch anyway?")
+  const QString reach = lost == written ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slot %1")).arg(lost)
+                                        : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slots %1 to %2")).arg(lost).arg(written);
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                              "Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 "
+                              "cannot be found again. Patch anyway?"))
       .arg(lost)
       .arg(reach, name);
 }
@@ -78,9 +79,9 @@ void MainWindow::openPalette(const QString& fileName) {
 
   if (extension == ".dll") {
     setStatusPath(DisplayPath(fileName));
-    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion); });
+    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion()); });
     if (dll.Located()) {
-      document_->readDll(name, fileName, dll);
+      document_->readDll(tr("Open palette DLL"), name, fileName, dll);
       return reportPalettesRead(fileName, document_->workspace().ShownSlotCount);
     }
     // Nothing read; the path is kept all the same: a later patch of an empty file copies it.
@@ -96,9 +97,9 @@ void MainWindow::openPalette(const QString& fileName) {
 
 void MainWindow::patchDll() {
   FileRequest request;
-  request.Filter = PatchFilter;
-  request.Title = PatchTitle;
-  request.AcceptLabel = QStringLiteral("Patch");
+  request.Filter = PatchFilter();
+  request.Title = PatchTitle();
+  request.AcceptLabel = tr("Patch");
   request.Folder = startFolder(FileKind::PaletteDll);
   // Patching again is Ctrl+S, Enter: the palette DLL the slots hold is offered.
   const QString& heldDll = document_->heldDll();
@@ -116,7 +117,7 @@ void MainWindow::patchDll() {
   // The search question is asked once: a new target becomes a copy of the same bytes.
   std::optional<bool> searchAllowed;
   const SearchConsent consent = [&] {
-    if (!searchAllowed) searchAllowed = dialogs_.AskYesNo(WrongSizeQuestion);
+    if (!searchAllowed) searchAllowed = dialogs_.AskYesNo(WrongSizeQuestion());
     return *searchAllowed;
   };
   const Workspace& workspace = document_->workspace();
@@ -143,7 +144,7 @@ void MainWindow::patchDll() {
   switch (dll.What) {
     case DllFile::State::Unreadable: return showError(dll.Error);
     case DllFile::State::SearchDeclined: return;
-    case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage);
+    case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage());
     case DllFile::State::Located: break;
   }
   int written = 0;
@@ -157,8 +158,8 @@ void MainWindow::patchDll() {
 
 void MainWindow::showError(const FileError& error) {
   if (openingStartFile_)
-    return showFeedback(QStringLiteral("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), error.Reason));
-  showError(Sentence(error));
+    return showFeedback(tr("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), CoreText(error.Reason.toStdString())));
+  showError(FileErrorSentence(error));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -167,7 +168,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   const std::vector<int> unsaved = document_->unsavedSlots();
   if (!unsaved.empty()) {
     const QString& heldDll = document_->heldDll();
-    const QString question = heldDll.isEmpty() ? UnsavedQuestion : UnpatchedQuestion(unsaved, heldDll);
+    const QString question = heldDll.isEmpty() ? UnsavedQuestion() : UnpatchedQuestion(unsaved, heldDll);
     if (!dialogs_.AskYesNo(question, false)) {
       event->ignore();
       return;
@@ -189,7 +190,7 @@ void MainWindow::commentKeyReleased() {
   if (value == document_->workspace().Comments[static_cast<std::size_t>(index)]) return;
   QString reason;
   if (!document_->setComment(index, value, reason)) {
-    const QString failure = QStringLiteral("Unable to write to %1: %2").arg(DisplayPath(document_->settingsPath()), reason);
+    const QString failure = tr("Unable to write to %1: %2").arg(DisplayPath(document_->settingsPath()), reason);
     // One box per failure: the same one again, at every key that follows, only in the status bar.
     if (failure == commentWriteFailure_) return showFeedback(failure);
     commentWriteFailure_ = failure;

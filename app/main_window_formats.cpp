@@ -2,6 +2,7 @@
 // into the active slot (by content, then by name), and the active slot saved in the format
 // whose filter was chosen.
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
@@ -9,10 +10,13 @@
 #include "palette_formats/file_names.h"
 #include "palette_formats/palette_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace swatchcraft {
 namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MainWindow", text); }
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -20,7 +24,7 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 QString FormatFilter(const FormatInfo& info) {
   QString patterns = FromView(info.Extensions);
   patterns.replace(QLatin1Char('.'), QStringLiteral("*."));
-  return FromView(info.DialogLabel) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  return CoreText(info.DialogLabel) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
 QStringList FormatFilters() {
@@ -33,10 +37,10 @@ QStringList FormatFilters() {
 QString CutShortText(const FileColours& colours) {
   QStringList parts;
   if (colours.Total > colours.Colours.size())
-    parts << (colours.CountStopped ? QStringLiteral("The file holds more than 256 colours: the first 256 were read.")
-                                   : QStringLiteral("The file holds %1 colours: the first 256 were read.").arg(colours.Total));
+    parts << (colours.CountStopped ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "The file holds more than 256 colours: the first 256 were read."))
+                                   : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "The file holds %1 colours: the first 256 were read.")).arg(colours.Total));
   if (colours.Skipped > 0)
-    parts << QStringLiteral("%1 colours in colour spaces Swatchcraft cannot convert were left out.").arg(colours.Skipped);
+    parts << Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "%1 colours in colour spaces Swatchcraft cannot convert were left out.")).arg(colours.Skipped);
   return parts.join(QLatin1Char(' '));
 }
 
@@ -44,10 +48,9 @@ QString CutShortText(const FileColours& colours) {
 
 QString MainWindow::openFilters() {
   const QString palettes = QString::fromStdString(ExtensionPatterns());
-  return (QStringList{QStringLiteral("All palette files (*.dll ") + palettes + QLatin1Char(')'),
-                      QStringLiteral("Dll palette files (*.dll)"), QStringLiteral("Pal files (*.pal)"),
-                      QStringLiteral("Palette files (") + palettes + QLatin1Char(')')} +
-          FormatFilters() + QStringList{QStringLiteral("All files (*)")})
+  return (QStringList{tr("All palette files (%1)").arg(QStringLiteral("*.dll ") + palettes), tr("Dll palette files (*.dll)"),
+                      tr("Pal files (*.pal)"), tr("Palette files (%1)").arg(palettes)} +
+          FormatFilters() + QStringList{tr("All files (*)")})
       .join(QStringLiteral(";;"));
 }
 
@@ -68,15 +71,14 @@ bool MainWindow::openPaletteFile(const QString& fileName) {
   if (!read.Format) {
     // The start file's failure goes to the status bar: a short reason, not the box's list of formats.
     if (openingStartFile_)
-      showFeedback(QStringLiteral("Cannot open %1: %2")
+      showFeedback(tr("Cannot open %1: %2")
                        .arg(QFileInfo(fileName).fileName(),
-                            read.TooLarge ? QStringLiteral("the file is 64 MiB or larger")
-                                          : QStringLiteral("it holds no palette in a format read here")));
+                            read.TooLarge ? tr("the file is 64 MiB or larger") : tr("it holds no palette in a format read here")));
     else
-      showError(QString::fromStdString(ReadFailureText(name, read)));
+      showError(ReadFailureSentence(name, read));
     return false;
   }
-  document_->applyFileColours(read.Colours);
+  document_->applyFileColours(tr("Open palette file"), read.Colours);
   reportColoursRead(fileName, static_cast<int>(read.Colours.Colours.size()), CutShortText(read.Colours));
   return true;
 }

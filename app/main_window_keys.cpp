@@ -24,14 +24,16 @@ QAction* Named(const QWidget* owner, const char* name) {
 // "Gradient for colors (Ctrl+G on the grid)": the command and the keys that run it.
 QString HintWithKeys(const QString& command, const QAction* action) {
   if (action == nullptr || action->shortcuts().isEmpty()) return command;
-  const QString where = action->shortcutContext() == Qt::WidgetShortcut ? QStringLiteral(" on the grid") : QString();
-  return QStringLiteral("%1 (%2%3)").arg(command, KeysWindow::KeysOf(action), where);
+  const QString keys = KeysWindow::KeysOf(action);
+  return action->shortcutContext() == Qt::WidgetShortcut
+             ? QCoreApplication::translate("swatchcraft::MainWindow", "%1 (%2 on the grid)").arg(command, keys)
+             : QCoreApplication::translate("swatchcraft::MainWindow", "%1 (%2)").arg(command, keys);
 }
 
 }  // namespace
 
 void MainWindow::createFindingCommands() {
-  auto* keys = new QAction(QStringLiteral("Keys"), this);
+  auto* keys = new QAction(tr("Keys"), this);
   keys->setObjectName(QStringLiteral("keysAction"));
   keys->setShortcut(QKeySequence(Qt::Key_F1));
   keys->setShortcutContext(Qt::WindowShortcut);
@@ -39,10 +41,10 @@ void MainWindow::createFindingCommands() {
   addAction(keys);
 
   // The grid's menu from the keyboard, where it opens for the Menu key: at the current cell.
-  auto* menu = new QAction(QStringLiteral("Grid menu"), grid_);
+  auto* menu = new QAction(tr("Grid menu"), grid_);
   menu->setObjectName(QStringLiteral("gridMenuAction"));
   menu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));  // the Menu key opens it by itself
-  menu->setProperty("command", QStringLiteral("The grid's menu (also the Menu key)"));
+  menu->setProperty("command", tr("The grid's menu (also the Menu key)"));
   menu->setShortcutContext(Qt::WidgetShortcut);
   connect(menu, &QAction::triggered, this, [this] {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), grid_->mapToGlobal(QPoint()));
@@ -51,20 +53,20 @@ void MainWindow::createFindingCommands() {
   grid_->addAction(menu);
 
   // Names for the keys list where an action's own text is not the command's.
-  Named(this, "patchDllAction")->setProperty("command", QStringLiteral("Patch palette dll"));
+  Named(this, "patchDllAction")->setProperty("command", tr("Patch palette dll"));
   for (int n = 1; n <= SlotCount; ++n)
-    Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())->setProperty("command", QStringLiteral("Slot %1").arg(n));
-  undoAction_->setProperty("command", QStringLiteral("Undo"));
-  redoAction_->setProperty("command", QStringLiteral("Redo"));
+    Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())->setProperty("command", tr("Slot %1").arg(n));
+  undoAction_->setProperty("command", tr("Undo"));
+  redoAction_->setProperty("command", tr("Redo"));
 
   openButton_->setToolTip(HintWithKeys(openButton_->toolTip(), Named(this, "openFileAction")));
   patchButton_->setToolTip(HintWithKeys(patchButton_->toolTip(), Named(this, "patchDllAction")));
   gradientButton_->setToolTip(HintWithKeys(gradientButton_->toolTip(), Named(grid_, "gradientAction")));
-  copyButton_->setToolTip(HintWithKeys(QStringLiteral("Copy"), Named(grid_, "copyAction")));
-  pasteButton_->setToolTip(HintWithKeys(QStringLiteral("Paste"), Named(grid_, "pasteAction")));
+  copyButton_->setToolTip(HintWithKeys(tr("Copy"), Named(grid_, "copyAction")));
+  pasteButton_->setToolTip(HintWithKeys(tr("Paste"), Named(grid_, "pasteAction")));
   for (int n = 1; n <= SlotCount; ++n)
     slotButtons_[static_cast<std::size_t>(n - 1)]->setToolTip(
-        HintWithKeys(QStringLiteral("Slot %1").arg(n), Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())));
+        HintWithKeys(tr("Slot %1").arg(n), Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())));
   // The undo buttons show their action's hint: the step's name, then the keys.
   // Each connection lives as long as its action: the stack still reports while it is destroyed.
   for (QAction* step : {undoAction_, redoAction_}) {

@@ -9,6 +9,7 @@
 #include "quantize/quantize.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -20,17 +21,13 @@ namespace {
 QString PictureFilters() {
   QStringList patterns;
   for (const QString& suffix : PictureSuffixes()) patterns << QStringLiteral("*.") + suffix;
-  return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
-}
-
-QString Colours(std::size_t count) {
-  return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("colour") : QStringLiteral("colours"));
+  return QCoreApplication::translate("swatchcraft::MainWindow", "Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 }  // namespace
 
 void MainWindow::createPictureCommands() {
-  auto* action = new QAction(QStringLiteral("Palette from picture\u2026"), gridMenu_);
+  auto* action = new QAction(tr("Palette from picture\u2026"), gridMenu_);
   action->setObjectName(QStringLiteral("paletteFromPictureAction"));
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   action->setShortcutContext(Qt::WidgetShortcut);
@@ -48,7 +45,7 @@ void MainWindow::createPictureCommands() {
 void MainWindow::paletteFromPicture() {
   FileRequest request;
   request.Filter = PictureFilters();
-  request.Title = QStringLiteral("Palette from picture");
+  request.Title = tr("Palette from picture");
   request.Folder = startFolder(FileKind::Picture);
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
@@ -66,15 +63,14 @@ void MainWindow::paletteFromPicture() {
   QGuiApplication::restoreOverrideCursor();
   if (!pixels) return showError(error);
 
-  document_->writeColours(QStringLiteral("Palette from picture"), start, found.Colours);
+  document_->writeColours(tr("Palette from picture"), start, found.Colours);
   const QString name = QFileInfo(chosen->Path).fileName();
-  const QString took = QStringLiteral("Took %1 from %2").arg(Colours(found.Colours.size()), name);
+  const std::size_t took = found.Colours.size();
+  const QString text = took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
   // Fewer than asked: the picture has no more distinct colours, and the bar says so.
-  showFeedback(found.Colours.size() < static_cast<std::size_t>(count)
-                   ? took + QStringLiteral(" (it has only %1 distinct %2)")
-                                .arg(found.Distinct)
-                                .arg(found.Distinct == 1 ? QStringLiteral("colour") : QStringLiteral("colours"))
-                   : took);
+  if (took >= static_cast<std::size_t>(count)) return showFeedback(text);
+  showFeedback(found.Distinct == 1 ? tr("%1 (it has only 1 distinct colour)").arg(text)
+                                   : tr("%1 (it has only %2 distinct colours)").arg(text).arg(found.Distinct));
 }
 
 }  // namespace swatchcraft

@@ -58,6 +58,7 @@ void MainWindow::updateColourPanel(int index) {
   pal.setColor(QPalette::WindowText, ColourOf(InverseRgb(e)));
   colourPanel_->setPalette(pal);
   colourPanel_->setText(SixHexText(e));
+  nameCurrentEntry(index);
 }
 
 void MainWindow::recolourPicture(const RgbImage& source, QImage& destination) const {

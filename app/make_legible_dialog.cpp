@@ -1,10 +1,12 @@
 #include "app/make_legible_dialog.h"
 
+#include "app/core_texts.h"
 #include "app/entry_colour.h"
 #include "app/palette_document.h"
 #include "readability/contrast.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -22,9 +24,13 @@
 namespace swatchcraft {
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) { return CoreText(text); }
 
-QString PairName(const ReadabilityPair& pair) { return TwoHexText(pair.Foreground) + QStringLiteral(" on ") + TwoHexText(pair.Background); }
+QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MakeLegibleDialog", text); }
+
+QString PairName(const ReadabilityPair& pair) {
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MakeLegibleDialog", "%1 on %2")).arg(TwoHexText(pair.Foreground), TwoHexText(pair.Background));
+}
 
 QIcon Swatch(PaletteEntry colour) {
   QPixmap pixmap(28, 16);
@@ -74,28 +80,28 @@ QCheckBox* Box(const QString& text, const QString& name, bool checked, QWidget* 
 
 MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent) : QDialog(parent), document_(document) {
   setObjectName(QStringLiteral("makeLegibleDialog"));
-  setWindowTitle(QStringLiteral("Make legible"));
+  setWindowTitle(tr("Make legible"));
 
   LevelChoice = new QComboBox(this);
   LevelChoice->setObjectName(QStringLiteral("LevelChoice"));
   LevelChoice->addItems({QStringLiteral("AA"), QStringLiteral("AAA")});
-  auto* levelLabel = new QLabel(QStringLiteral("Level"), this);
+  auto* levelLabel = new QLabel(tr("Level"), this);
   levelLabel->setBuddy(LevelChoice);
 
-  auto* visions = new QGroupBox(QStringLiteral("Visions"), this);
+  auto* visions = new QGroupBox(tr("Visions"), this);
   auto* visionLayout = new QVBoxLayout(visions);
   for (std::size_t v = 0; v < Visions.size(); ++v) {
-    VisionBoxes[v] = Box(Text(VisionTitle(Visions[v])), QStringLiteral("Vision_") + Text(VisionKey(Visions[v])), true, visions);
+    VisionBoxes[v] = Box(Text(VisionTitle(Visions[v])), QStringLiteral("Vision_") + QString::fromUtf8(VisionKey(Visions[v]).data(), static_cast<qsizetype>(VisionKey(Visions[v]).size())), true, visions);
     visionLayout->addWidget(VisionBoxes[v]);
   }
-  auto* pairs = new QGroupBox(QStringLiteral("Pairs that count"), this);
+  auto* pairs = new QGroupBox(tr("Pairs that count"), this);
   auto* pairLayout = new QVBoxLayout(pairs);
   for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) {
     PairBoxes[p] = Box(PairName(ReadabilityPairs[p]) + QStringLiteral("  ") + Text(ReadabilityPairs[p].Role),
                        QStringLiteral("Pair_%1").arg(p + 1), true, pairs);
     pairLayout->addWidget(PairBoxes[p]);
   }
-  auto* entries = new QGroupBox(QStringLiteral("Entries that may change"), this);
+  auto* entries = new QGroupBox(tr("Entries that may change"), this);
   auto* entryLayout = new QVBoxLayout(entries);
   for (std::size_t r = 0; r < RoleEntries.size(); ++r) {
     const int entry = RoleEntries[r];
@@ -104,7 +110,7 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
     entryLayout->addWidget(EntryBoxes[r]);
   }
 
-  PartialBox = Box(QStringLiteral("When it cannot be done, the best partial result"), QStringLiteral("PartialBox"), false, this);
+  PartialBox = Box(tr("When it cannot be done, the best partial result"), QStringLiteral("PartialBox"), false, this);
 
   Summary = new QLabel(this);
   Summary->setObjectName(QStringLiteral("Summary"));
@@ -112,11 +118,13 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
   Summary->setMinimumWidth(420);
   ChangeTable = MakeTable(QStringLiteral("ChangeTable"), this);
   ChangeTable->setColumnCount(4);
-  ChangeTable->setHorizontalHeaderLabels({QStringLiteral("Entry"), QStringLiteral("Old"), QStringLiteral("New"), QStringLiteral("ΔE")});
+  ChangeTable->setHorizontalHeaderLabels({tr("Entry"), tr("Old"), tr("New"), QStringLiteral("ΔE")});
   ResultTable = MakeTable(QStringLiteral("ResultTable"), this);
+  ChangeTable->setAccessibleName(tr("Entries the change makes"));
+  ResultTable->setAccessibleName(tr("Pairs after the change"));
 
   auto* buttons = new QDialogButtonBox(this);
-  ApplyButton = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
+  ApplyButton = buttons->addButton(tr("Apply"), QDialogButtonBox::AcceptRole);
   ApplyButton->setObjectName(QStringLiteral("ApplyButton"));
   CancelButton = buttons->addButton(QDialogButtonBox::Cancel);
   CancelButton->setObjectName(QStringLiteral("CancelButton"));
@@ -169,27 +177,27 @@ void MakeLegibleDialog::Refresh() {
 
   QString summary;
   if (request_.SeenWith.empty()) {
-    summary = QStringLiteral("Choose at least one vision.");
+    summary = tr("Choose at least one vision.");
   } else if (proposal_.Solved && proposal_.Changes.empty()) {
-    summary = QStringLiteral("Every counted pair passes already: nothing to change.");
+    summary = tr("Every counted pair passes already: nothing to change.");
   } else if (proposal_.Solved) {
-    summary = QStringLiteral("Changing %1 %2 makes every counted pair pass for every chosen vision.")
-                  .arg(proposal_.Changes.size())
-                  .arg(proposal_.Changes.size() == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+    summary = proposal_.Changes.size() == 1
+                  ? tr("Changing 1 entry makes every counted pair pass for every chosen vision.")
+                  : tr("Changing %1 entries makes every counted pair pass for every chosen vision.").arg(proposal_.Changes.size());
   } else {
-    summary = request_.Partial ? QStringLiteral("This cannot be done. The best partial result makes %1 of the %2 counted"
-                                                " pairs pass for every chosen vision.")
+    summary = request_.Partial ? tr("This cannot be done. The best partial result makes %1 of the %2 counted"
+                                    " pairs pass for every chosen vision.")
                                      .arg(proposal_.PairsPassing)
                                      .arg(proposal_.PairsCounted)
-                               : QStringLiteral("This cannot be done; nothing would change.");
+                               : tr("This cannot be done; nothing would change.");
     // The text on the menu and on the highlight at 7:1 while the highlight stands 3:1 from the
     // menu needs 21:1, black against white, with a grey no 8-bit colour is.
     if (request_.AtLevel == Level::AAA && request_.Counted[0] && request_.Counted[1] && request_.Counted[6])
-      summary += QStringLiteral(" AAA with the text on the menu, the text on the highlighted item and the highlight all"
-                                " counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that"
-                                " count, for example only the text on the menu and on the bar.");
+      summary += QLatin1Char(' ') + tr("AAA with the text on the menu, the text on the highlighted item and the highlight all"
+                                       " counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that"
+                                       " count, for example only the text on the menu and on the bar.");
     for (const BlockedPair& b : proposal_.Blocked)
-      summary += QStringLiteral("\n%1 cannot pass while the others do: at best %2, %3 needed.")
+      summary += QLatin1Char('\n') + tr("%1 cannot pass while the others do: at best %2, %3 needed.")
                      .arg(PairName(ReadabilityPairs[static_cast<std::size_t>(b.Pair)]),
                           QString::fromStdString(FormatRatio(b.BestRatio)), QString::number(b.Required));
   }
@@ -209,7 +217,7 @@ void MakeLegibleDialog::Refresh() {
   }
 
   // The pairs after the change, one column per chosen vision: the ratio, and pass or fail at the level.
-  QStringList headers{QStringLiteral("Pair"), QStringLiteral("Role")};
+  QStringList headers{tr("Pair"), tr("Role")};
   for (const Vision v : request_.SeenWith) headers << Text(VisionTitle(v));
   ResultTable->setColumnCount(static_cast<int>(headers.size()));
   ResultTable->setHorizontalHeaderLabels(headers);
@@ -219,15 +227,14 @@ void MakeLegibleDialog::Refresh() {
     for (int row = 0; row < static_cast<int>(results.size()); ++row) {
       const PairResult& r = results[static_cast<std::size_t>(row)];
       ResultTable->setItem(row, static_cast<int>(k) + 2,
-                           Cell(QString::fromStdString(FormatRatio(r.Ratio)) +
-                                (r.Passes(request_.AtLevel) ? QStringLiteral(" pass") : QStringLiteral(" fail"))));
+                           Cell((r.Passes(request_.AtLevel) ? tr("%1 pass") : tr("%1 fail")).arg(QString::fromStdString(FormatRatio(r.Ratio)))));
     }
   }
   for (int row = 0; row < static_cast<int>(ReadabilityPairs.size()); ++row) {
     const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(row)];
     ResultTable->setItem(row, 0, Cell(PairName(pair)));
-    ResultTable->setItem(row, 1, Cell(Text(pair.Role) + (request_.Counted[static_cast<std::size_t>(row)] ? QString()
-                                                                                                         : QStringLiteral(" (not counted)"))));
+    ResultTable->setItem(row, 1, Cell(request_.Counted[static_cast<std::size_t>(row)] ? Text(pair.Role)
+                                                                                     : tr("%1 (not counted)").arg(Text(pair.Role))));
   }
   FitToContents(ChangeTable);
   FitToContents(ResultTable);
@@ -245,7 +252,7 @@ void MakeLegibleDialog::ApplyProposal() {
     Refresh();
     return;
   }
-  if (Applicable()) document_.replaceActiveSlot(QStringLiteral("Make legible"), proposal_.Slot);
+  if (Applicable()) document_.replaceActiveSlot(tr("Make legible"), proposal_.Slot);
   accept();
 }
 

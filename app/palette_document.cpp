@@ -53,8 +53,8 @@ void PaletteDocument::selectCell(int row, int col) {
   emit changed(Part::Selection);
 }
 
-void PaletteDocument::changeColour(int index, PaletteEntry colour) {
-  edit(QStringLiteral("Change colour"), [&] {
+void PaletteDocument::changeColour(const QString& stepName, int index, PaletteEntry colour) {
+  edit(stepName, [&] {
     PaletteEntry& entry = activeSlotEntries()[static_cast<std::size_t>(index)];
     entry = WithRgb(entry, colour);
   });
@@ -68,25 +68,21 @@ void PaletteDocument::tryColour(int index, PaletteEntry colour) {
   emit changed(Part::Entries);
 }
 
-void PaletteDocument::endColourTrial(int index, std::optional<PaletteEntry> chosen) {
+void PaletteDocument::endColourTrial(const QString& stepName, int index, std::optional<PaletteEntry> chosen) {
   const std::optional<PaletteEntry> original = std::exchange(trialOriginal_, std::nullopt);
   if (original) activeSlotEntries()[static_cast<std::size_t>(index)] = *original;
-  if (chosen) return changeColour(index, *chosen);
+  if (chosen) return changeColour(stepName, index, *chosen);
   if (original) emit changed(Part::Entries);  // cancelled: the entry's own colour, exactly, on screen again
 }
 
-void PaletteDocument::gradient(GradientMode mode) {
-  switch (mode) {
-    case GradientMode::Rgb:
-      edit(QStringLiteral("Gradient"), [&] { GradientFill(activeSlotEntries(), workspace_.Sel); });
-      break;
-    case GradientMode::Hue:
-      edit(QStringLiteral("Gradient by hue"), [&] { GradientFillByHue(activeSlotEntries(), workspace_.Sel); });
-      break;
-    case GradientMode::Oklab:
-      edit(QStringLiteral("Gradient in OKLab"), [&] { GradientFillOklab(activeSlotEntries(), workspace_.Sel); });
-      break;
-  }
+void PaletteDocument::gradient(const QString& stepName, GradientMode mode) {
+  edit(stepName, [&] {
+    switch (mode) {
+      case GradientMode::Rgb: return GradientFill(activeSlotEntries(), workspace_.Sel);
+      case GradientMode::Hue: return GradientFillByHue(activeSlotEntries(), workspace_.Sel);
+      case GradientMode::Oklab: return GradientFillOklab(activeSlotEntries(), workspace_.Sel);
+    }
+  });
   emit changed(Part::Entries);
 }
 
@@ -95,21 +91,21 @@ const std::vector<PaletteEntry>& PaletteDocument::copySelection() {
   return workspace_.CopyBuffer;
 }
 
-bool PaletteDocument::paste(const std::function<std::vector<PaletteEntry>()>& fromClipboard) {
+bool PaletteDocument::paste(const QString& stepName, const std::function<std::vector<PaletteEntry>()>& fromClipboard) {
   if (workspace_.CopyBuffer.empty()) workspace_.CopyBuffer = fromClipboard();
   if (workspace_.CopyBuffer.empty()) return false;
-  edit(QStringLiteral("Paste"), [&] { PasteBuffer(activeSlotEntries(), workspace_.Sel, workspace_.CopyBuffer); });
+  edit(stepName, [&] { PasteBuffer(activeSlotEntries(), workspace_.Sel, workspace_.CopyBuffer); });
   emit changed(Part::Entries);
   return true;
 }
 
-void PaletteDocument::pasteColours(const ColourText& colours) {
-  edit(QStringLiteral("Paste colours"), [&] { PasteColours(activeSlotEntries(), workspace_.Sel, colours); });
+void PaletteDocument::pasteColours(const QString& stepName, const ColourText& colours) {
+  edit(stepName, [&] { PasteColours(activeSlotEntries(), workspace_.Sel, colours); });
   emit changed(Part::Entries);
 }
 
-void PaletteDocument::applyFileColours(const FileColours& colours) {
-  edit(QStringLiteral("Open palette file"), [&] { ApplyColours(colours, activeSlotEntries()); });
+void PaletteDocument::applyFileColours(const QString& stepName, const FileColours& colours) {
+  edit(stepName, [&] { ApplyColours(colours, activeSlotEntries()); });
   emit changed(Part::Entries);
 }
 
@@ -132,10 +128,10 @@ void PaletteDocument::recordDllPath(std::string path) {
   emit changed(Part::DllPath);
 }
 
-void PaletteDocument::readDll(std::string path, const QString& fileName, const DllFile& dll) {
+void PaletteDocument::readDll(const QString& stepName, std::string path, const QString& fileName, const DllFile& dll) {
   if (!dll.Located()) return recordDllPath(std::move(path));
   workspace_.LastDllPath = std::move(path);
-  edit(QStringLiteral("Open palette DLL"), [&] {
+  edit(stepName, [&] {
     const DllReading reading = dll.ReadSlots(workspace_.Palettes);
     workspace_.ShownSlotCount = reading.ShownSlotCount;
     slotsAsAtStart_ = false;

@@ -69,21 +69,23 @@ class PaletteDocument final : public QObject {
   void selectAll();
   void selectCell(int row, int col);
 
-  // Palette edits on the active slot, each one undo step when it changes something.
-  void changeColour(int index, PaletteEntry colour);  // the entry's extra byte stays
+  // Palette edits on the active slot, each one undo step named `stepName` (the window names
+  // them in the user's language) when it changes something.
+  void changeColour(const QString& stepName, int index, PaletteEntry colour);  // the entry's extra byte stays
   // The colour dialog shows each colour it offers on the entry while it is open, as no undo
   // step. Ending the trial puts the entry's own bytes back, then records the chosen colour, if
   // any, as one step.
   void tryColour(int index, PaletteEntry colour);
-  void endColourTrial(int index, std::optional<PaletteEntry> chosen);
-  void gradient(GradientMode mode);                   // over the selection
+  void endColourTrial(const QString& stepName, int index, std::optional<PaletteEntry> chosen);
+  void gradient(const QString& stepName, GradientMode mode);  // over the selection
   // The selection's colours, kept for a later paste in this window.
   const std::vector<PaletteEntry>& copySelection();
   // Pastes what was copied here, or else what `fromClipboard` gives; false when neither holds
   // a colour (nothing happens then).
-  bool paste(const std::function<std::vector<PaletteEntry>()>& fromClipboard);
-  void pasteColours(const ColourText& colours);  // colours found in a text
-  void applyFileColours(const FileColours& colours);  // a palette file opened into the active slot
+  bool paste(const QString& stepName, const std::function<std::vector<PaletteEntry>()>& fromClipboard);
+  void pasteColours(const QString& stepName, const ColourText& colours);  // colours found in a text
+  // A palette file opened into the active slot.
+  void applyFileColours(const QString& stepName, const FileColours& colours);
   // Writes `colours` into the active slot from entry `start`, each with extra byte 0 as a
   // palette file's colours (a palette from a picture).
   void writeColours(const QString& stepName, int start, const std::vector<PaletteEntry>& colours);
@@ -96,7 +98,7 @@ class PaletteDocument final : public QObject {
   // Records the path (`path` as the file library gives it, `fileName` as the user chose it) and
   // reads the palettes of a palette DLL whose layout was found; one that was not is only
   // recorded.
-  void readDll(std::string path, const QString& fileName, const DllFile& dll);
+  void readDll(const QString& stepName, std::string path, const QString& fileName, const DllFile& dll);
   // Shows slots 1 to `count`, as a palette DLL of that many slots does, without reading one:
   // no undo step.
   void showSlots(int count);

@@ -4,6 +4,7 @@
 #include "app/entry_colour.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
@@ -93,7 +94,7 @@ std::optional<std::uint32_t> QtDialogs::PickColourLive(const ColourRequest& requ
 }
 
 bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No,
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text, QMessageBox::Yes | QMessageBox::No,
                   parent_);
   box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
@@ -101,7 +102,7 @@ bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {
 }
 
 void QtDialogs::Warn(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text, QMessageBox::Ok, parent_);
   box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "app/readability_window.h"
 
+#include "app/core_texts.h"
 #include "app/entry_colour.h"
 #include "app/make_legible_dialog.h"
 #include "app/palette_document.h"
@@ -8,6 +9,7 @@
 #include "readability/pairs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,6 +40,12 @@ QIcon Swatch(PaletteEntry colour) {
   return icon;
 }
 
+QString Text(std::string_view text) { return CoreText(text); }
+
+QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::ReadabilityWindow", text); }
+
+const char* const Contrast = QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Contrast");
+const char* const LevelHeading = QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Level");
 // The mark beside "fails": a cross in a disc, told by its shape, not by its colour alone.
 QIcon FailMark() {
   QPixmap pixmap(16, 16);
@@ -56,9 +64,6 @@ QIcon FailMark() {
   return icon;
 }
 
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -66,8 +71,7 @@ QTableWidgetItem* Cell(const QString& text) {
 }
 
 QTableWidgetItem* LevelCell(const PairResult& result) {
-  const std::string_view verdict = result.Verdict();
-  QTableWidgetItem* item = Cell(QString::fromUtf8(verdict.data(), static_cast<qsizetype>(verdict.size())));
+  QTableWidgetItem* item = Cell(Text(result.Verdict()));
   if (!result.Passes(Level::AA)) {
     item->setIcon(FailMark());
     QFont bold = item->font();
@@ -80,7 +84,7 @@ QTableWidgetItem* LevelCell(const PairResult& result) {
 QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
   QTableWidgetItem* item = Cell(TwoHexText(index));
   item->setIcon(Swatch(seen));
-  item->setToolTip(QStringLiteral("Entry %1, seen as %2").arg(TwoHexText(index), SixHexText(seen)));
+  item->setToolTip(Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Entry %1, seen as %2")).arg(TwoHexText(index), SixHexText(seen)));
   return item;
 }
 
@@ -92,8 +96,9 @@ QImage ToQImage(const RgbImage& image) {
 QTableWidget* MakePairTable(QWidget* parent) {
   auto* table = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, parent);
   table->setObjectName(QStringLiteral("pairTable"));
-  table->setHorizontalHeaderLabels({QStringLiteral("Foreground"), QStringLiteral("Background"), QStringLiteral("Role"),
-                                    QStringLiteral("Contrast"), QStringLiteral("Level")});
+  table->setHorizontalHeaderLabels({Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Foreground")),
+                                    Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Background")),
+                                    Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Role")), Tr(Contrast), Tr(LevelHeading)});
   table->verticalHeader()->hide();
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,20 +107,21 @@ QTableWidget* MakePairTable(QWidget* parent) {
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // The columns whose texts change get room for their widest text once, so the window keeps its size.
   const QFontMetrics metrics(table->font());
-  const auto fixWidth = [&](int column, std::initializer_list<const char*> texts) {
+  const auto fixWidth = [&](int column, std::initializer_list<QString> texts) {
     int width = 0;
-    for (const char* text : texts) width = std::max(width, metrics.horizontalAdvance(QLatin1String(text)));
+    for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
     table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     table->setColumnWidth(column, width + 2 * metrics.averageCharWidth() + 8);
   };
-  fixWidth(RatioColumn, {"Contrast", "21.00"});
-  fixWidth(LevelColumn, {"Level", "fails", "AAA"});
+  fixWidth(RatioColumn, {Tr(Contrast), QStringLiteral("21.00")});
+  fixWidth(LevelColumn, {Tr(LevelHeading), Text("fails"), QStringLiteral("AAA")});
   table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
   table->horizontalHeaderItem(LevelColumn)->setToolTip(
-      QStringLiteral("AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
-                     "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
-                     "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
-                     "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
+      Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow",
+                           "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
+                           "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
+                           "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+                           "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.")));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
@@ -126,24 +132,29 @@ QTableWidget* MakePairTable(QWidget* parent) {
 ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const RgbImage& picture, QWidget* parent)
     : QWidget(parent, Qt::Window), document_(document), picture_(picture) {
   setObjectName(QStringLiteral("readabilityWindow"));
-  setWindowTitle(QStringLiteral("Readability"));
+  setWindowTitle(tr("Readability"));
 
   visionChoice_ = new QComboBox(this);
   visionChoice_->setObjectName(QStringLiteral("visionChoice"));
   for (const Vision v : Visions) visionChoice_->addItem(Text(VisionTitle(v)));
-  auto* visionLabel = new QLabel(QStringLiteral("Vision"), this);
+  auto* visionLabel = new QLabel(tr("Vision"), this);
   visionLabel->setBuddy(visionChoice_);
 
   pairTable_ = MakePairTable(this);
-  connect(pairTable_, &QTableWidget::cellClicked, this, [this](int row, int) {
-    emit entryPicked(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
-  });
+  // A click, or Enter on the current row from the keyboard.
+  const auto pick = [this](int row, int) { emit entryPicked(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground); };
+  connect(pairTable_, &QTableWidget::cellClicked, this, pick);
+  connect(pairTable_, &QTableWidget::cellActivated, this, pick);
 
   screenPreview_ = new QLabel(this);
   screenPreview_->setObjectName(QStringLiteral("screenPreview"));
   screenPreview_->setFixedSize(176, 220);
+  visionChoice_->setAccessibleDescription(tr("The colour vision the table and the screen are seen with"));
+  pairTable_->setAccessibleName(tr("Contrast of the screen's entry pairs"));
+  pairTable_->setAccessibleDescription(tr("Choosing a row makes its foreground entry current on the grid"));
+  screenPreview_->setAccessibleName(tr("Phone screen as this vision sees it"));
 
-  makeLegibleButton_ = new QPushButton(QStringLiteral("Make legible…"), this);
+  makeLegibleButton_ = new QPushButton(tr("Make legible…"), this);
   makeLegibleButton_->setObjectName(QStringLiteral("makeLegibleButton"));
   connect(makeLegibleButton_, &QPushButton::clicked, this, [this] {
     // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.

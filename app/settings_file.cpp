@@ -1,8 +1,11 @@
 #include "app/settings_file.h"
 
+#include "app/core_texts.h"
+
 #include "comments/comments.h"
 #include "files/file_io.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLockFile>
 #include <QThread>
@@ -36,12 +39,12 @@ bool TakeLock(QLockFile& lock) {
 
 QString LockFailure(QLockFile::LockError error) {
   switch (error) {
-    case QLockFile::LockFailedError: return QStringLiteral("another copy of Swatchcraft holds the settings file");
+    case QLockFile::LockFailedError: return QCoreApplication::translate("swatchcraft::SettingsFile", "another copy of Swatchcraft holds the settings file");
     case QLockFile::PermissionError: return QString::fromLocal8Bit(std::strerror(EACCES));
     case QLockFile::NoError:
     case QLockFile::UnknownError: break;
   }
-  return QStringLiteral("the lock file beside it could not be made");
+  return QCoreApplication::translate("swatchcraft::SettingsFile", "the lock file beside it could not be made");
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ bool SettingsFile::WriteComment(int index, std::string_view text, QString& reaso
   // The lock lies beside the file itself, so copies that reach it through different links share it.
   const auto destination = WriteDestination(path_, error);
   if (!destination) {
-    reason = error.Reason;
+    reason = CoreText(error.Reason.toStdString());
     return false;
   }
   QLockFile lock(*destination + QStringLiteral(".lock"));
@@ -79,19 +82,19 @@ bool SettingsFile::WriteComment(int index, std::string_view text, QString& reaso
     // A file that is there but cannot be read is not overwritten: its other contents would be lost.
     current = ReadWholeFile(path_, error);
     if (!current) {
-      reason = error.Reason;
+      reason = CoreText(error.Reason.toStdString());
       return false;
     }
   }
   const auto updated = WithComment(current ? AsText(current->Bytes) : std::string_view(), index, text);
   if (!updated) {
-    reason = QStringLiteral("its text would not read back the same with this comment in it");
+    reason = QCoreApplication::translate("swatchcraft::SettingsFile", "its text would not read back the same with this comment in it");
     return false;
   }
   if (!WriteWholeFile(path_, *updated, error, current ? &current->Stamp : nullptr)) {
     reason = error.What == FileError::Kind::Changed
-                 ? QStringLiteral("another program changed it meanwhile; nothing was written")
-                 : error.Reason;
+                 ? QCoreApplication::translate("swatchcraft::SettingsFile", "another program changed it meanwhile; nothing was written")
+                 : CoreText(error.Reason.toStdString());
     return false;
   }
   return true;

@@ -1,5 +1,9 @@
 #include "grid/swatch_grid.h"
 
+#include "grid/swatch_grid_accessible.h"
+
+#include <QAccessible>
+
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -31,6 +35,7 @@ Qt::KeyboardModifiers HeldAfterRelease(int key, Qt::KeyboardModifiers modifiers)
 }  // namespace
 
 SwatchGrid::SwatchGrid(QWidget* parent) : QWidget(parent) {
+  InstallSwatchGridAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedSize(OuterSize, OuterSize);
@@ -109,6 +114,22 @@ void SwatchGrid::MoveCurrent(GridCell cell) {
   current_ = cell;
   update(CellRect(old.Col, old.Row));
   update(CellRect(cell.Col, cell.Row));
+  // A screen reader follows the focused cell: it says the new one.
+  if (hasFocus() && old != cell) AnnounceCurrentCell(QAccessible::Focus);
+}
+
+void SwatchGrid::RepaintAll() {
+  repaint();
+  if (hasFocus()) AnnounceCurrentCell(QAccessible::NameChanged);
+}
+
+void SwatchGrid::AnnounceCurrentCell(int eventType) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell = table ? table->child(current_.Row * GridSide + current_.Col) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent event(cell, static_cast<QAccessible::Event>(eventType));
+  QAccessible::updateAccessibility(&event);
 }
 
 void SwatchGrid::FollowPointer(QPoint widgetPos) {
@@ -199,7 +220,14 @@ void SwatchGrid::contextMenuEvent(QContextMenuEvent* event) {
 
 // Only the focus frame changes. QWidget's own handlers would repaint the whole grid, and with it
 // rebuild the preview, at every focus change.
-void SwatchGrid::focusInEvent(QFocusEvent*) { update(CellRect(current_.Col, current_.Row)); }
+void SwatchGrid::focusInEvent(QFocusEvent*) {
+  update(CellRect(current_.Col, current_.Row));
+  // The grid's own focus event, which names the table, is sent after this handler; the cell in
+  // it, what the user is on, is said after that.
+  QMetaObject::invokeMethod(this, [this] {
+    if (hasFocus()) AnnounceCurrentCell(QAccessible::Focus);
+  }, Qt::QueuedConnection);
+}
 
 void SwatchGrid::focusOutEvent(QFocusEvent*) { update(CellRect(current_.Col, current_.Row)); }
 

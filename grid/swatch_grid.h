@@ -31,8 +31,9 @@ class SwatchGrid final : public QWidget {
 
   // Makes a cell current as the pointer or a key would, reporting select-cell first.
   void SetCurrentCell(int col, int row) { MoveCurrent({row, col}); }
-  // Paints every cell again before returning.
-  void RepaintAll() { repaint(); }
+  // Paints every cell again before returning, and tells assistive technology that cell names
+  // may have changed.
+  void RepaintAll();
   int CornerPaintCount() const { return cornerPaints_; }
 
   // Notifications, named after the events they stand for.
@@ -44,6 +45,9 @@ class SwatchGrid final : public QWidget {
   std::function<void()> OnDoubleClick;
   std::function<void(QPoint globalPos)> OnContextMenu;
   std::function<QString(int col, int row)> OnToolTip;  // the hovered cell's tip; empty: none
+  // What assistive technology reads for a cell, and whether it lies in the selection.
+  std::function<QString(int col, int row)> OnCellName;
+  std::function<bool(int col, int row)> OnCellInSelection;
 
  protected:
   bool event(QEvent* event) override;
@@ -62,6 +66,7 @@ class SwatchGrid final : public QWidget {
   void MoveCurrent(GridCell cell);
   void FollowPointer(QPoint widgetPos);
   void PaintFocusFrame(QPainter& painter);
+  void AnnounceCurrentCell(int eventType);  // a QAccessible::Event for the current cell
 
   GridCell current_{0, 0};
   bool tracking_ = false;  // left button held since a press on the grid

@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SWATCHCRAFT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SWATCHCRAFT_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's readers for WebP, TIFF and more, loaded as plugins (so not found by the library scan):
-# "Palette from picture" reads PNG, JPEG, BMP and GIF without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
+# "Palette from picture" reads PNG, JPEG, BMP and GIF without them. Qt's own texts (dialog
+# buttons, the file and colour dialogs) in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, qt6-translations-l10n")
 # The long description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Swatchcraft opens a palette DLL, a binary file that carries up to nine
 256-colour palettes of a phone-screen theme (read and patched as bytes,
@@ -28,6 +29,9 @@ comment for every colour index. Single palettes travel to and from other
 programs as palette files.
 .
 swatchcraft-cli reads, searches and patches palette DLLs exactly as the
-window does, for scripts and the shell.")
+window does, for scripts and the shell.
+.
+The window works with a screen reader and the keyboard alone, and is
+translated into German, French and Spanish.")
 
 include(CPack)

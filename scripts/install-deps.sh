@@ -11,6 +11,8 @@ packages=(
   xvfb xauth x11-utils xdotool xclip imagemagick
   qt6-svg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
   libfile-mimeinfo-perl libxml2-utils bsdextrautils mandoc dpkg-dev lintian
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  at-spi2-core python3-pyatspi dbus
 )
 
 missing=()

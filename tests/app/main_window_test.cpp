@@ -213,16 +213,18 @@ void MainWindowTest::shortcutsFollowTheFocus() {
 }
 
 void MainWindowTest::onlyGridAndCommentBoxTakeTheFocus() {
+  // By click, that is: the buttons are reached with Tab (the whole order is in the
+  // accessibility tests), and a click on one leaves the focus where it was.
   Harness h;
   MainWindow& form = h.Start();
   QVERIFY(h.Grid().hasFocus());
   QTest::keyClick(&h.Grid(), Qt::Key_Tab);
   QVERIFY(child<QLineEdit>(form, "commentEdit")->hasFocus());
   QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Tab);
-  QVERIFY(h.Grid().hasFocus());
+  QVERIFY(child<QToolButton>(form, "colourButton")->hasFocus());
   int takers = 0;
   for (QWidget* w : form.findChildren<QWidget*>())
-    if (w->focusPolicy() != Qt::NoFocus && w->isVisible()) ++takers;
+    if ((w->focusPolicy() & Qt::ClickFocus) && w->isVisible()) ++takers;
   QCOMPARE(takers, 2);
 }
 

@@ -49,7 +49,7 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
   const Workspace start = document.workspace();
 
   // Four slots read: the shown number and the record of what the file holds come with the step.
-  document.readDll("in.dll", QStringLiteral("in.dll"), OpenedDll(folder, {{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}}));
+  document.readDll(QStringLiteral("Open palette DLL"), "in.dll", QStringLiteral("in.dll"), OpenedDll(folder, {{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}}));
   QCOMPARE(document.workspace().ShownSlotCount, 4);
   QVERIFY(!document.slotsAsAtStart());
   QVERIFY(!document.hasUnsavedWork());
@@ -57,7 +57,7 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
 
   document.setActiveSlot(2);
   document.selectCell(0, 1);
-  document.changeColour(1, 0xFFABCDEFu);  // the extra byte stays the entry's own
+  document.changeColour(QStringLiteral("Change colour"), 1, 0xFFABCDEFu);  // the extra byte stays the entry's own
   QCOMPARE(document.workspace().Palettes[1][1], 0x55ABCDEFu);
   QVERIFY(document.hasUnsavedWork());
   QCOMPARE(steps.count(), 2);
@@ -84,7 +84,7 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
   QVERIFY(!document.slotsAsAtStart());
 
   // An edit that changes nothing is no step.
-  document.changeColour(1, 0x00ABCDEFu);
+  document.changeColour(QStringLiteral("Change colour"), 1, 0x00ABCDEFu);
   QCOMPARE(steps.count(), 2);
 
   // Colours on trial are no steps; the one chosen is one, from the entry's own bytes.
@@ -92,10 +92,10 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
   document.tryColour(1, 0x00445566u);
   QCOMPARE(document.workspace().Palettes[1][1], 0x55445566u);
   QCOMPARE(steps.count(), 2);
-  document.endColourTrial(1, std::nullopt);
+  document.endColourTrial(QStringLiteral("Change colour"), 1, std::nullopt);
   QCOMPARE(document.workspace().Palettes[1][1], 0x55ABCDEFu);
   document.tryColour(1, 0x00112233u);
-  document.endColourTrial(1, 0x00778899u);
+  document.endColourTrial(QStringLiteral("Change colour"), 1, 0x00778899u);
   QCOMPARE(steps.count(), 3);
   steps.undo();
   QCOMPARE(document.workspace().Palettes[1][1], 0x55ABCDEFu);
@@ -118,17 +118,17 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
       {"press on a cell", [&] { document.anchorSelection(1, 2); }, std::nullopt},
       {"release elsewhere", [&] { document.extendSelection(3, 4); }, Part::Selection},
       {"select all", [&] { document.selectAll(); }, Part::Selection},
-      {"a colour that changes nothing", [&] { document.changeColour(5, 0); }, Part::Entries},
-      {"gradient", [&] { document.gradient(GradientMode::Oklab); }, Part::Entries},
+      {"a colour that changes nothing", [&] { document.changeColour(QStringLiteral("Change colour"), 5, 0); }, Part::Entries},
+      {"gradient", [&] { document.gradient(QStringLiteral("Gradient in OKLab"), GradientMode::Oklab); }, Part::Entries},
       {"a colour on trial", [&] { document.tryColour(5, 0x102030u); }, Part::Entries},
-      {"the trial cancelled", [&] { document.endColourTrial(5, std::nullopt); }, Part::Entries},
-      {"a dialog cancelled before any trial", [&] { document.endColourTrial(5, std::nullopt); }, std::nullopt},
-      {"paste with nothing to paste", [&] { QVERIFY(!document.paste([] { return std::vector<PaletteEntry>{}; })); }, std::nullopt},
-      {"paste from the clipboard", [&] { QVERIFY(document.paste([] { return std::vector<PaletteEntry>{0x123456u}; })); }, Part::Entries},
+      {"the trial cancelled", [&] { document.endColourTrial(QStringLiteral("Change colour"), 5, std::nullopt); }, Part::Entries},
+      {"a dialog cancelled before any trial", [&] { document.endColourTrial(QStringLiteral("Change colour"), 5, std::nullopt); }, std::nullopt},
+      {"paste with nothing to paste", [&] { QVERIFY(!document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{}; })); }, std::nullopt},
+      {"paste from the clipboard", [&] { QVERIFY(document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{0x123456u}; })); }, Part::Entries},
       {"colours from a picture", [&] { document.writeColours(QStringLiteral("Palette from picture"), 8, {0xFF010203u}); }, Part::Entries},
       {"comment", [&] { QVERIFY(document.setComment(7, "sky", reason)); }, Part::Comments},
       {"a palette DLL that cannot be read", [&] { document.recordDllPath("gone.dll"); }, Part::DllPath},
-      {"a palette DLL read", [&] { document.readDll("in.dll", QStringLiteral("in.dll"), dll); },
+      {"a palette DLL read", [&] { document.readDll(QStringLiteral("Open palette DLL"), "in.dll", QStringLiteral("in.dll"), dll); },
        Part::Entries | Part::DllPath | Part::ShownSlots},
       {"undo", [&] { document.undoStack()->undo(); }, Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
       {"patched", [&] { document.notePatched(4, QStringLiteral("out.dll")); }, std::nullopt},
@@ -160,7 +160,7 @@ void PaletteDocumentTest::readabilityWindowFollowsTheDocumentAlone() {
   QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));  // black on black
 
   const ReadabilityPair& first = ReadabilityPairs[0];
-  document.changeColour(first.Foreground, 0xFFFFFFu);
+  document.changeColour(QStringLiteral("Change colour"), first.Foreground, 0xFFFFFFu);
   QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("21.00"));
   document.setActiveSlot(2);  // still black there
   QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));

@@ -1,0 +1,273 @@
+// The window in German, French and Spanish: the language chosen from the environment, the
+// compiled translations loaded as the program loads them, and each language's texts on screen
+// (controls, menus, status bar, the Readability window, messages of the pure layers, Qt's own),
+// with the grid and the preview where the English window has them.
+
+#include "form_harness.h"
+
+#include "app/core_texts.h"
+#include "app/readability_window.h"
+#include "palette_formats/palette_file.h"
+#include "preview/roles.h"
+#include "readability/pairs.h"
+#include "readability/vision.h"
+#include "app/ui_language.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <map>
+
+using namespace swatchcraft;
+
+namespace {
+
+struct Expected {
+  QString Language;
+  QString OpenFile;        // the tool button's accessible name and the start of its tip
+  QString Gradient;        // the grid menu's item
+  QString Readability;     // the window's title
+  QString Foreground;      // its first column
+  QString Fails;           // a verdict, from the readability layer
+  QString ColoursRead;     // the status bar after reading p.pal (256 colours)
+  QString CellName;        // entry 1F's accessible name
+  QString RefusedGimp;     // part of the message for a .gpl file that is none
+  QString MakeLegible;     // the Readability window's button
+};
+
+const QList<Expected> Languages{
+    {QStringLiteral("de"), QStringLiteral("Datei öffnen"), QStringLiteral("Verlauf"), QStringLiteral("Lesbarkeit"),
+     QStringLiteral("Vordergrund"), QStringLiteral("nicht bestanden"), QStringLiteral("256 Farben aus p.pal in Slot 1 gelesen"),
+     QStringLiteral("Index 1F, #000000"),
+     QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: die erste Zeile ist nicht „GIMP Palette“."),
+     QStringLiteral("Lesbar machen …")},
+    {QStringLiteral("fr"), QStringLiteral("Ouvrir un fichier"), QStringLiteral("Dégradé"), QStringLiteral("Lisibilité"),
+     QStringLiteral("Premier plan"), QStringLiteral("échoue"), QStringLiteral("256 couleurs lues depuis p.pal dans l’emplacement 1"),
+     QStringLiteral("Indice 1F, #000000"),
+     QStringLiteral(", et lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »."),
+     QStringLiteral("Rendre lisible…")},
+    {QStringLiteral("es"), QStringLiteral("Abrir archivo"), QStringLiteral("Degradado"), QStringLiteral("Legibilidad"),
+     QStringLiteral("Primer plano"), QStringLiteral("no cumple"), QStringLiteral("256 colores leídos de p.pal en la ranura 1"),
+     QStringLiteral("Índice 1F, #000000"),
+     QStringLiteral(", y leído como paleta de GIMP por su extensión: la primera línea no es «GIMP Palette»."),
+     QStringLiteral("Hacer legible…")},
+};
+
+QString LastErrorOf(const ScriptedDialogs& dialogs) {
+  for (qsizetype k = dialogs.Log.size() - 1; k >= 0; --k)
+    if (dialogs.Log[k].startsWith(QStringLiteral("error:"))) return dialogs.Log[k];
+  return {};
+}
+
+}  // namespace
+
+class TranslationsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void languageFollowsTheEnvironment_data();
+  void languageFollowsTheEnvironment();
+  void eachLanguageShowsItsTexts_data();
+  void eachLanguageShowsItsTexts();
+  void englishWithoutATranslation();
+  void namesOfThePureLayersAreTranslated();
+  void readFailuresInEveryForm();
+  void cleanup() { RemoveTranslations(*qApp); }
+};
+
+void TranslationsWindowTest::languageFollowsTheEnvironment_data() {
+  QTest::addColumn<QString>("language");    // LANGUAGE
+  QTest::addColumn<QString>("lcAll");       // LC_ALL
+  QTest::addColumn<QString>("lcMessages");  // LC_MESSAGES
+  QTest::addColumn<QString>("lang");        // LANG
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("nothing set") << "" << "" << "" << "" << "";
+  QTest::newRow("LANG alone") << "" << "" << "" << "de_DE.UTF-8" << "de";
+  QTest::newRow("LC_MESSAGES over LANG") << "" << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "fr";
+  QTest::newRow("LC_ALL over both") << "" << "es_ES.UTF-8" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "es";
+  QTest::newRow("LANGUAGE first") << "fr" << "de_DE.UTF-8" << "" << "" << "fr";
+  QTest::newRow("LANGUAGE list, first one translated") << "pt_BR:es:de" << "" << "" << "" << "es";
+  QTest::newRow("LANGUAGE untranslated, then the locale") << "pt_BR:nl" << "" << "" << "de_AT.UTF-8@euro" << "de";
+  QTest::newRow("English asked for first") << "en_GB:de" << "" << "" << "fr_FR.UTF-8" << "";
+  QTest::newRow("C locale") << "" << "C" << "" << "de_DE.UTF-8" << "";
+  QTest::newRow("POSIX locale") << "" << "" << "POSIX" << "es_ES" << "";
+  QTest::newRow("untranslated locale") << "" << "" << "" << "ja_JP.UTF-8" << "";
+  QTest::newRow("language without country") << "" << "" << "" << "fr" << "fr";
+  QTest::newRow("upper-case code") << "DE" << "" << "" << "" << "de";
+}
+
+void TranslationsWindowTest::languageFollowsTheEnvironment() {
+  QFETCH(QString, language);
+  QFETCH(QString, lcAll);
+  QFETCH(QString, lcMessages);
+  QFETCH(QString, lang);
+  QFETCH(QString, chosen);
+  const std::map<std::string, QString> env{{"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+  QCOMPARE(ChosenLanguage([&](const char* name) { return env.at(name); }), chosen);
+}
+
+void TranslationsWindowTest::eachLanguageShowsItsTexts_data() {
+  QTest::addColumn<int>("k");
+  for (int k = 0; k < Languages.size(); ++k) QTest::newRow(qPrintable(Languages[k].Language)) << k;
+}
+
+void TranslationsWindowTest::eachLanguageShowsItsTexts() {
+  QFETCH(int, k);
+  const Expected& want = Languages[k];
+  // Where the English window has its grid and preview.
+  QRect englishGrid, englishPreview;
+  QSize englishMinimum;
+  {
+    Harness english;
+    MainWindow& form = english.Start();
+    englishGrid = QRect(child<SwatchGrid>(form, "grid")->mapTo(&form, QPoint()), child<SwatchGrid>(form, "grid")->size());
+    englishPreview = QRect(child<QLabel>(form, "preview")->mapTo(&form, QPoint()), child<QLabel>(form, "preview")->size());
+    englishMinimum = form.minimumSize();
+  }
+
+  QVERIFY(InstallTranslations(*qApp, want.Language, QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  Harness h;
+  MainWindow& form = h.Start();
+  QVERIFY2(child<QToolButton>(form, "openButton")->toolTip().startsWith(want.OpenFile + QStringLiteral(" (")), qPrintable(child<QToolButton>(form, "openButton")->toolTip()));
+  QCOMPARE(QAccessible::queryAccessibleInterface(child<QToolButton>(form, "openButton"))->text(QAccessible::Name), want.OpenFile);
+  QCOMPARE(child<QMenu>(form, "gridMenu")->findChild<QAction*>(QStringLiteral("gradientAction"))->text(), want.Gradient);
+
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233, 0x445566, 0x778899}));
+  QCOMPARE(form.statusBarText().left(want.ColoursRead.size()), want.ColoursRead);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(child<SwatchGrid>(form, "grid"));
+  QCOMPARE(grid->tableInterface()->cellAt(1, 15)->text(QAccessible::Name), want.CellName);
+  // Qt's own texts come in the language too: the undo button names the step in it.
+  QVERIFY2(!child<QToolButton>(form, "undoButton")->text().startsWith(QStringLiteral("Undo")), qPrintable(child<QToolButton>(form, "undoButton")->text()));
+  QVERIFY(child<QToolButton>(form, "undoButton")->text().contains(form.tr("Open palette file")));
+
+  h.WriteFile(h.Path(QStringLiteral("bad.gpl")), "not a palette\n");
+  form.openPalette(h.Path(QStringLiteral("bad.gpl")));
+  QVERIFY2(LastErrorOf(h.Dialogs).endsWith(want.RefusedGimp), qPrintable(LastErrorOf(h.Dialogs)));
+
+  form.showReadability();
+  ReadabilityWindow& readability = *form.findChild<ReadabilityWindow*>();
+  QCOMPARE(readability.windowTitle(), want.Readability);
+  QCOMPARE(child<QTableWidget>(readability, "pairTable")->horizontalHeaderItem(0)->text(), want.Foreground);
+  QCOMPARE(child<QTableWidget>(readability, "pairTable")->item(0, 4)->text(), want.Fails);  // black on black
+  QCOMPARE(child<QPushButton>(readability, "makeLegibleButton")->text(), want.MakeLegible);
+  // Every heading and verdict fits its column: a longer word widens it, nothing is cut.
+  const QFontMetrics metrics(child<QTableWidget>(readability, "pairTable")->font());
+  for (int column = 0; column < child<QTableWidget>(readability, "pairTable")->columnCount(); ++column) {
+    const QString heading = child<QTableWidget>(readability, "pairTable")->horizontalHeaderItem(column)->text();
+    QVERIFY2(metrics.horizontalAdvance(heading) < child<QTableWidget>(readability, "pairTable")->columnWidth(column), qPrintable(heading));
+    for (int row = 0; row < child<QTableWidget>(readability, "pairTable")->rowCount(); ++row) {
+      const QString text = child<QTableWidget>(readability, "pairTable")->item(row, column)->text();
+      QVERIFY2(metrics.horizontalAdvance(text) < child<QTableWidget>(readability, "pairTable")->columnWidth(column), qPrintable(text));
+    }
+  }
+  readability.close();
+
+  // The longer texts move neither the grid nor the preview, nor grow the window.
+  QCOMPARE(QRect(child<SwatchGrid>(form, "grid")->mapTo(&form, QPoint()), child<SwatchGrid>(form, "grid")->size()), englishGrid);
+  QCOMPARE(QRect(child<QLabel>(form, "preview")->mapTo(&form, QPoint()), child<QLabel>(form, "preview")->size()), englishPreview);
+  QCOMPARE(form.minimumSize(), englishMinimum);
+}
+
+void TranslationsWindowTest::englishWithoutATranslation() {
+  // English needs no file; a language with none installed fails to load and changes nothing.
+  QVERIFY(InstallTranslations(*qApp, QString(), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  QVERIFY(!InstallTranslations(*qApp, QStringLiteral("nl"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  QVERIFY(!InstallTranslations(*qApp, QStringLiteral("de"), QDir::temp().filePath(QStringLiteral("no-such-folder"))));
+  Harness h;
+  MainWindow& form = h.Start();
+  QCOMPARE(child<QToolButton>(form, "openButton")->toolTip(), QStringLiteral("Open file (Ctrl+O)"));  // Qt's key names in English too
+}
+
+void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
+  // The fixed names the window takes from the pure layers: each one is in the list of texts to
+  // translate (in French every one of them reads differently).
+  QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  std::vector<std::string_view> names;
+  for (const Vision v : Visions) names.push_back(VisionTitle(v));
+  for (const ReadabilityPair& pair : ReadabilityPairs) names.push_back(pair.Role);
+  for (const KeyRole& role : KeyRoles) names.push_back(role.Name);
+  for (const FormatInfo& info : PaletteFormats()) {
+    names.push_back(info.Name);
+    names.push_back(info.DialogLabel);
+  }
+  for (const std::string_view name : names) {
+    const QString english = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QVERIFY2(CoreText(name) != english, qPrintable(english));
+  }
+  // Patterns: the numbers stay, the words around them are translated.
+  QCOMPARE(CoreText("its image data ends before row 3 of 40"), QStringLiteral("ses données d’image s’arrêtent avant la ligne 3 sur 40"));
+  QCOMPARE(CoreText("line 7 is not a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
+           QStringLiteral("la ligne 7 n’est pas une couleur (RRGGBB, #RRGGBB, RGB ou #RGB)"));
+  QCOMPARE(CoreText("something no layer says"), QStringLiteral("something no layer says"));
+  // A placeholder twice: both places take the one text, or the pattern is not the text's.
+  QCOMPARE(CoreText("it has no opaque pixel among those used, one of every 4 x 4 (their alpha is below 128)"),
+           QStringLiteral("elle n’a aucun pixel opaque parmi ceux utilisés, un sur 4 × 4 (leur alpha est inférieur à 128)"));
+  QCOMPARE(CoreText("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"),
+           QStringLiteral("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"));
+}
+
+void TranslationsWindowTest::readFailuresInEveryForm() {
+  // Every way a palette file can be refused: in English exactly the pure layer's sentence, in
+  // French a translation of that same sentence (not the English kept because the two differ).
+  struct Case {
+    const char* Name;
+    PaletteFileRead Read;
+    QString French;
+  };
+  const auto read = [](auto change) {
+    PaletteFileRead r;
+    change(r);
+    return r;
+  };
+  const QList<Case> cases{
+      {"too large", read([](PaletteFileRead& r) { r.TooLarge = true; }),
+       QStringLiteral("Impossible de lire \"f.pal\" : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.")},
+      {"no colours", read([](PaletteFileRead& r) {
+         r.NoColours = true;
+         r.Refusals = {{PaletteFormat::Gimp, "it holds no colours"}};
+       }),
+       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme palette GIMP).")},
+      {"no colours, one left out", read([](PaletteFileRead& r) {
+         r.NoColours = true;
+         r.Colours.Skipped = 1;
+         r.Refusals = {{PaletteFormat::Ase, "it holds no colours"}};
+       }),
+       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme fichier Adobe Swatch Exchange ; sa seule couleur est dans un espace colorimétrique sans conversion).")},
+      {"no colours, several left out", read([](PaletteFileRead& r) {
+         r.NoColours = true;
+         r.Colours.Skipped = 3;
+         r.Refusals = {{PaletteFormat::Aco, "it holds no colours"}};
+       }),
+       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme fichier de nuancier Adobe ; ses 3 couleurs sont dans des espaces colorimétriques sans conversion).")},
+      {"refused by content", read([](PaletteFileRead& r) {
+         r.ByContent = true;
+         r.Refusals = {{PaletteFormat::Riff, "the \"data\" chunk announces 9 colours but holds 2"}};
+       }),
+       QStringLiteral("Impossible de lire \"f.pal\" comme palette RIFF : le bloc « data » annonce 9 couleurs mais en contient 2.")},
+      {"refused by extension", read([](PaletteFileRead& r) { r.Refusals = {{PaletteFormat::Png, "row 4 has an unknown filter type"}}; }),
+       QStringLiteral("Impossible de lire \"f.pal\" : son contenu ne correspond à aucun des formats de palette lus ici (fichier JASC-PAL, "
+                      "palette GIMP, palette RIFF, table de couleurs Adobe, fichier Adobe Swatch Exchange, fichier de nuancier Adobe, "
+                      "palette Paint.NET, liste hexadécimale, image PNG), et lu comme image PNG d’après son extension : "
+                      "la ligne 4 a un type de filtre inconnu.")},
+      {"no format at all", PaletteFileRead{}, QString()},
+  };
+  for (const Case& c : cases) QCOMPARE(ReadFailureSentence("f.pal", c.Read), QString::fromStdString(ReadFailureText("f.pal", c.Read)));
+  QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  for (const Case& c : cases) {
+    const QString french = ReadFailureSentence("f.pal", c.Read);
+    if (c.French.isEmpty())
+      QVERIFY2(french.startsWith(QStringLiteral("Impossible de lire \"f.pal\" : son contenu")), qPrintable(french));
+    else
+      QCOMPARE(french, c.French);
+  }
+}
+
+QTEST_MAIN(TranslationsWindowTest)
+#include "translations_window_test.moc"
