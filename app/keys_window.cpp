@@ -17,28 +17,28 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
     : QWidget(owner, Qt::Window), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("KeysWindow"));
   setWindowTitle(tr("Keys"));
-  KeyTable = new QTableWidget(0, 3, this);
-  KeyTable->setObjectName(QStringLiteral("KeyTable"));
-  KeyTable->setHorizontalHeaderLabels({tr("Command"), tr("Keys"), tr("Where")});
-  KeyTable->setAccessibleName(tr("Every command and its keys"));
-  KeyTable->verticalHeader()->hide();
-  KeyTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  KeyTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  KeyTable->setWordWrap(false);
-  KeyTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  KeyTable->horizontalHeader()->setStretchLastSection(true);
-  KeyTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  keyTable_ = new QTableWidget(0, 3, this);
+  keyTable_->setObjectName(QStringLiteral("keyTable"));
+  keyTable_->setHorizontalHeaderLabels({tr("Command"), tr("Keys"), tr("Where")});
+  keyTable_->setAccessibleName(tr("Every command and its keys"));
+  keyTable_->verticalHeader()->hide();
+  keyTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  keyTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  keyTable_->setWordWrap(false);
+  keyTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  keyTable_->horizontalHeader()->setStretchLastSection(true);
+  keyTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* moves = new QLabel(tr("On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;\n"
                               "with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,\n"
                               "the colour button, the slot buttons (the arrows move between them) and the tool buttons."),
                            this);
   moves->setObjectName(QStringLiteral("KeyMoves"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(KeyTable, 1);
+  layout->addWidget(keyTable_, 1);
   layout->addWidget(moves);
 }
 
-QString KeysWindow::CommandName(const QAction* action) {
+QString KeysWindow::commandName(const QAction* action) {
   const QVariant named = action->property("command");
   QString name = named.isValid() ? named.toString() : action->text();
   name.remove(QLatin1Char('&'));
@@ -46,37 +46,37 @@ QString KeysWindow::CommandName(const QAction* action) {
   return name;
 }
 
-QString KeysWindow::KeysOf(const QAction* action) {
+QString KeysWindow::keysOf(const QAction* action) {
   QStringList keys;
   for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
   return keys.join(tr(" or "));
 }
 
 void KeysWindow::showEvent(QShowEvent* event) {
-  Fill();
+  fill();
   if (!placed_) {
     // Every row in view where the screen allows, beside the main window the first time; later
     // where it was left.
     placed_ = true;
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int rows = KeyTable->horizontalHeader()->height() + KeyTable->verticalHeader()->length() + 2 * KeyTable->frameWidth();
-    const QSize wanted(KeyTable->horizontalHeader()->length() + 2 * KeyTable->frameWidth() + 40, rows + 80);
+    const int rows = keyTable_->horizontalHeader()->height() + keyTable_->verticalHeader()->length() + 2 * keyTable_->frameWidth();
+    const QSize wanted(keyTable_->horizontalHeader()->length() + 2 * keyTable_->frameWidth() + 40, rows + 80);
     resize(wanted.boundedTo(screen.size() - QSize(40, 80)));
     if (parentWidget()) move(PlaceBeside(frameGeometry().size(), screen, parentWidget()->window()->frameGeometry(), {}));
   }
   QWidget::showEvent(event);
 }
 
-void KeysWindow::Fill() {
+void KeysWindow::fill() {
   QList<QAction*> listed;
   for (QAction* action : actions_())
     if (!action->shortcuts().isEmpty()) listed << action;
-  KeyTable->setRowCount(static_cast<int>(listed.size()));
+  keyTable_->setRowCount(static_cast<int>(listed.size()));
   for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
     const QAction* action = listed[row];
     const QString where = action->shortcutContext() == Qt::WidgetShortcut ? tr("grid") : tr("anywhere");
-    const QStringList texts{CommandName(action), KeysOf(action), where};
-    for (int column = 0; column < 3; ++column) KeyTable->setItem(row, column, new QTableWidgetItem(texts[column]));
+    const QStringList texts{commandName(action), keysOf(action), where};
+    for (int column = 0; column < 3; ++column) keyTable_->setItem(row, column, new QTableWidgetItem(texts[column]));
   }
 }
 

@@ -20,17 +20,16 @@ class KeysWindow final : public QWidget {
 
   // The name a command is listed and hinted by: its "command" property where the action's text
   // is not (the undo step's name, a slot number), else its text.
-  static QString CommandName(const QAction* action);
+  static QString commandName(const QAction* action);
   // "Ctrl+Shift+Z or Ctrl+Y"; empty for an action without keys.
-  static QString KeysOf(const QAction* action);
-
-  QTableWidget* KeyTable = nullptr;
+  static QString keysOf(const QAction* action);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Fill();
+  void fill();
+  QTableWidget* keyTable_ = nullptr;
   std::function<QList<QAction*>()> actions_;
   bool placed_ = false;
 };

@@ -24,7 +24,7 @@ QAction* Named(const QWidget* owner, const char* name) {
 // "Gradient for colors (Ctrl+G on the grid)": the command and the keys that run it.
 QString HintWithKeys(const QString& command, const QAction* action) {
   if (action == nullptr || action->shortcuts().isEmpty()) return command;
-  const QString keys = KeysWindow::KeysOf(action);
+  const QString keys = KeysWindow::keysOf(action);
   return action->shortcutContext() == Qt::WidgetShortcut
              ? QCoreApplication::translate("swatchcraft::MainWindow", "%1 (%2 on the grid)").arg(command, keys)
              : QCoreApplication::translate("swatchcraft::MainWindow", "%1 (%2)").arg(command, keys);

@@ -69,6 +69,13 @@ void FitToContents(QTableWidget* table) {
                       table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
 }
 
+// "visionProtan" for the vision whose key is "protan".
+QString VisionBoxName(Vision vision) {
+  QString key = QString::fromUtf8(VisionKey(vision).data(), static_cast<qsizetype>(VisionKey(vision).size()));
+  key[0] = key[0].toUpper();
+  return QStringLiteral("vision") + key;
+}
+
 QCheckBox* Box(const QString& text, const QString& name, bool checked, QWidget* parent) {
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(name);
@@ -82,58 +89,58 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
   setObjectName(QStringLiteral("makeLegibleDialog"));
   setWindowTitle(tr("Make legible"));
 
-  LevelChoice = new QComboBox(this);
-  LevelChoice->setObjectName(QStringLiteral("LevelChoice"));
-  LevelChoice->addItems({QStringLiteral("AA"), QStringLiteral("AAA")});
+  levelChoice_ = new QComboBox(this);
+  levelChoice_->setObjectName(QStringLiteral("levelChoice"));
+  levelChoice_->addItems({QStringLiteral("AA"), QStringLiteral("AAA")});
   auto* levelLabel = new QLabel(tr("Level"), this);
-  levelLabel->setBuddy(LevelChoice);
+  levelLabel->setBuddy(levelChoice_);
 
   auto* visions = new QGroupBox(tr("Visions"), this);
   auto* visionLayout = new QVBoxLayout(visions);
   for (std::size_t v = 0; v < Visions.size(); ++v) {
-    VisionBoxes[v] = Box(Text(VisionTitle(Visions[v])), QStringLiteral("Vision_") + QString::fromUtf8(VisionKey(Visions[v]).data(), static_cast<qsizetype>(VisionKey(Visions[v]).size())), true, visions);
-    visionLayout->addWidget(VisionBoxes[v]);
+    visionBoxes_[v] = Box(Text(VisionTitle(Visions[v])), VisionBoxName(Visions[v]), true, visions);
+    visionLayout->addWidget(visionBoxes_[v]);
   }
   auto* pairs = new QGroupBox(tr("Pairs that count"), this);
   auto* pairLayout = new QVBoxLayout(pairs);
   for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) {
-    PairBoxes[p] = Box(PairName(ReadabilityPairs[p]) + QStringLiteral("  ") + Text(ReadabilityPairs[p].Role),
-                       QStringLiteral("Pair_%1").arg(p + 1), true, pairs);
-    pairLayout->addWidget(PairBoxes[p]);
+    pairBoxes_[p] = Box(PairName(ReadabilityPairs[p]) + QStringLiteral("  ") + Text(ReadabilityPairs[p].Role),
+                       QStringLiteral("pair%1").arg(p + 1), true, pairs);
+    pairLayout->addWidget(pairBoxes_[p]);
   }
   auto* entries = new QGroupBox(tr("Entries that may change"), this);
   auto* entryLayout = new QVBoxLayout(entries);
   for (std::size_t r = 0; r < RoleEntries.size(); ++r) {
     const int entry = RoleEntries[r];
     const bool preset = std::find(DefaultChangeable.begin(), DefaultChangeable.end(), entry) != DefaultChangeable.end();
-    EntryBoxes[r] = Box(TwoHexText(entry), QStringLiteral("Entry_") + TwoHexText(entry), preset, entries);
-    entryLayout->addWidget(EntryBoxes[r]);
+    entryBoxes_[r] = Box(TwoHexText(entry), QStringLiteral("entry") + TwoHexText(entry), preset, entries);
+    entryLayout->addWidget(entryBoxes_[r]);
   }
 
-  PartialBox = Box(tr("When it cannot be done, the best partial result"), QStringLiteral("PartialBox"), false, this);
+  partialBox_ = Box(tr("When it cannot be done, the best partial result"), QStringLiteral("partialBox"), false, this);
 
-  Summary = new QLabel(this);
-  Summary->setObjectName(QStringLiteral("Summary"));
-  Summary->setWordWrap(true);
-  Summary->setMinimumWidth(420);
-  ChangeTable = MakeTable(QStringLiteral("ChangeTable"), this);
-  ChangeTable->setColumnCount(4);
-  ChangeTable->setHorizontalHeaderLabels({tr("Entry"), tr("Old"), tr("New"), QStringLiteral("ΔE")});
-  ResultTable = MakeTable(QStringLiteral("ResultTable"), this);
-  ChangeTable->setAccessibleName(tr("Entries the change makes"));
-  ResultTable->setAccessibleName(tr("Pairs after the change"));
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("summary"));
+  summary_->setWordWrap(true);
+  summary_->setMinimumWidth(420);
+  changeTable_ = MakeTable(QStringLiteral("changeTable"), this);
+  changeTable_->setColumnCount(4);
+  changeTable_->setHorizontalHeaderLabels({tr("Entry"), tr("Old"), tr("New"), QStringLiteral("ΔE")});
+  resultTable_ = MakeTable(QStringLiteral("resultTable"), this);
+  changeTable_->setAccessibleName(tr("Entries the change makes"));
+  resultTable_->setAccessibleName(tr("Pairs after the change"));
 
   auto* buttons = new QDialogButtonBox(this);
-  ApplyButton = buttons->addButton(tr("Apply"), QDialogButtonBox::AcceptRole);
-  ApplyButton->setObjectName(QStringLiteral("ApplyButton"));
-  CancelButton = buttons->addButton(QDialogButtonBox::Cancel);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
-  connect(ApplyButton, &QPushButton::clicked, this, [this] { ApplyProposal(); });
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  applyButton_ = buttons->addButton(tr("Apply"), QDialogButtonBox::AcceptRole);
+  applyButton_->setObjectName(QStringLiteral("applyButton"));
+  cancelButton_ = buttons->addButton(QDialogButtonBox::Cancel);
+  cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+  connect(applyButton_, &QPushButton::clicked, this, [this] { applyProposal(); });
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* levelRow = new QHBoxLayout;
   levelRow->addWidget(levelLabel);
-  levelRow->addWidget(LevelChoice);
+  levelRow->addWidget(levelChoice_);
   levelRow->addStretch();
   auto* choices = new QHBoxLayout;
   choices->addWidget(visions);
@@ -142,36 +149,36 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(levelRow);
   layout->addLayout(choices);
-  layout->addWidget(PartialBox);
-  layout->addWidget(Summary);
-  layout->addWidget(ChangeTable);
-  layout->addWidget(ResultTable);
+  layout->addWidget(partialBox_);
+  layout->addWidget(summary_);
+  layout->addWidget(changeTable_);
+  layout->addWidget(resultTable_);
   layout->addWidget(buttons);
 
-  connect(LevelChoice, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
-  for (auto* box : VisionBoxes) connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
-  for (auto* box : PairBoxes) connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
-  for (auto* box : EntryBoxes) connect(box, &QCheckBox::toggled, this, [this] { Refresh(); });
-  connect(PartialBox, &QCheckBox::toggled, this, [this] { Refresh(); });
-  Refresh();
+  connect(levelChoice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  for (auto* box : visionBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+  for (auto* box : pairBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+  for (auto* box : entryBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+  connect(partialBox_, &QCheckBox::toggled, this, [this] { refresh(); });
+  refresh();
 }
 
-LegibilityRequest MakeLegibleDialog::Request() const {
-  LegibilityRequest request;
-  request.AtLevel = LevelChoice->currentIndex() == 1 ? Level::AAA : Level::AA;
-  request.SeenWith.clear();
+LegibilityRequest MakeLegibleDialog::request() const {
+  LegibilityRequest chosen;
+  chosen.AtLevel = levelChoice_->currentIndex() == 1 ? Level::AAA : Level::AA;
+  chosen.SeenWith.clear();
   for (std::size_t v = 0; v < Visions.size(); ++v)
-    if (VisionBoxes[v]->isChecked()) request.SeenWith.push_back(Visions[v]);
-  for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) request.Counted[p] = PairBoxes[p]->isChecked();
-  request.Changeable.clear();
+    if (visionBoxes_[v]->isChecked()) chosen.SeenWith.push_back(Visions[v]);
+  for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) chosen.Counted[p] = pairBoxes_[p]->isChecked();
+  chosen.Changeable.clear();
   for (std::size_t r = 0; r < RoleEntries.size(); ++r)
-    if (EntryBoxes[r]->isChecked()) request.Changeable.push_back(RoleEntries[r]);
-  request.Partial = PartialBox->isChecked();
-  return request;
+    if (entryBoxes_[r]->isChecked()) chosen.Changeable.push_back(RoleEntries[r]);
+  chosen.Partial = partialBox_->isChecked();
+  return chosen;
 }
 
-void MakeLegibleDialog::Refresh() {
-  request_ = Request();
+void MakeLegibleDialog::refresh() {
+  request_ = request();
   base_ = document_.activePalette();
   proposal_ = MakeLegible(base_, request_);
 
@@ -201,58 +208,58 @@ void MakeLegibleDialog::Refresh() {
                      .arg(PairName(ReadabilityPairs[static_cast<std::size_t>(b.Pair)]),
                           QString::fromStdString(FormatRatio(b.BestRatio)), QString::number(b.Required));
   }
-  Summary->setText(summary);
+  summary_->setText(summary);
 
-  ChangeTable->setRowCount(static_cast<int>(proposal_.Changes.size()));
-  for (int row = 0; row < ChangeTable->rowCount(); ++row) {
+  changeTable_->setRowCount(static_cast<int>(proposal_.Changes.size()));
+  for (int row = 0; row < changeTable_->rowCount(); ++row) {
     const EntryChange& c = proposal_.Changes[static_cast<std::size_t>(row)];
-    ChangeTable->setItem(row, 0, Cell(TwoHexText(c.Entry)));
+    changeTable_->setItem(row, 0, Cell(TwoHexText(c.Entry)));
     QTableWidgetItem* from = Cell(SixHexText(c.From));
     from->setIcon(Swatch(c.From));
-    ChangeTable->setItem(row, 1, from);
+    changeTable_->setItem(row, 1, from);
     QTableWidgetItem* to = Cell(SixHexText(c.To));
     to->setIcon(Swatch(c.To));
-    ChangeTable->setItem(row, 2, to);
-    ChangeTable->setItem(row, 3, Cell(QString::number(c.DeltaE, 'f', 4)));
+    changeTable_->setItem(row, 2, to);
+    changeTable_->setItem(row, 3, Cell(QString::number(c.DeltaE, 'f', 4)));
   }
 
   // The pairs after the change, one column per chosen vision: the ratio, and pass or fail at the level.
   QStringList headers{tr("Pair"), tr("Role")};
   for (const Vision v : request_.SeenWith) headers << Text(VisionTitle(v));
-  ResultTable->setColumnCount(static_cast<int>(headers.size()));
-  ResultTable->setHorizontalHeaderLabels(headers);
-  ResultTable->setRowCount(static_cast<int>(ReadabilityPairs.size()));
+  resultTable_->setColumnCount(static_cast<int>(headers.size()));
+  resultTable_->setHorizontalHeaderLabels(headers);
+  resultTable_->setRowCount(static_cast<int>(ReadabilityPairs.size()));
   for (std::size_t k = 0; k < request_.SeenWith.size(); ++k) {
     const auto results = CheckReadability(proposal_.Slot, request_.SeenWith[k]);
     for (int row = 0; row < static_cast<int>(results.size()); ++row) {
       const PairResult& r = results[static_cast<std::size_t>(row)];
-      ResultTable->setItem(row, static_cast<int>(k) + 2,
+      resultTable_->setItem(row, static_cast<int>(k) + 2,
                            Cell((r.Passes(request_.AtLevel) ? tr("%1 pass") : tr("%1 fail")).arg(QString::fromStdString(FormatRatio(r.Ratio)))));
     }
   }
   for (int row = 0; row < static_cast<int>(ReadabilityPairs.size()); ++row) {
     const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(row)];
-    ResultTable->setItem(row, 0, Cell(PairName(pair)));
-    ResultTable->setItem(row, 1, Cell(request_.Counted[static_cast<std::size_t>(row)] ? Text(pair.Role)
+    resultTable_->setItem(row, 0, Cell(PairName(pair)));
+    resultTable_->setItem(row, 1, Cell(request_.Counted[static_cast<std::size_t>(row)] ? Text(pair.Role)
                                                                                      : tr("%1 (not counted)").arg(Text(pair.Role))));
   }
-  FitToContents(ChangeTable);
-  FitToContents(ResultTable);
-  ApplyButton->setEnabled(Applicable());
+  FitToContents(changeTable_);
+  FitToContents(resultTable_);
+  applyButton_->setEnabled(applicable());
   adjustSize();  // as large as its choices, the summary and the tables
 }
 
-bool MakeLegibleDialog::Applicable() const {
+bool MakeLegibleDialog::applicable() const {
   return !request_.SeenWith.empty() && !proposal_.Changes.empty() && (proposal_.Solved || request_.Partial);
 }
 
-void MakeLegibleDialog::ApplyProposal() {
+void MakeLegibleDialog::applyProposal() {
   // The slot changed since the proposal was made: show the new one rather than apply an old one.
   if (document_.activePalette() != base_) {
-    Refresh();
+    refresh();
     return;
   }
-  if (Applicable()) document_.replaceActiveSlot(tr("Make legible"), proposal_.Slot);
+  if (applicable()) document_.replaceActiveSlot(tr("Make legible"), proposal_.Slot);
   accept();
 }
 

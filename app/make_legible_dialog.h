@@ -29,24 +29,24 @@ class MakeLegibleDialog final : public QDialog {
   MakeLegibleDialog(PaletteDocument& document, QWidget* parent);
 
   // The proposal for the active slot as it stands, with the choices as they are.
-  void Refresh();
-  const LegibilityProposal& Proposal() const { return proposal_; }
-
-  QComboBox* LevelChoice = nullptr;
-  std::array<QCheckBox*, 5> VisionBoxes{};  // in Visions order
-  std::array<QCheckBox*, 7> PairBoxes{};    // in ReadabilityPairs order
-  std::array<QCheckBox*, 7> EntryBoxes{};   // in RoleEntries order
-  QCheckBox* PartialBox = nullptr;          // when it cannot be done: the best partial result
-  QLabel* Summary = nullptr;
-  QTableWidget* ChangeTable = nullptr;  // entry, old, new, dE
-  QTableWidget* ResultTable = nullptr;  // pair, role, then one column per chosen vision
-  QPushButton* ApplyButton = nullptr;
-  QPushButton* CancelButton = nullptr;
+  void refresh();
+  const LegibilityProposal& proposal() const { return proposal_; }
 
  private:
-  void ApplyProposal();
-  bool Applicable() const;
-  LegibilityRequest Request() const;
+  void applyProposal();
+  bool applicable() const;
+  LegibilityRequest request() const;
+
+  QComboBox* levelChoice_ = nullptr;
+  std::array<QCheckBox*, 5> visionBoxes_{};  // in Visions order
+  std::array<QCheckBox*, 7> pairBoxes_{};    // in ReadabilityPairs order
+  std::array<QCheckBox*, 7> entryBoxes_{};   // in RoleEntries order
+  QCheckBox* partialBox_ = nullptr;          // when it cannot be done: the best partial result
+  QLabel* summary_ = nullptr;
+  QTableWidget* changeTable_ = nullptr;  // entry, old, new, dE
+  QTableWidget* resultTable_ = nullptr;  // pair, role, then one column per chosen vision
+  QPushButton* applyButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 
   PaletteDocument& document_;
   Palette base_{};  // the slot the proposal was made for

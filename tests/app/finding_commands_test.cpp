@@ -51,9 +51,10 @@ QPoint MenuPlace(MainWindow& form, const std::function<void()>& open) {
 // The rows of the "Keys" window: "command | keys | where".
 QStringList KeyRows(const KeysWindow& keys) {
   QStringList rows;
-  for (int r = 0; r < keys.KeyTable->rowCount(); ++r)
-    rows << keys.KeyTable->item(r, 0)->text() + QStringLiteral(" | ") + keys.KeyTable->item(r, 1)->text() +
-                QStringLiteral(" | ") + keys.KeyTable->item(r, 2)->text();
+  const QTableWidget* table = child<QTableWidget>(keys, "keyTable");
+  for (int r = 0; r < table->rowCount(); ++r)
+    rows << table->item(r, 0)->text() + QStringLiteral(" | ") + table->item(r, 1)->text() + QStringLiteral(" | ") +
+                table->item(r, 2)->text();
   return rows;
 }
 

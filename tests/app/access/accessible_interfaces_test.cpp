@@ -142,7 +142,7 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
   form.showKeys();
   QCOMPARE(Access(form.findChild<KeysWindow*>())->role(), QAccessible::Window);
   QCOMPARE(NameOf(form.findChild<KeysWindow*>()), QStringLiteral("Keys"));
-  QCOMPARE(NameOf(form.findChild<KeysWindow*>()->KeyTable), QStringLiteral("Every command and its keys"));
+  QCOMPARE(NameOf(child<QTableWidget>(*form.findChild<KeysWindow*>(), "keyTable")), QStringLiteral("Every command and its keys"));
   form.findChild<KeysWindow*>()->close();
   // The slot buttons say which one is on, and press as a click does.
   QVERIFY(Access(SlotButtons(form)[0])->state().checked);

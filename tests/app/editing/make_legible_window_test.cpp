@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -59,6 +60,11 @@ QString Text(const QTableWidget* table, int row, int column) {
   return table->item(row, column) ? table->item(row, column)->text() : QString();
 }
 
+// The dialog's boxes of one group ("vision", "pair", "entry"), in the order they are shown.
+QList<QCheckBox*> Boxes(const MakeLegibleDialog& d, const char* group) {
+  return d.findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^%1[A-Z0-9]").arg(QLatin1String(group))));
+}
+
 QString Hex(PaletteEntry e) {
   return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
       .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
@@ -93,28 +99,28 @@ void MakeLegibleWindowTest::showsTheProposalAndCancelChangesNothing() {
   const LegibilityProposal expected = MakeLegible(h.Slot(1), LegibilityRequest{});
   QVERIFY(expected.Solved);
   QCOMPARE(expected.Changes.size(), std::size_t{1});
-  QCOMPARE(d->ChangeTable->rowCount(), 1);
-  QCOMPARE(Text(d->ChangeTable, 0, 0), QStringLiteral("F4"));
-  QCOMPARE(Text(d->ChangeTable, 0, 1), QStringLiteral("606060"));
-  QCOMPARE(Text(d->ChangeTable, 0, 2), Hex(expected.Changes[0].To));
-  QCOMPARE(Text(d->ChangeTable, 0, 3), QString::number(expected.Changes[0].DeltaE, 'f', 4));
-  QCOMPARE(d->ChangeTable->item(0, 2)->icon().pixmap(28, 16).toImage().pixelColor(14, 8),
+  QCOMPARE(child<QTableWidget>(*d, "changeTable")->rowCount(), 1);
+  QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 0), QStringLiteral("F4"));
+  QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 1), QStringLiteral("606060"));
+  QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 2), Hex(expected.Changes[0].To));
+  QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 3), QString::number(expected.Changes[0].DeltaE, 'f', 4));
+  QCOMPARE(child<QTableWidget>(*d, "changeTable")->item(0, 2)->icon().pixmap(28, 16).toImage().pixelColor(14, 8),
            QColor(expected.Changes[0].To & 0xFF, (expected.Changes[0].To >> 8) & 0xFF, (expected.Changes[0].To >> 16) & 0xFF));
   // The pair table after the change: a column per vision, every pair passing, ratios as check gives them.
-  QCOMPARE(d->ResultTable->columnCount(), 2 + 5);
-  QCOMPARE(d->ResultTable->horizontalHeaderItem(2 + 4)->text(), QStringLiteral("Achromatopsia"));
+  QCOMPARE(child<QTableWidget>(*d, "resultTable")->columnCount(), 2 + 5);
+  QCOMPARE(child<QTableWidget>(*d, "resultTable")->horizontalHeaderItem(2 + 4)->text(), QStringLiteral("Achromatopsia"));
   for (int v = 0; v < 5; ++v) {
     const auto results = CheckReadability(expected.Slot, Visions[static_cast<std::size_t>(v)]);
     for (int row = 0; row < 7; ++row)
-      QCOMPARE(Text(d->ResultTable, row, 2 + v),
+      QCOMPARE(Text(child<QTableWidget>(*d, "resultTable"), row, 2 + v),
                QString::fromStdString(FormatRatio(results[static_cast<std::size_t>(row)].Ratio)) + QStringLiteral(" pass"));
   }
-  QCOMPARE(Text(d->ResultTable, 1, 0), QStringLiteral("D6 on F4"));
-  QVERIFY(d->ApplyButton->isEnabled());
+  QCOMPARE(Text(child<QTableWidget>(*d, "resultTable"), 1, 0), QStringLiteral("D6 on F4"));
+  QVERIFY(child<QPushButton>(*d, "applyButton")->isEnabled());
 
   const Palette before = h.Slot(1);
   const int steps = form.document().undoStack()->count();
-  QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(*d, "cancelButton"), Qt::LeftButton);
   QTRY_VERIFY(!w.findChild<MakeLegibleDialog*>());
   QCOMPARE(h.Slot(1), before);
   QCOMPARE(form.document().undoStack()->count(), steps);
@@ -129,10 +135,10 @@ void MakeLegibleWindowTest::applyIsOneUndoStepThatEveryViewFollows() {
   QCOMPARE(child<QTableWidget>(w, "pairTable")->item(1, 4)->text(), QStringLiteral("fails"));
   MakeLegibleDialog* d = OpenProposal(w);
   QVERIFY(d);
-  const LegibilityProposal proposal = d->Proposal();
+  const LegibilityProposal proposal = d->proposal();
   const int steps = form.document().undoStack()->count();
   const int rebuilds = form.previewRebuildCount();
-  QTest::mouseClick(d->ApplyButton, Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(*d, "applyButton"), Qt::LeftButton);
   QTRY_VERIFY(!w.findChild<MakeLegibleDialog*>());
 
   // The slot is the proposal, the extra byte of the changed entry kept; the rest byte for byte.
@@ -168,39 +174,39 @@ void MakeLegibleWindowTest::choicesChangeTheProposalAtOnce() {
   QVERIFY(d);
 
   // AAA with all seven pairs: never possible, and the dialog says why.
-  d->LevelChoice->setCurrentIndex(d->LevelChoice->findText(QStringLiteral("AAA")));
-  QVERIFY(!d->Proposal().Solved);
-  QVERIFY(!d->ApplyButton->isEnabled());
-  QCOMPARE(d->ChangeTable->rowCount(), 0);
-  QVERIFY2(d->Summary->text().contains(QStringLiteral("can never pass: 7 × 3 = 21")), qPrintable(d->Summary->text()));
-  QVERIFY(d->Summary->text().contains(QStringLiteral("cannot pass while the others do: at best ")));
+  child<QComboBox>(*d, "levelChoice")->setCurrentIndex(child<QComboBox>(*d, "levelChoice")->findText(QStringLiteral("AAA")));
+  QVERIFY(!d->proposal().Solved);
+  QVERIFY(!child<QPushButton>(*d, "applyButton")->isEnabled());
+  QCOMPARE(child<QTableWidget>(*d, "changeTable")->rowCount(), 0);
+  QVERIFY2(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("can never pass: 7 × 3 = 21")), qPrintable(child<QLabel>(*d, "summary")->text()));
+  QVERIFY(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("cannot pass while the others do: at best ")));
   // AAA for the text on the menu and on the bar only: done, with nothing to change.
-  for (const int pair : {1, 3, 4, 5, 6}) d->PairBoxes[static_cast<std::size_t>(pair)]->setChecked(false);
-  QVERIFY(d->Proposal().Solved);
-  QVERIFY(d->Summary->text().contains(QStringLiteral("nothing to change")));
-  QVERIFY(Text(d->ResultTable, 1, 1).endsWith(QStringLiteral("(not counted)")));
+  for (const int pair : {1, 3, 4, 5, 6}) child<QCheckBox>(*d, qPrintable(QStringLiteral("pair%1").arg(pair + 1)))->setChecked(false);
+  QVERIFY(d->proposal().Solved);
+  QVERIFY(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("nothing to change")));
+  QVERIFY(Text(child<QTableWidget>(*d, "resultTable"), 1, 1).endsWith(QStringLiteral("(not counted)")));
 
   // Back to AA for all pairs, but the highlight may not change: black text cannot help.
-  d->LevelChoice->setCurrentIndex(0);
-  for (QCheckBox* box : d->PairBoxes) box->setChecked(true);
-  d->EntryBoxes[2]->setChecked(false);  // F4
-  QVERIFY(!d->Proposal().Solved);
-  QVERIFY2(d->Summary->text().contains(QStringLiteral("D6 on F4 cannot pass while the others do: at best 3.34, 4.5 needed.")),
-           qPrintable(d->Summary->text()));
-  d->EntryBoxes[2]->setChecked(true);
-  QVERIFY(d->Proposal().Solved);
+  child<QComboBox>(*d, "levelChoice")->setCurrentIndex(0);
+  for (QCheckBox* box : Boxes(*d, "pair")) box->setChecked(true);
+  child<QCheckBox>(*d, "entryF4")->setChecked(false);
+  QVERIFY(!d->proposal().Solved);
+  QVERIFY2(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("D6 on F4 cannot pass while the others do: at best 3.34, 4.5 needed.")),
+           qPrintable(child<QLabel>(*d, "summary")->text()));
+  child<QCheckBox>(*d, "entryF4")->setChecked(true);
+  QVERIFY(d->proposal().Solved);
 
   // No vision chosen: nothing to judge by.
-  for (QCheckBox* box : d->VisionBoxes) box->setChecked(false);
-  QCOMPARE(d->Summary->text(), QStringLiteral("Choose at least one vision."));
-  QVERIFY(!d->ApplyButton->isEnabled());
-  for (QCheckBox* box : d->VisionBoxes) box->setChecked(true);
+  for (QCheckBox* box : Boxes(*d, "vision")) box->setChecked(false);
+  QCOMPARE(child<QLabel>(*d, "summary")->text(), QStringLiteral("Choose at least one vision."));
+  QVERIFY(!child<QPushButton>(*d, "applyButton")->isEnabled());
+  for (QCheckBox* box : Boxes(*d, "vision")) box->setChecked(true);
 
   // Two visions chosen: two columns of results.
-  for (std::size_t v = 1; v < 4; ++v) d->VisionBoxes[v]->setChecked(false);
-  QCOMPARE(d->ResultTable->columnCount(), 2 + 2);
-  QCOMPARE(d->ResultTable->horizontalHeaderItem(3)->text(), QStringLiteral("Achromatopsia"));
-  QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+  for (qsizetype v = 1; v < 4; ++v) Boxes(*d, "vision")[v]->setChecked(false);
+  QCOMPARE(child<QTableWidget>(*d, "resultTable")->columnCount(), 2 + 2);
+  QCOMPARE(child<QTableWidget>(*d, "resultTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Achromatopsia"));
+  QTest::mouseClick(child<QPushButton>(*d, "cancelButton"), Qt::LeftButton);
   QTRY_VERIFY(!w.findChild<MakeLegibleDialog*>());
 }
 
@@ -213,21 +219,21 @@ void MakeLegibleWindowTest::theBestPartialResultOnlyWhenAskedFor() {
   ReadabilityWindow& w = OpenReadability(h);
   MakeLegibleDialog* d = OpenProposal(w);
   QVERIFY(d);
-  QVERIFY(!d->Proposal().Solved);
-  QCOMPARE(d->ChangeTable->rowCount(), 0);
-  QVERIFY(!d->ApplyButton->isEnabled());
-  QVERIFY(d->Summary->text().contains(QStringLiteral("nothing would change")));
+  QVERIFY(!d->proposal().Solved);
+  QCOMPARE(child<QTableWidget>(*d, "changeTable")->rowCount(), 0);
+  QVERIFY(!child<QPushButton>(*d, "applyButton")->isEnabled());
+  QVERIFY(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("nothing would change")));
 
-  d->PartialBox->setChecked(true);
-  QVERIFY(!d->Proposal().Solved);
-  QCOMPARE(d->Proposal().PairsPassing, 6);
-  QVERIFY2(d->Summary->text().contains(QStringLiteral("The best partial result makes 6 of the 7 counted pairs pass")),
-           qPrintable(d->Summary->text()));
-  QVERIFY(d->ChangeTable->rowCount() > 0);
-  QVERIFY(d->ApplyButton->isEnabled());
-  const Palette partial = d->Proposal().Slot;
+  child<QCheckBox>(*d, "partialBox")->setChecked(true);
+  QVERIFY(!d->proposal().Solved);
+  QCOMPARE(d->proposal().PairsPassing, 6);
+  QVERIFY2(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("The best partial result makes 6 of the 7 counted pairs pass")),
+           qPrintable(child<QLabel>(*d, "summary")->text()));
+  QVERIFY(child<QTableWidget>(*d, "changeTable")->rowCount() > 0);
+  QVERIFY(child<QPushButton>(*d, "applyButton")->isEnabled());
+  const Palette partial = d->proposal().Slot;
   const int steps = form.document().undoStack()->count();
-  QTest::mouseClick(d->ApplyButton, Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(*d, "applyButton"), Qt::LeftButton);
   QTRY_VERIFY(!w.findChild<MakeLegibleDialog*>());
   QCOMPARE(h.Slot(3), partial);
   QCOMPARE(form.document().undoStack()->count(), steps + 1);
