@@ -77,17 +77,6 @@ class MainWindow final : public QMainWindow {
   void previewPressed(QPoint labelPos);    // a left press on the preview picture
   QString previewHint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
 
-  // Grid and comment box notifications.
-  void drawCell(QPainter& painter, int col, int row, const QRect& rect);
-  void cellSelected(int col, int row);
-  void gridMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-  void gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-  void gridKeyReleased(int key, Qt::KeyboardModifiers modifiers);
-  QString cellToolTip(int col, int row) const;  // index, colour and comment of a cell
-  void commentKeyReleased();
-  void commentEdited();  // any edit by the user: typing, pasting, dropping, the box's own menu
-  bool commentEditPassesFileDrop(QEvent* event);  // a drag of files goes on to the window
-
   // Makes entry `index` of the active slot the grid's current cell and the selection, as a click
   // on its cell does.
   void selectEntry(int index);
@@ -123,6 +112,17 @@ class MainWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Grid and comment box notifications.
+  void drawCell(QPainter& painter, int col, int row, const QRect& rect);
+  void cellSelected(int col, int row);
+  void gridMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+  void gridKeyReleased(int key, Qt::KeyboardModifiers modifiers);
+  QString cellToolTip(int col, int row) const;  // index, colour and comment of a cell
+  void commentKeyReleased();
+  void commentEdited();  // any edit by the user: typing, pasting, dropping, the box's own menu
+  bool commentEditPassesFileDrop(QEvent* event);  // a drag of files goes on to the window
+
   void startUp();
   void firstActivation();
   void documentChanged(PaletteDocument::Parts what);
