@@ -120,7 +120,7 @@ std::vector<std::uint8_t> ColorSwatchBytes(const Palette& palette, const Palette
 
 // Version 1 and/or 2 sections that end exactly where the file ends.
 constinit const FormatInfo ColorSwatchFormat{
-    PaletteFormat::Aco, "aco", "Adobe Color Swatch file", "Adobe Color Swatches", ".aco", true,
+    PaletteFormat::Aco, "aco", "Adobe Color Swatch file", "ACO", "Adobe Color Swatches", ".aco", true,
     ContentEvidence::Structure,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return ReadSections(bytes).ExactFit; },
     ReadColorSwatch,

@@ -120,7 +120,7 @@ std::vector<std::uint8_t> SwatchExchangeBytes(const Palette& palette, const Pale
 }
 
 constinit const FormatInfo SwatchExchangeFormat{
-    PaletteFormat::Ase, "ase", "Adobe Swatch Exchange file", "Adobe Swatch Exchange files", ".ase", true,
+    PaletteFormat::Ase, "ase", "Adobe Swatch Exchange file", "ASE", "Adobe Swatch Exchange files", ".ase", true,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, "ASEF"); },
     ReadSwatchExchange,

@@ -83,7 +83,7 @@ std::string GimpPaletteText(const Palette& palette, const PaletteNames& names, s
 }
 
 constinit const FormatInfo GimpFormat{
-    PaletteFormat::Gimp, "gpl", "GIMP palette", "GIMP palettes", ".gpl", false,
+    PaletteFormat::Gimp, "gpl", "GIMP palette", "GIMP", "GIMP palettes", ".gpl", false,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return TextBegins(bytes, GimpHeader); },
     ReadGimpPalette,

@@ -33,7 +33,7 @@ std::string HexListText(const Palette& palette) { return HexLines(palette, "%02x
 
 // A ";" comment is no colour: a file with one is never a hex list.
 constinit const FormatInfo HexListFormat{
-    PaletteFormat::Hex, "hex", "hex list", "Hex lists", ".hex .txt", false,
+    PaletteFormat::Hex, "hex", "hex list", "hex list", "Hex lists", ".hex .txt", false,
     ContentEvidence::EveryLine,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return FitOfLines(bytes, false, HexColour).Every; },
     ReadHexList,

@@ -65,7 +65,7 @@ FormatRead ReadJascPalFile(std::span<const std::uint8_t> bytes) {
 
 // No header is examined when a ".pal" file is read by its name: the reader takes any text.
 constinit const FormatInfo JascPalFormat{
-    PaletteFormat::JascPal, "jasc", "JASC-PAL file", "JASC-PAL files", ".pal .psppalette", false,
+    PaletteFormat::JascPal, "jasc", "JASC-PAL file", "JASC-PAL", "JASC-PAL files", ".pal .psppalette", false,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return formats::TextBegins(bytes, "JASC-PAL"); },
     ReadJascPalFile,

@@ -38,7 +38,7 @@ std::string PaintNetPaletteText(const Palette& palette) {
 }
 
 constinit const FormatInfo PaintNetFormat{
-    PaletteFormat::PaintNet, "paintnet", "Paint.NET palette", "Paint.NET palettes", ".txt", false,
+    PaletteFormat::PaintNet, "paintnet", "Paint.NET palette", "Paint.NET", "Paint.NET palettes", ".txt", false,
     ContentEvidence::EveryLine,
     IsPaintNetText,
     ReadPaintNetPalette,

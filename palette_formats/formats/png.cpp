@@ -241,7 +241,7 @@ std::vector<std::uint8_t> PngStripBytes(const Palette& palette) {
 }
 
 constinit const FormatInfo PngFormat{
-    PaletteFormat::Png, "png", "PNG image", "PNG palette strips", ".png", true,
+    PaletteFormat::Png, "png", "PNG image", "PNG", "PNG palette strips", ".png", true,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, PngSignature); },
     ReadPngPalette,

@@ -80,7 +80,7 @@ std::vector<std::uint8_t> RiffPaletteBytes(const Palette& palette) {
 }
 
 constinit const FormatInfo RiffFormat{
-    PaletteFormat::Riff, "riff", "RIFF palette", "RIFF palettes", ".pal", true,
+    PaletteFormat::Riff, "riff", "RIFF palette", "RIFF", "RIFF palettes", ".pal", true,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, "RIFF") && Begins(bytes, "PAL ", 8); },
     ReadRiffPalette,

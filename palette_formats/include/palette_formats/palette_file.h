@@ -40,6 +40,7 @@ struct FormatInfo {
   PaletteFormat Format;
   std::string_view Key;          // the command line's --format word
   std::string_view Name;         // in messages
+  std::string_view ShortName;    // in lists of formats, as the CLI's manual page gives them
   std::string_view DialogLabel;  // the file dialogs' filter label
   std::string_view Extensions;   // its usual names, ".a .b"; the first is added to a name saved without one
   bool Binary;                   // not text: never written to a terminal
