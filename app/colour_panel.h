@@ -29,7 +29,8 @@ class ColourPanel final : public QLabel {
   // The caption as a centred plain label paints it, through prepared glyphs: it changes with
   // every cell the user moves to.
   void paintEvent(QPaintEvent* event) override {
-    if (frameWidth() != 0 || margin() != 0 || indent() > 0 || alignment() != Qt::AlignCenter || textFormat() == Qt::RichText) {
+    if (frameWidth() != 0 || margin() != 0 || indent() > 0 || alignment() != Qt::AlignCenter ||
+        textFormat() == Qt::RichText) {
       QLabel::paintEvent(event);
       return;
     }

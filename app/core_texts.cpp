@@ -70,7 +70,8 @@ constexpr const char* Known[] = {
     // Why a reader refuses a file.
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "unknown format"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it holds no colours"),
-    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its chunk at byte %1 claims %2 bytes, more than the %3 left in the file"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText",
+                      "its chunk at byte %1 claims %2 bytes, more than the %3 left in the file"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its colour count is larger than the colours it holds"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with version 1 or 2"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it does not begin with ASEF"),
@@ -85,7 +86,8 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "the indexed image has no PLTE chunk"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its PLTE chunk is not a whole number of colours up to 256"),
-    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it is an interlaced image that is not indexed; only indexed images are read interlaced"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText",
+                      "it is an interlaced image that is not indexed; only indexed images are read interlaced"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its rows are %1 bytes wide, far more than a file of its size holds"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "its image data ends before row %1 of %2"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "row %1 has an unknown filter type"),
@@ -117,7 +119,8 @@ constexpr const char* Known[] = {
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it is not a picture in a format the image readers know (%1)"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it is %1 x %2 pixels, more than can be decoded (%3 million at most)"),
     QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it has no opaque pixel (every pixel's alpha is below %1)"),
-    QT_TRANSLATE_NOOP("swatchcraft::CoreText", "it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)"),
+    QT_TRANSLATE_NOOP("swatchcraft::CoreText",
+                      "it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)"),
 };
 
 struct Pattern {
@@ -175,7 +178,6 @@ QString Translated(const QString& english) {
 
 QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
 
-
 }  // namespace
 
 QString CoreText(std::string_view english) {
@@ -185,7 +187,8 @@ QString CoreText(std::string_view english) {
 QString FileErrorSentence(const FileError& error) {
   const QString path = QLatin1Char('"') + DisplayPath(error.Path) + QLatin1Char('"');
   const QString reason = Translated(error.Reason);
-  if (error.What == FileError::Kind::Changed) return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 %2")).arg(path, reason);
+  if (error.What == FileError::Kind::Changed)
+    return Tr(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 %2")).arg(path, reason);
   const QByteArray action = error.Action.toUtf8();
   QString sentence;
   if (action == "cannot open file")
@@ -214,31 +217,42 @@ namespace {
 // translation, or the English itself), `word` a text of the pure layers.
 template <class Say, class Word>
 QString FailureSentence(std::string_view fileName, const PaletteFileRead& read, Say say, Word word) {
-  const QString file = QLatin1Char('"') + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())) + QLatin1Char('"');
+  const QString file =
+      QLatin1Char('"') + QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())) + QLatin1Char('"');
   const auto named = [&](PaletteFormat format) { return word(WithArticle(InfoOf(format).Name)); };
   if (read.TooLarge)
-    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: the file is 64 MiB or larger, more than any palette file holds.")).arg(file);
+    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText",
+                                 "Cannot read %1: the file is 64 MiB or larger, more than any palette file holds."))
+        .arg(file);
   if (read.NoColours && !read.Refusals.empty()) {
     const QString format = named(read.Refusals.front().first);
     const std::size_t skipped = read.Colours.Skipped;
-    if (skipped == 0) return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 holds no colours (read as %2).")).arg(file, format);
+    if (skipped == 0)
+      return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 holds no colours (read as %2).")).arg(file, format);
     if (skipped == 1)
-      return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 holds no colours (read as %2; its 1 colour is in a colour space without a conversion)."))
+      return say(QT_TRANSLATE_NOOP(
+                     "swatchcraft::CoreText",
+                     "%1 holds no colours (read as %2; its 1 colour is in a colour space without a conversion)."))
           .arg(file, format);
-    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion)."))
+    return say(QT_TRANSLATE_NOOP(
+                   "swatchcraft::CoreText",
+                   "%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion)."))
         .arg(file, format)
         .arg(skipped);
   }
   if (read.ByContent && !read.Refusals.empty()) {
     const auto& [format, problem] = read.Refusals.front();
-    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1 as %2: %3.")).arg(file, named(format), word(problem));
+    return say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1 as %2: %3."))
+        .arg(file, named(format), word(problem));
   }
   QStringList names;
   for (const FormatInfo& info : PaletteFormats()) names << word(info.Name);
-  QString text = say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", "Cannot read %1: its content is none of the palette formats read here (%2)"))
+  QString text = say(QT_TRANSLATE_NOOP("swatchcraft::CoreText",
+                                       "Cannot read %1: its content is none of the palette formats read here (%2)"))
                      .arg(file, names.join(QStringLiteral(", ")));
   for (const auto& [format, problem] : read.Refusals)
-    text += say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", ", and read as %1 by its extension, %2")).arg(named(format), word(problem));
+    text += say(QT_TRANSLATE_NOOP("swatchcraft::CoreText", ", and read as %1 by its extension, %2"))
+                .arg(named(format), word(problem));
   return text + QLatin1Char('.');
 }
 
@@ -248,7 +262,9 @@ QString ReadFailureSentence(std::string_view fileName, const PaletteFileRead& re
   const QString english = QString::fromStdString(ReadFailureText(fileName, read));
   // Built here as ReadFailureText builds it; should that one say it another way, its own
   // sentence is shown rather than a translation of the old one.
-  const auto same = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
+  const auto same = [](std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  };
   const auto source = [](const char* text) { return QString::fromUtf8(text); };
   if (FailureSentence(fileName, read, source, same) != english) return english;
   return FailureSentence(fileName, read, Tr, [](std::string_view text) { return CoreText(text); });

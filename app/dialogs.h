@@ -18,8 +18,8 @@ struct FileRequest {
   QString DefaultSuffix;   // save dialog: added to a name typed without an extension
   QString Title;
   QString AcceptLabel;
-  QString Folder;          // where the dialog starts; empty: where the last one ended
-  QString FileName;        // the name offered in Folder, selected; empty: none
+  QString Folder;    // where the dialog starts; empty: where the last one ended
+  QString FileName;  // the name offered in Folder, selected; empty: none
 };
 
 // The file chosen, and the filter that was selected when it was.
@@ -31,10 +31,10 @@ struct FileChoice {
 // The colour dialog with the window watching: each colour it shows while it is open goes to
 // `Showing`, and it is placed to leave the rectangles in `KeepInView` uncovered.
 struct ColourRequest {
-  std::uint32_t Initial = 0;                    // 0x00BBGGRR
-  std::function<void(std::uint32_t)> Showing;   // the same layout
-  QRect Window;                                 // the main window's frame, in screen coordinates
-  QList<QRect> KeepInView;                      // the current cell and the preview, the same
+  std::uint32_t Initial = 0;                   // 0x00BBGGRR
+  std::function<void(std::uint32_t)> Showing;  // the same layout
+  QRect Window;                                // the main window's frame, in screen coordinates
+  QList<QRect> KeepInView;                     // the current cell and the preview, the same
 };
 
 class Dialogs {
@@ -47,7 +47,9 @@ class Dialogs {
   // The colour dialog preset with `initial` (0x00BBGGRR); the chosen colour in the same layout.
   virtual std::optional<std::uint32_t> PickColour(std::uint32_t initial) = 0;
   // The same, live: a dialog that cannot show colours as they are chosen is the plain one.
-  virtual std::optional<std::uint32_t> PickColourLive(const ColourRequest& request) { return PickColour(request.Initial); }
+  virtual std::optional<std::uint32_t> PickColourLive(const ColourRequest& request) {
+    return PickColour(request.Initial);
+  }
   // A box titled "Warning" with Yes and No; true only for Yes. Enter answers `yesIsDefault`.
   virtual bool AskYesNo(const QString& text, bool yesIsDefault = true) = 0;
   // A box titled "Warning" with an OK button.

@@ -27,7 +27,8 @@ qreal Snap(qreal v) { return std::round(v * 64) / 64; }
 
 }  // namespace
 
-GlyphRunPainter::GlyphRunPainter(const QFont& font) : font_(font), raw_(QRawFont::fromFont(font)), kerning_(font.kerning()) {}
+GlyphRunPainter::GlyphRunPainter(const QFont& font)
+    : font_(font), raw_(QRawFont::fromFont(font)), kerning_(font.kerning()) {}
 
 void GlyphRunPainter::PrepareLabels() {
   const QList<quint32> glyphs = raw_.glyphIndexesForString(QStringLiteral("0123456789ABCDEF."));
@@ -100,7 +101,8 @@ void GlyphRunPainter::DrawLabel(QPainter& painter, QPoint origin, int index, boo
   run.setPositions(positions);
   painter.drawGlyphRun(origin, run);
   if (underline_)
-    painter.fillRect(QRectF(origin.x(), origin.y() + ascent_ + underlineOffset_, x, underlineWidth_), painter.pen().color());
+    painter.fillRect(QRectF(origin.x(), origin.y() + ascent_ + underlineOffset_, x, underlineWidth_),
+                     painter.pen().color());
 }
 
 void SlotButton::paintEvent(QPaintEvent* event) {
@@ -119,14 +121,17 @@ void SlotButton::paintEvent(QPaintEvent* event) {
 
   const QStyle* s = style();
   const int frame = s->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-  QRect label = s->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this).adjusted(frame, frame, -frame, -frame);
+  QRect label = s->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this)
+                    .adjusted(frame, frame, -frame, -frame);
   const bool pressed = (option.state & QStyle::State_Sunken) && (option.activeSubControls & QStyle::SC_ToolButton);
   if (pressed || (option.state & QStyle::State_On))
-    label.translate(s->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this), s->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    label.translate(s->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                    s->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   painter.setFont(option.font);
   painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
   if (!caption_.Get(option.font).DrawCentred(painter, label, text))
-    s->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette, option.state & QStyle::State_Enabled, text, QPalette::ButtonText);
+    s->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette,
+                    option.state & QStyle::State_Enabled, text, QPalette::ButtonText);
 }
 
 }  // namespace swatchcraft

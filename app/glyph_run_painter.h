@@ -72,8 +72,7 @@ class CaptionFor {
 class SlotButton final : public QToolButton {
   Q_OBJECT  // its class name tells assistive technology it is one of a group of radio buttons
 
- public:
-  using QToolButton::QToolButton;
+      public : using QToolButton::QToolButton;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -28,10 +28,11 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
   keyTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   keyTable_->horizontalHeader()->setStretchLastSection(true);
   keyTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  auto* moves = new QLabel(tr("On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;\n"
-                              "with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,\n"
-                              "the colour button, the slot buttons (the arrows move between them) and the tool buttons."),
-                           this);
+  auto* moves =
+      new QLabel(tr("On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;\n"
+                    "with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,\n"
+                    "the colour button, the slot buttons (the arrows move between them) and the tool buttons."),
+                 this);
   moves->setObjectName(QStringLiteral("KeyMoves"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(keyTable_, 1);
@@ -59,10 +60,12 @@ void KeysWindow::showEvent(QShowEvent* event) {
     // where it was left.
     placed_ = true;
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int rows = keyTable_->horizontalHeader()->height() + keyTable_->verticalHeader()->length() + 2 * keyTable_->frameWidth();
+    const int rows =
+        keyTable_->horizontalHeader()->height() + keyTable_->verticalHeader()->length() + 2 * keyTable_->frameWidth();
     const QSize wanted(keyTable_->horizontalHeader()->length() + 2 * keyTable_->frameWidth() + 40, rows + 80);
     resize(wanted.boundedTo(screen.size() - QSize(40, 80)));
-    if (parentWidget()) move(PlaceBeside(frameGeometry().size(), screen, parentWidget()->window()->frameGeometry(), {}));
+    if (parentWidget())
+      move(PlaceBeside(frameGeometry().size(), screen, parentWidget()->window()->frameGeometry(), {}));
   }
   QWidget::showEvent(event);
 }

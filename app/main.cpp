@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   // Before any window exists: every text is translated as it is made. A missing translation
   // leaves the program in English.
   if (const QString language = swatchcraft::ChosenLanguage(); !swatchcraft::InstallTranslations(app, language))
-    qWarning("swatchcraft: no translation for \"%s\" in %s", qPrintable(language), qPrintable(swatchcraft::TranslationsFolder()));
+    qWarning("swatchcraft: no translation for \"%s\" in %s", qPrintable(language),
+             qPrintable(swatchcraft::TranslationsFolder()));
 
   // Qt's colour dialog keeps custom colours in Qt's own settings store. Ours are for this run
   // only: point that store at a folder that is removed when the program ends.
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
 
   swatchcraft::QtDialogs dialogs;
   swatchcraft::MainWindow window(dialogs, swatchcraft::ResolveSettingsPath(QApplication::applicationFilePath()),
-                                arguments);
+                                 arguments);
   dialogs.SetParent(&window);
 
   if (const QScreen* screen = window.screen()) {

@@ -126,7 +126,8 @@ void MainWindow::createControls() {
   fileToolBar_ = MakeToolBar(toolColumn_, "fileToolBar");
   openButton_ = MakeToolButton(fileToolBar_, "openButton", OpenPicture(), tr("Open file"), {0, 0, 33, 33});
   patchButton_ = MakeToolButton(fileToolBar_, "patchButton", PatchPicture(), tr("Patch palette dll"), {0, 33, 33, 33});
-  savePaletteFileButton_ = MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture(), tr("Save as palette file"), {0, 66, 33, 33});
+  savePaletteFileButton_ =
+      MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture(), tr("Save as palette file"), {0, 66, 33, 33});
 
   workArea_ = MakePanel(client, "workArea", QFrame::Raised);
   gridFrame_ = MakePanel(workArea_, "gridFrame", QFrame::Sunken);
@@ -143,7 +144,8 @@ void MainWindow::createControls() {
 
   slotPanel_ = MakePanel(gridFrame_, "slotPanel", QFrame::Raised);
   editToolBar_ = MakeToolBar(slotPanel_, "editToolBar");
-  gradientButton_ = MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), tr("Gradient for colors"), {0, 0, 23, 22});
+  gradientButton_ =
+      MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), tr("Gradient for colors"), {0, 0, 23, 22});
   copyButton_ = MakeToolButton(editToolBar_, "copyButton", CopyPicture(), QString(), {23, 0, 23, 22});
   pasteButton_ = MakeToolButton(editToolBar_, "pasteButton", PastePicture(), QString(), {46, 0, 23, 22});
 
@@ -225,8 +227,12 @@ void MainWindow::createControls() {
 
   grid_->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r) { drawCell(p, col, row, r); };
   grid_->OnSelectCell = [this](int col, int row) { cellSelected(col, row); };
-  grid_->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { gridMousePressed(b, m, x, y); };
-  grid_->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { gridMouseReleased(b, m, x, y); };
+  grid_->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    gridMousePressed(b, m, x, y);
+  };
+  grid_->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+    gridMouseReleased(b, m, x, y);
+  };
   grid_->OnKeyUp = [this](int key, Qt::KeyboardModifiers m) { gridKeyReleased(key, m); };
   grid_->OnDoubleClick = [this] { chooseColour(); };
   grid_->OnContextMenu = [this](QPoint at) { gridMenu_->exec(at); };
@@ -263,7 +269,9 @@ void MainWindow::createMenus() {
        [this] { patchDll(); });
   item(windowMenu_, "selectAllAction", tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WindowShortcut, this,
        [this] { selectAll(); });
-  static const char* const slotItems[] = {"showSlot1Action", "showSlot2Action", "showSlot3Action", "showSlot4Action", "showSlot5Action", "showSlot6Action", "showSlot7Action", "showSlot8Action", "showSlot9Action"};
+  static const char* const slotItems[] = {"showSlot1Action", "showSlot2Action", "showSlot3Action",
+                                          "showSlot4Action", "showSlot5Action", "showSlot6Action",
+                                          "showSlot7Action", "showSlot8Action", "showSlot9Action"};
   for (int tag = 1; tag <= SlotCount; ++tag) {
     QAction* a = item(windowMenu_, slotItems[tag - 1], QString::number(tag),
                       QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + tag - 1)), Qt::WindowShortcut, this,
@@ -273,15 +281,15 @@ void MainWindow::createMenus() {
 
   gridMenu_ = new QMenu(this);
   gridMenu_->setObjectName(QStringLiteral("gridMenu"));
-  item(gridMenu_, "gradientAction", tr("Gradient"), QKeySequence(Qt::CTRL | Qt::Key_G), Qt::WidgetShortcut,
-       grid_, [this] { gradientFill(); })
+  item(gridMenu_, "gradientAction", tr("Gradient"), QKeySequence(Qt::CTRL | Qt::Key_G), Qt::WidgetShortcut, grid_,
+       [this] { gradientFill(); })
       ->setIcon(QIcon(GradientPicture()));
-  item(gridMenu_, "copyAction", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut, grid_,
-       [this] { copyColours(); })
-      ->setIcon(QIcon(CopyPicture()));
-  item(gridMenu_, "pasteAction", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, grid_,
-       [this] { pasteColours(); })
-      ->setIcon(QIcon(PastePicture()));
+  item(gridMenu_, "copyAction", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut, grid_, [this] {
+    copyColours();
+  })->setIcon(QIcon(CopyPicture()));
+  item(gridMenu_, "pasteAction", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, grid_, [this] {
+    pasteColours();
+  })->setIcon(QIcon(PastePicture()));
   item(gridMenu_, "readabilityAction", tr("Readability…"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
        grid_, [this] { showReadability(); });
   createUndoCommands();
@@ -300,7 +308,8 @@ void MainWindow::layoutControls() {
   workArea_->setGeometry(ToolColumnWidth, 0, std::max(0, w - ToolColumnWidth), h);
   gridFrame_->setGeometry(0, 0, GridFrameWidth, workArea_->height());
   grid_->move(9, 18);
-  slotPanel_->setGeometry(1, std::max(1, gridFrame_->height() - 1 - SlotPanelHeight), GridFrameWidth - 2, SlotPanelHeight);
+  slotPanel_->setGeometry(1, std::max(1, gridFrame_->height() - 1 - SlotPanelHeight), GridFrameWidth - 2,
+                          SlotPanelHeight);
   editToolBar_->setGeometry(1, 1, 419, 25);
 }
 
@@ -313,7 +322,8 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !activationReported_) {
     activationReported_ = true;
     // Run once activation has settled, so that a question asked while opening has a window to sit on.
-    QMetaObject::invokeMethod(this, [this] { firstActivation(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { firstActivation(); }, Qt::QueuedConnection);
   }
   return QMainWindow::event(event);
 }
@@ -337,7 +347,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       editedSinceKeyPress_ = false;
       if (commentEditUndoKey(event)) return true;
     } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-      const auto down = std::find(keysDownInCommentBox_.begin(), keysDownInCommentBox_.end(), static_cast<QKeyEvent*>(event)->key());
+      const auto down =
+          std::find(keysDownInCommentBox_.begin(), keysDownInCommentBox_.end(), static_cast<QKeyEvent*>(event)->key());
       // A key pressed elsewhere: the one that closed a box, or a shortcut's, which the box never got.
       if (down == keysDownInCommentBox_.end()) return QMainWindow::eventFilter(watched, event);
       keysDownInCommentBox_.erase(down);
@@ -366,7 +377,9 @@ void MainWindow::firstActivation() {
     openPalette(first);
     openingStartFile_ = false;
   } else {
-    showFeedback(tr("Cannot open %1: %2").arg(QFileInfo(first).fileName(), QFileInfo(first).isDir() ? tr("it is a folder") : tr("no such file")));
+    showFeedback(
+        tr("Cannot open %1: %2")
+            .arg(QFileInfo(first).fileName(), QFileInfo(first).isDir() ? tr("it is a folder") : tr("no such file")));
   }
   // The file the program was started on is where its history begins: nothing to undo yet.
   document_->undoStack()->clear();

@@ -58,7 +58,7 @@ class MainWindow final : public QMainWindow {
   void savePaletteFile();
   void selectAll();
   void slotButtonClicked();  // every slot button
-  void showSlot(int tag);  // Ctrl+F1 ... Ctrl+F9: the slot numbered tag
+  void showSlot(int tag);    // Ctrl+F1 ... Ctrl+F9: the slot numbered tag
   void gradientFill();
   void copyColours();
   void pasteColours();
@@ -74,7 +74,7 @@ class MainWindow final : public QMainWindow {
   void gradientInOklab();
   // A palette from a picture into the selection (main_window_picture.cpp).
   void paletteFromPicture();
-  void previewPressed(QPoint labelPos);    // a left press on the preview picture
+  void previewPressed(QPoint labelPos);        // a left press on the preview picture
   QString previewHint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
 
   // Makes entry `index` of the active slot the grid's current cell and the selection, as a click
@@ -89,7 +89,7 @@ class MainWindow final : public QMainWindow {
   // DLL's path again. statusPath_ holds the path throughout, hidden while statusFeedback_ shows.
   void showFeedback(const QString& text);
   void setStatusPath(const QString& path);
-  void showSelection();  // "40–7F · 64 colours" at the status bar's right
+  void showSelection();           // "40–7F · 64 colours" at the status bar's right
   QString statusBarText() const;  // what the bar shows now: the feedback, or else the path
   // What the file commands report, NAME being the file's name without its folder.
   void reportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
@@ -120,7 +120,7 @@ class MainWindow final : public QMainWindow {
   void gridKeyReleased(int key, Qt::KeyboardModifiers modifiers);
   QString cellToolTip(int col, int row) const;  // index, colour and comment of a cell
   void commentKeyReleased();
-  void commentEdited();  // any edit by the user: typing, pasting, dropping, the box's own menu
+  void commentEdited();                           // any edit by the user: typing, pasting, dropping, the box's own menu
   bool commentEditPassesFileDrop(QEvent* event);  // a drag of files goes on to the window
 
   void startUp();
@@ -149,7 +149,7 @@ class MainWindow final : public QMainWindow {
   void acceptFileDrops();  // a file dropped onto the window is opened
   void showError(const QString& text);
   void showError(const FileError& error);  // the file library's message as a sentence
-  void createUndoCommands();  // the undo stack's actions, buttons and menu items
+  void createUndoCommands();               // the undo stack's actions, buttons and menu items
   bool commentEditUndoKey(QEvent* event);  // the comment box keeps its own undo keys
   static QString openFilters();
   bool openPaletteFile(const QString& fileName);  // false when nothing was read (after saying why)
@@ -162,8 +162,8 @@ class MainWindow final : public QMainWindow {
   // Keys pressed in the comment box and not yet released: the release of a key pressed
   // elsewhere (the one that closed a box, or a shortcut's) is no edit of the box.
   std::vector<int> keysDownInCommentBox_;
-  QString commentWriteFailure_;  // the failure last shown in a box, until a write succeeds
-  bool editedSinceKeyPress_ = false;   // the pressed key's edit is stored; its release is not another
+  QString commentWriteFailure_;       // the failure last shown in a box, until a write succeeds
+  bool editedSinceKeyPress_ = false;  // the pressed key's edit is stored; its release is not another
 
   // The designed controls; each objectName is the member name without the underscore.
   QWidget* toolColumn_ = nullptr;
@@ -196,13 +196,13 @@ class MainWindow final : public QMainWindow {
   QMenu* windowMenu_ = nullptr;
   QMenu* gridMenu_ = nullptr;
   ReadabilityWindow* readabilityWindow_ = nullptr;  // made when first asked for
-  KeysWindow* keysWindow_ = nullptr;  // the same
-  QAction* undoAction_ = nullptr;  // in gridMenu_, named for the step they take back or do again
+  KeysWindow* keysWindow_ = nullptr;                // the same
+  QAction* undoAction_ = nullptr;                   // in gridMenu_, named for the step they take back or do again
   QAction* redoAction_ = nullptr;
   QTimer* feedbackTimer_ = nullptr;
   QFocusFrame* focusFrame_ = nullptr;
-  RgbImage builtInPixels_;  // the built-in picture, never modified
-  QImage builtInPicture_;   // the same, as the window shows it
+  RgbImage builtInPixels_;                     // the built-in picture, never modified
+  QImage builtInPicture_;                      // the same, as the window shows it
   std::optional<PreviewInputs> shownPreview_;  // what the picture in preview_ was built from
   int previewRebuilds_ = 0;
   std::unique_ptr<GlyphRunPainter> plainLabels_;     // cell labels: crisp, so every text pixel is the inverse colour

@@ -20,7 +20,6 @@
 namespace swatchcraft {
 namespace {
 
-
 // The slot buttons are one choice of nine, as radio buttons are: said as such ("Slot 2, radio
 // button, checked"), pressed from assistive technology as by a click.
 class SlotButtonAccessible final : public QAccessibleWidget {
@@ -49,10 +48,12 @@ class SlotButtonAccessible final : public QAccessibleWidget {
 
 QAccessibleInterface* AccessibleKinds(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
-  if (className == QLatin1String("swatchcraft::SlotButton")) return new SlotButtonAccessible(static_cast<QAbstractButton*>(object));
+  if (className == QLatin1String("swatchcraft::SlotButton"))
+    return new SlotButtonAccessible(static_cast<QAbstractButton*>(object));
   // The Readability and Keys windows are windows of their own (plain widgets would be "fillers"
   // of the application), so a screen reader says their title when they open.
-  if (className == QLatin1String("swatchcraft::ReadabilityWindow") || className == QLatin1String("swatchcraft::KeysWindow"))
+  if (className == QLatin1String("swatchcraft::ReadabilityWindow") ||
+      className == QLatin1String("swatchcraft::KeysWindow"))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   return nullptr;
 }
@@ -80,23 +81,29 @@ void MainWindow::nameControls() {
   };
   name(openButton_, tr("Open file"), tr("Opens a palette DLL or a palette file (Ctrl+O)"));
   name(patchButton_, tr("Patch palette dll"), tr("Writes the palettes into a palette DLL (Ctrl+S)"));
-  name(savePaletteFileButton_, tr("Save as palette file"), tr("Saves the active slot as a palette file (Ctrl+Shift+S)"));
-  name(gradientButton_, tr("Gradient"), tr("Blends the selection from its first to its last colour (Ctrl+G on the grid)"));
+  name(savePaletteFileButton_, tr("Save as palette file"),
+       tr("Saves the active slot as a palette file (Ctrl+Shift+S)"));
+  name(gradientButton_, tr("Gradient"),
+       tr("Blends the selection from its first to its last colour (Ctrl+G on the grid)"));
   name(copyButton_, tr("Copy"), tr("Copies the selected colours (Ctrl+C on the grid)"));
   name(pasteButton_, tr("Paste"), tr("Pastes the copied colours into the selection (Ctrl+V on the grid)"));
   // The undo and redo buttons are named by their actions, which name the step ("Undo Gradient").
   undoButton_->setAccessibleDescription(tr("Takes back the last palette change (Ctrl+Z)"));
   redoButton_->setAccessibleDescription(tr("Does the change taken back again (Ctrl+Shift+Z)"));
   for (int n = 1; n <= SlotCount; ++n)
-    name(slotButtons_[static_cast<std::size_t>(n - 1)], tr("Slot %1").arg(n), tr("Shows palette slot %1 (Ctrl+F%1)").arg(n));
-  name(colourButton_, tr("Change colour"), tr("Opens the colour dialog for the current entry (Enter or F2 on the grid)"));
+    name(slotButtons_[static_cast<std::size_t>(n - 1)], tr("Slot %1").arg(n),
+         tr("Shows palette slot %1 (Ctrl+F%1)").arg(n));
+  name(colourButton_, tr("Change colour"),
+       tr("Opens the colour dialog for the current entry (Enter or F2 on the grid)"));
   name(preview_, tr("Phone-screen preview"), tr("The phone screen in the active slot's colours"));
   colourPanel_->setAccessibleDescription(tr("Click to change the colour"));
   commentEdit_->setAccessibleDescription(tr("Stored as it is typed"));
-  grid_->setAccessibleDescription(
-      tr("16 by 16 palette entries. Arrow keys move, Shift with arrows selects, Enter changes the colour, the menu key opens the commands"));
+  grid_->setAccessibleDescription(tr(
+      "16 by 16 palette entries. Arrow keys move, Shift with arrows selects, Enter changes the colour, the menu key opens the commands"));
   grid_->OnCellName = [this](int col, int row) { return cellAccessibleName(col, row); };
-  grid_->OnCellInSelection = [this](int col, int row) { return document_->workspace().Sel.Contains(row * GridSide + col); };
+  grid_->OnCellInSelection = [this](int col, int row) {
+    return document_->workspace().Sel.Contains(row * GridSide + col);
+  };
   nameCurrentEntry(0);
 }
 

@@ -119,11 +119,11 @@ void MainWindow::createColourCommands() {
 }
 
 void MainWindow::copyAsText() {
-  const QString text = QString::fromStdString(ColourTextLines(CopySelection(document_->activePalette(), document_->workspace().Sel)));
+  const QString text =
+      QString::fromStdString(ColourTextLines(CopySelection(document_->activePalette(), document_->workspace().Sel)));
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->setText(text);
-  if (clipboard->text() != text)
-    dialogs_.Error(tr("Cannot open the clipboard: the copied colours did not reach it."));
+  if (clipboard->text() != text) dialogs_.Error(tr("Cannot open the clipboard: the copied colours did not reach it."));
 }
 
 void MainWindow::pasteColoursFromText() {
@@ -151,8 +151,10 @@ std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
                           : QStyle::alignedRect(direction, QStyle::visualAlignment(direction, preview_->alignment()),
                                                 shown.deviceIndependentSize().toSize(), room);
   if (place.isEmpty() || !place.contains(labelPos)) return std::nullopt;
-  const int x = static_cast<int>(static_cast<qint64>(labelPos.x() - place.left()) * builtInPixels_.Width / place.width());
-  const int y = static_cast<int>(static_cast<qint64>(labelPos.y() - place.top()) * builtInPixels_.Height / place.height());
+  const int x =
+      static_cast<int>(static_cast<qint64>(labelPos.x() - place.left()) * builtInPixels_.Width / place.width());
+  const int y =
+      static_cast<int>(static_cast<qint64>(labelPos.y() - place.top()) * builtInPixels_.Height / place.height());
   return KeyEntryAt(builtInPixels_, x, y);
 }
 

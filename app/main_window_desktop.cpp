@@ -37,8 +37,10 @@ void MainWindow::acceptFileDrops() {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedFile(event->mimeData())) event->acceptProposedAction();
-  else event->ignore();
+  if (DroppedFile(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {

@@ -40,7 +40,8 @@ void MainWindow::chooseColour() {
   request.Showing = [this, index](std::uint32_t colour) { document_->tryColour(index, colour); };
   request.Window = frameGeometry();
   const QRect cell = SwatchGrid::CellRect(grid_->Col(), grid_->Row());
-  request.KeepInView = {QRect(grid_->mapToGlobal(cell.topLeft()), cell.size()), QRect(preview_->mapToGlobal(QPoint()), preview_->size())};
+  request.KeepInView = {QRect(grid_->mapToGlobal(cell.topLeft()), cell.size()),
+                        QRect(preview_->mapToGlobal(QPoint()), preview_->size())};
   document_->endColourTrial(tr("Change colour"), index, dialogs_.PickColourLive(request));
 }
 
@@ -56,7 +57,8 @@ void MainWindow::copyColours() {
 
 void MainWindow::pasteColours() {
   // The clipboard is read only when nothing was copied in this window.
-  document_->paste(tr("Paste"), [] { return ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString()); });
+  document_->paste(tr("Paste"),
+                   [] { return ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
 }  // namespace swatchcraft

@@ -16,7 +16,6 @@ namespace {
 // The bar shows the palette DLL's full path again a few seconds later; the name is enough here.
 QString NameOf(const QString& fileName) { return QFileInfo(fileName).fileName(); }
 
-
 }  // namespace
 
 void MainWindow::createFeedbackLine() {
@@ -47,7 +46,8 @@ void MainWindow::showSelection() {
   const Selection& sel = document_->workspace().Sel;
   const QString first = TwoHexText(sel.StartIndex());
   const QString run = sel.Count() == 1 ? first : first + QChar(0x2013) + TwoHexText(sel.EndIndex());
-  statusSelection_->setText(sel.Count() == 1 ? tr("%1 \u00B7 1 colour").arg(run) : tr("%1 \u00B7 %2 colours").arg(run).arg(sel.Count()));
+  statusSelection_->setText(sel.Count() == 1 ? tr("%1 \u00B7 1 colour").arg(run)
+                                             : tr("%1 \u00B7 %2 colours").arg(run).arg(sel.Count()));
 }
 
 void MainWindow::showFeedback(const QString& text) {
@@ -59,12 +59,15 @@ void MainWindow::showFeedback(const QString& text) {
 
 void MainWindow::setStatusPath(const QString& path) { statusPath_->setText(path); }
 
-QString MainWindow::statusBarText() const { return feedbackTimer_->isActive() ? statusFeedback_->text() : statusPath_->text(); }
+QString MainWindow::statusBarText() const {
+  return feedbackTimer_->isActive() ? statusFeedback_->text() : statusPath_->text();
+}
 
 void MainWindow::reportColoursRead(const QString& fileName, int count, const QString& more) {
   const int slot = document_->activeSlot();
-  const QString read = count == 1 ? tr("Read 1 colour from %1 into slot %2").arg(NameOf(fileName)).arg(slot)
-                                  : tr("Read %1 colours from %2 into slot %3").arg(count).arg(NameOf(fileName)).arg(slot);
+  const QString read = count == 1
+                           ? tr("Read 1 colour from %1 into slot %2").arg(NameOf(fileName)).arg(slot)
+                           : tr("Read %1 colours from %2 into slot %3").arg(count).arg(NameOf(fileName)).arg(slot);
   showFeedback(more.isEmpty() ? read : tr("%1. %2").arg(read, more));
 }
 
@@ -98,7 +101,10 @@ void MainWindow::reportSaved(const QString& fileName) {
 QString MainWindow::cellToolTip(int col, int row) const {
   const int i = row * GridSide + col;
   const PaletteEntry e = document_->activePalette()[static_cast<std::size_t>(i)];
-  QString text = tr("Index %1 (%2), #%3%4%5").arg(TwoHexText(i)).arg(i).arg(TwoHexText(RedOf(e)), TwoHexText(GreenOf(e)), TwoHexText(BlueOf(e)));
+  QString text = tr("Index %1 (%2), #%3%4%5")
+                     .arg(TwoHexText(i))
+                     .arg(i)
+                     .arg(TwoHexText(RedOf(e)), TwoHexText(GreenOf(e)), TwoHexText(BlueOf(e)));
   const std::string& comment = document_->workspace().Comments[static_cast<std::size_t>(i)];
   if (!comment.empty()) text += QLatin1Char('\n') + QString::fromStdString(comment);
   // As plain text: a comment holding markup shows as typed.

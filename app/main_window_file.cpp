@@ -26,12 +26,17 @@ namespace {
 
 // Functions, not constants: each is translated when it is shown, after the language is loaded.
 QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MainWindow", text); }
-QString PatchFilter() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Dll palette files (*.dll);;All files (*)")); }
+QString PatchFilter() {
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Dll palette files (*.dll);;All files (*)"));
+}
 QString PatchTitle() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Patch palette dll")); }
-QString WrongSizeQuestion() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Wrong file size! Try find palette?")); }
+QString WrongSizeQuestion() {
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Wrong file size! Try find palette?"));
+}
 QString NotFoundMessage() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Not found!")); }
 QString UnsavedQuestion() {
-  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Palettes were changed and not patched or saved. Close and lose the changes?"));
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                              "Palettes were changed and not patched or saved. Close and lose the changes?"));
 }
 
 // "Slots 1 and 3 have changes that are not patched into NAME. Close anyway?"
@@ -41,20 +46,27 @@ QString UnpatchedQuestion(const std::vector<int>& slotNumbers, const QString& dl
   const QString last = numbers.takeLast();
   const QString name = QFileInfo(dll).fileName();
   if (numbers.isEmpty())
-    return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Slot %1 has changes that are not patched into %2. Close anyway?")).arg(last, name);
-  const QString list = Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "%1 and %2")).arg(numbers.join(QStringLiteral(", ")), last);
-  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Slots %1 have changes that are not patched into %2. Close anyway?")).arg(list, name);
+    return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                                "Slot %1 has changes that are not patched into %2. Close anyway?"))
+        .arg(last, name);
+  const QString list =
+      Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "%1 and %2")).arg(numbers.join(QStringLiteral(", ")), last);
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                              "Slots %1 have changes that are not patched into %2. Close anyway?"))
+      .arg(list, name);
 }
 
 // Asked before a patch that writes slot `lost` without the palette signature: later searches
 // and patches step over it, and over the slots after it up to `written`.
 QString LostSignatureQuestion(int lost, int written, const QString& target) {
   const QString name = QFileInfo(target).fileName();
-  const QString reach = lost == written ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slot %1")).arg(lost)
-                                        : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slots %1 to %2")).arg(lost).arg(written);
-  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
-                              "Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 "
-                              "cannot be found again. Patch anyway?"))
+  const QString reach = lost == written
+                            ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slot %1")).arg(lost)
+                            : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "slots %1 to %2")).arg(lost).arg(written);
+  return Tr(QT_TRANSLATE_NOOP(
+                "swatchcraft::MainWindow",
+                "Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 "
+                "cannot be found again. Patch anyway?"))
       .arg(lost)
       .arg(reach, name);
 }
@@ -111,7 +123,8 @@ void MainWindow::patchDll() {
   if (!chosen) return;
   // A new name typed without an extension becomes a palette DLL, which "Open file" reads as one.
   QString target = chosen->Path;
-  if (FileExtension(NativePath(target).value_or(std::string())).empty() && !IsExistingFile(target) && !QFileInfo(target).isDir())
+  if (FileExtension(NativePath(target).value_or(std::string())).empty() && !IsExistingFile(target) &&
+      !QFileInfo(target).isDir())
     target += QStringLiteral(".dll");
   rememberFolder(FileKind::PaletteDll, target);
   // The search question is asked once: a new target becomes a copy of the same bytes.
@@ -142,10 +155,14 @@ void MainWindow::patchDll() {
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
   const DllFile dll = OpenDllTarget(target, lastDll, consent);
   switch (dll.What) {
-    case DllFile::State::Unreadable: return showError(dll.Error);
-    case DllFile::State::SearchDeclined: return;
-    case DllFile::State::NotFound: return dialogs_.Warn(NotFoundMessage());
-    case DllFile::State::Located: break;
+    case DllFile::State::Unreadable:
+      return showError(dll.Error);
+    case DllFile::State::SearchDeclined:
+      return;
+    case DllFile::State::NotFound:
+      return dialogs_.Warn(NotFoundMessage());
+    case DllFile::State::Located:
+      break;
   }
   int written = 0;
   const std::vector<std::uint8_t> bytes = PatchedBytes(dll, workspace.Palettes, workspace.ShownSlotCount, written);
@@ -158,7 +175,8 @@ void MainWindow::patchDll() {
 
 void MainWindow::showError(const FileError& error) {
   if (openingStartFile_)
-    return showFeedback(tr("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), CoreText(error.Reason.toStdString())));
+    return showFeedback(
+        tr("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), CoreText(error.Reason.toStdString())));
   showError(FileErrorSentence(error));
 }
 

@@ -37,10 +37,16 @@ QStringList FormatFilters() {
 QString CutShortText(const FileColours& colours) {
   QStringList parts;
   if (colours.Total > colours.Colours.size())
-    parts << (colours.CountStopped ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "The file holds more than 256 colours: the first 256 were read."))
-                                   : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "The file holds %1 colours: the first 256 were read.")).arg(colours.Total));
+    parts << (colours.CountStopped
+                  ? Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                                         "The file holds more than 256 colours: the first 256 were read."))
+                  : Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                                         "The file holds %1 colours: the first 256 were read."))
+                        .arg(colours.Total));
   if (colours.Skipped > 0)
-    parts << Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "%1 colours in colour spaces Swatchcraft cannot convert were left out.")).arg(colours.Skipped);
+    parts << Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                                  "%1 colours in colour spaces Swatchcraft cannot convert were left out."))
+                 .arg(colours.Skipped);
   return parts.join(QLatin1Char(' '));
 }
 
@@ -48,8 +54,9 @@ QString CutShortText(const FileColours& colours) {
 
 QString MainWindow::openFilters() {
   const QString palettes = QString::fromStdString(ExtensionPatterns());
-  return (QStringList{tr("All palette files (%1)").arg(QStringLiteral("*.dll ") + palettes), tr("Dll palette files (*.dll)"),
-                      tr("Pal files (*.pal)"), tr("Palette files (%1)").arg(palettes)} +
+  return (QStringList{tr("All palette files (%1)").arg(QStringLiteral("*.dll ") + palettes),
+                      tr("Dll palette files (*.dll)"), tr("Pal files (*.pal)"),
+                      tr("Palette files (%1)").arg(palettes)} +
           FormatFilters() + QStringList{tr("All files (*)")})
       .join(QStringLiteral(";;"));
 }
@@ -72,8 +79,9 @@ bool MainWindow::openPaletteFile(const QString& fileName) {
     // The start file's failure goes to the status bar: a short reason, not the box's list of formats.
     if (openingStartFile_)
       showFeedback(tr("Cannot open %1: %2")
-                       .arg(QFileInfo(fileName).fileName(),
-                            read.TooLarge ? tr("the file is 64 MiB or larger") : tr("it holds no palette in a format read here")));
+                       .arg(QFileInfo(fileName).fileName(), read.TooLarge
+                                                                ? tr("the file is 64 MiB or larger")
+                                                                : tr("it holds no palette in a format read here")));
     else
       showError(ReadFailureSentence(name, read));
     return false;
@@ -96,13 +104,15 @@ void MainWindow::savePaletteFile() {
   // the filter does, and a name without an extension gets the format's.
   const qsizetype index = filters.indexOf(chosen->Filter);
   const std::string typed = chosen->Path.toStdString();
-  const PaletteFormat filtered = index >= 0 ? PaletteFormats()[static_cast<std::size_t>(index)].Format : PaletteFormat::JascPal;
+  const PaletteFormat filtered =
+      index >= 0 ? PaletteFormats()[static_cast<std::size_t>(index)].Format : PaletteFormat::JascPal;
   const PaletteFormat format = FormatForSaving(typed, filtered);
   QString path = chosen->Path;
   if (FileExtension(typed).empty()) {
     path += FromView(InfoOf(format).Extension());
   }
-  const auto bytes = WritePaletteFile(format, document_->activePalette(), document_->workspace().Comments, PaletteTitle(path.toStdString()));
+  const auto bytes = WritePaletteFile(format, document_->activePalette(), document_->workspace().Comments,
+                                      PaletteTitle(path.toStdString()));
   FileError error;
   if (!WriteWholeFile(path, bytes, error)) return showError(error);
   document_->noteActiveSlotSaved();

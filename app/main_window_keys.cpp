@@ -55,7 +55,8 @@ void MainWindow::createFindingCommands() {
   // Names for the keys list where an action's own text is not the command's.
   Named(this, "patchDllAction")->setProperty("command", tr("Patch palette dll"));
   for (int n = 1; n <= SlotCount; ++n)
-    Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())->setProperty("command", tr("Slot %1").arg(n));
+    Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())
+        ->setProperty("command", tr("Slot %1").arg(n));
   undoAction_->setProperty("command", tr("Undo"));
   redoAction_->setProperty("command", tr("Redo"));
 
@@ -65,13 +66,14 @@ void MainWindow::createFindingCommands() {
   copyButton_->setToolTip(HintWithKeys(tr("Copy"), Named(grid_, "copyAction")));
   pasteButton_->setToolTip(HintWithKeys(tr("Paste"), Named(grid_, "pasteAction")));
   for (int n = 1; n <= SlotCount; ++n)
-    slotButtons_[static_cast<std::size_t>(n - 1)]->setToolTip(
-        HintWithKeys(tr("Slot %1").arg(n), Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())));
+    slotButtons_[static_cast<std::size_t>(n - 1)]->setToolTip(HintWithKeys(
+        tr("Slot %1").arg(n), Named(this, QStringLiteral("showSlot%1Action").arg(n).toLatin1().constData())));
   // The undo buttons show their action's hint: the step's name, then the keys.
   // Each connection lives as long as its action: the stack still reports while it is destroyed.
   for (QAction* step : {undoAction_, redoAction_}) {
     const auto hint = [step] { step->setToolTip(HintWithKeys(step->text(), step)); };
-    connect(document_->undoStack(), step == undoAction_ ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged, step, hint);
+    connect(document_->undoStack(), step == undoAction_ ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+            step, hint);
     hint();
   }
 }
@@ -84,7 +86,8 @@ QList<QAction*> MainWindow::commandActions() const {
   };
   for (QAction* action : actions()) add(action);
   // The three file commands together, as their buttons stand.
-  if (QAction* saveAs = Named(this, "savePaletteFileAction")) all.move(all.indexOf(saveAs), all.indexOf(Named(this, "patchDllAction")) + 1);
+  if (QAction* saveAs = Named(this, "savePaletteFileAction"))
+    all.move(all.indexOf(saveAs), all.indexOf(Named(this, "patchDllAction")) + 1);
   for (QAction* action : gridMenu_->actions())
     if (grid_->actions().contains(action)) add(action);
   for (QAction* action : grid_->actions()) add(action);

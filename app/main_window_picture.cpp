@@ -21,7 +21,8 @@ namespace {
 QString PictureFilters() {
   QStringList patterns;
   for (const QString& suffix : PictureSuffixes()) patterns << QStringLiteral("*.") + suffix;
-  return QCoreApplication::translate("swatchcraft::MainWindow", "Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+  return QCoreApplication::translate("swatchcraft::MainWindow", "Pictures (%1);;All files (*)")
+      .arg(patterns.join(QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -37,8 +38,10 @@ void MainWindow::createPictureCommands() {
   QAction* before = nullptr;
   for (QAction* a : actions)
     if (a->objectName() == QLatin1String("readabilityAction")) before = a;
-  if (before) gridMenu_->insertAction(before, action);
-  else gridMenu_->addAction(action);
+  if (before)
+    gridMenu_->insertAction(before, action);
+  else
+    gridMenu_->addAction(action);
   grid_->addAction(action);
 }
 
@@ -66,7 +69,8 @@ void MainWindow::paletteFromPicture() {
   document_->writeColours(tr("Palette from picture"), start, found.Colours);
   const QString name = QFileInfo(chosen->Path).fileName();
   const std::size_t took = found.Colours.size();
-  const QString text = took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
+  const QString text =
+      took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
   // Fewer than asked: the picture has no more distinct colours, and the bar says so.
   if (took >= static_cast<std::size_t>(count)) return showFeedback(text);
   showFeedback(found.Distinct == 1 ? tr("%1 (it has only 1 distinct colour)").arg(text)

@@ -53,7 +53,8 @@ void MainWindow::createUndoCommands() {
   redoAction_ = undoStack->createRedoAction(gridMenu_);
   redoAction_->setObjectName(QStringLiteral("redoAction"));
   redoAction_->setIcon(QIcon(RedoPicture()));
-  redoAction_->setShortcuts(Keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+  redoAction_->setShortcuts(
+      Keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
   for (QAction* action : {undoAction_, redoAction_}) {
     action->setShortcutContext(Qt::WindowShortcut);  // the comment box keeps its own: see commentEditUndoKey
     addAction(action);

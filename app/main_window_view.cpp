@@ -24,7 +24,8 @@ namespace {
 QImage ToQImage(const RgbImage& image) {
   QImage out(image.Width, image.Height, QImage::Format_RGB888);
   const auto rowBytes = static_cast<std::size_t>(image.Width) * 3;
-  for (int y = 0; y < image.Height; ++y) std::memcpy(out.scanLine(y), image.Pixels.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+  for (int y = 0; y < image.Height; ++y)
+    std::memcpy(out.scanLine(y), image.Pixels.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
   return out;
 }
 
@@ -42,7 +43,8 @@ void MainWindow::drawCell(QPainter& painter, int col, int row, const QRect& rect
   painter.fillRect(rect, ColourOf(e));
   painter.setPen(ColourOf(InverseRgb(e)));
   // The label's top-left corner lies 6 right of and 4 below the cell's.
-  (selected ? selectedLabels_ : plainLabels_)->DrawLabel(painter, QPoint(rect.left() + 6, rect.top() + 4), i, commented);
+  (selected ? selectedLabels_ : plainLabels_)
+      ->DrawLabel(painter, QPoint(rect.left() + 6, rect.top() + 4), i, commented);
 }
 
 void MainWindow::cellSelected(int col, int row) {
@@ -70,9 +72,11 @@ void MainWindow::loadBuiltInPicture() {
   // plugins to look through at start-up.
   const QResource resource(QStringLiteral(":/phone_screen.bmp"));
   const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
-                               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()))
+                               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                         static_cast<qsizetype>(resource.size()))
                                : resource.uncompressedData();
-  if (auto image = DecodeBmp24(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())))) {
+  if (auto image = DecodeBmp24(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())))) {
     builtInPixels_ = std::move(*image);
     builtInPicture_ = ToQImage(builtInPixels_);
   }

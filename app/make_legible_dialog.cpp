@@ -29,7 +29,8 @@ QString Text(std::string_view text) { return CoreText(text); }
 QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MakeLegibleDialog", text); }
 
 QString PairName(const ReadabilityPair& pair) {
-  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MakeLegibleDialog", "%1 on %2")).arg(TwoHexText(pair.Foreground), TwoHexText(pair.Background));
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MakeLegibleDialog", "%1 on %2"))
+      .arg(TwoHexText(pair.Foreground), TwoHexText(pair.Background));
 }
 
 QIcon Swatch(PaletteEntry colour) {
@@ -85,7 +86,8 @@ QCheckBox* Box(const QString& text, const QString& name, bool checked, QWidget* 
 
 }  // namespace
 
-MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent) : QDialog(parent), document_(document) {
+MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
+    : QDialog(parent), document_(document) {
   setObjectName(QStringLiteral("makeLegibleDialog"));
   setWindowTitle(tr("Make legible"));
 
@@ -105,7 +107,7 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
   auto* pairLayout = new QVBoxLayout(pairs);
   for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) {
     pairBoxes_[p] = Box(PairName(ReadabilityPairs[p]) + QStringLiteral("  ") + Text(ReadabilityPairs[p].Role),
-                       QStringLiteral("pair%1").arg(p + 1), true, pairs);
+                        QStringLiteral("pair%1").arg(p + 1), true, pairs);
     pairLayout->addWidget(pairBoxes_[p]);
   }
   auto* entries = new QGroupBox(tr("Entries that may change"), this);
@@ -190,7 +192,8 @@ void MakeLegibleDialog::refresh() {
   } else if (proposal_.Solved) {
     summary = proposal_.Changes.size() == 1
                   ? tr("Changing 1 entry makes every counted pair pass for every chosen vision.")
-                  : tr("Changing %1 entries makes every counted pair pass for every chosen vision.").arg(proposal_.Changes.size());
+                  : tr("Changing %1 entries makes every counted pair pass for every chosen vision.")
+                        .arg(proposal_.Changes.size());
   } else {
     summary = request_.Partial ? tr("This cannot be done. The best partial result makes %1 of the %2 counted"
                                     " pairs pass for every chosen vision.")
@@ -200,13 +203,15 @@ void MakeLegibleDialog::refresh() {
     // The text on the menu and on the highlight at 7:1 while the highlight stands 3:1 from the
     // menu needs 21:1, black against white, with a grey no 8-bit colour is.
     if (request_.AtLevel == Level::AAA && request_.Counted[0] && request_.Counted[1] && request_.Counted[6])
-      summary += QLatin1Char(' ') + tr("AAA with the text on the menu, the text on the highlighted item and the highlight all"
-                                       " counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that"
-                                       " count, for example only the text on the menu and on the bar.");
+      summary +=
+          QLatin1Char(' ') + tr("AAA with the text on the menu, the text on the highlighted item and the highlight all"
+                                " counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that"
+                                " count, for example only the text on the menu and on the bar.");
     for (const BlockedPair& b : proposal_.Blocked)
-      summary += QLatin1Char('\n') + tr("%1 cannot pass while the others do: at best %2, %3 needed.")
-                     .arg(PairName(ReadabilityPairs[static_cast<std::size_t>(b.Pair)]),
-                          QString::fromStdString(FormatRatio(b.BestRatio)), QString::number(b.Required));
+      summary +=
+          QLatin1Char('\n') + tr("%1 cannot pass while the others do: at best %2, %3 needed.")
+                                  .arg(PairName(ReadabilityPairs[static_cast<std::size_t>(b.Pair)]),
+                                       QString::fromStdString(FormatRatio(b.BestRatio)), QString::number(b.Required));
   }
   summary_->setText(summary);
 
@@ -234,14 +239,17 @@ void MakeLegibleDialog::refresh() {
     for (int row = 0; row < static_cast<int>(results.size()); ++row) {
       const PairResult& r = results[static_cast<std::size_t>(row)];
       resultTable_->setItem(row, static_cast<int>(k) + 2,
-                           Cell((r.Passes(request_.AtLevel) ? tr("%1 pass") : tr("%1 fail")).arg(QString::fromStdString(FormatRatio(r.Ratio)))));
+                            Cell((r.Passes(request_.AtLevel) ? tr("%1 pass") : tr("%1 fail"))
+                                     .arg(QString::fromStdString(FormatRatio(r.Ratio)))));
     }
   }
   for (int row = 0; row < static_cast<int>(ReadabilityPairs.size()); ++row) {
     const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(row)];
     resultTable_->setItem(row, 0, Cell(PairName(pair)));
-    resultTable_->setItem(row, 1, Cell(request_.Counted[static_cast<std::size_t>(row)] ? Text(pair.Role)
-                                                                                     : tr("%1 (not counted)").arg(Text(pair.Role))));
+    resultTable_->setItem(
+        row, 1,
+        Cell(request_.Counted[static_cast<std::size_t>(row)] ? Text(pair.Role)
+                                                             : tr("%1 (not counted)").arg(Text(pair.Role))));
   }
   FitToContents(changeTable_);
   FitToContents(resultTable_);

@@ -22,7 +22,9 @@ constexpr int UndoLimit = 1000;
 }  // namespace
 
 PaletteDocument::PaletteDocument(QString settingsPath, QObject* parent)
-    : QObject(parent), settingsFile_(std::make_unique<SettingsFile>(std::move(settingsPath))), undoStack_(new QUndoStack(this)) {
+    : QObject(parent),
+      settingsFile_(std::make_unique<SettingsFile>(std::move(settingsPath))),
+      undoStack_(new QUndoStack(this)) {
   undoStack_->setUndoLimit(UndoLimit);
   workspace_.Comments = settingsFile_->ReadComments();
 }
@@ -78,9 +80,12 @@ void PaletteDocument::endColourTrial(const QString& stepName, int index, std::op
 void PaletteDocument::gradient(const QString& stepName, GradientMode mode) {
   edit(stepName, [&] {
     switch (mode) {
-      case GradientMode::Rgb: return GradientFill(activeSlotEntries(), workspace_.Sel);
-      case GradientMode::Hue: return GradientFillByHue(activeSlotEntries(), workspace_.Sel);
-      case GradientMode::Oklab: return GradientFillOklab(activeSlotEntries(), workspace_.Sel);
+      case GradientMode::Rgb:
+        return GradientFill(activeSlotEntries(), workspace_.Sel);
+      case GradientMode::Hue:
+        return GradientFillByHue(activeSlotEntries(), workspace_.Sel);
+      case GradientMode::Oklab:
+        return GradientFillOklab(activeSlotEntries(), workspace_.Sel);
     }
   });
   emit changed(Part::Entries);
@@ -159,7 +164,8 @@ void PaletteDocument::notePatched(int count, const QString& dll) {
 
 void PaletteDocument::noteActiveSlotSaved() {
   // While the slots belong to a palette DLL, only a patch into it saves them.
-  if (heldDll_.isEmpty()) NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot_ - 1)], activeSlotEntries());
+  if (heldDll_.isEmpty())
+    NoteSavedColours(workspace_.Saved[static_cast<std::size_t>(activeSlot_ - 1)], activeSlotEntries());
 }
 
 bool PaletteDocument::setComment(int index, const std::string& text, QString& reason) {

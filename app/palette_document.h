@@ -40,7 +40,7 @@ class PaletteDocument final : public QObject {
     ShownSlots = 1u << 2,  // how many slots are shown, and whether as at start
     Selection = 1u << 3,
     Comments = 1u << 4,
-    DllPath = 1u << 5,     // the palette DLL opened last: the preview is recoloured from then on
+    DllPath = 1u << 5,  // the palette DLL opened last: the preview is recoloured from then on
   };
   Q_DECLARE_FLAGS(Parts, Part)
 

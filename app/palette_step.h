@@ -12,8 +12,13 @@ class PaletteStep final : public QUndoCommand {
  public:
   // `asAtStartBefore` / `asAtStartAfter`: whether the nine slots of the start were shown (no
   // palette DLL had set their number) on each side.
-  PaletteStep(const QString& name, PaletteChange change, PaletteDocument& document, bool asAtStartBefore, bool asAtStartAfter)
-      : QUndoCommand(name), change_(std::move(change)), document_(document), asAtStartBefore_(asAtStartBefore), asAtStartAfter_(asAtStartAfter) {}
+  PaletteStep(const QString& name, PaletteChange change, PaletteDocument& document, bool asAtStartBefore,
+              bool asAtStartAfter)
+      : QUndoCommand(name),
+        change_(std::move(change)),
+        document_(document),
+        asAtStartBefore_(asAtStartBefore),
+        asAtStartAfter_(asAtStartAfter) {}
 
   // The command has already made the change when it is pushed: the first redo does nothing.
   void redo() override {

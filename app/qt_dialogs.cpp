@@ -21,8 +21,10 @@ void Prepare(QFileDialog& dialog, const FileRequest& request, const QString& las
   if (!request.Title.isEmpty()) dialog.setWindowTitle(request.Title);
   if (!request.AcceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.AcceptLabel);
   if (!request.SelectedFilter.isEmpty()) dialog.selectNameFilter(request.SelectedFilter);
-  if (!request.Folder.isEmpty()) dialog.setDirectory(request.Folder);
-  else if (!lastName.isEmpty()) dialog.selectFile(lastName);
+  if (!request.Folder.isEmpty())
+    dialog.setDirectory(request.Folder);
+  else if (!lastName.isEmpty())
+    dialog.selectFile(lastName);
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
 }
 
@@ -87,22 +89,24 @@ std::optional<std::uint32_t> QtDialogs::PickColourLive(const ColourRequest& requ
   std::vector<QColor> custom;
   for (int i = 0; i < QColorDialog::customCount(); ++i) custom.push_back(QColorDialog::customColor(i));
   if (dialog.exec() != QDialog::Accepted) {
-    for (int i = 0; i < static_cast<int>(custom.size()); ++i) QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < static_cast<int>(custom.size()); ++i)
+      QColorDialog::setCustomColor(i, custom[static_cast<std::size_t>(i)]);
     return std::nullopt;
   }
   return EntryOfColour(dialog.selectedColor());
 }
 
 bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text, QMessageBox::Yes | QMessageBox::No,
-                  parent_);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text,
+                  QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::Warn(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text, QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text,
+                  QMessageBox::Ok, parent_);
   box.exec();
 }
 

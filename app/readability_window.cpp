@@ -84,7 +84,8 @@ QTableWidgetItem* LevelCell(const PairResult& result) {
 QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
   QTableWidgetItem* item = Cell(TwoHexText(index));
   item->setIcon(Swatch(seen));
-  item->setToolTip(Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Entry %1, seen as %2")).arg(TwoHexText(index), SixHexText(seen)));
+  item->setToolTip(Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Entry %1, seen as %2"))
+                       .arg(TwoHexText(index), SixHexText(seen)));
   return item;
 }
 
@@ -98,7 +99,8 @@ QTableWidget* MakePairTable(QWidget* parent) {
   table->setObjectName(QStringLiteral("pairTable"));
   table->setHorizontalHeaderLabels({Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Foreground")),
                                     Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Background")),
-                                    Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Role")), Tr(Contrast), Tr(LevelHeading)});
+                                    Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Role")), Tr(Contrast),
+                                    Tr(LevelHeading)});
   table->verticalHeader()->hide();
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,12 +118,13 @@ QTableWidget* MakePairTable(QWidget* parent) {
   fixWidth(RatioColumn, {Tr(Contrast), QStringLiteral("21.00")});
   fixWidth(LevelColumn, {Tr(LevelHeading), Text("fails"), QStringLiteral("AAA")});
   table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
-  table->horizontalHeaderItem(LevelColumn)->setToolTip(
-      Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow",
-                           "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
-                           "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
-                           "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
-                           "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.")));
+  table->horizontalHeaderItem(LevelColumn)
+      ->setToolTip(Tr(QT_TRANSLATE_NOOP(
+          "swatchcraft::ReadabilityWindow",
+          "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
+          "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
+          "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+          "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.")));
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
@@ -142,7 +145,9 @@ ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const RgbImage& 
 
   pairTable_ = MakePairTable(this);
   // A click, or Enter on the current row from the keyboard.
-  const auto pick = [this](int row, int) { emit entryPicked(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground); };
+  const auto pick = [this](int row, int) {
+    emit entryPicked(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
+  };
   connect(pairTable_, &QTableWidget::cellClicked, this, pick);
   connect(pairTable_, &QTableWidget::cellActivated, this, pick);
 
@@ -216,7 +221,7 @@ void ReadabilityWindow::fillTable(const Palette& slot, Vision vision) {
   // Every row and column in view, no scrolling.
   const int frame = 2 * pairTable_->frameWidth();
   pairTable_->setFixedSize(pairTable_->horizontalHeader()->length() + frame,
-                          pairTable_->horizontalHeader()->height() + pairTable_->verticalHeader()->length() + frame);
+                           pairTable_->horizontalHeader()->height() + pairTable_->verticalHeader()->length() + frame);
 }
 
 void ReadabilityWindow::fillPreview(const Palette& slot, bool recoloured, Vision vision) {

@@ -56,7 +56,7 @@ class ReadabilityWindow final : public QWidget {
   QComboBox* visionChoice_ = nullptr;
   QTableWidget* pairTable_ = nullptr;
   QLabel* screenPreview_ = nullptr;
-  QPushButton* makeLegibleButton_ = nullptr;  // opens makeLegibleDialog_, a proposal for the active slot
+  QPushButton* makeLegibleButton_ = nullptr;        // opens makeLegibleDialog_, a proposal for the active slot
   MakeLegibleDialog* makeLegibleDialog_ = nullptr;  // while it is open
 };
 

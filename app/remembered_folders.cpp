@@ -12,16 +12,23 @@ namespace {
 
 QString Key(FileKind kind) {
   switch (kind) {
-    case FileKind::PaletteDll: return QStringLiteral("Folders/PaletteDll");
-    case FileKind::PaletteFile: return QStringLiteral("Folders/PaletteFile");
-    case FileKind::Picture: return QStringLiteral("Folders/Picture");
+    case FileKind::PaletteDll:
+      return QStringLiteral("Folders/PaletteDll");
+    case FileKind::PaletteFile:
+      return QStringLiteral("Folders/PaletteFile");
+    case FileKind::Picture:
+      return QStringLiteral("Folders/Picture");
   }
   return {};
 }
 
 // Where a dialog starts when its own kind has no folder yet: pictures often lie beside the
 // palette files made from them.
-FileKind Other(FileKind kind) { return kind == FileKind::PaletteDll ? FileKind::PaletteFile : kind == FileKind::PaletteFile ? FileKind::PaletteDll : FileKind::PaletteFile; }
+FileKind Other(FileKind kind) {
+  return kind == FileKind::PaletteDll    ? FileKind::PaletteFile
+         : kind == FileKind::PaletteFile ? FileKind::PaletteDll
+                                         : FileKind::PaletteFile;
+}
 
 }  // namespace
 
@@ -30,7 +37,8 @@ FileKind KindOfOpenedFile(const QString& path) {
 }
 
 QString RememberedFolders::DefaultPath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("folders.ini"));
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+      .filePath(QStringLiteral("folders.ini"));
 }
 
 QString RememberedFolders::startFolder(FileKind kind) const {

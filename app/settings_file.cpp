@@ -39,10 +39,14 @@ bool TakeLock(QLockFile& lock) {
 
 QString LockFailure(QLockFile::LockError error) {
   switch (error) {
-    case QLockFile::LockFailedError: return QCoreApplication::translate("swatchcraft::SettingsFile", "another copy of Swatchcraft holds the settings file");
-    case QLockFile::PermissionError: return QString::fromLocal8Bit(std::strerror(EACCES));
+    case QLockFile::LockFailedError:
+      return QCoreApplication::translate("swatchcraft::SettingsFile",
+                                         "another copy of Swatchcraft holds the settings file");
+    case QLockFile::PermissionError:
+      return QString::fromLocal8Bit(std::strerror(EACCES));
     case QLockFile::NoError:
-    case QLockFile::UnknownError: break;
+    case QLockFile::UnknownError:
+      break;
   }
   return QCoreApplication::translate("swatchcraft::SettingsFile", "the lock file beside it could not be made");
 }
@@ -88,12 +92,14 @@ bool SettingsFile::WriteComment(int index, std::string_view text, QString& reaso
   }
   const auto updated = WithComment(current ? AsText(current->Bytes) : std::string_view(), index, text);
   if (!updated) {
-    reason = QCoreApplication::translate("swatchcraft::SettingsFile", "its text would not read back the same with this comment in it");
+    reason = QCoreApplication::translate("swatchcraft::SettingsFile",
+                                         "its text would not read back the same with this comment in it");
     return false;
   }
   if (!WriteWholeFile(path_, *updated, error, current ? &current->Stamp : nullptr)) {
     reason = error.What == FileError::Kind::Changed
-                 ? QCoreApplication::translate("swatchcraft::SettingsFile", "another program changed it meanwhile; nothing was written")
+                 ? QCoreApplication::translate("swatchcraft::SettingsFile",
+                                               "another program changed it meanwhile; nothing was written")
                  : CoreText(error.Reason.toStdString());
     return false;
   }

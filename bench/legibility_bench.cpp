@@ -1,8 +1,8 @@
 // The proposal of "Make legible" for one slot with all five visions (the search over the role
 // entries' lightness paths), against one full check of the slot (its seven pairs under one
-// vision, what `swatchcraft-cli check` computes, for each of the five visions). The four themes are the demo palette DLL's.
-// Also, for the record: every entry allowed to change, and AAA for all pairs (never possible,
-// so the pairs that block are worked out as well).
+// vision, what `swatchcraft-cli check` computes, for each of the five visions). The four themes are the demo palette
+// DLL's. Also, for the record: every entry allowed to change, and AAA for all pairs (never possible, so the pairs that
+// block are worked out as well).
 
 #include "legibility/make_legible.h"
 #include "readability/pairs.h"

@@ -46,7 +46,9 @@ std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
   return h ^ (h >> 16);
 }
 
-double Lattice(int x, int y, std::uint32_t seed) { return (Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFFFF) / double(0xFFFFFF); }
+double Lattice(int x, int y, std::uint32_t seed) {
+  return (Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFFFF) / double(0xFFFFFF);
+}
 
 // Smooth value noise in 0..1.
 double ValueNoise(double x, double y, std::uint32_t seed) {
@@ -75,8 +77,8 @@ double grainScale = 1;  // a noisier sensor for the stress row of the timing
 int Clamp(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
 
 double Grain(int x, int y, std::uint32_t seed, double amount) {
-  return ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFF) / 65535.0 - 0.5) * amount *
-         grainScale;
+  return ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) & 0xFFFF) / 65535.0 - 0.5) *
+         amount * grainScale;
 }
 
 // A landscape: sky with a sun glow, fractal mountains lit from the left, a lake with
@@ -85,7 +87,8 @@ QImage Landscape(int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
   const double scale = 6.0 / w;
   std::vector<double> ridge(static_cast<std::size_t>(w));
-  for (int x = 0; x < w; ++x) ridge[static_cast<std::size_t>(x)] = h * (0.30 + 0.25 * Fractal(x * scale * 0.7, 0.5, 11, 7));
+  for (int x = 0; x < w; ++x)
+    ridge[static_cast<std::size_t>(x)] = h * (0.30 + 0.25 * Fractal(x * scale * 0.7, 0.5, 11, 7));
   const double lake = h * 0.62;
   for (int y = 0; y < h; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -133,11 +136,16 @@ QImage Landscape(int w, int h) {
 // middle with skin-like shading; strong grain.
 QImage CloseUp(int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
-  struct Disc { double X, Y, R; double Cr, Cg, Cb; };
+  struct Disc {
+    double X, Y, R;
+    double Cr, Cg, Cb;
+  };
   std::vector<Disc> discs;
   for (std::uint32_t k = 0; k < 40; ++k)
-    discs.push_back({Lattice(static_cast<int>(k), 1, 71) * w, Lattice(static_cast<int>(k), 2, 71) * h, 20 + Lattice(static_cast<int>(k), 3, 71) * w * 0.08,
-                     150 + 100 * Lattice(static_cast<int>(k), 4, 71), 100 + 120 * Lattice(static_cast<int>(k), 5, 71), 60 + 150 * Lattice(static_cast<int>(k), 6, 71)});
+    discs.push_back({Lattice(static_cast<int>(k), 1, 71) * w, Lattice(static_cast<int>(k), 2, 71) * h,
+                     20 + Lattice(static_cast<int>(k), 3, 71) * w * 0.08,
+                     150 + 100 * Lattice(static_cast<int>(k), 4, 71), 100 + 120 * Lattice(static_cast<int>(k), 5, 71),
+                     60 + 150 * Lattice(static_cast<int>(k), 6, 71)});
   for (int y = 0; y < h; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < w; ++x) {
@@ -217,7 +225,10 @@ QImage PixelArt() {
           const double cx = x - 7.5, cy = y - 7.5;
           const double dist = std::hypot(cx, cy);
           int c = dist > 7.5 ? 0 : std::clamp(static_cast<int>(7 - dist + (cx - cy) * 0.25), 1, 7);
-          if ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), static_cast<std::uint32_t>(tile)) & 7) == 0 && c > 1) --c;
+          if ((Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), static_cast<std::uint32_t>(tile)) &
+               7) == 0 &&
+              c > 1)
+            --c;
           small.setPixel(tx * 16 + x, ty * 16 + y, colours[c]);
         }
     }
@@ -245,10 +256,13 @@ QImage Screenshot(int w, int h) {
     p.drawText(row.adjusted(16, 0, 0, 0), Qt::AlignVCenter, QStringLiteral("Project item %1 - notes.txt").arg(k + 1));
   }
   p.setPen(QColor(30, 30, 36));
-  const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog while a palette of colours waits. ");
+  const QString words =
+      QStringLiteral("The quick brown fox jumps over the lazy dog while a palette of colours waits. ");
   for (int line = 0; line < 30; ++line) {
-    if (line % 6 == 0) p.setPen(QColor::fromHsv((line * 40) % 360, 200, 160));
-    else p.setPen(QColor(30, 30, 36));
+    if (line % 6 == 0)
+      p.setPen(QColor::fromHsv((line * 40) % 360, 200, 160));
+    else
+      p.setPen(QColor(30, 30, 36));
     p.drawText(270, 80 + 22 * line, words.mid(line % 7) + words.left(20));
   }
   for (int k = 0; k < 4; ++k) {
@@ -281,7 +295,8 @@ QImage TransparentSprite(int side) {
     p.setBrush(fill);
     p.setPen(QPen(QColor(20, 10, 30, 200), 3));
     const double a = k * 0.785;
-    p.drawEllipse(QPointF(side / 2.0 + side * 0.3 * std::cos(a), side / 2.0 + side * 0.3 * std::sin(a)), side * 0.09, side * 0.09);
+    p.drawEllipse(QPointF(side / 2.0 + side * 0.3 * std::cos(a), side / 2.0 + side * 0.3 * std::sin(a)), side * 0.09,
+                  side * 0.09);
   }
   p.setBrush(QColor(0, 0, 0, 90));
   p.setPen(Qt::NoPen);
@@ -301,14 +316,16 @@ struct Weighted {
 std::vector<Weighted> WeightedColours(const std::vector<PaletteEntry>& pixels) {
   std::vector<Weighted> out;
   for (const ColourCount& c : CountColours(pixels))
-    out.push_back({SrgbToOklab({(c.Colour & 0xFF) / 255.0, ((c.Colour >> 8) & 0xFF) / 255.0, ((c.Colour >> 16) & 0xFF) / 255.0}),
-                   static_cast<double>(c.Count)});
+    out.push_back(
+        {SrgbToOklab({(c.Colour & 0xFF) / 255.0, ((c.Colour >> 8) & 0xFF) / 255.0, ((c.Colour >> 16) & 0xFF) / 255.0}),
+         static_cast<double>(c.Count)});
   return out;
 }
 
 double MeanDistance(const std::vector<Weighted>& colours, const std::vector<PaletteEntry>& palette) {
   std::vector<Oklab> labs;
-  for (PaletteEntry c : palette) labs.push_back(SrgbToOklab({(c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0}));
+  for (PaletteEntry c : palette)
+    labs.push_back(SrgbToOklab({(c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0}));
   double total = 0, weight = 0;
   for (const Weighted& w : colours) {
     double best = 1e300;
@@ -325,23 +342,27 @@ double MeanDistance(const std::vector<Weighted>& colours, const std::vector<Pale
 // ImageMagick's palette for the opaque pixels: they are written as a picture of their own (rows
 // of the original width, the last row completed with the first pixels again), quantized by
 // `convert`, and its colours read back from `-unique-colors` as text.
-std::vector<PaletteEntry> MagickPalette(const std::vector<PaletteEntry>& pixels, int width, int n, const QString& folder,
-                                      const QString& name) {
+std::vector<PaletteEntry> MagickPalette(const std::vector<PaletteEntry>& pixels, int width, int n,
+                                        const QString& folder, const QString& name) {
   const QString input = QDir(folder).filePath(name + QStringLiteral("-opaque.png"));
   if (!QFile::exists(input)) {
-    const int rows = static_cast<int>((pixels.size() + static_cast<std::size_t>(width) - 1) / static_cast<std::size_t>(width));
+    const int rows =
+        static_cast<int>((pixels.size() + static_cast<std::size_t>(width) - 1) / static_cast<std::size_t>(width));
     QImage strip(width, rows, QImage::Format_RGB32);
     for (int y = 0; y < rows; ++y)
       for (int x = 0; x < width; ++x) {
-        const PaletteEntry c = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) % pixels.size()];
+        const PaletteEntry c =
+            pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) %
+                   pixels.size()];
         strip.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
       }
     strip.save(input);
   }
   QProcess convert;
-  convert.start(QStringLiteral("convert"), {input, QStringLiteral("-dither"), QStringLiteral("None"), QStringLiteral("-colors"),
-                                            QString::number(n), QStringLiteral("-unique-colors"), QStringLiteral("-depth"),
-                                            QStringLiteral("8"), QStringLiteral("txt:-")});
+  convert.start(
+      QStringLiteral("convert"),
+      {input, QStringLiteral("-dither"), QStringLiteral("None"), QStringLiteral("-colors"), QString::number(n),
+       QStringLiteral("-unique-colors"), QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("txt:-")});
   if (!convert.waitForFinished(600000) || convert.exitCode() != 0) {
     std::fprintf(stderr, "convert failed: %s\n", convert.readAllStandardError().constData());
     std::exit(2);
@@ -411,8 +432,8 @@ int main(int argc, char** argv) {
       ++ratioCount;
       met = met && ours <= magick;
       std::printf("| %s (%s) | %dx%d, %zu opaque | %zu | %d | %.5f | %.5f | %.3f |\n", qPrintable(picture.Name),
-                  qPrintable(picture.What), read->Width, read->Height, read->Colours.size(), weighted.size(), n, ours, magick,
-                  ratio);
+                  qPrintable(picture.What), read->Width, read->Height, read->Colours.size(), weighted.size(), n, ours,
+                  magick, ratio);
       std::fflush(stdout);
     }
   }
@@ -421,15 +442,17 @@ int main(int argc, char** argv) {
   met = met && mean <= 0.9;
 
   // 12-megapixel photographs, saved as a camera would (JPEG), read and quantized.
-  std::printf("\n| 12 MP photograph, 4000x3000 JPEG | file | distinct | N | read + decode | quantize | total, median of 5 (worst) |\n"
-              "|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "\n| 12 MP photograph, 4000x3000 JPEG | file | distinct | N | read + decode | quantize | total, median of 5 (worst) |\n"
+      "|---|---|---|---|---|---|---|\n");
   // The last: a noisy sensor at the highest quality, for many distinct colours.
   const struct {
     const char* Name;
     QImage (*Draw)(int, int);
     double Grain;
     int Quality;
-  } photos[] = {{"landscape", Landscape, 1, 92}, {"closeup", CloseUp, 1, 92}, {"closeup, noisy, quality 100", CloseUp, 4, 100}};
+  } photos[] = {
+      {"landscape", Landscape, 1, 92}, {"closeup", CloseUp, 1, 92}, {"closeup, noisy, quality 100", CloseUp, 4, 100}};
   int number = 0;
   for (const auto& photo : photos) {
     const QString path = QDir(folder).filePath(QStringLiteral("photo-%1-12mp.jpg").arg(++number));

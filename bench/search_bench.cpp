@@ -68,13 +68,15 @@ void PlantNearEnd(Bytes& bytes, std::uint8_t before) {
 const Kind Kinds[] = {
     {"random", [](Bytes& b) { FillRandom(b, 42); }},
     // 7 in 8 bytes zero, the others multiples of 8: 0xFF and 0xCC only where planted.
-    {"zero_heavy", [](Bytes& b) {
+    {"zero_heavy",
+     [](Bytes& b) {
        FillRandom(b, 43);
        for (auto& x : b)
          if (x & 0x07) x = 0;
      }},
     // zero_heavy plus a signature every 4 KiB one byte into its run, which the scan steps over.
-    {"stepped_over", [](Bytes& b) {
+    {"stepped_over",
+     [](Bytes& b) {
        FillRandom(b, 44);
        for (auto& x : b)
          if (x & 0x07) x = 0;
@@ -85,7 +87,8 @@ const Kind Kinds[] = {
        }
      }},
     // 7 in 8 bytes zero, the others uniform: pieces of the signature's tail occur by chance.
-    {"zero_heavy_uniform", [](Bytes& b) {
+    {"zero_heavy_uniform",
+     [](Bytes& b) {
        FillRandom(b, 45);
        std::mt19937_64 random(46);
        for (std::size_t i = 0; i < b.size(); i += 64) {
@@ -99,7 +102,8 @@ const Kind Kinds[] = {
     {"zero_run", [](Bytes& b) { std::fill(b.begin(), b.end(), 0); }},
     // Only the bytes 00, FF and CC, uniform: the tail FF FF CC 00 every 81 bytes, the whole
     // signature every 6561, each one the scan would find broken.
-    {"only_00_ff_cc", [](Bytes& b) {
+    {"only_00_ff_cc",
+     [](Bytes& b) {
        std::mt19937_64 random(47);
        constexpr std::uint8_t three[3] = {0x00, 0xFF, 0xCC};
        for (auto& x : b) x = three[random() % 3];
@@ -165,7 +169,8 @@ void MemmemEvery(benchmark::State& state, int kind) {
   for (auto _ : state) {
     const std::uint8_t* at = bytes.data();
     const std::uint8_t* end = bytes.data() + bytes.size();
-    while (const void* hit = memmem(at, static_cast<std::size_t>(end - at), PaletteSignature.data(), PaletteSignature.size()))
+    while (const void* hit =
+               memmem(at, static_cast<std::size_t>(end - at), PaletteSignature.data(), PaletteSignature.size()))
       at = static_cast<const std::uint8_t*>(hit) + 1;
     benchmark::DoNotOptimize(at);
   }

@@ -125,8 +125,7 @@ int RunInfo(const CommandOptions& options) {
 int RunExport(const CommandOptions& options) {
   const auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
-  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, *options.Slot))
-    return ExitFailed;
+  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, *options.Slot)) return ExitFailed;
   return WriteSlotFile(options, opened->Slots[static_cast<std::size_t>(*options.Slot - 1)]);
 }
 
@@ -176,13 +175,13 @@ int RunImport(const CommandOptions& options) {
   const int slot = *options.Slot;
   const auto patched = SlotsPatched(opened->Bytes(), opened->Info.Base, opened->ShownSlotCount);
   if (slot > opened->ShownSlotCount) {
-    Error("slot " + std::to_string(slot) + " is not shown after reading " + Quoted(options.Dll) +
-          " (slots 1-" + std::to_string(opened->ShownSlotCount) + " are), so the patcher would not write it");
+    Error("slot " + std::to_string(slot) + " is not shown after reading " + Quoted(options.Dll) + " (slots 1-" +
+          std::to_string(opened->ShownSlotCount) + " are), so the patcher would not write it");
     return ExitFailed;
   }
   if (!patched[static_cast<std::size_t>(slot - 1)]) {
-    Error("the patcher would not write slot " + std::to_string(slot) + " of " + Quoted(options.Dll) +
-          ": it writes " + PatchedRange(patched) +
+    Error("the patcher would not write slot " + std::to_string(slot) + " of " + Quoted(options.Dll) + ": it writes " +
+          PatchedRange(patched) +
           " and stops where the next palette lacks the signature or is not followed by 4096 bytes");
     return ExitFailed;
   }

@@ -20,26 +20,26 @@ constexpr int ExitReportLost = 3;  // import: the file is written, its report co
 constexpr int ExitHardToRead = 4;  // check: a pair misses the required contrast; fix: cannot be done
 
 struct CommandOptions {
-  std::string Dll;            // the palette DLL read (info, export, dump) or patched (import)
-  std::string Pal;            // import: the palette file, any format
-  std::optional<std::string> FromText;  // import: a text file of colours instead ("-": standard input)
+  std::string Dll;                       // the palette DLL read (info, export, dump) or patched (import)
+  std::string Pal;                       // import: the palette file, any format
+  std::optional<std::string> FromText;   // import: a text file of colours instead ("-": standard input)
   std::optional<std::string> FromImage;  // import, dump: a picture whose colours are taken
-  std::optional<int> Colours;  // --colours: how many colours of the picture, 1..256
-  std::optional<int> At;       // import --at: the first entry written, 0..255
-  std::optional<int> Slot;    // 1..9
-  std::optional<std::string> Output;  // export: -o; "-" or none is standard output
+  std::optional<int> Colours;            // --colours: how many colours of the picture, 1..256
+  std::optional<int> At;                 // import --at: the first entry written, 0..255
+  std::optional<int> Slot;               // 1..9
+  std::optional<std::string> Output;     // export: -o; "-" or none is standard output
   bool Search = false;
   bool Json = false;
   bool DryRun = false;
-  std::optional<Vision> SeenWith;  // check: --vision
+  std::optional<Vision> SeenWith;                  // check: --vision
   std::optional<std::vector<Vision>> SeenWithAll;  // fix: --vision LIST|all
   std::optional<std::array<bool, 7>> Pairs;        // fix: --pairs, by pair number 1..7
   std::optional<std::vector<int>> Change;          // fix: --change, the entries that may change
   bool Partial = false;                            // fix: --partial
-  std::optional<Level> AtLevel;    // check: --level
-  bool Hex = false;           // dump: "#RRGGBB" lines
-  std::optional<PaletteFormat> Format;   // export: --format
-  std::optional<std::string> Comments;   // export: --comments, the settings file whose comments name entries
+  std::optional<Level> AtLevel;                    // check: --level
+  bool Hex = false;                                // dump: "#RRGGBB" lines
+  std::optional<PaletteFormat> Format;             // export: --format
+  std::optional<std::string> Comments;             // export: --comments, the settings file whose comments name entries
 };
 
 int RunInfo(const CommandOptions& options);

@@ -31,9 +31,7 @@ OpenedDll OpenDll(DllFile file, bool searchAllowed) {
   return opened;
 }
 
-std::int64_t SlotOffset(const DllLayoutInfo& info, int slot) {
-  return info.Base + (slot - 1) * PaletteStride;
-}
+std::int64_t SlotOffset(const DllLayoutInfo& info, int slot) { return info.Base + (slot - 1) * PaletteStride; }
 
 std::array<bool, SlotCount> SlotsPatched(const std::vector<std::uint8_t>& bytes, std::int64_t base,
                                          int shownSlotCount) {

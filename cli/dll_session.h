@@ -15,8 +15,8 @@ struct OpenedDll {
   DllFile File;                // the file read once, and where its palettes lie
   bool SearchAllowed = false;  // the Yes to "Wrong file size! Try find palette?"
   DllLayoutInfo Info;
-  PaletteSlots Slots{};         // a fresh workspace: slots the reading does not reach stay black
-  int ShownSlotCount = 0;       // slot buttons the reading shows; 0 when nothing was read
+  PaletteSlots Slots{};                      // a fresh workspace: slots the reading does not reach stay black
+  int ShownSlotCount = 0;                    // slot buttons the reading shows; 0 when nothing was read
   std::array<int, SlotCount> EntriesRead{};  // entries taken wholly from the file, per slot
 
   const std::vector<std::uint8_t>& Bytes() const { return File.File.Bytes; }
@@ -31,7 +31,6 @@ std::int64_t SlotOffset(const DllLayoutInfo& info, int slot);
 
 // Which slots the patch loop writes into `bytes` from `base` with `shownSlotCount` slots shown.
 // The loop's stop tests look only at the target's bytes, never at the slot data.
-std::array<bool, SlotCount> SlotsPatched(const std::vector<std::uint8_t>& bytes, std::int64_t base,
-                                         int shownSlotCount);
+std::array<bool, SlotCount> SlotsPatched(const std::vector<std::uint8_t>& bytes, std::int64_t base, int shownSlotCount);
 
 }  // namespace swatchcraft::cli

@@ -22,9 +22,7 @@ namespace {
 
 void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << message << "\n"; }
 
-std::string HashColour(PaletteEntry e) {
-  return "#" + SixHexDigits(e).Text();
-}
+std::string HashColour(PaletteEntry e) { return "#" + SixHexDigits(e).Text(); }
 
 std::string FourDecimals(double value) {
   char text[32];
@@ -44,23 +42,25 @@ std::string FixText(const LegibilityProposal& proposal, const std::vector<Vision
   for (const BlockedPair& b : proposal.Blocked) {
     const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(b.Pair)];
     out += "cannot pass: " + std::to_string(b.Pair + 1) + " " + Hex2(pair.Foreground) + " on " + Hex2(pair.Background) +
-           " " + std::string(pair.Role) + " best " + FormatRatio(b.BestRatio) + " required " + RequiredText(b.Required) + "\n";
+           " " + std::string(pair.Role) + " best " + FormatRatio(b.BestRatio) + " required " +
+           RequiredText(b.Required) + "\n";
   }
   for (const EntryChange& c : proposal.Changes)
-    out += Hex2(c.Entry) + " " + HashColour(c.From) + " -> " + HashColour(c.To) + " dE " + FourDecimals(c.DeltaE) + "\n";
+    out +=
+        Hex2(c.Entry) + " " + HashColour(c.From) + " -> " + HashColour(c.To) + " dE " + FourDecimals(c.DeltaE) + "\n";
   for (const Vision v : visions)
     out += "vision " + std::string(VisionKey(v)) + "\n" + PairTableText(CheckReadability(proposal.Slot, v), level);
   return out;
 }
 
-std::string FixJson(const std::string& path, int slot, const LegibilityProposal& proposal, const std::vector<Vision>& visions,
-                    Level level, bool written) {
-  std::string out = "{\"schema\":1,\"file\":" + JsonString(path) + ",\"slot\":" + std::to_string(slot) + ",\"level\":\"" +
-                    std::string(LevelName(level)) + "\",\"visions\":[";
+std::string FixJson(const std::string& path, int slot, const LegibilityProposal& proposal,
+                    const std::vector<Vision>& visions, Level level, bool written) {
+  std::string out = "{\"schema\":1,\"file\":" + JsonString(path) + ",\"slot\":" + std::to_string(slot) +
+                    ",\"level\":\"" + std::string(LevelName(level)) + "\",\"visions\":[";
   for (std::size_t k = 0; k < visions.size(); ++k)
     out += (k ? ",\"" : "\"") + std::string(VisionKey(visions[k])) + "\"";
-  out += std::string("],\"solved\":") + (proposal.Solved ? "true" : "false") + ",\"written\":" + (written ? "true" : "false") +
-         ",\"changes\":[";
+  out += std::string("],\"solved\":") + (proposal.Solved ? "true" : "false") +
+         ",\"written\":" + (written ? "true" : "false") + ",\"changes\":[";
   for (std::size_t k = 0; k < proposal.Changes.size(); ++k) {
     const EntryChange& c = proposal.Changes[k];
     out += std::string(k ? "," : "") + "{\"entry\":\"" + Hex2(c.Entry) + "\",\"from\":\"" + HashColour(c.From) +
@@ -71,8 +71,8 @@ std::string FixJson(const std::string& path, int slot, const LegibilityProposal&
     const BlockedPair& b = proposal.Blocked[k];
     const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(b.Pair)];
     out += std::string(k ? "," : "") + "{\"foreground\":\"" + Hex2(pair.Foreground) + "\",\"background\":\"" +
-           Hex2(pair.Background) + "\",\"role\":\"" + std::string(pair.Role) + "\",\"best\":" + FormatRatio(b.BestRatio) +
-           ",\"required\":" + RequiredText(b.Required) + "}";
+           Hex2(pair.Background) + "\",\"role\":\"" + std::string(pair.Role) +
+           "\",\"best\":" + FormatRatio(b.BestRatio) + ",\"required\":" + RequiredText(b.Required) + "}";
   }
   out += "],\"pairs\":{";
   for (std::size_t k = 0; k < visions.size(); ++k)
@@ -123,7 +123,8 @@ int RunFix(const CommandOptions& options) {
     std::cerr << "swatchcraft-cli: no lightness change makes every counted pair pass; nothing written\n";
   if (!WriteStdout(text)) {
     if (write)
-      std::cerr << "swatchcraft-cli: warning: \"" << options.Dll << "\" was written, but the report could not be printed\n";
+      std::cerr << "swatchcraft-cli: warning: \"" << options.Dll
+                << "\" was written, but the report could not be printed\n";
     return write ? ExitReportLost : ExitFailed;
   }
   return proposal.Solved ? ExitOk : ExitHardToRead;

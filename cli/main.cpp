@@ -303,7 +303,8 @@ const std::vector<CommandSpec>& Commands() {
          "swatchcraft-cli import FILE.pal|--from-text FILE|--from-image IMAGE [--colours N] [--at XX] --slot N "
          "TARGET.dll [--search] [--dry-run]",
          ImportHelp, 2, " --slot --search --dry-run --from-text --from-image --colours --at", RunImport},
-        {"dump", "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex] | --from-image IMAGE [--colours N] [--hex]",
+        {"dump",
+         "swatchcraft-cli dump FILE.dll [--slot N] [--search] [--hex] | --from-image IMAGE [--colours N] [--hex]",
          DumpHelp, 1, " --slot --search --hex --from-image --colours", RunDump},
         {"check",
          "swatchcraft-cli check FILE.dll [--slot N] [--search] [--vision normal|protan|deutan|tritan|achroma] "
@@ -346,8 +347,7 @@ bool Takes(const CommandSpec& command, std::string_view option) {
   const std::string word = " " + std::string(option);
   const std::string_view options = command.Options;
   const auto at = options.find(word);
-  return at != std::string_view::npos &&
-         (at + word.size() == options.size() || options[at + word.size()] == ' ');
+  return at != std::string_view::npos && (at + word.size() == options.size() || options[at + word.size()] == ' ');
 }
 
 std::optional<int> ParseSlot(std::string_view text) {
@@ -370,7 +370,10 @@ std::optional<int> ParseEntry(std::string_view text) {
   if (text.size() != 2) return std::nullopt;
   int n = 0;
   for (const char c : text) {
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : -1;
     if (digit < 0) return std::nullopt;
     n = n * 16 + digit;
   }
@@ -384,7 +387,8 @@ std::optional<std::vector<T>> ParseList(std::string_view text, Parse parse) {
   std::vector<T> items;
   for (std::size_t from = 0;;) {
     const std::size_t comma = text.find(',', from);
-    const std::string_view word = text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
+    const std::string_view word =
+        text.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from);
     const std::optional<T> item = parse(word);
     if (!item || std::find(items.begin(), items.end(), *item) != items.end()) return std::nullopt;
     items.push_back(*item);
@@ -397,7 +401,10 @@ std::optional<int> ParseRoleEntry(std::string_view word) {
   if (word.size() != 2) return std::nullopt;
   int value = 0;
   for (const char c : word) {
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : -1;
     if (digit < 0) return std::nullopt;
     value = value * 16 + digit;
   }
@@ -420,7 +427,8 @@ std::optional<std::string> SetFixOption(std::string_view name, std::string_view 
       if (w.size() != 1 || w[0] < '1' || w[0] > '7') return std::nullopt;
       return w[0] - '0';
     });
-    if (!numbers) return "--pairs takes a comma-separated list of pair numbers 1 to 7, not '" + std::string(value) + "'";
+    if (!numbers)
+      return "--pairs takes a comma-separated list of pair numbers 1 to 7, not '" + std::string(value) + "'";
     options.Pairs.emplace();
     for (const int n : *numbers) (*options.Pairs)[static_cast<std::size_t>(n - 1)] = true;
   } else if (name == "--change") {
@@ -432,8 +440,8 @@ std::optional<std::string> SetFixOption(std::string_view name, std::string_view 
   return std::nullopt;
 }
 
-std::optional<std::string> SetOption(std::string_view command, std::string_view name, std::optional<std::string_view> value,
-                                     CommandOptions& options) {
+std::optional<std::string> SetOption(std::string_view command, std::string_view name,
+                                     std::optional<std::string_view> value, CommandOptions& options) {
   // A second slot or output would silently override the first: a script's mistake, not a choice.
   if ((name == "--slot" && options.Slot) || (name == "-o" && options.Output) ||
       (name == "--vision" && options.SeenWith) || (name == "--level" && options.AtLevel) ||
@@ -444,7 +452,8 @@ std::optional<std::string> SetOption(std::string_view command, std::string_view 
       (name == "--at" && options.At))
     return std::string(name) + " is given more than once";
   // fix takes lists where check takes one word.
-  if (command == "fix" && (name == "--vision" || name == "--pairs" || name == "--change")) return SetFixOption(name, *value, options);
+  if (command == "fix" && (name == "--vision" || name == "--pairs" || name == "--change"))
+    return SetFixOption(name, *value, options);
   if (name == "--slot") {
     options.Slot = ParseSlot(*value);
     if (!options.Slot) return "--slot takes a slot number from 1 to 9, not '" + std::string(*value) + "'";
@@ -453,8 +462,7 @@ std::optional<std::string> SetOption(std::string_view command, std::string_view 
     options.Output = std::string(*value);
   } else if (name == "--format") {
     options.Format = FormatFromKey(*value);
-    if (!options.Format)
-      return "--format takes " + FormatKeys(", ", " or ") + ", not '" + std::string(*value) + "'";
+    if (!options.Format) return "--format takes " + FormatKeys(", ", " or ") + ", not '" + std::string(*value) + "'";
   } else if (name == "--comments") {
     if (value->empty()) return "--comments needs a file name";
     options.Comments = std::string(*value);
@@ -476,7 +484,8 @@ std::optional<std::string> SetOption(std::string_view command, std::string_view 
     if (!options.Colours) return "--colours takes a number of colours from 1 to 256, not '" + std::string(*value) + "'";
   } else if (name == "--at") {
     options.At = ParseEntry(*value);
-    if (!options.At) return "--at takes an entry as two hexadecimal digits, 00 to FF, not '" + std::string(*value) + "'";
+    if (!options.At)
+      return "--at takes an entry as two hexadecimal digits, 00 to FF, not '" + std::string(*value) + "'";
   } else if (name == "--hex") {
     options.Hex = true;
   } else if (name == "--search") {
@@ -505,8 +514,9 @@ std::optional<std::string> CheckPictureOptions(std::string_view command, const C
   if (options.Colours && at + *options.Colours > PaletteSize) {
     char last[8];
     std::snprintf(last, sizeof last, "%02X", at + *options.Colours - 1);
-    return "--colours " + std::to_string(*options.Colours) + " from entry " + std::string(1, "0123456789ABCDEF"[at >> 4]) +
-           "0123456789ABCDEF"[at & 15] + " would reach entry " + last + ", past FF";
+    return "--colours " + std::to_string(*options.Colours) + " from entry " +
+           std::string(1, "0123456789ABCDEF"[at >> 4]) + "0123456789ABCDEF"[at & 15] + " would reach entry " + last +
+           ", past FF";
   }
   return std::nullopt;
 }
@@ -535,9 +545,8 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     const std::string_view name = arg == "--output" ? "-o" : arg;
     if (!Takes(command, name)) return Usage("unknown option '" + std::string(arg) + "'", &command);
     const bool needsValue = name == "--slot" || name == "-o" || name == "--vision" || name == "--level" ||
-                            name == "--from-text" || name == "--format" || name == "--comments" ||
-                            name == "--pairs" || name == "--change" || name == "--from-image" || name == "--colours" ||
-                            name == "--at";
+                            name == "--from-text" || name == "--format" || name == "--comments" || name == "--pairs" ||
+                            name == "--change" || name == "--from-image" || name == "--colours" || name == "--at";
     if (!needsValue && value) return Usage("option '" + std::string(arg) + "' takes no value", &command);
     if (needsValue && !value) {
       if (i + 1 == args.size()) return Usage("option '" + std::string(arg) + "' needs a value", &command);
@@ -548,7 +557,8 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
   if (const auto problem = CheckPictureOptions(command.Name, options)) return Usage(*problem, &command);
   // --from-text or --from-image names the source, so only TARGET.dll is left (dump: nothing).
   const auto wanted = static_cast<std::size_t>(command.Files - (options.FromText || options.FromImage ? 1 : 0));
-  if (files.size() != wanted) return Usage(files.size() < wanted ? "missing file name" : "too many file names", &command);
+  if (files.size() != wanted)
+    return Usage(files.size() < wanted ? "missing file name" : "too many file names", &command);
   if (!options.Slot && (command.Name == "export" || command.Name == "import"))
     return Usage("--slot N is required", &command);
   if (command.Name == "import" && !options.FromText && !options.FromImage) {

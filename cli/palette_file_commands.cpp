@@ -48,7 +48,8 @@ std::string PaletteInfoText(const std::string& path, std::size_t size, const Pal
   const FileColours& c = read.Colours;
   const FormatInfo& info = InfoOf(*read.Format);
   std::string out = "file: " + path + "\nsize: " + std::to_string(size) + "\nformat: " + std::string(info.Key) + " (" +
-                    std::string(info.Name) + ")\ncolours: " + ColoursText(c) + "\nread: " + std::to_string(c.Colours.size()) + "\n";
+                    std::string(info.Name) + ")\ncolours: " + ColoursText(c) +
+                    "\nread: " + std::to_string(c.Colours.size()) + "\n";
   if (c.Skipped > 0) out += "skipped: " + std::to_string(c.Skipped) + "\n";
   return out;
 }
@@ -73,10 +74,10 @@ void WarnAboutWhatWasRead(const std::string& path, int slot, const PaletteFileRe
   if (stored < static_cast<std::size_t>(PaletteSize))
     Warning(Quoted(path) + " has " + std::to_string(stored) + (c.WholeEntries ? " colour lines" : " colours") +
             "; entries " + std::to_string(stored) + "-255 of slot " + std::to_string(slot) + " keep their values");
-  if (c.Total > stored)
-    Warning(Quoted(path) + " holds " + ColoursText(c) + " colours; the first 256 were read");
+  if (c.Total > stored) Warning(Quoted(path) + " holds " + ColoursText(c) + " colours; the first 256 were read");
   if (c.Skipped > 0)
-    Warning(Quoted(path) + ": " + std::to_string(c.Skipped) + " colours in colour spaces without a conversion were left out");
+    Warning(Quoted(path) + ": " + std::to_string(c.Skipped) +
+            " colours in colour spaces without a conversion were left out");
 }
 
 std::optional<PaletteNames> LoadNames(const std::optional<std::string>& iniPath) {
@@ -122,17 +123,22 @@ void PutIntoSlot(const std::string& path, int slot, const PaletteFileRead& read,
 
 int WriteSlotFile(const CommandOptions& options, const Palette& palette) {
   const bool toStdout = !options.Output || *options.Output == "-";
-  const PaletteFormat format =
-      options.Format ? *options.Format : toStdout ? PaletteFormat::JascPal : FormatForWriting(*options.Output).value_or(PaletteFormat::JascPal);
+  const PaletteFormat format = options.Format ? *options.Format
+                               : toStdout     ? PaletteFormat::JascPal
+                                              : FormatForWriting(*options.Output).value_or(PaletteFormat::JascPal);
   const FormatInfo& info = InfoOf(format);
   if (toStdout && info.Binary && ::isatty(STDOUT_FILENO)) {
-    Error("will not write " + std::string(info.Name) + " bytes to a terminal; give -o FILE or redirect standard output");
+    Error("will not write " + std::string(info.Name) +
+          " bytes to a terminal; give -o FILE or redirect standard output");
     return ExitFailed;
   }
   const auto names = LoadNames(options.Comments);
   if (!names) return ExitFailed;
-  const std::vector<std::uint8_t> bytes = WritePaletteFile(format, palette, *names, PaletteTitle(toStdout ? options.Dll : *options.Output));
-  if (toStdout) return WriteStdout(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ? ExitOk : ExitFailed;
+  const std::vector<std::uint8_t> bytes =
+      WritePaletteFile(format, palette, *names, PaletteTitle(toStdout ? options.Dll : *options.Output));
+  if (toStdout)
+    return WriteStdout(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ? ExitOk
+                                                                                                    : ExitFailed;
   FileError error;
   if (WriteWholeFile(PathFromNative(*options.Output), bytes, error)) return ExitOk;
   Error(error.NativeText());

@@ -26,8 +26,7 @@ std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& pat
   }
   if (pixels->Step > 1)
     std::cerr << "swatchcraft-cli: note: \"" << path << "\" has " << pixels->Width << " x " << pixels->Height
-              << " pixels; one of every " << pixels->Step << " x " << pixels->Step
-              << " is used (at most 16 million)\n";
+              << " pixels; one of every " << pixels->Step << " x " << pixels->Step << " is used (at most 16 million)\n";
   return QuantizePixels(pixels->Colours, count).Colours;
 }
 

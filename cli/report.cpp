@@ -50,9 +50,12 @@ namespace {
 
 const char* LayoutName(DllLayout layout) {
   switch (layout) {
-    case DllLayout::KnownSize: return "known-size";
-    case DllLayout::Searched: return "searched";
-    case DllLayout::None: break;
+    case DllLayout::KnownSize:
+      return "known-size";
+    case DllLayout::Searched:
+      return "searched";
+    case DllLayout::None:
+      break;
   }
   return "none";
 }
@@ -77,21 +80,25 @@ std::string DumpLine(int slot, int index, PaletteEntry entry) {
 std::string InfoText(const std::string& path, const OpenedDll& opened) {
   std::string out = "file: " + path + "\nsize: " + std::to_string(opened.Bytes().size()) + "\nlayout: ";
   switch (opened.Info.Layout) {
-    case DllLayout::KnownSize: out += "known size\n"; break;
-    case DllLayout::Searched: out += "searched\n"; break;
+    case DllLayout::KnownSize:
+      out += "known size\n";
+      break;
+    case DllLayout::Searched:
+      out += "searched\n";
+      break;
     case DllLayout::None:
-      out += opened.SearchAllowed ? "none\nreason: no palette signature found\n"
-                                  : "none\nreason: size is not 21256 bytes and the file was not searched (use --search)\n";
+      out += opened.SearchAllowed
+                 ? "none\nreason: no palette signature found\n"
+                 : "none\nreason: size is not 21256 bytes and the file was not searched (use --search)\n";
       break;
   }
   if (opened.Info.Layout != DllLayout::None) out += "base: " + std::to_string(opened.Info.Base) + "\n";
   out += "shown: " + std::to_string(opened.ShownSlotCount) + "\n";
   for (int slot = 1; slot <= SlotCount; ++slot) {
     if (!opened.SlotFilled(slot)) continue;
-    out += "slot " + std::to_string(slot) + " offset " + std::to_string(SlotOffset(opened.Info, slot)) +
-           " signature " + (HasSignature(opened, slot) ? "yes" : "no") + " shown " +
-           (slot <= opened.ShownSlotCount ? "yes" : "no") + " entries " +
-           std::to_string(opened.EntriesRead[static_cast<std::size_t>(slot - 1)]) + "\n";
+    out += "slot " + std::to_string(slot) + " offset " + std::to_string(SlotOffset(opened.Info, slot)) + " signature " +
+           (HasSignature(opened, slot) ? "yes" : "no") + " shown " + (slot <= opened.ShownSlotCount ? "yes" : "no") +
+           " entries " + std::to_string(opened.EntriesRead[static_cast<std::size_t>(slot - 1)]) + "\n";
   }
   return out;
 }
@@ -100,12 +107,11 @@ std::string InfoJson(const std::string& path, const OpenedDll& opened) {
   const bool located = opened.Info.Layout != DllLayout::None;
   std::string reason = "null";
   if (!located) reason = opened.SearchAllowed ? "\"not-found\"" : "\"not-searched\"";
-  std::string out = "{\"schema\":1,\"file\":" + JsonString(path) +
-                    ",\"size\":" + std::to_string(opened.Bytes().size()) +
-                    ",\"search\":" + (opened.SearchAllowed ? "true" : "false") +
-                    ",\"layout\":\"" + LayoutName(opened.Info.Layout) + "\",\"reason\":" + reason +
-                    ",\"base\":" + (located ? std::to_string(opened.Info.Base) : "null") +
-                    ",\"shown\":" + std::to_string(opened.ShownSlotCount) + ",\"slots\":[";
+  std::string out =
+      "{\"schema\":1,\"file\":" + JsonString(path) + ",\"size\":" + std::to_string(opened.Bytes().size()) +
+      ",\"search\":" + (opened.SearchAllowed ? "true" : "false") + ",\"layout\":\"" + LayoutName(opened.Info.Layout) +
+      "\",\"reason\":" + reason + ",\"base\":" + (located ? std::to_string(opened.Info.Base) : "null") +
+      ",\"shown\":" + std::to_string(opened.ShownSlotCount) + ",\"slots\":[";
   bool first = true;
   for (int slot = 1; slot <= SlotCount; ++slot) {
     if (!opened.SlotFilled(slot)) continue;
@@ -119,8 +125,7 @@ std::string InfoJson(const std::string& path, const OpenedDll& opened) {
   return out + "]}\n";
 }
 
-std::string PatchReport(const std::string& path, const OpenedDll& opened,
-                        const std::vector<std::uint8_t>& patchedBytes,
+std::string PatchReport(const std::string& path, const OpenedDll& opened, const std::vector<std::uint8_t>& patchedBytes,
                         const std::array<bool, SlotCount>& patched, PatchOutcome outcome) {
   std::string out;
   for (int slot = 1; slot <= SlotCount; ++slot) {
@@ -144,9 +149,15 @@ std::string PatchReport(const std::string& path, const OpenedDll& opened,
   if (patchedBytes.size() != opened.Bytes().size()) out += " -> " + std::to_string(patchedBytes.size());
   out += "\n";
   switch (outcome) {
-    case PatchOutcome::Written: out += "wrote " + path + "\n"; break;
-    case PatchOutcome::DryRun: out += "dry run: " + path + " not written\n"; break;
-    case PatchOutcome::Unchanged: out += "unchanged: " + path + " already holds these bytes; not written\n"; break;
+    case PatchOutcome::Written:
+      out += "wrote " + path + "\n";
+      break;
+    case PatchOutcome::DryRun:
+      out += "dry run: " + path + " not written\n";
+      break;
+    case PatchOutcome::Unchanged:
+      out += "unchanged: " + path + " already holds these bytes; not written\n";
+      break;
   }
   return out;
 }

@@ -26,8 +26,7 @@ std::string InfoJson(const std::string& path, const OpenedDll& opened);
 // patch leaves every byte as it was.
 enum class PatchOutcome { Written, DryRun, Unchanged };
 
-std::string PatchReport(const std::string& path, const OpenedDll& opened,
-                        const std::vector<std::uint8_t>& patchedBytes,
+std::string PatchReport(const std::string& path, const OpenedDll& opened, const std::vector<std::uint8_t>& patchedBytes,
                         const std::array<bool, SlotCount>& patched, PatchOutcome outcome);
 
 }  // namespace swatchcraft::cli

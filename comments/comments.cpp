@@ -27,7 +27,7 @@ using CommentViews = std::array<std::string_view, 256>;
 struct CommentsScan {
   CommentViews Values;
   std::array<std::optional<ini::Entry>, 256> Owners;  // the line each comment is read from
-  std::optional<std::size_t> InsertAt;                 // after the last key line or header of [Comments]
+  std::optional<std::size_t> InsertAt;                // after the last key line or header of [Comments]
 };
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -47,7 +47,8 @@ bool KeyBefore(std::string_view text, std::uint32_t a, std::uint32_t b) {
   const std::string_view ka = KeyAt(text, a), kb = KeyAt(text, b);
   const std::size_t common = std::min(ka.size(), kb.size());
   for (std::size_t i = 0; i < common; ++i)
-    if (Lower(ka[i]) != Lower(kb[i])) return static_cast<unsigned char>(Lower(ka[i])) < static_cast<unsigned char>(Lower(kb[i]));
+    if (Lower(ka[i]) != Lower(kb[i]))
+      return static_cast<unsigned char>(Lower(ka[i])) < static_cast<unsigned char>(Lower(kb[i]));
   if (ka.size() != kb.size()) return ka.size() < kb.size();
   return a < b;
 }
@@ -198,8 +199,9 @@ std::optional<std::string> WithComment(std::string_view iniText, int index, std:
   // The reader must see exactly this one change (values are read without surrounding blanks).
   CommentViews expected = before.Values;
   const auto first = value.find_first_not_of(" \t\r\n");
-  expected[static_cast<std::size_t>(index)] =
-      first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+  expected[static_cast<std::size_t>(index)] = first == std::string_view::npos
+                                                  ? std::string_view()
+                                                  : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
   CommentsScan after;
   Scan(updated, after);
   // A file the reader takes apart differently is refused rather than written with a comment

@@ -11,9 +11,9 @@ namespace swatchcraft::ini {
 
 struct Entry {
   bool IsSection = false;
-  std::string_view Section;  // the section's name (a key: the section it stands in), blanks trimmed
-  std::string_view Key;      // blanks trimmed
-  std::string_view Value;    // blanks trimmed
+  std::string_view Section;    // the section's name (a key: the section it stands in), blanks trimmed
+  std::string_view Key;        // blanks trimmed
+  std::string_view Value;      // blanks trimmed
   std::size_t LineStart = 0;   // where the key begins
   std::size_t ValueStart = 0;  // just after "="
   std::size_t LineEnd = 0;     // at the line break that ends the entry, or the end of the text

@@ -62,8 +62,8 @@ ReadOutcome ReadOnce(const std::string& native, const QString& path, FileContent
   }
   // The content is checked as well only for a file changed within its file system's time step.
   struct statfs where {};
-  const std::int64_t margin =
-      RecentMarginNs(::fstatfs(file.Fd, &where) == 0 ? TimeGrainOf(static_cast<std::uint64_t>(where.f_type)) : TimeGrain::Coarse);
+  const std::int64_t margin = RecentMarginNs(
+      ::fstatfs(file.Fd, &where) == 0 ? TimeGrainOf(static_cast<std::uint64_t>(where.f_type)) : TimeGrain::Coarse);
   const FileStamp before = StampOf(info, started, margin);
   // One byte more than the size tells a file that grew; nothing past the limit is ever read.
   content.Bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
@@ -119,9 +119,12 @@ std::optional<FileContent> ReadWholeFile(const QString& path, FileError& error) 
   for (int attempt = 0; attempt < 2; ++attempt) {
     FileContent content;
     switch (ReadOnce(*native, path, content, error)) {
-      case ReadOutcome::Done: return content;
-      case ReadOutcome::Failed: return std::nullopt;
-      case ReadOutcome::Torn: break;
+      case ReadOutcome::Done:
+        return content;
+      case ReadOutcome::Failed:
+        return std::nullopt;
+      case ReadOutcome::Torn:
+        break;
     }
   }
   error = Failure("cannot read file", path, QStringLiteral("it changed while it was being read"));

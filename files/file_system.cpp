@@ -34,9 +34,9 @@ FileError SystemFailure(const char* action, const QString& path, int code) {
 }
 
 FileError NotRegular(const char* action, const QString& path, mode_t mode) {
-  const char* what = S_ISFIFO(mode)  ? "a FIFO"
-                     : S_ISCHR(mode) ? "a character device"
-                     : S_ISBLK(mode) ? "a block device"
+  const char* what = S_ISFIFO(mode)   ? "a FIFO"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
                      : S_ISSOCK(mode) ? "a socket"
                                       : "of another kind";
   return Failure(action, path, QStringLiteral("it is not a regular file but %1").arg(QLatin1String(what)));

@@ -108,8 +108,9 @@ bool WriteAndSync(QSaveFile& file, std::span<const std::uint8_t> bytes, const st
                   const QString& path, FileError& error) {
   const int fd = static_cast<int>(file.handle());
   if (old && !KeepMode(fd, *old)) {
-    error = Failure(Writing, path, QStringLiteral("the new file could not be given the old file's permissions: %1")
-                                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    error = Failure(Writing, path,
+                    QStringLiteral("the new file could not be given the old file's permissions: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return false;
   }
   const auto size = static_cast<qint64>(bytes.size());

@@ -38,7 +38,9 @@ void PasteOracle(Palette& palette, const Selection& sel, std::span<const Palette
 
 Selection SelectionFrom(Input& in) {
   const std::uint8_t kind = in.Byte();
-  const auto value = [&] { return kind & 1 ? static_cast<std::int32_t>(in.U32()) : static_cast<std::int32_t>(in.Byte() % 16); };
+  const auto value = [&] {
+    return kind & 1 ? static_cast<std::int32_t>(in.U32()) : static_cast<std::int32_t>(in.Byte() % 16);
+  };
   Selection sel{value(), value(), value(), value()};
   // Arbitrary 32-bit rows and columns stay as they are: the core must refuse them.
   if (!(kind & 1) && (kind & 2) && sel.StartIndex() > sel.EndIndex()) {
@@ -88,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PasteBuffer(other.Value, sel, ParseClipboardRecord(record));
     FUZZ_CHECK(other.Intact());
     for (int n = 0; n < PaletteSize; ++n)
-      FUZZ_CHECK(other.Value[static_cast<std::size_t>(n)] ==
-                 (sel.Contains(n) ? palette.Value[static_cast<std::size_t>(n)] : otherBefore[static_cast<std::size_t>(n)]));
+      FUZZ_CHECK(
+          other.Value[static_cast<std::size_t>(n)] ==
+          (sel.Contains(n) ? palette.Value[static_cast<std::size_t>(n)] : otherBefore[static_cast<std::size_t>(n)]));
   }
   return 0;
 }

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool record =
       text.starts_with(ClipboardTag) && (text.size() == ClipboardTag.size() || text[ClipboardTag.size()] == ':');
   FUZZ_CHECK(found.WholeEntries == record);
-  if (record) FUZZ_CHECK(found.Colours == ParseClipboardRecord(text));
+  if (record)
+    FUZZ_CHECK(found.Colours == ParseClipboardRecord(text));
   else
     for (PaletteEntry colour : found.Colours) FUZZ_CHECK(colour <= 0xFFFFFFu);
   if (mode & 1) FUZZ_CHECK(found.Colours == HexRunOracle(text));

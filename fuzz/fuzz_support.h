@@ -19,8 +19,8 @@ namespace swatchcraft::fuzz {
   std::abort();
 }
 
-#define FUZZ_CHECK(cond) \
-  do {                   \
+#define FUZZ_CHECK(cond)                                               \
+  do {                                                                 \
     if (!(cond)) ::swatchcraft::fuzz::Fail(#cond, __FILE__, __LINE__); \
   } while (0)
 
@@ -74,8 +74,10 @@ struct Guarded {
     for (auto& c : After) c = CanaryValue;
   }
   bool Intact() const {
-    for (auto c : Before) if (c != CanaryValue) return false;
-    for (auto c : After) if (c != CanaryValue) return false;
+    for (auto c : Before)
+      if (c != CanaryValue) return false;
+    for (auto c : After)
+      if (c != CanaryValue) return false;
     return true;
   }
 };
@@ -87,7 +89,8 @@ inline PaletteEntry Marker(int slot, int n) {
 
 inline void FillMarkers(PaletteSlots& slots) {
   for (int k = 0; k < SlotCount; ++k)
-    for (int n = 0; n < PaletteSize; ++n) slots[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] = Marker(k, n);
+    for (int n = 0; n < PaletteSize; ++n)
+      slots[static_cast<std::size_t>(k)][static_cast<std::size_t>(n)] = Marker(k, n);
 }
 
 inline void FillMarkers(Palette& palette) {
@@ -97,8 +100,7 @@ inline void FillMarkers(Palette& palette) {
 // Entry n of a palette block at `offset` as it stands in `bytes` (all four bytes present).
 inline PaletteEntry EntryAt(std::span<const std::uint8_t> bytes, std::int64_t offset) {
   PaletteEntry v = 0;
-  for (int b = 0; b < 4; ++b)
-    v |= static_cast<PaletteEntry>(bytes[static_cast<std::size_t>(offset + b)]) << (8 * b);
+  for (int b = 0; b < 4; ++b) v |= static_cast<PaletteEntry>(bytes[static_cast<std::size_t>(offset + b)]) << (8 * b);
   return v;
 }
 

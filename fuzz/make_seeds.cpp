@@ -32,7 +32,8 @@ Bytes DllFile(std::size_t size, std::int64_t base, int count) {
   Bytes bytes(size, 0x5A);
   for (int k = 0; k < count; ++k) {
     const std::int64_t at = base + k * PaletteStride;
-    for (std::int64_t n = 0; n < PaletteBlockSize; ++n) testdll::PutByte(bytes, at + n, static_cast<std::uint8_t>(n * 7 + k));
+    for (std::int64_t n = 0; n < PaletteBlockSize; ++n)
+      testdll::PutByte(bytes, at + n, static_cast<std::uint8_t>(n * 7 + k));
     testdll::PutSignature(bytes, at);
   }
   return bytes;
@@ -47,9 +48,15 @@ Bytes RawDll(const Bytes& file) {
 
 // Mode 2: planted signatures, then a few raw bytes.
 Bytes PlantedDll(std::uint16_t size, std::uint16_t base, std::uint16_t mask) {
-  return Bytes{2, static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
-               static_cast<std::uint8_t>(base), static_cast<std::uint8_t>(base >> 8),
-               static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(mask >> 8), 0, 0};
+  return Bytes{2,
+               static_cast<std::uint8_t>(size),
+               static_cast<std::uint8_t>(size >> 8),
+               static_cast<std::uint8_t>(base),
+               static_cast<std::uint8_t>(base >> 8),
+               static_cast<std::uint8_t>(mask),
+               static_cast<std::uint8_t>(mask >> 8),
+               0,
+               0};
 }
 
 std::vector<Bytes> DllInputs() {
@@ -57,13 +64,14 @@ std::vector<Bytes> DllInputs() {
   Bytes oddRun{0, 0x33, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0};
   for (int i = 0; i < 16; ++i) zeros.push_back(0x77), oddRun.push_back(0x77);
   return {
-      RawDll(zeros), RawDll(oddRun),
+      RawDll(zeros),
+      RawDll(oddRun),
       RawDll(DllFile(8000, 1000, 2)),
       RawDll(DllFile(12000, 16, 3)),
-      Bytes{1, 0, 0},                       // the known size, all zeros
-      PlantedDll(51300, 40, 0x3FF),         // ten palettes in a row
-      PlantedDll(26000, 300, 0x0B),         // palettes 1, 2 and 4
-      PlantedDll(6200, 100, 0x03),          // a second block cut by the end
+      Bytes{1, 0, 0},                // the known size, all zeros
+      PlantedDll(51300, 40, 0x3FF),  // ten palettes in a row
+      PlantedDll(26000, 300, 0x0B),  // palettes 1, 2 and 4
+      PlantedDll(6200, 100, 0x03),   // a second block cut by the end
   };
 }
 

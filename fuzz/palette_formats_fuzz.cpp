@@ -49,7 +49,8 @@ void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 namespace swatchcraft::fuzz {
 namespace {
 
-constexpr const char* Names[] = {"a.pal", "a.gpl", "a.act", "a.ase", "a.aco", "a.txt", "a.hex", "a.png", "a.psppalette", "a"};
+constexpr const char* Names[] = {"a.pal", "a.gpl", "a.act", "a.ase",        "a.aco",
+                                 "a.txt", "a.hex", "a.png", "a.psppalette", "a"};
 
 // Room a reader may take: two PNG rows of up to 64 KiB + 16 bytes per input byte, and small change.
 std::size_t AllowedBytes(std::size_t inputSize) { return 64 * inputSize + (1u << 20); }
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(FormatByContent(written, "x") == info.Format);
     const PaletteFileRead back = ReadPaletteFile(written, "x");
     FUZZ_CHECK(back.Format == info.Format && back.Colours.Colours.size() == static_cast<std::size_t>(PaletteSize));
-    for (std::size_t n = 0; n < slot.Value.size(); ++n) FUZZ_CHECK(back.Colours.Colours[n] == (slot.Value[n] & 0xFFFFFFu));
+    for (std::size_t n = 0; n < slot.Value.size(); ++n)
+      FUZZ_CHECK(back.Colours.Colours[n] == (slot.Value[n] & 0xFFFFFFu));
   }
   return 0;
 }

@@ -54,8 +54,10 @@ std::int64_t BaseFrom(std::uint8_t kind, std::uint32_t value, std::span<const st
       const DllLayoutInfo info = LocatePalettes(target, true);
       return info.Layout == DllLayout::None ? -1 : info.Base;
     }
-    case 2: return -static_cast<std::int64_t>(value % 300) - 1;
-    default: return static_cast<std::int64_t>(value % (target.size() + 3 * PaletteBlockSize));
+    case 2:
+      return -static_cast<std::int64_t>(value % 300) - 1;
+    default:
+      return static_cast<std::int64_t>(value % (target.size() + 3 * PaletteBlockSize));
   }
 }
 

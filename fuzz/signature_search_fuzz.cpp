@@ -24,7 +24,8 @@ int CountingReadOracle(std::span<const std::uint8_t> bytes, std::int64_t base, P
     if (base + j * PaletteStride + PaletteBlockSize > size) break;
     bool match = true;
     for (int b = 0; b < 8; ++b)
-      match = match && bytes[static_cast<std::size_t>(base + j * PaletteStride + b)] == PaletteSignature[static_cast<std::size_t>(b)];
+      match = match && bytes[static_cast<std::size_t>(base + j * PaletteStride + b)] ==
+                           PaletteSignature[static_cast<std::size_t>(b)];
     if (match) ++count;
   }
   return count < 9 ? count : 9;
@@ -41,7 +42,8 @@ void CheckSearchedRead(std::span<const std::uint8_t> bytes, std::int64_t base) {
   FUZZ_CHECK(shown >= 1 && shown <= SlotCount);
   FUZZ_CHECK(slots.Value == expected);
   // The search leaves at least 16 bytes behind the signature, so entries 0..3 of slot 1 are read.
-  for (std::size_t n = 0; n < 4; ++n) FUZZ_CHECK(slots.Value[0][n] == EntryAt(bytes, base + 4 * static_cast<std::int64_t>(n)));
+  for (std::size_t n = 0; n < 4; ++n)
+    FUZZ_CHECK(slots.Value[0][n] == EntryAt(bytes, base + 4 * static_cast<std::int64_t>(n)));
 
   // Same input, same result.
   Guarded<PaletteSlots> again;
@@ -57,7 +59,8 @@ void CheckKnownSizeRead(std::span<const std::uint8_t> bytes) {
   FUZZ_CHECK(slots.Intact());
   for (std::size_t k = 0; k < 4; ++k)
     for (std::size_t n = 0; n < 256; ++n)
-      FUZZ_CHECK(slots.Value[k][n] == EntryAt(bytes, FirstPaletteOffset + static_cast<std::int64_t>(k) * PaletteStride + 4 * static_cast<std::int64_t>(n)));
+      FUZZ_CHECK(slots.Value[k][n] == EntryAt(bytes, FirstPaletteOffset + static_cast<std::int64_t>(k) * PaletteStride +
+                                                         4 * static_cast<std::int64_t>(n)));
   for (std::size_t k = 4; k < 9; ++k) FUZZ_CHECK(slots.Value[k] == before[k]);
 }
 

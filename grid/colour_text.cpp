@@ -37,9 +37,7 @@ int HexValue(char c) {
   return Lower(c) - 'a' + 10;
 }
 
-PaletteEntry FromRgb(int r, int g, int b) {
-  return EntryOf(r, g, b);
-}
+PaletteEntry FromRgb(int r, int g, int b) { return EntryOf(r, g, b); }
 
 std::size_t HexRunEnd(std::string_view text, std::size_t at) {
   while (at < text.size() && IsHexDigit(text[at])) ++at;
@@ -134,8 +132,10 @@ std::optional<Found> CssRgb(std::string_view text, std::size_t at) {
   for (std::size_t k = 0; k < channels.size(); ++k) {
     const std::size_t start = at;
     at = SkipSpace(text, at);
-    if (k > 0 && at < text.size() && text[at] == ',') at = SkipSpace(text, at + 1);
-    else if (k > 0 && at == start) return std::nullopt;  // a comma or a blank between numbers
+    if (k > 0 && at < text.size() && text[at] == ',')
+      at = SkipSpace(text, at + 1);
+    else if (k > 0 && at == start)
+      return std::nullopt;  // a comma or a blank between numbers
     const auto number = CssNumber(text, at);
     if (!number) return std::nullopt;
     channels[k] = number->first;
@@ -254,8 +254,7 @@ void PasteColours(Palette& palette, const Selection& sel, const ColourText& colo
     return;
   }
   // Entries the paste did not reach are unchanged either way.
-  for (std::size_t i = 0; i < palette.size(); ++i)
-    palette[i] = WithRgb(palette[i], pasted[i]);
+  for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = WithRgb(palette[i], pasted[i]);
 }
 
 }  // namespace swatchcraft

@@ -12,15 +12,11 @@ namespace {
 
 using Rgb = std::array<double, 3>;  // red, green, blue in 0..1
 
-Rgb Channels(PaletteEntry entry) {
-  return {RedOf(entry) / 255.0, GreenOf(entry) / 255.0, BlueOf(entry) / 255.0};
-}
+Rgb Channels(PaletteEntry entry) { return {RedOf(entry) / 255.0, GreenOf(entry) / 255.0, BlueOf(entry) / 255.0}; }
 
 int ToByte(double channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0, 1.0) * 255.0)); }
 
-PaletteEntry ToEntry(const Rgb& rgb) {
-  return EntryOf(ToByte(rgb[0]), ToByte(rgb[1]), ToByte(rgb[2]));
-}
+PaletteEntry ToEntry(const Rgb& rgb) { return EntryOf(ToByte(rgb[0]), ToByte(rgb[1]), ToByte(rgb[2])); }
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
 
@@ -36,9 +32,12 @@ Hsv ToHsv(const Rgb& c) {
   const double span = high - low;
   Hsv hsv{0, high > 0 ? span / high : 0, high};
   if (span <= 0) return hsv;
-  if (high == c[0]) hsv.H = 60 * std::fmod((c[1] - c[2]) / span + 6, 6.0);
-  else if (high == c[1]) hsv.H = 60 * ((c[2] - c[0]) / span + 2);
-  else hsv.H = 60 * ((c[0] - c[1]) / span + 4);
+  if (high == c[0])
+    hsv.H = 60 * std::fmod((c[1] - c[2]) / span + 6, 6.0);
+  else if (high == c[1])
+    hsv.H = 60 * ((c[2] - c[0]) / span + 2);
+  else
+    hsv.H = 60 * ((c[0] - c[1]) / span + 4);
   return hsv;
 }
 
@@ -49,12 +48,24 @@ Rgb FromHsv(const Hsv& hsv) {
   const double m = hsv.V - chroma;
   Rgb rgb{};
   switch (static_cast<int>(sector) % 6) {
-    case 0: rgb = {chroma, x, 0}; break;
-    case 1: rgb = {x, chroma, 0}; break;
-    case 2: rgb = {0, chroma, x}; break;
-    case 3: rgb = {0, x, chroma}; break;
-    case 4: rgb = {x, 0, chroma}; break;
-    default: rgb = {chroma, 0, x}; break;
+    case 0:
+      rgb = {chroma, x, 0};
+      break;
+    case 1:
+      rgb = {x, chroma, 0};
+      break;
+    case 2:
+      rgb = {0, chroma, x};
+      break;
+    case 3:
+      rgb = {0, x, chroma};
+      break;
+    case 4:
+      rgb = {x, 0, chroma};
+      break;
+    default:
+      rgb = {chroma, 0, x};
+      break;
   }
   return {rgb[0] + m, rgb[1] + m, rgb[2] + m};
 }
@@ -82,8 +93,10 @@ PaletteEntry HueBlend(PaletteEntry from, PaletteEntry to, int steps, int k) {
   if (a.S <= 0) a.H = b.H;
   if (b.S <= 0) b.H = a.H;
   double turn = b.H - a.H;
-  if (turn > 180) turn -= 360;
-  else if (turn <= -180) turn += 360;
+  if (turn > 180)
+    turn -= 360;
+  else if (turn <= -180)
+    turn += 360;
   const double t = static_cast<double>(k) / steps;
   double hue = a.H + turn * t;
   if (hue < 0) hue += 360;

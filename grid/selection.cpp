@@ -33,8 +33,8 @@ Selection WholeSlotSelection() { return Selection{0, 0, LastCell, LastCell}; }
 
 bool IsValidSelection(const Selection& sel) {
   const auto inGrid = [](std::int32_t v) { return v >= 0 && v <= LastCell; };
-  return inGrid(sel.SelStartRow) && inGrid(sel.SelStartCol) && inGrid(sel.SelEndRow) &&
-         inGrid(sel.SelEndCol) && sel.StartIndex() <= sel.EndIndex();
+  return inGrid(sel.SelStartRow) && inGrid(sel.SelStartCol) && inGrid(sel.SelEndRow) && inGrid(sel.SelEndCol) &&
+         sel.StartIndex() <= sel.EndIndex();
 }
 
 }  // namespace swatchcraft

@@ -24,11 +24,16 @@ constexpr Qt::KeyboardModifiers HeldMask = Qt::ShiftModifier | Qt::ControlModifi
 Qt::KeyboardModifiers HeldAfterRelease(int key, Qt::KeyboardModifiers modifiers) {
   modifiers &= HeldMask;
   switch (key) {
-    case Qt::Key_Shift: return modifiers & ~Qt::ShiftModifier;
-    case Qt::Key_Control: return modifiers & ~Qt::ControlModifier;
-    case Qt::Key_Alt: return modifiers & ~Qt::AltModifier;
-    case Qt::Key_Meta: return modifiers & ~Qt::MetaModifier;
-    default: return modifiers;
+    case Qt::Key_Shift:
+      return modifiers & ~Qt::ShiftModifier;
+    case Qt::Key_Control:
+      return modifiers & ~Qt::ControlModifier;
+    case Qt::Key_Alt:
+      return modifiers & ~Qt::AltModifier;
+    case Qt::Key_Meta:
+      return modifiers & ~Qt::MetaModifier;
+    default:
+      return modifiers;
   }
 }
 
@@ -46,9 +51,7 @@ QRect SwatchGrid::CellRect(int col, int row) {
   return {FrameWidth + box.X, FrameWidth + box.Y, box.Width, box.Height};
 }
 
-bool SwatchGrid::IsInsideClient(QPoint p) {
-  return IsInsideGrid(p.x(), p.y());
-}
+bool SwatchGrid::IsInsideClient(QPoint p) { return IsInsideGrid(p.x(), p.y()); }
 
 bool SwatchGrid::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
@@ -185,10 +188,18 @@ void SwatchGrid::keyPressEvent(QKeyEvent* event) {
   GridCell next = current_;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   switch (event->key()) {
-    case Qt::Key_Left: next.Col = std::max(0, next.Col - 1); break;
-    case Qt::Key_Right: next.Col = std::min(GridSide - 1, next.Col + 1); break;
-    case Qt::Key_Up: next.Row = std::max(0, next.Row - 1); break;
-    case Qt::Key_Down: next.Row = std::min(GridSide - 1, next.Row + 1); break;
+    case Qt::Key_Left:
+      next.Col = std::max(0, next.Col - 1);
+      break;
+    case Qt::Key_Right:
+      next.Col = std::min(GridSide - 1, next.Col + 1);
+      break;
+    case Qt::Key_Up:
+      next.Row = std::max(0, next.Row - 1);
+      break;
+    case Qt::Key_Down:
+      next.Row = std::min(GridSide - 1, next.Row + 1);
+      break;
     case Qt::Key_Home:
       next.Col = 0;
       if (ctrl) next.Row = 0;
@@ -197,9 +208,15 @@ void SwatchGrid::keyPressEvent(QKeyEvent* event) {
       next.Col = GridSide - 1;
       if (ctrl) next.Row = GridSide - 1;
       break;
-    case Qt::Key_PageUp: next.Row = 0; break;  // every row is visible: a page is the whole grid
-    case Qt::Key_PageDown: next.Row = GridSide - 1; break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_PageUp:
+      next.Row = 0;
+      break;  // every row is visible: a page is the whole grid
+    case Qt::Key_PageDown:
+      next.Row = GridSide - 1;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   if (next != current_) MoveCurrent(next);
 }
@@ -224,9 +241,12 @@ void SwatchGrid::focusInEvent(QFocusEvent*) {
   update(CellRect(current_.Col, current_.Row));
   // The grid's own focus event, which names the table, is sent after this handler; the cell in
   // it, what the user is on, is said after that.
-  QMetaObject::invokeMethod(this, [this] {
-    if (hasFocus()) AnnounceCurrentCell(QAccessible::Focus);
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus()) AnnounceCurrentCell(QAccessible::Focus);
+      },
+      Qt::QueuedConnection);
 }
 
 void SwatchGrid::focusOutEvent(QFocusEvent*) { update(CellRect(current_.Col, current_.Row)); }

@@ -14,7 +14,7 @@ class SwatchGrid final : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int FrameWidth = 2;   // sunken border around the 399 x 399 client area
+  static constexpr int FrameWidth = 2;  // sunken border around the 399 x 399 client area
   static constexpr int OuterSize = GridClientSize + 2 * FrameWidth;
 
   explicit SwatchGrid(QWidget* parent = nullptr);
@@ -69,7 +69,7 @@ class SwatchGrid final : public QWidget {
   void AnnounceCurrentCell(int eventType);  // a QAccessible::Event for the current cell
 
   GridCell current_{0, 0};
-  bool tracking_ = false;  // left button held since a press on the grid
+  bool tracking_ = false;           // left button held since a press on the grid
   Qt::MouseButtons pressedInside_;  // buttons whose press fell on the cells, not the frame
   int cornerPaints_ = 0;
 };

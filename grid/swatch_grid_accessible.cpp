@@ -26,12 +26,17 @@ class HeaderAccessible final : public QAccessibleInterface, public QAccessibleTa
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? HexDigit(section_) : QString(); }
   void setText(QAccessible::Text, const QString&) override {}
-  QAccessible::Role role() const override { return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader; }
+  QAccessible::Role role() const override {
+    return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
+  }
   QAccessible::State state() const override { return {}; }
   QRect rect() const override {
     // Headers are not drawn: each stands over its first cell's edge.
-    const QRect cell = table_->cellAt(orientation_ == Qt::Horizontal ? 0 : section_, orientation_ == Qt::Horizontal ? section_ : 0)->rect();
-    return orientation_ == Qt::Horizontal ? QRect(cell.left(), cell.top(), cell.width(), 0) : QRect(cell.left(), cell.top(), 0, cell.height());
+    const QRect cell =
+        table_->cellAt(orientation_ == Qt::Horizontal ? 0 : section_, orientation_ == Qt::Horizontal ? section_ : 0)
+            ->rect();
+    return orientation_ == Qt::Horizontal ? QRect(cell.left(), cell.top(), cell.width(), 0)
+                                          : QRect(cell.left(), cell.top(), 0, cell.height());
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
@@ -54,9 +59,12 @@ class HeaderAccessible final : public QAccessibleInterface, public QAccessibleTa
 
 // One palette entry: named by the window ("Index 1F, #RRGGBB, comment: ..., selected"),
 // focused while it is the grid's current cell and the grid has the focus.
-class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+class CellAccessible final : public QAccessibleInterface,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleActionInterface {
  public:
-  CellAccessible(SwatchGridAccessible* table, int index) : table_(table), row_(index / GridSide), col_(index % GridSide) {}
+  CellAccessible(SwatchGridAccessible* table, int index)
+      : table_(table), row_(index / GridSide), col_(index % GridSide) {}
 
   bool isValid() const override { return table_->grid() != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -154,7 +162,8 @@ void* SwatchGridAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* SwatchGridAccessible::cached(int index) const {
-  if (const auto found = children_.constFind(index); found != children_.cend()) return QAccessible::accessibleInterface(*found);
+  if (const auto found = children_.constFind(index); found != children_.cend())
+    return QAccessible::accessibleInterface(*found);
   QAccessibleInterface* made = nullptr;
   auto* self = const_cast<SwatchGridAccessible*>(this);
   if (index < CellCount)

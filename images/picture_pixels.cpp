@@ -23,9 +23,7 @@ FileError Refusal(const QString& action, const QString& path, const QString& rea
   return error;
 }
 
-PaletteEntry FromArgb(QRgb pixel) {
-  return EntryOf(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
+PaletteEntry FromArgb(QRgb pixel) { return EntryOf(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
 
 }  // namespace
 
@@ -37,7 +35,8 @@ int SampleStep(std::int64_t width, std::int64_t height) {
 
 QStringList PictureSuffixes() {
   QStringList suffixes;
-  for (const QByteArray& format : QImageReader::supportedImageFormats()) suffixes << QString::fromLatin1(format).toLower();
+  for (const QByteArray& format : QImageReader::supportedImageFormats())
+    suffixes << QString::fromLatin1(format).toLower();
   suffixes.removeDuplicates();
   suffixes.sort();
   return suffixes;
@@ -52,7 +51,8 @@ std::optional<PicturePixels> ReadPicturePixels(const QString& path, FileError& e
 std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> bytes, const QString& path,
                                                  FileError& error) {
   const QString cannotRead = QStringLiteral("cannot read picture");
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   // Told by the content alone, as a file's name may say anything.
@@ -105,12 +105,13 @@ std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> b
     }
   }
   if (pixels.Colours.empty()) {
-    error = Refusal(QStringLiteral("cannot take colours from picture"), path,
-                    step == 1 ? QStringLiteral("it has no opaque pixel (every pixel's alpha is below %1)").arg(OpaqueAlpha)
-                              : QStringLiteral("it has no opaque pixel among those used, one of every %1 x %1 (their "
-                                               "alpha is below %2)")
-                                    .arg(step)
-                                    .arg(OpaqueAlpha));
+    error =
+        Refusal(QStringLiteral("cannot take colours from picture"), path,
+                step == 1 ? QStringLiteral("it has no opaque pixel (every pixel's alpha is below %1)").arg(OpaqueAlpha)
+                          : QStringLiteral("it has no opaque pixel among those used, one of every %1 x %1 (their "
+                                           "alpha is below %2)")
+                                .arg(step)
+                                .arg(OpaqueAlpha));
     return std::nullopt;
   }
   return pixels;

@@ -58,9 +58,7 @@ int ByteOf(double linear) {
   return static_cast<int>(std::upper_bound(t.begin(), t.end(), linear) - t.begin()) - 1;
 }
 
-PaletteEntry EntryOf(const Linear& c) {
-  return swatchcraft::EntryOf(ByteOf(c[0]), ByteOf(c[1]), ByteOf(c[2]));
-}
+PaletteEntry EntryOf(const Linear& c) { return swatchcraft::EntryOf(ByteOf(c[0]), ByteOf(c[1]), ByteOf(c[2])); }
 
 // The line: lightness L with the colour's hue, its chroma where sRGB holds it, else the largest
 // chroma sRGB holds at that lightness (found by halving, the same steps everywhere).
@@ -79,8 +77,10 @@ struct Line {
       double inside = 0, outside = Chroma;
       for (int step = 0; step < 30; ++step) {
         const double mid = (inside + outside) / 2;
-        if (InGamut(LinearFromOklab(L, mid * HueA, mid * HueB))) inside = mid;
-        else outside = mid;
+        if (InGamut(LinearFromOklab(L, mid * HueA, mid * HueB)))
+          inside = mid;
+        else
+          outside = mid;
       }
       c = LinearFromOklab(L, inside * HueA, inside * HueB);
     }
@@ -91,7 +91,8 @@ struct Line {
 // Neighbours on the path: one channel one step apart, so no colour can lie between them.
 bool Adjacent(PaletteEntry a, PaletteEntry b) {
   int differing = 0, spread = 0;
-  for (const int d : {std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))}) {
+  for (const int d :
+       {std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)), std::abs(BlueOf(a) - BlueOf(b))}) {
     differing += d > 0;
     spread = std::max(spread, d);
   }
@@ -114,7 +115,8 @@ void Refine(const Line& line, double from, PaletteEntry a, double to, PaletteEnt
 }  // namespace
 
 Oklab OklabFromEntry(PaletteEntry colour) {
-  return OklabFromLinear({LinearFromByte(RedOf(colour)), LinearFromByte(GreenOf(colour)), LinearFromByte(BlueOf(colour))});
+  return OklabFromLinear(
+      {LinearFromByte(RedOf(colour)), LinearFromByte(GreenOf(colour)), LinearFromByte(BlueOf(colour))});
 }
 
 double DeltaE(PaletteEntry a, PaletteEntry b) {
@@ -150,8 +152,7 @@ std::vector<PaletteEntry> LightnessPath(PaletteEntry colour) {
   for (const PaletteEntry p : points)
     if (seen.insert(p).second) path.push_back(p);
   if (!seen.contains(colour)) {
-    const auto at = std::find_if(path.begin(), path.end(),
-                                 [&](PaletteEntry p) { return OklabFromEntry(p).L > lab.L; });
+    const auto at = std::find_if(path.begin(), path.end(), [&](PaletteEntry p) { return OklabFromEntry(p).L > lab.L; });
     path.insert(at, colour);
   }
   return path;

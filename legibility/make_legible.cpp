@@ -58,7 +58,9 @@ bool Bit(const std::uint64_t* row, int i) { return (row[i >> 6] >> (i & 63)) & 1
 struct Relation {
   int Words = 0;
   std::vector<std::uint64_t> Bits;
-  const std::uint64_t* Row(int bg) const { return Bits.data() + static_cast<std::size_t>(bg) * static_cast<std::size_t>(Words); }
+  const std::uint64_t* Row(int bg) const {
+    return Bits.data() + static_cast<std::size_t>(bg) * static_cast<std::size_t>(Words);
+  }
 };
 using Relations = std::array<const Relation*, 7>;
 
@@ -77,14 +79,17 @@ class Solver {
  public:
   Solver(const Palette& slot, const LegibilityRequest& request) : request_(request) {
     visions_ = static_cast<int>(std::min<std::size_t>(request.SeenWith.size(), MaxVisions));
-    for (int r = 0; r < RoleCount; ++r) BuildDomain(r, slot[static_cast<std::size_t>(RoleEntries[static_cast<std::size_t>(r)])]);
+    for (int r = 0; r < RoleCount; ++r)
+      BuildDomain(r, slot[static_cast<std::size_t>(RoleEntries[static_cast<std::size_t>(r)])]);
     for (std::size_t p = 0; p < Shape.size(); ++p) {
       BuildRatios(p);
       relations_[p] = RelationAt(p, RequiredRatio(ReadabilityPairs[p].Kind, request_.AtLevel));
     }
   }
 
-  const Candidate& Chosen(int role, int index) const { return domains_[static_cast<std::size_t>(role)][static_cast<std::size_t>(index)]; }
+  const Candidate& Chosen(int role, int index) const {
+    return domains_[static_cast<std::size_t>(role)][static_cast<std::size_t>(index)];
+  }
 
   bool Feasible(const PairSet& active) const { return Search(active, Standard(), FullLimits(), Goal::Any).has_value(); }
 
@@ -135,7 +140,8 @@ class Solver {
   }
 
   double RatioOf(std::size_t p, int fg, int bg) const {
-    return ratios_[p][static_cast<std::size_t>(bg) * static_cast<std::size_t>(Size(Shape[p].Fg)) + static_cast<std::size_t>(fg)];
+    return ratios_[p][static_cast<std::size_t>(bg) * static_cast<std::size_t>(Size(Shape[p].Fg)) +
+                      static_cast<std::size_t>(fg)];
   }
 
   std::pair<double, double> Measure(const Assignment& a) const {
@@ -160,21 +166,24 @@ class Solver {
     for (int r = 0; r < RoleCount; ++r) {
       const auto& d = domains_[static_cast<std::size_t>(r)];
       l[static_cast<std::size_t>(r)] = static_cast<int>(
-          std::upper_bound(d.begin(), d.end(), bound, [](double b, const Candidate& c) { return b < c.DeltaE; }) - d.begin());
+          std::upper_bound(d.begin(), d.end(), bound, [](double b, const Candidate& c) { return b < c.DeltaE; }) -
+          d.begin());
     }
     return l;
   }
 
   void BuildDomain(int role, PaletteEntry original) {
     const int entry = RoleEntries[static_cast<std::size_t>(role)];
-    const bool changeable = std::find(request_.Changeable.begin(), request_.Changeable.end(), entry) != request_.Changeable.end();
+    const bool changeable =
+        std::find(request_.Changeable.begin(), request_.Changeable.end(), entry) != request_.Changeable.end();
     const PaletteEntry colour = RgbOf(original);
     std::vector<PaletteEntry> colours = changeable ? LightnessPath(colour) : std::vector<PaletteEntry>{colour};
     auto& domain = domains_[static_cast<std::size_t>(role)];
     for (const PaletteEntry c : colours) {
       Candidate candidate{c, c == colour ? 0.0 : DeltaE(c, colour), {}};
       for (int v = 0; v < visions_; ++v)
-        candidate.Luminance[static_cast<std::size_t>(v)] = RelativeLuminance(SimulateVision(c, request_.SeenWith[static_cast<std::size_t>(v)]));
+        candidate.Luminance[static_cast<std::size_t>(v)] =
+            RelativeLuminance(SimulateVision(c, request_.SeenWith[static_cast<std::size_t>(v)]));
       domain.push_back(candidate);
     }
     // Nearest first, the colour itself at the head; equal distances by colour, so every machine
@@ -197,7 +206,8 @@ class Solver {
         const Candidate& a = Chosen(fgRole, i);
         double worst = 21.0;
         for (int v = 0; v < visions_; ++v)
-          worst = std::min(worst, Ratio(a.Luminance[static_cast<std::size_t>(v)], b.Luminance[static_cast<std::size_t>(v)]));
+          worst = std::min(worst,
+                           Ratio(a.Luminance[static_cast<std::size_t>(v)], b.Luminance[static_cast<std::size_t>(v)]));
         ratios[at++] = worst;
       }
     }
@@ -243,7 +253,8 @@ class Solver {
     const std::size_t words = static_cast<std::size_t>(rel[TextOnMenu]->Words);
     constexpr std::uint64_t All = ~std::uint64_t{0};
     std::vector<std::uint64_t> inRange(words, 0);
-    for (int i = d6Range.From; i < d6Range.To; ++i) inRange[static_cast<std::size_t>(i >> 6)] |= std::uint64_t{1} << (i & 63);
+    for (int i = d6Range.From; i < d6Range.To; ++i)
+      inRange[static_cast<std::size_t>(i >> 6)] |= std::uint64_t{1} << (i & 63);
     const auto forEachBit = [&](const std::vector<std::uint64_t>& bits, auto&& visit) {
       for (std::size_t w = 0; w < words; ++w)
         for (std::uint64_t b = bits[w]; b; b &= b - 1) visit(static_cast<int>(w * 64) + std::countr_zero(b));
@@ -270,7 +281,8 @@ class Solver {
       for (std::size_t w = 0; w < words; ++w) {
         const std::uint64_t fresh =
             inRange[w] & ~withBar[w] & (active[TextOnBar] ? rel[TextOnBar]->Row(bars[k].E5)[w] : All);
-        for (std::uint64_t b = fresh; b; b &= b - 1) barOf[w * 64 + static_cast<std::size_t>(std::countr_zero(b))] = static_cast<int>(k);
+        for (std::uint64_t b = fresh; b; b &= b - 1)
+          barOf[w * 64 + static_cast<std::size_t>(std::countr_zero(b))] = static_cast<int>(k);
         withBar[w] |= fresh;
         full = full && withBar[w] == inRange[w];
       }
@@ -299,8 +311,10 @@ class Solver {
         if (active[Highlight] && !Bit(rel[Highlight]->Row(ff), f4)) continue;
         bool full = true;
         for (std::size_t w = 0; w < words; ++w) {
-          const std::uint64_t fresh = open[w] & ~withF4[w] & (active[TextOnHighlight] ? rel[TextOnHighlight]->Row(f4)[w] : All);
-          for (std::uint64_t b = fresh; b; b &= b - 1) f4Of[w * 64 + static_cast<std::size_t>(std::countr_zero(b))] = f4;
+          const std::uint64_t fresh =
+              open[w] & ~withF4[w] & (active[TextOnHighlight] ? rel[TextOnHighlight]->Row(f4)[w] : All);
+          for (std::uint64_t b = fresh; b; b &= b - 1)
+            f4Of[w * 64 + static_cast<std::size_t>(std::countr_zero(b))] = f4;
           withF4[w] |= fresh;
           full = full && withF4[w] == open[w];
         }
@@ -309,7 +323,8 @@ class Solver {
       forEachBit(withF4, [&](int d6) {
         const Bar& bar = bars[static_cast<std::size_t>(barOf[static_cast<std::size_t>(d6)])];
         const int f4 = f4Of[static_cast<std::size_t>(d6)];
-        const double cost = Combine(goal, Combine(goal, Combine(goal, base, distance(F4, f4)), bar.Cost), distance(D6, d6));
+        const double cost =
+            Combine(goal, Combine(goal, Combine(goal, base, distance(F4, f4)), bar.Cost), distance(D6, d6));
         if (best && (goal == Goal::Any || cost >= bestCost)) return;
         best = Assignment{d6, ff, f4, bar.E5, bar.E9, bar.EF, ed};
         bestCost = cost;

@@ -15,11 +15,14 @@ DllReading ReadLocatedDll(std::span<const std::uint8_t> bytes, const DllLayoutIn
   reading.Info = info;
   reading.ShownSlotCount = ReadLocatedPalettes(bytes, reading.Info, slots);
   switch (reading.Info.Layout) {
-    case DllLayout::KnownSize: reading.FilledSlotCount = reading.ShownSlotCount; break;
+    case DllLayout::KnownSize:
+      reading.FilledSlotCount = reading.ShownSlotCount;
+      break;
     case DllLayout::Searched:
       reading.FilledSlotCount = SlotsFilledByCountingRead(static_cast<std::int64_t>(bytes.size()), reading.Info.Base);
       break;
-    case DllLayout::None: break;
+    case DllLayout::None:
+      break;
   }
   return reading;
 }

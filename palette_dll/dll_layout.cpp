@@ -7,9 +7,7 @@ namespace {
 
 constexpr std::int64_t SignatureSize = static_cast<std::int64_t>(PaletteSignature.size());
 
-std::int64_t Size(std::span<const std::uint8_t> bytes) {
-  return static_cast<std::int64_t>(bytes.size());
-}
+std::int64_t Size(std::span<const std::uint8_t> bytes) { return static_cast<std::int64_t>(bytes.size()); }
 
 }  // namespace
 
@@ -45,8 +43,7 @@ void ReadPaletteBlock(std::span<const std::uint8_t> bytes, std::int64_t offset, 
       const std::int64_t at = offset + 4 * n + b;
       if (at < 0 || at >= size) continue;
       const unsigned shift = 8u * static_cast<unsigned>(b);
-      entry = (entry & ~(0xFFu << shift)) |
-              (static_cast<PaletteEntry>(bytes[static_cast<std::size_t>(at)]) << shift);
+      entry = (entry & ~(0xFFu << shift)) | (static_cast<PaletteEntry>(bytes[static_cast<std::size_t>(at)]) << shift);
     }
     palette[static_cast<std::size_t>(n)] = entry;
   }
@@ -87,8 +84,7 @@ void WritePaletteBlock(std::vector<std::uint8_t>& target, std::int64_t offset, c
 
 }  // namespace
 
-int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots,
-               int shownSlotCount) {
+int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots, int shownSlotCount) {
   if (base < 0) return 0;
   const int shown = std::min(shownSlotCount, SlotCount);  // there are no slots past 9
   for (int i = 1;; ++i) {
@@ -106,12 +102,14 @@ DllLayoutInfo LocatePalettes(std::span<const std::uint8_t> bytes, bool searchAll
   return {};
 }
 
-int ReadLocatedPalettes(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info,
-                        PaletteSlots& slots) {
+int ReadLocatedPalettes(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info, PaletteSlots& slots) {
   switch (info.Layout) {
-    case DllLayout::KnownSize: return ReadKnownSizeDll(bytes, slots);
-    case DllLayout::Searched: return CountingRead(bytes, info.Base, slots);
-    case DllLayout::None: break;
+    case DllLayout::KnownSize:
+      return ReadKnownSizeDll(bytes, slots);
+    case DllLayout::Searched:
+      return CountingRead(bytes, info.Base, slots);
+    case DllLayout::None:
+      break;
   }
   return 0;
 }

@@ -50,8 +50,8 @@ std::int64_t NextOccurrence(std::span<const std::uint8_t> bytes, std::int64_t fr
   return found ? static_cast<const std::uint8_t*>(found) - bytes.data() : -1;
 #else
   const auto* end = begin + length;
-  const auto* found = std::search(begin, end,
-      std::boyer_moore_horspool_searcher(PaletteSignature.begin(), PaletteSignature.end()));
+  const auto* found =
+      std::search(begin, end, std::boyer_moore_horspool_searcher(PaletteSignature.begin(), PaletteSignature.end()));
   return found != end ? found - bytes.data() : -1;
 #endif
 }
@@ -89,7 +89,8 @@ inline __m128i RareHalf16(const std::uint8_t* at) {
   const __m128i ff = _mm_set1_epi8(static_cast<char>(0xFF));
   const __m128i cc = _mm_set1_epi8(static_cast<char>(0xCC));
   const __m128i b01 = _mm_and_si128(_mm_cmpeq_epi8(load(at), ff), _mm_cmpeq_epi8(load(at + 1), ff));
-  const __m128i b23 = _mm_and_si128(_mm_cmpeq_epi8(load(at + 2), cc), _mm_cmpeq_epi8(load(at + 3), _mm_setzero_si128()));
+  const __m128i b23 =
+      _mm_and_si128(_mm_cmpeq_epi8(load(at + 2), cc), _mm_cmpeq_epi8(load(at + 3), _mm_setzero_si128()));
   return _mm_and_si128(b01, b23);
 }
 
@@ -101,7 +102,8 @@ std::int64_t NextRareBlockSse2(const std::uint8_t* bytes, std::int64_t at, std::
     const __m128i m2 = RareHalf16(bytes + at + 32), m3 = RareHalf16(bytes + at + 48);
     if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(m0, m1), _mm_or_si128(m2, m3))) == 0) continue;
     mask = static_cast<std::uint64_t>(_mm_movemask_epi8(m0)) | static_cast<std::uint64_t>(_mm_movemask_epi8(m1)) << 16 |
-           static_cast<std::uint64_t>(_mm_movemask_epi8(m2)) << 32 | static_cast<std::uint64_t>(_mm_movemask_epi8(m3)) << 48;
+           static_cast<std::uint64_t>(_mm_movemask_epi8(m2)) << 32 |
+           static_cast<std::uint64_t>(_mm_movemask_epi8(m3)) << 48;
     return at;
   }
   mask = RareHalfMaskBytes(bytes, at, last);
@@ -117,12 +119,13 @@ __attribute__((target("avx2"))) inline __m256i RareHalf32(const std::uint8_t* at
   const __m256i ff = _mm256_set1_epi8(static_cast<char>(0xFF));
   const __m256i cc = _mm256_set1_epi8(static_cast<char>(0xCC));
   const __m256i b01 = _mm256_and_si256(_mm256_cmpeq_epi8(Load32(at), ff), _mm256_cmpeq_epi8(Load32(at + 1), ff));
-  const __m256i b23 = _mm256_and_si256(_mm256_cmpeq_epi8(Load32(at + 2), cc), _mm256_cmpeq_epi8(Load32(at + 3), _mm256_setzero_si256()));
+  const __m256i b23 = _mm256_and_si256(_mm256_cmpeq_epi8(Load32(at + 2), cc),
+                                       _mm256_cmpeq_epi8(Load32(at + 3), _mm256_setzero_si256()));
   return _mm256_and_si256(b01, b23);
 }
 
-__attribute__((target("avx2"))) std::int64_t NextRareBlockAvx2(const std::uint8_t* bytes, std::int64_t at, std::int64_t last,
-                                                                 std::uint64_t& mask) {
+__attribute__((target("avx2"))) std::int64_t NextRareBlockAvx2(const std::uint8_t* bytes, std::int64_t at,
+                                                               std::int64_t last, std::uint64_t& mask) {
   for (; at + BlockSize - 1 <= last; at += BlockSize) {
     const __m256i m0 = RareHalf32(bytes + at), m1 = RareHalf32(bytes + at + 32);
     const __m256i any = _mm256_or_si256(m0, m1);
@@ -183,9 +186,12 @@ bool CpuHasAvx2() {
 
 const char* ScanPathName(ScanPath path) {
   switch (path) {
-    case ScanPath::Memmem: return "memmem";
-    case ScanPath::Sse2: return "SSE2";
-    case ScanPath::Avx2: return "AVX2";
+    case ScanPath::Memmem:
+      return "memmem";
+    case ScanPath::Sse2:
+      return "SSE2";
+    case ScanPath::Avx2:
+      return "AVX2";
   }
   return "?";
 }

@@ -66,8 +66,7 @@ std::vector<std::uint8_t> PatchedBytes(const DllFile& target, const PaletteSlots
   return bytes;
 }
 
-bool ReplaceDllFile(const QString& path, const DllFile& target, std::span<const std::uint8_t> bytes,
-                    FileError& error) {
+bool ReplaceDllFile(const QString& path, const DllFile& target, std::span<const std::uint8_t> bytes, FileError& error) {
   if (WriteWholeFile(path, bytes, error, &target.File.Stamp)) return true;
   error = AsPatchError(std::move(error));
   return false;

@@ -130,8 +130,8 @@ PaletteFormat FormatForSaving(std::string_view fileName, PaletteFormat chosen) {
 
 std::optional<PaletteFormat> FormatByContent(std::span<const std::uint8_t> bytes, std::string_view fileName) {
   const std::string ext = LowerExtension(fileName);
-  for (const ContentEvidence evidence : {ContentEvidence::Signature, ContentEvidence::Structure,
-                                         ContentEvidence::EveryLine, ContentEvidence::SizeOnly})
+  for (const ContentEvidence evidence :
+       {ContentEvidence::Signature, ContentEvidence::Structure, ContentEvidence::EveryLine, ContentEvidence::SizeOnly})
     for (const FormatInfo& info : PaletteFormats())
       if (info.Evidence == evidence && info.ClaimsContent(bytes, ext)) return info.Format;
   return std::nullopt;
@@ -174,7 +174,8 @@ std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& re
     const std::size_t skipped = read.Colours.Skipped;
     if (skipped > 0)
       text += "; its " + std::to_string(skipped) +
-              (skipped == 1 ? " colour is in a colour space" : " colours are in colour spaces") + " without a conversion";
+              (skipped == 1 ? " colour is in a colour space" : " colours are in colour spaces") +
+              " without a conversion";
     return text + ").";
   }
   if (read.ByContent && !read.Refusals.empty()) {

@@ -23,8 +23,7 @@ const QColor Sun(248, 200, 64);
 void Swatches(QPainter& p, QRectF area, int count) {
   const QColor colours[] = {Violet, Sky, Leaf, Sun, Ember};
   const qreal w = area.width() / count;
-  for (int i = 0; i < count; ++i)
-    p.fillRect(QRectF(area.left() + i * w, area.top(), w, area.height()), colours[i % 5]);
+  for (int i = 0; i < count; ++i) p.fillRect(QRectF(area.left() + i * w, area.top(), w, area.height()), colours[i % 5]);
 }
 
 void Sheet(QPainter& p, QRectF r) {
@@ -177,8 +176,15 @@ QImage DrawStepPicture(bool back) {
 }  // namespace
 
 void PaintProgramIcon(QPainter& p, int size) {
-  const QColor colours[] = {Violet, Sky, Leaf, Sun, Ember, QColor(56, 20, 136), QColor(144, 120, 200),
-                            QColor(208, 184, 254), QColor(96, 40, 216)};
+  const QColor colours[] = {Violet,
+                            Sky,
+                            Leaf,
+                            Sun,
+                            Ember,
+                            QColor(56, 20, 136),
+                            QColor(144, 120, 200),
+                            QColor(208, 184, 254),
+                            QColor(96, 40, 216)};
   // Whole-pixel cells keep the small sizes sharp; the gap grows with the size so that the large
   // ones still read as separate swatches.
   const int cell = size / 3;
@@ -197,18 +203,30 @@ QImage DrawProgramIcon(int size) {
 
 QImage DrawPicture(Picture which) {
   switch (which) {
-    case Picture::Open: return DrawOpenPicture();
-    case Picture::Patch: return DrawPatchPicture();
-    case Picture::Save: return DrawSavePicture();
-    case Picture::ColourDialog: return DrawColourDialogPicture();
-    case Picture::Gradient: return DrawGradientPicture();
-    case Picture::Copy: return DrawCopyPicture();
-    case Picture::Paste: return DrawPastePicture();
-    case Picture::Icon16: return DrawProgramIcon(16);
-    case Picture::Icon32: return DrawProgramIcon(32);
-    case Picture::Icon48: return DrawProgramIcon(48);
-    case Picture::Undo: return DrawStepPicture(true);
-    case Picture::Redo: return DrawStepPicture(false);
+    case Picture::Open:
+      return DrawOpenPicture();
+    case Picture::Patch:
+      return DrawPatchPicture();
+    case Picture::Save:
+      return DrawSavePicture();
+    case Picture::ColourDialog:
+      return DrawColourDialogPicture();
+    case Picture::Gradient:
+      return DrawGradientPicture();
+    case Picture::Copy:
+      return DrawCopyPicture();
+    case Picture::Paste:
+      return DrawPastePicture();
+    case Picture::Icon16:
+      return DrawProgramIcon(16);
+    case Picture::Icon32:
+      return DrawProgramIcon(32);
+    case Picture::Icon48:
+      return DrawProgramIcon(48);
+    case Picture::Undo:
+      return DrawStepPicture(true);
+    case Picture::Redo:
+      return DrawStepPicture(false);
   }
   return {};
 }

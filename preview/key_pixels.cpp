@@ -13,7 +13,8 @@ static_assert(std::ranges::all_of(KeyColours, [](const KeyColour& key) { return 
 
 std::optional<int> KeyEntryAt(const RgbImage& picture, int x, int y) {
   if (x < 0 || y < 0 || x >= picture.Width || y >= picture.Height) return std::nullopt;
-  const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) + static_cast<std::size_t>(x)) * 3;
+  const auto at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) + static_cast<std::size_t>(x)) * 3;
   if (at + 3 > picture.Pixels.size()) return std::nullopt;
   const std::uint8_t* pixel = &picture.Pixels[at];
   for (const KeyColour& key : KeyColours) {

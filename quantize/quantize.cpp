@@ -81,7 +81,8 @@ struct Box {
   Moments Stats;
 };
 
-Box MakeBox(const std::vector<Point>& points, const std::vector<std::size_t>& order, std::size_t begin, std::size_t end) {
+Box MakeBox(const std::vector<Point>& points, const std::vector<std::size_t>& order, std::size_t begin,
+            std::size_t end) {
   Box box{begin, end, {}};
   for (std::size_t i = begin; i < end; ++i) box.Stats.Add(points[order[i]]);
   return box;
@@ -107,8 +108,8 @@ std::vector<Oklab> MedianCut(const std::vector<Point>& points, int count) {
       if (box.Stats.Error(k) > box.Stats.Error(axis)) axis = k;
     const auto a = static_cast<std::size_t>(axis);
     // A total order, so that the sort gives the same sequence with any library.
-    std::sort(order.begin() + static_cast<std::ptrdiff_t>(box.Begin), order.begin() + static_cast<std::ptrdiff_t>(box.End),
-              [&](std::size_t x, std::size_t y) {
+    std::sort(order.begin() + static_cast<std::ptrdiff_t>(box.Begin),
+              order.begin() + static_cast<std::ptrdiff_t>(box.End), [&](std::size_t x, std::size_t y) {
                 const double px = points[x].Lab[a], py = points[y].Lab[a];
                 return px != py ? px < py : x < y;
               });

@@ -11,15 +11,12 @@ namespace {
 using Matrix = std::array<std::array<double, 3>, 3>;
 
 // Machado, Oliveira and Fernandes 2009, severity 1.0, on linear R, G, B.
-constexpr Matrix ProtanopiaMatrix{{{0.152286, 1.052583, -0.204868},
-                                   {0.114503, 0.786281, 0.099216},
-                                   {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix DeuteranopiaMatrix{{{0.367322, 0.860646, -0.227968},
-                                     {0.280085, 0.672501, 0.047413},
-                                     {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix TritanopiaMatrix{{{1.255528, -0.076749, -0.178779},
-                                   {-0.078411, 0.930809, 0.147602},
-                                   {0.004733, 0.691367, 0.303900}}};
+constexpr Matrix ProtanopiaMatrix{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix DeuteranopiaMatrix{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix TritanopiaMatrix{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 struct VisionName {
   Vision Which;
@@ -37,7 +34,8 @@ const VisionName& NameOf(Vision vision) {
 }
 
 PaletteEntry ThroughMatrix(PaletteEntry colour, const Matrix& m) {
-  const std::array<double, 3> in{LinearFromByte(RedOf(colour)), LinearFromByte(GreenOf(colour)), LinearFromByte(BlueOf(colour))};
+  const std::array<double, 3> in{LinearFromByte(RedOf(colour)), LinearFromByte(GreenOf(colour)),
+                                 LinearFromByte(BlueOf(colour))};
   std::array<int, 3> out{};
   for (std::size_t row = 0; row < 3; ++row)
     out[row] = ByteFromLinear(m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2]);
@@ -58,10 +56,14 @@ std::optional<Vision> VisionFromKey(std::string_view key) {
 
 PaletteEntry SimulateVision(PaletteEntry colour, Vision vision) {
   switch (vision) {
-    case Vision::Normal: return RgbOf(colour);
-    case Vision::Protanopia: return ThroughMatrix(colour, ProtanopiaMatrix);
-    case Vision::Deuteranopia: return ThroughMatrix(colour, DeuteranopiaMatrix);
-    case Vision::Tritanopia: return ThroughMatrix(colour, TritanopiaMatrix);
+    case Vision::Normal:
+      return RgbOf(colour);
+    case Vision::Protanopia:
+      return ThroughMatrix(colour, ProtanopiaMatrix);
+    case Vision::Deuteranopia:
+      return ThroughMatrix(colour, DeuteranopiaMatrix);
+    case Vision::Tritanopia:
+      return ThroughMatrix(colour, TritanopiaMatrix);
     case Vision::Achromatopsia: {
       const int grey = ByteFromLinear(RelativeLuminance(colour));
       return EntryOf(grey, grey, grey);

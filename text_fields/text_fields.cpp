@@ -69,7 +69,8 @@ namespace {
 std::uint32_t SignedFieldToPattern(std::string_view field, std::uint64_t decimalLimit) {
   auto [negative, rest] = StripSign(field);
   const bool hex = StripHexPrefix(rest);
-  const auto value = hex ? ParseDigits(rest, 16, Max32) : ParseDigits(rest, 10, negative ? 2147483648ull : decimalLimit);
+  const auto value =
+      hex ? ParseDigits(rest, 16, Max32) : ParseDigits(rest, 10, negative ? 2147483648ull : decimalLimit);
   if (!value) return 0;
   return negative ? Negate(*value) : static_cast<std::uint32_t>(*value);
 }

@@ -38,7 +38,8 @@ int Settled(QApplication& app, bool form, QTemporaryDir& folder) {
   if (form) {
     swatchcraft::MainWindow window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
     window.show();
-    while (swatchcraft::child<swatchcraft::SwatchGrid>(window, "grid")->CornerPaintCount() == 0) QApplication::processEvents();
+    while (swatchcraft::child<swatchcraft::SwatchGrid>(window, "grid")->CornerPaintCount() == 0)
+      QApplication::processEvents();
     std::printf("settled_rss_kib %ld\n", SettledKiB(app));
     return 0;
   }
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
   swatchcraft::bench::YesDialogs dialogs;
   swatchcraft::MainWindow form(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
   form.show();
-  while (swatchcraft::child<swatchcraft::SwatchGrid>(form, "grid")->CornerPaintCount() == 0) QApplication::processEvents();
+  while (swatchcraft::child<swatchcraft::SwatchGrid>(form, "grid")->CornerPaintCount() == 0)
+    QApplication::processEvents();
   const long idle = PeakKiB();
   if (std::strcmp(argv[1], "idle") == 0) {
     std::printf("idle_hwm_kib %ld\n", idle);
@@ -70,10 +72,12 @@ int main(int argc, char** argv) {
   const int before = swatchcraft::child<swatchcraft::SwatchGrid>(form, "grid")->CornerPaintCount();
   form.openPalette(QString::fromLocal8Bit(argv[2]));
   QApplication::processEvents();
-  if (!dialogs.LastError.isEmpty() || swatchcraft::child<swatchcraft::SwatchGrid>(form, "grid")->CornerPaintCount() == before) {
+  if (!dialogs.LastError.isEmpty() ||
+      swatchcraft::child<swatchcraft::SwatchGrid>(form, "grid")->CornerPaintCount() == before) {
     std::fprintf(stderr, "the open failed: %s\n", qPrintable(dialogs.LastError));
     return 1;
   }
-  std::printf("before_hwm_kib %ld\nafter_hwm_kib %ld\nslots_shown %d\n", idle, PeakKiB(), form.document().workspace().ShownSlotCount);
+  std::printf("before_hwm_kib %ld\nafter_hwm_kib %ld\nslots_shown %d\n", idle, PeakKiB(),
+              form.document().workspace().ShownSlotCount);
   return 0;
 }

@@ -140,7 +140,8 @@ struct Bench {
     SendMouse(button, QEvent::MouseButtonRelease, at, Qt::NoButton);
     while (PreviewPaints.Paints == shown) QApplication::processEvents();
     SlotTimes.Values.push_back(Micros(Clock::now() - t0));
-    if (Form.document().activeSlot() != SwitchTo + 1 || Form.previewRebuildCount() != rebuilds + 1) Fail("the slot switch did not show the slot");
+    if (Form.document().activeSlot() != SwitchTo + 1 || Form.previewRebuildCount() != rebuilds + 1)
+      Fail("the slot switch did not show the slot");
     SwitchTo ^= 1;
   }
 };
@@ -173,8 +174,8 @@ int main(int argc, char** argv) {
   std::printf("repaint_median_us %.2f\n", b.RepaintTimes.Quantile(0.5));
   std::printf("drag_median_us %.2f\ndrag_p99_us %.2f\ndrag_max_us %.2f\ndrag_steps %zu\n", b.DragTimes.Quantile(0.5),
               b.DragTimes.Quantile(0.99), b.DragTimes.Quantile(1.0), b.DragTimes.Values.size());
-  std::printf("corner_drag_median_us %.2f\ncorner_drag_max_us %.2f\ncorner_drag_steps %zu\n", b.CornerDragTimes.Quantile(0.5),
-              b.CornerDragTimes.Quantile(1.0), b.CornerDragTimes.Values.size());
+  std::printf("corner_drag_median_us %.2f\ncorner_drag_max_us %.2f\ncorner_drag_steps %zu\n",
+              b.CornerDragTimes.Quantile(0.5), b.CornerDragTimes.Quantile(1.0), b.CornerDragTimes.Values.size());
   std::printf("slot_median_us %.2f\nslot_switches %zu\n", b.SlotTimes.Quantile(0.5), b.SlotTimes.Values.size());
   delete bench;
   return 0;

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     swatchcraft::MainWindow window(dialogs, folder.filePath(QStringLiteral("bench.ini")), {});
     window.show();
     window.activateWindow();
-    while (swatchcraft::child<swatchcraft::SwatchGrid>(window, "grid")->CornerPaintCount() == 0) QApplication::processEvents();
+    while (swatchcraft::child<swatchcraft::SwatchGrid>(window, "grid")->CornerPaintCount() == 0)
+      QApplication::processEvents();
     Report(start, folder);
   } else {
     swatchcraft::bench::BareWindow bare;

@@ -71,7 +71,8 @@ QString DllFileIn(const QTemporaryDir& folder, int palettes, int seed) {
   for (int p = 0; p < (known ? 4 : 10); ++p) {
     const qsizetype block = base + p * PaletteStride;
     for (int i = 2; i < 4 * PaletteSize; ++i) bytes[block + i] = static_cast<char>((i * 5 + seed + p) | 1);
-    for (std::size_t k = 0; k < PaletteSignature.size(); ++k) bytes[block + static_cast<qsizetype>(k)] = static_cast<char>(PaletteSignature[k]);
+    for (std::size_t k = 0; k < PaletteSignature.size(); ++k)
+      bytes[block + static_cast<qsizetype>(k)] = static_cast<char>(PaletteSignature[k]);
   }
   const QString path = folder.filePath(QStringLiteral("d%1_%2.dll").arg(palettes).arg(seed));
   Write(path, bytes);
@@ -120,8 +121,13 @@ int main(int argc, char** argv) {
   };
 
   const Kind kinds[] = {
-      {"Change colour (1 entry)", [](int) {}, [&](int round) { pickColour(0x010101u * static_cast<std::uint32_t>(round % 200 + 1)); }},
-      {"Gradient over a whole slot", [&](int round) { form.selectAll(); pickColour(0x000001u * static_cast<std::uint32_t>(round % 250 + 1)); },
+      {"Change colour (1 entry)", [](int) {},
+       [&](int round) { pickColour(0x010101u * static_cast<std::uint32_t>(round % 200 + 1)); }},
+      {"Gradient over a whole slot",
+       [&](int round) {
+         form.selectAll();
+         pickColour(0x000001u * static_cast<std::uint32_t>(round % 250 + 1));
+       },
        [&](int) { form.gradientFill(); }, 1},
       {"Paste of a whole slot", [&](int round) { copyWholeSlot(2 + round % 2); }, [&](int) { form.pasteColours(); }},
       {"Open palette file (whole slot)", [](int) {}, [&](int round) { form.openPalette(pals[round % 2]); }},
@@ -160,7 +166,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: round %d pushed no step\n", kind.Name, round);
         return 1;
       }
-      const auto* step = static_cast<const PaletteStep*>(form.document().undoStack()->command(form.document().undoStack()->count() - 1));
+      const auto* step = static_cast<const PaletteStep*>(
+          form.document().undoStack()->command(form.document().undoStack()->count() - 1));
       for (const SlotRun& run : step->Change().Runs) entries += run.Before.size() + run.After.size();
       for (const SlotRun& run : step->Change().SavedRuns) entries += run.Before.size() + run.After.size();
       ++steps;
@@ -173,9 +180,8 @@ int main(int argc, char** argv) {
     // from the first row, is taken off.
     const double freed = static_cast<double>(full - HeapInUse()) / steps - kind.PrepareSteps * colourFreed;
     if (&kind == &kinds[0]) colourFreed = freed;
-    std::printf("%-34s %12.0f %12.0f %14.1f %16.0f\n", kind.Name, static_cast<double>(grown) / steps,
-                freed, static_cast<double>(entries) / steps,
-                4.0 * static_cast<double>(entries) / steps);
+    std::printf("%-34s %12.0f %12.0f %14.1f %16.0f\n", kind.Name, static_cast<double>(grown) / steps, freed,
+                static_cast<double>(entries) / steps, 4.0 * static_cast<double>(entries) / steps);
   }
   return 0;
 }

@@ -15,21 +15,27 @@ using namespace formats;
 
 enum ColourSpace : std::uint16_t { Rgb = 0, Hsb = 1, Cmyk = 2, Lab = 7, Grayscale = 8 };
 
-constexpr std::uint64_t EntryBytes = 10;  // colour space and four 16-bit values
+constexpr std::uint64_t EntryBytes = 10;          // colour space and four 16-bit values
 constexpr std::size_t LongestName = 0xFFFFFFFEu;  // units; the length with the zero is 32 bits
 
 void AddColour(std::uint16_t space, const std::uint16_t (&v)[4], FileColours& colours) {
   const auto unit = [&](int k) { return v[k] / 65535.0; };
   const auto chroma = [&](int k) { return static_cast<std::int16_t>(v[k]) / 100.0; };
   switch (space) {
-    case Rgb: return colours.Add(RgbFromUnit(unit(0), unit(1), unit(2)));
-    case Hsb: return colours.Add(RgbFromHsb(unit(0) * 360.0, unit(1), unit(2)));
+    case Rgb:
+      return colours.Add(RgbFromUnit(unit(0), unit(1), unit(2)));
+    case Hsb:
+      return colours.Add(RgbFromHsb(unit(0) * 360.0, unit(1), unit(2)));
     // Ink is stored inverted: 0 is full ink, 65535 none.
-    case Cmyk: return colours.Add(RgbFromCmyk(1 - unit(0), 1 - unit(1), 1 - unit(2), 1 - unit(3)));
-    case Lab: return colours.Add(RgbFromLab(v[0] / 100.0, chroma(1), chroma(2)));
+    case Cmyk:
+      return colours.Add(RgbFromCmyk(1 - unit(0), 1 - unit(1), 1 - unit(2), 1 - unit(3)));
+    case Lab:
+      return colours.Add(RgbFromLab(v[0] / 100.0, chroma(1), chroma(2)));
     // Grey is black ink from 0 to 10000, as Photoshop's K slider shows it.
-    case Grayscale: return colours.Add(RgbFromGray(1 - v[0] / 10000.0));
-    default: ++colours.Skipped;  // Pantone, Focoltone and the other spot colour books
+    case Grayscale:
+      return colours.Add(RgbFromGray(1 - v[0] / 10000.0));
+    default:
+      ++colours.Skipped;  // Pantone, Focoltone and the other spot colour books
   }
 }
 
@@ -59,7 +65,7 @@ std::optional<FileColours> ReadSection(ByteReader& in, int version) {
 
 struct Sections {
   std::optional<FileColours> First, Second;  // version 1, version 2
-  bool ExactFit = false;                    // the sections end where the file ends
+  bool ExactFit = false;                     // the sections end where the file ends
 };
 
 Sections ReadSections(std::span<const std::uint8_t> bytes) {
@@ -120,11 +126,19 @@ std::vector<std::uint8_t> ColorSwatchBytes(const Palette& palette, const Palette
 
 // Version 1 and/or 2 sections that end exactly where the file ends.
 constinit const FormatInfo ColorSwatchFormat{
-    PaletteFormat::Aco, "aco", "Adobe Color Swatch file", "ACO", "Adobe Color Swatches", ".aco", true,
+    PaletteFormat::Aco,
+    "aco",
+    "Adobe Color Swatch file",
+    "ACO",
+    "Adobe Color Swatches",
+    ".aco",
+    true,
     ContentEvidence::Structure,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return ReadSections(bytes).ExactFit; },
     ReadColorSwatch,
-    [](const Palette& palette, const PaletteNames& names, std::string_view) { return ColorSwatchBytes(palette, names); },
+    [](const Palette& palette, const PaletteNames& names, std::string_view) {
+      return ColorSwatchBytes(palette, names);
+    },
 };
 
 }  // namespace swatchcraft

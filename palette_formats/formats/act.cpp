@@ -49,7 +49,13 @@ std::vector<std::uint8_t> ColorTableBytes(const Palette& palette) {
 
 // Without a header, only a binary file of exactly a colour table's size is taken for one.
 constinit const FormatInfo ColorTableFormat{
-    PaletteFormat::Act, "act", "Adobe Color Table", "ACT", "Adobe Color Tables", ".act", true,
+    PaletteFormat::Act,
+    "act",
+    "Adobe Color Table",
+    "ACT",
+    "Adobe Color Tables",
+    ".act",
+    true,
     ContentEvidence::SizeOnly,
     [](std::span<const std::uint8_t> bytes, std::string_view) {
       return (bytes.size() == TableBytes || bytes.size() == TableWithCountBytes) && !LooksLikeText(bytes);

@@ -37,10 +37,14 @@ Entry ReadColourBlock(ByteReader block, FileColours& colours) {
     if (!f) return Entry::Broken;
     v[k] = *f;
   }
-  if (name == "RGB ") colours.Add(RgbFromUnit(v[0], v[1], v[2]));
-  else if (name == "CMYK") colours.Add(RgbFromCmyk(v[0], v[1], v[2], v[3]));
-  else if (name == "LAB ") colours.Add(RgbFromLab(v[0] * 100.0, v[1], v[2]));  // L is stored from 0 to 1
-  else colours.Add(RgbFromGray(v[0]));
+  if (name == "RGB ")
+    colours.Add(RgbFromUnit(v[0], v[1], v[2]));
+  else if (name == "CMYK")
+    colours.Add(RgbFromCmyk(v[0], v[1], v[2], v[3]));
+  else if (name == "LAB ")
+    colours.Add(RgbFromLab(v[0] * 100.0, v[1], v[2]));  // L is stored from 0 to 1
+  else
+    colours.Add(RgbFromGray(v[0]));
   return Entry::Colour;  // the colour type (global, spot, normal) that follows changes nothing here
 }
 
@@ -120,7 +124,13 @@ std::vector<std::uint8_t> SwatchExchangeBytes(const Palette& palette, const Pale
 }
 
 constinit const FormatInfo SwatchExchangeFormat{
-    PaletteFormat::Ase, "ase", "Adobe Swatch Exchange file", "ASE", "Adobe Swatch Exchange files", ".ase", true,
+    PaletteFormat::Ase,
+    "ase",
+    "Adobe Swatch Exchange file",
+    "ASE",
+    "Adobe Swatch Exchange files",
+    ".ase",
+    true,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, "ASEF"); },
     ReadSwatchExchange,

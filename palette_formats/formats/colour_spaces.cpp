@@ -61,12 +61,18 @@ PaletteEntry RgbFromHsb(double hueDegrees, double saturation, double brightness)
   const double f = sector - std::floor(sector);
   const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (i) {
-    case 0: return RgbFromUnit(v, t, p);
-    case 1: return RgbFromUnit(q, v, p);
-    case 2: return RgbFromUnit(p, v, t);
-    case 3: return RgbFromUnit(p, q, v);
-    case 4: return RgbFromUnit(t, p, v);
-    default: return RgbFromUnit(v, p, q);
+    case 0:
+      return RgbFromUnit(v, t, p);
+    case 1:
+      return RgbFromUnit(q, v, p);
+    case 2:
+      return RgbFromUnit(p, v, t);
+    case 3:
+      return RgbFromUnit(p, q, v);
+    case 4:
+      return RgbFromUnit(t, p, v);
+    default:
+      return RgbFromUnit(v, p, q);
   }
 }
 

@@ -52,7 +52,8 @@ bool IsKeywordLine(std::string_view line) {
 FormatRead ReadGimpPalette(std::span<const std::uint8_t> bytes) {
   LineWalker lines(WithoutByteOrderMark(AsText(bytes)));
   std::string_view line;
-  if (!lines.Next(line) || Trimmed(line) != GimpHeader) return FormatRead::Refused("the first line is not \"GIMP Palette\"");
+  if (!lines.Next(line) || Trimmed(line) != GimpHeader)
+    return FormatRead::Refused("the first line is not \"GIMP Palette\"");
   FileColours colours;
   while (lines.Next(line)) {
     const std::string_view text = Trimmed(line);
@@ -83,7 +84,13 @@ std::string GimpPaletteText(const Palette& palette, const PaletteNames& names, s
 }
 
 constinit const FormatInfo GimpFormat{
-    PaletteFormat::Gimp, "gpl", "GIMP palette", "GIMP", "GIMP palettes", ".gpl", false,
+    PaletteFormat::Gimp,
+    "gpl",
+    "GIMP palette",
+    "GIMP",
+    "GIMP palettes",
+    ".gpl",
+    false,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return TextBegins(bytes, GimpHeader); },
     ReadGimpPalette,

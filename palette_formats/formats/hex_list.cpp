@@ -16,10 +16,14 @@ std::optional<PaletteEntry> HexColour(std::string_view line) {
   if (v < 0) return std::nullopt;
   const auto at = [&](int shift) { return static_cast<std::uint32_t>(v >> shift) & 0xFFu; };
   switch (line.size()) {
-    case 3: return RgbEntry((at(8) & 0xFu) * 17, (at(4) & 0xFu) * 17, (at(0) & 0xFu) * 17);
-    case 6: return RgbEntry(at(16), at(8), at(0));
-    case 8: return RgbEntry(at(24), at(16), at(8));
-    default: return std::nullopt;
+    case 3:
+      return RgbEntry((at(8) & 0xFu) * 17, (at(4) & 0xFu) * 17, (at(0) & 0xFu) * 17);
+    case 6:
+      return RgbEntry(at(16), at(8), at(0));
+    case 8:
+      return RgbEntry(at(24), at(16), at(8));
+    default:
+      return std::nullopt;
   }
 }
 
@@ -33,7 +37,13 @@ std::string HexListText(const Palette& palette) { return HexLines(palette, "%02x
 
 // A ";" comment is no colour: a file with one is never a hex list.
 constinit const FormatInfo HexListFormat{
-    PaletteFormat::Hex, "hex", "hex list", "hex list", "Hex lists", ".hex .txt", false,
+    PaletteFormat::Hex,
+    "hex",
+    "hex list",
+    "hex list",
+    "Hex lists",
+    ".hex .txt",
+    false,
     ContentEvidence::EveryLine,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return FitOfLines(bytes, false, HexColour).Every; },
     ReadHexList,

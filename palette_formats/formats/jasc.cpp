@@ -45,8 +45,7 @@ int ReadJascPal(std::string_view text, Palette& palette) {
   while (begin < text.size() && stored < PaletteSize) {
     std::size_t end = text.find_first_of("\r\n", begin);
     if (end == std::string_view::npos) end = text.size();
-    if (ReadJascLine(text.substr(begin, end - begin), palette[static_cast<std::size_t>(stored)]))
-      ++stored;
+    if (ReadJascLine(text.substr(begin, end - begin), palette[static_cast<std::size_t>(stored)])) ++stored;
     begin = end + 1;  // past the CR or LF (or past the end)
     if (end < text.size() && text[end] == '\r' && begin < text.size() && text[begin] == '\n') ++begin;
   }
@@ -65,11 +64,19 @@ FormatRead ReadJascPalFile(std::span<const std::uint8_t> bytes) {
 
 // No header is examined when a ".pal" file is read by its name: the reader takes any text.
 constinit const FormatInfo JascPalFormat{
-    PaletteFormat::JascPal, "jasc", "JASC-PAL file", "JASC-PAL", "JASC-PAL files", ".pal .psppalette", false,
+    PaletteFormat::JascPal,
+    "jasc",
+    "JASC-PAL file",
+    "JASC-PAL",
+    "JASC-PAL files",
+    ".pal .psppalette",
+    false,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return formats::TextBegins(bytes, "JASC-PAL"); },
     ReadJascPalFile,
-    [](const Palette& palette, const PaletteNames&, std::string_view) { return formats::TextBytes(JascPalText(palette)); },
+    [](const Palette& palette, const PaletteNames&, std::string_view) {
+      return formats::TextBytes(JascPalText(palette));
+    },
 };
 
 }  // namespace swatchcraft

@@ -29,6 +29,4 @@ namespace swatchcraft {
 std::string EntryNameForUnits(const std::array<std::string, 256>& names, int index, std::size_t units);
 }  // namespace swatchcraft
 
-namespace swatchcraft::formats {
-
-}  // namespace swatchcraft::formats
+namespace swatchcraft::formats {}  // namespace swatchcraft::formats

@@ -15,7 +15,8 @@ std::optional<PaletteEntry> PaintNetColour(std::string_view line) {
   if (line.size() != 8) return std::nullopt;
   const std::int64_t v = HexValue(line);
   if (v < 0) return std::nullopt;
-  return RgbEntry(static_cast<std::uint32_t>(v >> 16), static_cast<std::uint32_t>(v >> 8), static_cast<std::uint32_t>(v));
+  return RgbEntry(static_cast<std::uint32_t>(v >> 16), static_cast<std::uint32_t>(v >> 8),
+                  static_cast<std::uint32_t>(v));
 }
 
 // Eight digits a line fit both Paint.NET (AARRGGBB) and hex lists (RRGGBBAA): a comment or a
@@ -38,11 +39,19 @@ std::string PaintNetPaletteText(const Palette& palette) {
 }
 
 constinit const FormatInfo PaintNetFormat{
-    PaletteFormat::PaintNet, "paintnet", "Paint.NET palette", "Paint.NET", "Paint.NET palettes", ".txt", false,
+    PaletteFormat::PaintNet,
+    "paintnet",
+    "Paint.NET palette",
+    "Paint.NET",
+    "Paint.NET palettes",
+    ".txt",
+    false,
     ContentEvidence::EveryLine,
     IsPaintNetText,
     ReadPaintNetPalette,
-    [](const Palette& palette, const PaletteNames&, std::string_view) { return TextBytes(PaintNetPaletteText(palette)); },
+    [](const Palette& palette, const PaletteNames&, std::string_view) {
+      return TextBytes(PaintNetPaletteText(palette));
+    },
 };
 
 }  // namespace swatchcraft

@@ -25,10 +25,14 @@ constexpr std::uint64_t RowBytesPerFileByte = 16;
 
 int Channels(std::uint8_t colourType) {
   switch (colourType) {
-    case 2: return 3;
-    case 4: return 2;
-    case 6: return 4;
-    default: return 1;
+    case 2:
+      return 3;
+    case 4:
+      return 2;
+    case 6:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -50,18 +54,29 @@ std::uint8_t PaethPredictor(int a, int b, int c) {
 }
 
 // Undoes a row's filter in place; `previous` is the unfiltered row above (zeros for the first).
-bool Unfilter(std::uint8_t filter, std::span<std::uint8_t> row, std::span<const std::uint8_t> previous, std::size_t bpp) {
+bool Unfilter(std::uint8_t filter, std::span<std::uint8_t> row, std::span<const std::uint8_t> previous,
+              std::size_t bpp) {
   for (std::size_t i = 0; i < row.size(); ++i) {
     const int left = i >= bpp ? row[i - bpp] : 0;
     const int up = previous[i];
     const int upLeft = i >= bpp ? previous[i - bpp] : 0;
     switch (filter) {
-      case 0: break;
-      case 1: row[i] = static_cast<std::uint8_t>(row[i] + left); break;
-      case 2: row[i] = static_cast<std::uint8_t>(row[i] + up); break;
-      case 3: row[i] = static_cast<std::uint8_t>(row[i] + (left + up) / 2); break;
-      case 4: row[i] = static_cast<std::uint8_t>(row[i] + PaethPredictor(left, up, upLeft)); break;
-      default: return false;
+      case 0:
+        break;
+      case 1:
+        row[i] = static_cast<std::uint8_t>(row[i] + left);
+        break;
+      case 2:
+        row[i] = static_cast<std::uint8_t>(row[i] + up);
+        break;
+      case 3:
+        row[i] = static_cast<std::uint8_t>(row[i] + (left + up) / 2);
+        break;
+      case 4:
+        row[i] = static_cast<std::uint8_t>(row[i] + PaethPredictor(left, up, upLeft));
+        break;
+      default:
+        return false;
     }
   }
   return true;
@@ -70,8 +85,7 @@ bool Unfilter(std::uint8_t filter, std::span<std::uint8_t> row, std::span<const 
 // The distinct colours of the pixels in reading order, fully transparent ones left out.
 class ColourGatherer {
  public:
-  ColourGatherer(const PngHeader& header, std::optional<std::span<const std::uint8_t>> transparency)
-      : header_(header) {
+  ColourGatherer(const PngHeader& header, std::optional<std::span<const std::uint8_t>> transparency) : header_(header) {
     const std::size_t wanted = header.ColourType == 0 ? 2 : 6;
     if (transparency && transparency->size() >= wanted && (header.ColourType == 0 || header.ColourType == 2)) {
       ByteReader in(*transparency);
@@ -88,7 +102,8 @@ class ColourGatherer {
     const int channels = Channels(header_.ColourType);
     for (std::uint32_t x = 0; x < header_.Width && !Full(); ++x) {
       std::uint32_t raw[4] = {};
-      for (int c = 0; c < channels; ++c) raw[c] = Sample(row, std::uint64_t{x} * static_cast<std::uint64_t>(channels) + static_cast<std::uint64_t>(c));
+      for (int c = 0; c < channels; ++c)
+        raw[c] = Sample(row, std::uint64_t{x} * static_cast<std::uint64_t>(channels) + static_cast<std::uint64_t>(c));
       AddPixel(raw);
     }
   }
@@ -115,8 +130,8 @@ class ColourGatherer {
     if (hasKey_ && raw[0] == key_[0] && (type == 0 || (raw[1] == key_[1] && raw[2] == key_[2]))) return;
     if ((type == 4 && raw[1] == 0) || (type == 6 && raw[3] == 0)) return;
     const bool grey = type == 0 || type == 4;
-    const PaletteEntry rgb = grey ? RgbEntry(Byte(raw[0]), Byte(raw[0]), Byte(raw[0]))
-                                : RgbEntry(Byte(raw[0]), Byte(raw[1]), Byte(raw[2]));
+    const PaletteEntry rgb =
+        grey ? RgbEntry(Byte(raw[0]), Byte(raw[0]), Byte(raw[0])) : RgbEntry(Byte(raw[0]), Byte(raw[1]), Byte(raw[2]));
     if (colours_.Total > 0 && rgb == last_) return;  // strips scaled up repeat each colour in runs
     last_ = rgb;
     if (seen_.insert(rgb).second) colours_.Add(rgb);
@@ -159,8 +174,10 @@ class RowInflater {
         continue;
       }
       const int status = inflate(&stream_, Z_NO_FLUSH);
-      if (status == Z_STREAM_END) ended_ = true;
-      else if (status != Z_OK && status != Z_BUF_ERROR) return false;
+      if (status == Z_STREAM_END)
+        ended_ = true;
+      else if (status != Z_OK && status != Z_BUF_ERROR)
+        return false;
       if (ended_ && stream_.avail_out > 0) return false;
     }
     return true;
@@ -177,11 +194,13 @@ class RowInflater {
 FormatRead PixelColours(const PngChunks& chunks, std::size_t fileSize) {
   const PngHeader& h = chunks.Header;
   if (h.Interlace != 0)
-    return FormatRead::Refused("it is an interlaced image that is not indexed; only indexed images are read interlaced");
+    return FormatRead::Refused(
+        "it is an interlaced image that is not indexed; only indexed images are read interlaced");
   const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(Channels(h.ColourType)) * h.BitDepth;
   const std::uint64_t rowBytes = (std::uint64_t{h.Width} * bitsPerPixel + 7) / 8;
   if (rowBytes > RowAllowance + RowBytesPerFileByte * fileSize)
-    return FormatRead::Refused("its rows are " + std::to_string(rowBytes) + " bytes wide, far more than a file of its size holds");
+    return FormatRead::Refused("its rows are " + std::to_string(rowBytes) +
+                               " bytes wide, far more than a file of its size holds");
   const std::size_t bpp = static_cast<std::size_t>(std::max<std::uint64_t>(1, bitsPerPixel / 8));
   std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes)), previous(row.size(), 0);
   RowInflater inflater(chunks.ImageData);
@@ -190,7 +209,8 @@ FormatRead PixelColours(const PngChunks& chunks, std::size_t fileSize) {
   for (std::uint32_t y = 0; y < h.Height && !gatherer.Full(); ++y) {
     std::uint8_t filter = 0;
     if (!inflater.Fill(std::span(&filter, 1)) || !inflater.Fill(row))
-      return FormatRead::Refused("its image data ends before row " + std::to_string(y + 1) + " of " + std::to_string(h.Height));
+      return FormatRead::Refused("its image data ends before row " + std::to_string(y + 1) + " of " +
+                                 std::to_string(h.Height));
     if (!Unfilter(filter, row, previous, bpp))
       return FormatRead::Refused("row " + std::to_string(y + 1) + " has an unknown filter type");
     gatherer.AddRow(row);
@@ -224,7 +244,8 @@ std::vector<std::uint8_t> PngStripBytes(const Palette& palette) {
 
   std::vector<std::uint8_t> table;
   for (const PaletteEntry e : palette)
-    table.insert(table.end(), {static_cast<std::uint8_t>(RedOf(e)), static_cast<std::uint8_t>(GreenOf(e)), static_cast<std::uint8_t>(BlueOf(e))});
+    table.insert(table.end(), {static_cast<std::uint8_t>(RedOf(e)), static_cast<std::uint8_t>(GreenOf(e)),
+                               static_cast<std::uint8_t>(BlueOf(e))});
   PutPngChunk(out, "PLTE", table);
 
   // One row: filter 0, then the indices 0..255, as one stored (uncompressed) deflate block.
@@ -241,7 +262,13 @@ std::vector<std::uint8_t> PngStripBytes(const Palette& palette) {
 }
 
 constinit const FormatInfo PngFormat{
-    PaletteFormat::Png, "png", "PNG image", "PNG", "PNG palette strips", ".png", true,
+    PaletteFormat::Png,
+    "png",
+    "PNG image",
+    "PNG",
+    "PNG palette strips",
+    ".png",
+    true,
     ContentEvidence::Signature,
     [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, PngSignature); },
     ReadPngPalette,

@@ -23,10 +23,16 @@ constexpr std::uint32_t LargestChunk = 0x7FFFFFFFu;  // lengths above 2^31 - 1 a
 // Bit depths the PNG standard allows for each colour type.
 bool ValidDepth(std::uint8_t type, std::uint8_t depth) {
   switch (type) {
-    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    case 2: case 4: case 6: return depth == 8 || depth == 16;
-    default: return false;
+    case 0:
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3:
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6:
+      return depth == 8 || depth == 16;
+    default:
+      return false;
   }
 }
 
@@ -119,7 +125,8 @@ std::optional<std::span<const std::uint8_t>> ImageDataChunks::Next(std::size_t& 
     const auto typeAndData = length ? in.Take(4 + std::uint64_t{*length}) : std::nullopt;
     if (!typeAndData || !in.Skip(4)) return std::nullopt;  // not met: the walk checked these
     at += in.Position();
-    if (std::string_view(reinterpret_cast<const char*>(typeAndData->data()), 4) == "IDAT") return typeAndData->subspan(4);
+    if (std::string_view(reinterpret_cast<const char*>(typeAndData->data()), 4) == "IDAT")
+      return typeAndData->subspan(4);
   }
   return std::nullopt;
 }

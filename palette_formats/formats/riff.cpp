@@ -25,8 +25,8 @@ std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in, std::stri
     if (!isData) in.Skip(4);
     const std::uint64_t size = *in.U32Le();
     if (!in.Has(size)) {
-      problem = "its chunk at byte " + std::to_string(at) + " claims " + std::to_string(size) + " bytes, more than the " +
-                std::to_string(in.Left()) + " left in the file";
+      problem = "its chunk at byte " + std::to_string(at) + " claims " + std::to_string(size) +
+                " bytes, more than the " + std::to_string(in.Left()) + " left in the file";
       return std::nullopt;
     }
     if (isData) return in.Take(size);
@@ -40,7 +40,8 @@ std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in, std::stri
 
 FormatRead ReadRiffPalette(std::span<const std::uint8_t> bytes) {
   ByteReader in(bytes);
-  if (!in.Expect("RIFF") || !in.Skip(4) || !in.Expect("PAL ")) return FormatRead::Refused("it does not begin with RIFF....PAL");
+  if (!in.Expect("RIFF") || !in.Skip(4) || !in.Expect("PAL "))
+    return FormatRead::Refused("it does not begin with RIFF....PAL");
   std::string problem;
   const auto data = DataChunk(in, problem);
   if (!data) return FormatRead::Refused(problem);
@@ -80,9 +81,17 @@ std::vector<std::uint8_t> RiffPaletteBytes(const Palette& palette) {
 }
 
 constinit const FormatInfo RiffFormat{
-    PaletteFormat::Riff, "riff", "RIFF palette", "RIFF", "RIFF palettes", ".pal", true,
+    PaletteFormat::Riff,
+    "riff",
+    "RIFF palette",
+    "RIFF",
+    "RIFF palettes",
+    ".pal",
+    true,
     ContentEvidence::Signature,
-    [](std::span<const std::uint8_t> bytes, std::string_view) { return Begins(bytes, "RIFF") && Begins(bytes, "PAL ", 8); },
+    [](std::span<const std::uint8_t> bytes, std::string_view) {
+      return Begins(bytes, "RIFF") && Begins(bytes, "PAL ", 8);
+    },
     ReadRiffPalette,
     [](const Palette& palette, const PaletteNames&, std::string_view) { return RiffPaletteBytes(palette); },
 };

@@ -19,7 +19,8 @@ class DialogAnswer final : public QObject {
  public:
   // `answer` runs on the first modal Dialog shown from now on for which `which` holds; with
   // `every`, on each such dialog while this lives.
-  explicit DialogAnswer(std::function<void(Dialog*)> answer, std::function<bool(Dialog*)> which = {}, bool every = false)
+  explicit DialogAnswer(std::function<void(Dialog*)> answer, std::function<bool(Dialog*)> which = {},
+                        bool every = false)
       : answer_(std::move(answer)), which_(std::move(which)), every_(every) {
     qApp->installEventFilter(this);
   }

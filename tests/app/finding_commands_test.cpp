@@ -33,7 +33,8 @@ class MenuWatch final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       Place = menu_->pos();
-      QMetaObject::invokeMethod(menu_, [m = menu_] { m->close(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          menu_, [m = menu_] { m->close(); }, Qt::QueuedConnection);
     }
     return false;
   }
@@ -81,7 +82,8 @@ void FindingCommandsTest::everyToolButtonNamesItsCommandAndKeys() {
   QVERIFY(buttons.size() >= 9 + 9);  // three file buttons, five under the grid, the colour button, nine slots
   static const QRegularExpression named(QStringLiteral("^[A-Z][^()]+ \\((Ctrl|Shift|Alt|Enter|F[0-9])[^()]*\\)$"));
   for (const QToolButton* button : buttons)
-    QVERIFY2(named.match(button->toolTip()).hasMatch(), qPrintable(button->objectName() + QLatin1String(": ") + button->toolTip()));
+    QVERIFY2(named.match(button->toolTip()).hasMatch(),
+             qPrintable(button->objectName() + QLatin1String(": ") + button->toolTip()));
   QCOMPARE(SlotButtons(form)[2]->toolTip(), QStringLiteral("Slot 3 (Ctrl+F3)"));
 }
 
@@ -126,7 +128,8 @@ void FindingCommandsTest::f1ListsEveryCommandWithItsKeys() {
                           "Copy as text | Ctrl+Shift+C | grid", "Paste colours from text | Ctrl+Shift+V | grid",
                           "Readability | Ctrl+R | grid", "Change colour | Return or Enter or F2 | grid",
                           "The grid's menu (also the Menu key) | Shift+F10 | grid"})
-    QVERIFY2(rows.contains(QLatin1String(row)), qPrintable(QLatin1String(row) + QLatin1String("\n  in\n") + rows.join(QLatin1Char('\n'))));
+    QVERIFY2(rows.contains(QLatin1String(row)),
+             qPrintable(QLatin1String(row) + QLatin1String("\n  in\n") + rows.join(QLatin1Char('\n'))));
   QVERIFY(rows.filter(QRegularExpression(QStringLiteral("^Undo \\| Ctrl\\+Z"))).size() == 1);
   QVERIFY(rows.filter(QRegularExpression(QStringLiteral("^Redo \\| .*Ctrl\\+Y"))).size() == 1);
   // Every action with keys is listed once, none twice.
@@ -183,8 +186,10 @@ void FindingCommandsTest::commandLineTakesHelpVersionAndDashDash() {
 void FindingCommandsTest::programPrintsHelpAndVersion_data() {
   QTest::addColumn<QString>("option");
   QTest::addColumn<QString>("start");
-  QTest::newRow("--help") << "--help" << "Usage: swatchcraft [--] [FILE]\n";
-  QTest::newRow("--version") << "--version" << "swatchcraft " SWATCHCRAFT_VERSION "\n";
+  QTest::newRow("--help") << "--help"
+                          << "Usage: swatchcraft [--] [FILE]\n";
+  QTest::newRow("--version") << "--version"
+                             << "swatchcraft " SWATCHCRAFT_VERSION "\n";
 }
 
 void FindingCommandsTest::programPrintsHelpAndVersion() {

@@ -26,11 +26,11 @@ namespace swatchcraft {
 
 class ScriptedDialogs final : public Dialogs {
  public:
-  std::deque<std::optional<QString>> OpenAnswers;   // next answers of the open dialog
+  std::deque<std::optional<QString>> OpenAnswers;  // next answers of the open dialog
   std::deque<std::optional<QString>> SaveAnswers;
   std::deque<std::optional<std::uint32_t>> ColourAnswers;
   std::deque<bool> YesNoAnswers;
-  QStringList Log;                  // every dialog shown, in order, with its text
+  QStringList Log;  // every dialog shown, in order, with its text
   std::uint32_t LastColourPreset = 0;
   std::function<void()> DuringColourDialog;  // runs while the colour dialog "is showing"
 
@@ -73,7 +73,8 @@ class ScriptedDialogs final : public Dialogs {
   static std::optional<FileChoice> Chosen(const std::optional<QString>& path, const FileRequest& request,
                                           std::deque<QString>* filters) {
     if (!path) return std::nullopt;
-    QString filter = request.SelectedFilter.isEmpty() ? request.Filter.section(QStringLiteral(";;"), 0, 0) : request.SelectedFilter;
+    QString filter =
+        request.SelectedFilter.isEmpty() ? request.Filter.section(QStringLiteral(";;"), 0, 0) : request.SelectedFilter;
     if (filters && !filters->empty()) filter = Take(*filters);
     return FileChoice{*path, filter};
   }
@@ -149,8 +150,8 @@ struct Harness {
   std::pair<bool, bool> CloseAnsweringNo() {
     static const QString question =
         QStringLiteral("question:Palettes were changed and not patched or saved. Close and lose the changes? [No]");
-    static const QRegularExpression unpatched(
-        QStringLiteral("^question:Slots? [0-9, and]+ ha(s|ve) changes that are not patched into .+\\. Close anyway\\? \\[No\\]$"));
+    static const QRegularExpression unpatched(QStringLiteral(
+        "^question:Slots? [0-9, and]+ ha(s|ve) changes that are not patched into .+\\. Close anyway\\? \\[No\\]$"));
     Dialogs.Log.clear();
     Dialogs.YesNoAnswers.push_back(false);
     const bool closed = Form->close();

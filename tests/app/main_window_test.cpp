@@ -104,7 +104,8 @@ void MainWindowTest::startsEmptyWithTheGridFocused() {
   QVERIFY(h.Grid().hasFocus());
   QCOMPARE(child<QLabel>(form, "statusPath")->text(), QString());
   const QImage grid = h.GridImage();
-  for (int i = 0; i < 256; ++i) QCOMPARE(grid.pixelColor(SwatchGrid::CellRect(i % 16, i / 16).topLeft() + QPoint(1, 20)), QColor(Qt::black));
+  for (int i = 0; i < 256; ++i)
+    QCOMPARE(grid.pixelColor(SwatchGrid::CellRect(i % 16, i / 16).topLeft() + QPoint(1, 20)), QColor(Qt::black));
 }
 
 void MainWindowTest::onlyTheWorkAreaFollowsTheWindow() {
@@ -159,7 +160,8 @@ void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
   QCOMPARE(form.document().workspace().ShownSlotCount, 4);
   QCOMPARE(form.document().activeSlot(), 7);  // its hidden button stays down
   const int before = h.Grid().CornerPaintCount();
-  for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) QTest::keyClick(&h.Grid(), k, Qt::ControlModifier);
+  for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
+    QTest::keyClick(&h.Grid(), k, Qt::ControlModifier);
   QCOMPARE(form.document().activeSlot(), 7);
   QCOMPARE(h.Grid().CornerPaintCount(), before);
   const int lefts[] = {138, 174, 210, 246};
@@ -243,9 +245,9 @@ void MainWindowTest::paintsColoursLabelsAndSelection() {
     return n;
   };
   QVERIFY(countIn(1, Qt::white) > 300);
-  QVERIFY(countIn(1, Qt::black) > 10);                      // black label on white
-  QVERIFY(countIn(2, QColor(127, 127, 127)) > 10);          // label in the inverse of grey 128
-  QVERIFY(countIn(3, QColor(0, 255, 255)) > 10);            // cyan label on red
+  QVERIFY(countIn(1, Qt::black) > 10);              // black label on white
+  QVERIFY(countIn(2, QColor(127, 127, 127)) > 10);  // label in the inverse of grey 128
+  QVERIFY(countIn(3, QColor(0, 255, 255)) > 10);    // cyan label on red
   // Cell 0 is the selection at start: bold and underlined, so more label pixels than cell 4's.
   const int selectedInk = countIn(0, Qt::white);
   const int plainInk = countIn(4, Qt::white);
@@ -258,7 +260,8 @@ void MainWindowTest::paintsColoursLabelsAndSelection() {
 void MainWindowTest::arrowKeysSelectCellsLikeAClick() {
   Harness h;
   MainWindow& form = h.Start();
-  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x000000, 0x112233, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x445566}));
+  form.openPalette(
+      h.PalFile(QStringLiteral("p.pal"), {0x000000, 0x112233, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x445566}));
   h.Grid().setFocus();
   QTest::keyClick(&h.Grid(), Qt::Key_Right);
   QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("332211"));
@@ -282,18 +285,24 @@ void MainWindowTest::hintsOnTheRightButtons() {
   // Each names its command and the keys that run it.
   QCOMPARE(child<QToolButton>(form, "openButton")->toolTip(), QStringLiteral("Open file (Ctrl+O)"));
   QCOMPARE(child<QToolButton>(form, "patchButton")->toolTip(), QStringLiteral("Patch palette dll (Ctrl+S)"));
-  QCOMPARE(child<QToolButton>(form, "savePaletteFileButton")->toolTip(), QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
-  QCOMPARE(child<QToolButton>(form, "gradientButton")->toolTip(), QStringLiteral("Gradient for colors (Ctrl+G on the grid)"));
+  QCOMPARE(child<QToolButton>(form, "savePaletteFileButton")->toolTip(),
+           QStringLiteral("Save as palette file (Ctrl+Shift+S)"));
+  QCOMPARE(child<QToolButton>(form, "gradientButton")->toolTip(),
+           QStringLiteral("Gradient for colors (Ctrl+G on the grid)"));
   QCOMPARE(child<QToolButton>(form, "copyButton")->toolTip(), QStringLiteral("Copy (Ctrl+C on the grid)"));
   QCOMPARE(child<QToolButton>(form, "pasteButton")->toolTip(), QStringLiteral("Paste (Ctrl+V on the grid)"));
-  QCOMPARE(child<QToolButton>(form, "patchButton")->geometry().top() - child<QToolButton>(form, "openButton")->geometry().top(), 33);
+  QCOMPARE(child<QToolButton>(form, "patchButton")->geometry().top() -
+               child<QToolButton>(form, "openButton")->geometry().top(),
+           33);
   QCOMPARE(child<QToolButton>(form, "copyButton")->x() - child<QToolButton>(form, "gradientButton")->x(), 23);
   QStringList popup;
   for (QAction* a : child<QMenu>(form, "gridMenu")->actions()) popup << a->text();
-  QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"),
-                               QStringLiteral("Gradient in OKLab"), QStringLiteral("Copy"), QStringLiteral("Copy as text"),
-                               QStringLiteral("Paste"), QStringLiteral("Paste colours from text"),
-                               QStringLiteral("Palette from picture\u2026"), QStringLiteral("Readability\u2026"), QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
+  QCOMPARE(
+      popup,
+      (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"), QStringLiteral("Gradient in OKLab"),
+                   QStringLiteral("Copy"), QStringLiteral("Copy as text"), QStringLiteral("Paste"),
+                   QStringLiteral("Paste colours from text"), QStringLiteral("Palette from picture\u2026"),
+                   QStringLiteral("Readability\u2026"), QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -15,7 +15,7 @@ namespace {
 
 QFont CaptionFont(int pixelSize, bool kerning) {
   QFont font(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")) ? QStringLiteral("Liberation Sans")
-                                                                                     : QStringLiteral("sans-serif"));
+                                                                                   : QStringLiteral("sans-serif"));
   font.setPixelSize(pixelSize);
   font.setKerning(kerning);
   return font;
@@ -44,7 +44,8 @@ class PaintedControlsTest : public QObject {
     QTest::addColumn<bool>("enabled");
     for (const char* caption : {"1", "4", "7", "9"}) {
       QTest::newRow(caption) << QString::fromLatin1(caption) << false << true;
-      QTest::newRow(qPrintable(QStringLiteral("%1 down").arg(QLatin1String(caption)))) << QString::fromLatin1(caption) << true << true;
+      QTest::newRow(qPrintable(QStringLiteral("%1 down").arg(QLatin1String(caption))))
+          << QString::fromLatin1(caption) << true << true;
     }
     QTest::newRow("disabled") << QStringLiteral("5") << false << false;
     QTest::newRow("two digits") << QStringLiteral("10") << false << true;

@@ -49,7 +49,8 @@ void PaletteDocumentTest::editsAreStepsThatUndoAndRedoOnTheDocument() {
   const Workspace start = document.workspace();
 
   // Four slots read: the shown number and the record of what the file holds come with the step.
-  document.readDll(QStringLiteral("Open palette DLL"), "in.dll", QStringLiteral("in.dll"), OpenedDll(folder, {{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}}));
+  document.readDll(QStringLiteral("Open palette DLL"), "in.dll", QStringLiteral("in.dll"),
+                   OpenedDll(folder, {{{0, 0x11223344u}}, {{1, 0x55667788u}}, {{2, 0x01020304u}}, {{3, 0x0A0B0C0Du}}}));
   QCOMPARE(document.workspace().ShownSlotCount, 4);
   QVERIFY(!document.slotsAsAtStart());
   QVERIFY(!document.hasUnsavedWork());
@@ -118,19 +119,29 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
       {"press on a cell", [&] { document.anchorSelection(1, 2); }, std::nullopt},
       {"release elsewhere", [&] { document.extendSelection(3, 4); }, Part::Selection},
       {"select all", [&] { document.selectAll(); }, Part::Selection},
-      {"a colour that changes nothing", [&] { document.changeColour(QStringLiteral("Change colour"), 5, 0); }, Part::Entries},
+      {"a colour that changes nothing", [&] { document.changeColour(QStringLiteral("Change colour"), 5, 0); },
+       Part::Entries},
       {"gradient", [&] { document.gradient(QStringLiteral("Gradient in OKLab"), GradientMode::Oklab); }, Part::Entries},
       {"a colour on trial", [&] { document.tryColour(5, 0x102030u); }, Part::Entries},
-      {"the trial cancelled", [&] { document.endColourTrial(QStringLiteral("Change colour"), 5, std::nullopt); }, Part::Entries},
-      {"a dialog cancelled before any trial", [&] { document.endColourTrial(QStringLiteral("Change colour"), 5, std::nullopt); }, std::nullopt},
-      {"paste with nothing to paste", [&] { QVERIFY(!document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{}; })); }, std::nullopt},
-      {"paste from the clipboard", [&] { QVERIFY(document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{0x123456u}; })); }, Part::Entries},
-      {"colours from a picture", [&] { document.writeColours(QStringLiteral("Palette from picture"), 8, {0xFF010203u}); }, Part::Entries},
+      {"the trial cancelled", [&] { document.endColourTrial(QStringLiteral("Change colour"), 5, std::nullopt); },
+       Part::Entries},
+      {"a dialog cancelled before any trial",
+       [&] { document.endColourTrial(QStringLiteral("Change colour"), 5, std::nullopt); }, std::nullopt},
+      {"paste with nothing to paste",
+       [&] { QVERIFY(!document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{}; })); },
+       std::nullopt},
+      {"paste from the clipboard",
+       [&] { QVERIFY(document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{0x123456u}; })); },
+       Part::Entries},
+      {"colours from a picture",
+       [&] { document.writeColours(QStringLiteral("Palette from picture"), 8, {0xFF010203u}); }, Part::Entries},
       {"comment", [&] { QVERIFY(document.setComment(7, "sky", reason)); }, Part::Comments},
       {"a palette DLL that cannot be read", [&] { document.recordDllPath("gone.dll"); }, Part::DllPath},
-      {"a palette DLL read", [&] { document.readDll(QStringLiteral("Open palette DLL"), "in.dll", QStringLiteral("in.dll"), dll); },
+      {"a palette DLL read",
+       [&] { document.readDll(QStringLiteral("Open palette DLL"), "in.dll", QStringLiteral("in.dll"), dll); },
        Part::Entries | Part::DllPath | Part::ShownSlots},
-      {"undo", [&] { document.undoStack()->undo(); }, Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
+      {"undo", [&] { document.undoStack()->undo(); },
+       Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
       {"patched", [&] { document.notePatched(4, QStringLiteral("out.dll")); }, std::nullopt},
   };
   for (const Operation& operation : operations) {

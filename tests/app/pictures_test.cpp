@@ -30,7 +30,8 @@ class PicturesTest : public QObject {
   }
 
   void picturesHaveTheirDesignedSizes() {
-    for (const QPixmap& big : {OpenPicture(), PatchPicture(), SavePicture(), ColourDialogPicture()}) QCOMPARE(big.size(), QSize(24, 24));
+    for (const QPixmap& big : {OpenPicture(), PatchPicture(), SavePicture(), ColourDialogPicture()})
+      QCOMPARE(big.size(), QSize(24, 24));
     for (const QPixmap& small : {GradientPicture(), CopyPicture(), PastePicture(), UndoPicture(), RedoPicture()})
       QCOMPARE(small.size(), QSize(16, 16));
     QCOMPARE(OpenPicture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),

@@ -30,7 +30,10 @@ std::unique_ptr<DialogAnswer<QColorDialog>> AddBlueThenClose(bool accept) {
   return std::make_unique<DialogAnswer<QColorDialog>>([accept](QColorDialog* dialog) {
     dialog->setCurrentColor(QColor(0, 0, 255));
     QColorDialog::setCustomColor(0, QColor(0, 0, 255));
-    if (accept) dialog->accept(); else dialog->reject();
+    if (accept)
+      dialog->accept();
+    else
+      dialog->reject();
   });
 }
 
@@ -65,7 +68,8 @@ class QtDialogsTest : public QObject {
     QTest::addColumn<QRect>("window");
     QTest::addColumn<QPoint>("place");  // for a 300 x 200 frame, cell and preview inside the window
     QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(100, 100, 650, 550) << QPoint(758, 100);
-    QTest::newRow("window at the right edge: left of it") << QRect(0, 0, 1920, 1080) << QRect(1200, 50, 650, 550) << QPoint(892, 50);
+    QTest::newRow("window at the right edge: left of it")
+        << QRect(0, 0, 1920, 1080) << QRect(1200, 50, 650, 550) << QPoint(892, 50);
     QTest::newRow("window low on the screen: the dialog's top stays on it")
         << QRect(0, 0, 1920, 1080) << QRect(100, 950, 650, 550) << QPoint(758, 880);
     QTest::newRow("wide window: below it") << QRect(0, 0, 1000, 1000) << QRect(0, 0, 1000, 600) << QPoint(0, 608);
@@ -74,7 +78,8 @@ class QtDialogsTest : public QObject {
     QFETCH(QRect, screen);
     QFETCH(QRect, window);
     QFETCH(QPoint, place);
-    const QList<QRect> keep{QRect(window.topLeft() + QPoint(50, 50), QSize(25, 25)), QRect(window.topLeft() + QPoint(465, 80), QSize(176, 220))};
+    const QList<QRect> keep{QRect(window.topLeft() + QPoint(50, 50), QSize(25, 25)),
+                            QRect(window.topLeft() + QPoint(465, 80), QSize(176, 220))};
     QCOMPARE(PlaceBeside(QSize(300, 200), screen, window, keep), place);
   }
 

@@ -30,23 +30,35 @@ TEST(SlotButtons, ShownButtonsAreCentredInTheDesignedPanel) {
 }
 
 TEST(SlotButtons, ActiveSlotIsTheFirstDownOfButtonsTwoToNine) {
-  struct Case { std::array<bool, 9> down; int expected; };
+  struct Case {
+    std::array<bool, 9> down;
+    int expected;
+  };
   const Case cases[] = {
       {{true, false, false, false, false, false, false, false, false}, 1},
       {{false, false, false, false, false, false, false, false, false}, 1},  // none down: slot 1
       {{false, false, false, false, false, false, true, false, false}, 7},
-      {{true, false, true, false, false, false, false, false, false}, 3},    // button 1 is never looked at
-      {{false, true, false, false, false, false, false, false, true}, 2},    // the first one found wins
+      {{true, false, true, false, false, false, false, false, false}, 3},  // button 1 is never looked at
+      {{false, true, false, false, false, false, false, false, true}, 2},  // the first one found wins
       {{false, false, false, false, false, false, false, false, true}, 9},
   };
   for (const auto& c : cases) EXPECT_EQ(CurrPalFromDownStates(c.down), c.expected);
 }
 
 TEST(FileExtension, TakesTheLastDotAfterTheLastSeparator) {
-  struct Case { const char* path; const char* expected; };
+  struct Case {
+    const char* path;
+    const char* expected;
+  };
   const Case cases[] = {
-      {"/home/a/theme.dll", ".dll"}, {"theme.DLL", ".DLL"}, {"/a.b/theme", ""}, {"/a/theme.tar.pal", ".pal"},
-      {"noext", ""}, {"/a/.pal", ".pal"}, {"dir.dll/", ""}, {"x.", "."},
+      {"/home/a/theme.dll", ".dll"},
+      {"theme.DLL", ".DLL"},
+      {"/a.b/theme", ""},
+      {"/a/theme.tar.pal", ".pal"},
+      {"noext", ""},
+      {"/a/.pal", ".pal"},
+      {"dir.dll/", ""},
+      {"x.", "."},
   };
   for (const auto& c : cases) EXPECT_EQ(FileExtension(c.path), c.expected) << c.path;
 }

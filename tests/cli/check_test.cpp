@@ -19,10 +19,9 @@ constexpr PaletteEntry Rgb(unsigned r, unsigned g, unsigned b) { return r | g <<
 Bytes DarkThemeDll() {
   Bytes bytes = FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4});
   Palette slot = TaggedPalette(1);
-  const std::pair<int, PaletteEntry> keys[] = {{0xD6, Rgb(240, 240, 235)}, {0xFF, Rgb(20, 20, 30)},
-                                             {0xF4, Rgb(66, 108, 148)},  {0xE5, Rgb(40, 40, 70)},
-                                             {0xE9, Rgb(250, 200, 60)},  {0xEF, Rgb(120, 220, 120)},
-                                             {0xED, Rgb(220, 30, 30)}};
+  const std::pair<int, PaletteEntry> keys[] = {
+      {0xD6, Rgb(240, 240, 235)}, {0xFF, Rgb(20, 20, 30)},    {0xF4, Rgb(66, 108, 148)}, {0xE5, Rgb(40, 40, 70)},
+      {0xE9, Rgb(250, 200, 60)},  {0xEF, Rgb(120, 220, 120)}, {0xED, Rgb(220, 30, 30)}};
   for (const auto& [index, colour] : keys) slot[static_cast<std::size_t>(index)] = 0xC3000000u | colour;
   PutPalette(bytes, FirstPaletteOffset, slot);
   return bytes;
@@ -91,8 +90,8 @@ TEST_F(CheckTest, EveryVisionAndLevel) {
     ASSERT_EQ(lines.size(), 7u) << run.Out;
     for (std::size_t k = 0; k < 7; ++k) {
       const std::string required = k < 3 ? textRequired[std::string(c.Level) == "AAA"] : "3";
-      const std::string tail = std::string(" ratio ") + c.Ratios[k] + " required " + required +
-                               (c.Passes[k] == 'P' ? " pass" : " fail");
+      const std::string tail =
+          std::string(" ratio ") + c.Ratios[k] + " required " + required + (c.Passes[k] == 'P' ? " pass" : " fail");
       EXPECT_TRUE(lines[k].ends_with(tail)) << lines[k] << " | wanted ..." << tail;
       EXPECT_TRUE(lines[k].starts_with(std::to_string(k + 1) + " ")) << lines[k];
     }
@@ -108,7 +107,8 @@ TEST_F(CheckTest, JsonIsOneObjectOnOneLine) {
            "\",\"kind\":\"" + kind + "\",\"ratio\":" + ratio + ",\"required\":" + required +
            ",\"pass\":" + (pass ? "true" : "false") + "}";
   };
-  EXPECT_EQ(run.Out, "{\"schema\":1,\"file\":\"" + dark_ + "\",\"slot\":1,\"vision\":\"protan\",\"level\":\"AA\",\"pairs\":[" +
+  EXPECT_EQ(run.Out, "{\"schema\":1,\"file\":\"" + dark_ +
+                         "\",\"slot\":1,\"vision\":\"protan\",\"level\":\"AA\",\"pairs\":[" +
                          pair("D6", "FF", "text on the menu", "text", "16.01", "4.5", true) + "," +
                          pair("D6", "F4", "text on the highlighted item", "text", "4.52", "4.5", true) + "," +
                          pair("D6", "E5", "soft-key labels on the bar", "text", "12.22", "4.5", true) + "," +
@@ -123,8 +123,10 @@ TEST_F(CheckTest, OtherSlotsAndSearchedFiles) {
   CliRun run = Run({"check", dark_, "--slot", "2", "--vision", "tritan", "--level", "AAA", "--json"});
   EXPECT_EQ(run.Status, 4) << run.Err;
   EXPECT_NE(run.Out.find("\"slot\":2,\"vision\":\"tritan\",\"level\":\"AAA\""), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("\"role\":\"text on the menu\",\"kind\":\"text\",\"ratio\":1.14,\"required\":7,\"pass\":false"),
-            std::string::npos) << run.Out;
+  EXPECT_NE(
+      run.Out.find("\"role\":\"text on the menu\",\"kind\":\"text\",\"ratio\":1.14,\"required\":7,\"pass\":false"),
+      std::string::npos)
+      << run.Out;
   EXPECT_EQ(run.Out.find("\"pass\":true"), std::string::npos) << run.Out;
 
   // The dark theme at 1000 in a file of another size is read only with --search.

@@ -79,11 +79,28 @@ TEST_F(CliColourTextTest, ImportFromTextRows) {
   };
   const Palette tagged = TaggedPalette(2);
   const Case cases[] = {
-      {"TwoColoursFromStandardInput", "rgb(1, 2, 3)\n#FFF\n", true, false, 0,
-       {(tagged[0] & 0xFF000000) | 0x030201, (tagged[1] & 0xFF000000) | 0xFFFFFF, tagged[2]}, "2 colours found; entries 2-255 of slot 2 keep their values"},
-      {"TheRecordSetsAllBits", "Swatchcraft data:4294967295:5", false, false, 0, {0xFFFFFFFF, 5, tagged[2]}, "2 colours"},
+      {"TwoColoursFromStandardInput",
+       "rgb(1, 2, 3)\n#FFF\n",
+       true,
+       false,
+       0,
+       {(tagged[0] & 0xFF000000) | 0x030201, (tagged[1] & 0xFF000000) | 0xFFFFFF, tagged[2]},
+       "2 colours found; entries 2-255 of slot 2 keep their values"},
+      {"TheRecordSetsAllBits",
+       "Swatchcraft data:4294967295:5",
+       false,
+       false,
+       0,
+       {0xFFFFFFFF, 5, tagged[2]},
+       "2 colours"},
       {"DryRunWritesNothing", "#FF0000", false, true, 0, {tagged[0], tagged[1]}, "1 colours"},
-      {"NoColourIsRefused", "nothing here", true, false, 1, {tagged[0], tagged[1]}, "no colour found in \"standard input\""},
+      {"NoColourIsRefused",
+       "nothing here",
+       true,
+       false,
+       1,
+       {tagged[0], tagged[1]},
+       "no colour found in \"standard input\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

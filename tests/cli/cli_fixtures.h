@@ -96,7 +96,9 @@ class CliFolderTest : public ::testing::Test {
     WriteFile(dir_ / name, bytes);
     return (dir_ / name).string();
   }
-  std::string Put(const std::string& name, const std::string& text) { return Put(name, Bytes(text.begin(), text.end())); }
+  std::string Put(const std::string& name, const std::string& text) {
+    return Put(name, Bytes(text.begin(), text.end()));
+  }
   CliRun Run(const std::vector<std::string>& args, const fs::path& stdinFrom = {}) {
     return RunCli(dir_, args, {}, stdinFrom);
   }

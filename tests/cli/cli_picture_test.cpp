@@ -61,7 +61,8 @@ class CliPictureTest : public CliFolderTest {
 };
 
 // The four colours dark to light: black, the dark red, the grey, white.
-const std::vector<PaletteEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128), Entry(255, 255, 255)};
+const std::vector<PaletteEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128),
+                                                Entry(255, 255, 255)};
 
 TEST_F(CliPictureTest, ImportPutsThePicturesColoursFromTheEntryOn) {
   const std::string picture = FourColours();
@@ -83,11 +84,14 @@ TEST_F(CliPictureTest, ImportPutsThePicturesColoursFromTheEntryOn) {
     args.insert(args.end(), c.Extra.begin(), c.Extra.end());
     const CliRun run = Run(args);
     ASSERT_EQ(run.Status, 0) << run.Err;
-    if (*c.ErrPart) EXPECT_NE(run.Err.find(c.ErrPart), std::string::npos) << run.Err;
-    else EXPECT_EQ(run.Err, "");
+    if (*c.ErrPart)
+      EXPECT_NE(run.Err.find(c.ErrPart), std::string::npos) << run.Err;
+    else
+      EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("write slot 2 at offset"), std::string::npos) << run.Out;  // import's own report
     Palette expected = TaggedPalette(2);
-    for (int k = 0; k < 4; ++k) expected[static_cast<std::size_t>(c.At + k)] = FourDarkToLight[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 4; ++k)
+      expected[static_cast<std::size_t>(c.At + k)] = FourDarkToLight[static_cast<std::size_t>(k)];
     EXPECT_EQ(SlotOf(2), expected);
     EXPECT_EQ(SlotOf(1), TaggedPalette(1));
     EXPECT_EQ(SlotOf(3), TaggedPalette(3));
@@ -111,10 +115,12 @@ TEST_F(CliPictureTest, DumpPrintsWhatImportWouldTake) {
   EXPECT_EQ(dump.Out.substr(dump.Out.size() - 13, 3), "0F ");
   // The two forms name the same colours, and the same run gives the same bytes.
   for (int k = 0; k < 16; ++k)
-    EXPECT_EQ(dump.Out.substr(static_cast<std::size_t>(k) * 13 + 3, 6), hex.Out.substr(static_cast<std::size_t>(k) * 8 + 1, 6));
+    EXPECT_EQ(dump.Out.substr(static_cast<std::size_t>(k) * 13 + 3, 6),
+              hex.Out.substr(static_cast<std::size_t>(k) * 8 + 1, 6));
   EXPECT_EQ(Run({"dump", "--from-image", picture, "--colours", "16"}).Out, dump.Out);
 
-  const CliRun import = Run({"import", "--from-image", picture, "--colours", "16", "--at", "20", "--slot", "3", known_});
+  const CliRun import =
+      Run({"import", "--from-image", picture, "--colours", "16", "--at", "20", "--slot", "3", known_});
   ASSERT_EQ(import.Status, 0) << import.Err;
   const Palette slot3 = SlotOf(3);
   for (int k = 0; k < 16; ++k) {
@@ -138,13 +144,15 @@ TEST_F(CliPictureTest, LargePictureIsSampledAndSaysSo) {
   QImage image(4001, 4000, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) line[x] = y % 2 ? qRgb(0, 255, 0) : x < 2000 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+    for (int x = 0; x < image.width(); ++x)
+      line[x] = y % 2 ? qRgb(0, 255, 0) : x < 2000 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
   }
   const std::string picture = SavePicture(image, "large.png");
   const CliRun run = Run({"dump", "--from-image", picture, "--hex"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, "#0000FF\n#FF0000\n");
-  EXPECT_NE(run.Err.find("has 4001 x 4000 pixels; one of every 2 x 2 is used (at most 16 million)"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("has 4001 x 4000 pixels; one of every 2 x 2 is used (at most 16 million)"), std::string::npos)
+      << run.Err;
 }
 
 TEST_F(CliPictureTest, RefusalsWriteNothing) {
@@ -166,7 +174,9 @@ TEST_F(CliPictureTest, RefusalsWriteNothing) {
   const Case cases[] = {
       // Pictures that give no colour: exit 1, the message naming the file.
       {{"import", "--from-image", transparent, "--slot", "1", known_}, 1, "no opaque pixel"},
-      {{"import", "--from-image", text, "--slot", "1", known_}, 1, "cannot read picture \"" + text + "\": it is not a picture"},
+      {{"import", "--from-image", text, "--slot", "1", known_},
+       1,
+       "cannot read picture \"" + text + "\": it is not a picture"},
       {{"import", "--from-image", empty, "--slot", "1", known_}, 1, empty},
       {{"import", "--from-image", fifo, "--slot", "1", known_}, 1, "not a regular file"},
       {{"import", "--from-image", missing, "--slot", "1", known_}, 1, missing},
@@ -177,17 +187,22 @@ TEST_F(CliPictureTest, RefusalsWriteNothing) {
       {{"import", "--from-image", picture, "--colours", "257", "--slot", "1", known_}, 2, "not '257'"},
       {{"import", "--from-image", picture, "--colours", "1x", "--slot", "1", known_}, 2, "not '1x'"},
       {{"import", "--from-image", picture, "--colours", "-3", "--slot", "1", known_}, 2, "not '-3'"},
-      {{"import", "--from-image", picture, "--at", "1", "--slot", "1", known_}, 2, "two hexadecimal digits, 00 to FF, not '1'"},
+      {{"import", "--from-image", picture, "--at", "1", "--slot", "1", known_},
+       2,
+       "two hexadecimal digits, 00 to FF, not '1'"},
       {{"import", "--from-image", picture, "--at", "GG", "--slot", "1", known_}, 2, "not 'GG'"},
       {{"import", "--from-image", picture, "--at", "100", "--slot", "1", known_}, 2, "not '100'"},
-      {{"import", "--from-image", picture, "--at", "F0", "--colours", "17", "--slot", "1", known_}, 2,
+      {{"import", "--from-image", picture, "--at", "F0", "--colours", "17", "--slot", "1", known_},
+       2,
        "--colours 17 from entry F0 would reach entry 100, past FF"},
       {{"import", "--from-image", picture, "--at", "01", "--colours", "256", "--slot", "1", known_}, 2, "past FF"},
       {{"import", known_, "--colours", "4", "--slot", "1", known_}, 2, "--colours goes with --from-image"},
       {{"import", known_, "--at", "04", "--slot", "1", known_}, 2, "--at goes with --from-image"},
       {{"import", "--from-image", picture, "--from-text", text, "--slot", "1", known_}, 2, "cannot both be given"},
       {{"import", "--from-image", picture, "--from-image", picture, "--slot", "1", known_}, 2, "more than once"},
-      {{"import", "--from-image", picture, "--colours", "4", "--colours", "4", "--slot", "1", known_}, 2, "more than once"},
+      {{"import", "--from-image", picture, "--colours", "4", "--colours", "4", "--slot", "1", known_},
+       2,
+       "more than once"},
       {{"import", "--from-image", picture, "extra.pal", "--slot", "1", known_}, 2, "too many file names"},
       {{"import", "--from-image", picture, "--slot", "1"}, 2, "missing file name"},
       {{"import", "--from-image", picture, known_}, 2, "--slot N is required"},

@@ -26,8 +26,8 @@ class CliTest : public CliFolderTest {
     // 8000 bytes, palettes at 1000 and 6120: the block after the second would end past the file.
     searched_ = Put("searched.dll", FileWithPalettes(8000, SearchedBase, {1, 2}));
     // Signatures at palettes 1, 2 and 4 but not 3; room for 4 blocks: 4 read, 3 shown.
-    gapped_ = Put("gapped.dll", FileWithPalettes(GappedBase + 3 * PaletteStride + 1024 + 10, GappedBase,
-                                                 {1, 2, 3, 4}, {3}));
+    gapped_ =
+        Put("gapped.dll", FileWithPalettes(GappedBase + 3 * PaletteStride + 1024 + 10, GappedBase, {1, 2, 3, 4}, {3}));
     plain_ = Put("plain.dll", Bytes(3000, 0x3C));
   }
 
@@ -59,12 +59,12 @@ TEST_F(CliTest, InfoJsonTellsLayoutShownSlotsAndSignatures) {
   const std::string cutPath = Put("cut.dll", cut);
   const std::string unsignedThird =
       Put("third.dll", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}, {3}));
-  const auto head = [](const std::string& path, std::int64_t size, bool search, const char* layout,
-                       const char* reason, const char* base, int shown) {
+  const auto head = [](const std::string& path, std::int64_t size, bool search, const char* layout, const char* reason,
+                       const char* base, int shown) {
     std::ostringstream out;
-    out << "{\"schema\":1,\"file\":\"" << path << "\",\"size\":" << size << ",\"search\":" << (search ? "true" : "false")
-        << ",\"layout\":\"" << layout << "\",\"reason\":" << reason << ",\"base\":" << base << ",\"shown\":" << shown
-        << ",\"slots\":[";
+    out << "{\"schema\":1,\"file\":\"" << path << "\",\"size\":" << size
+        << ",\"search\":" << (search ? "true" : "false") << ",\"layout\":\"" << layout << "\",\"reason\":" << reason
+        << ",\"base\":" << base << ",\"shown\":" << shown << ",\"slots\":[";
     return out.str();
   };
   const std::string knownSlots = SlotJson(1, 280, true, true) + "," + SlotJson(2, 5400, true, true) + "," +
@@ -88,7 +88,8 @@ TEST_F(CliTest, InfoJsonTellsLayoutShownSlotsAndSignatures) {
        head(gapped_, 16494, true, "searched", "null", "100", 3) + SlotJson(1, 100, true, true) + "," +
            SlotJson(2, 5220, true, true) + "," + SlotJson(3, 10340, false, true) + "," +
            SlotJson(4, 15460, true, false) + "]}\n"},
-      {cutPath, true, head(cutPath, 600, true, "searched", "null", "584", 1) + SlotJson(1, 584, true, true, 4) + "]}\n"},
+      {cutPath, true,
+       head(cutPath, 600, true, "searched", "null", "584", 1) + SlotJson(1, 584, true, true, 4) + "]}\n"},
       {plain_, false, head(plain_, 3000, false, "none", "\"not-searched\"", "null", 0) + "]}\n"},
       {plain_, true, head(plain_, 3000, true, "none", "\"not-found\"", "null", 0) + "]}\n"},
   };
@@ -126,8 +127,7 @@ TEST_F(CliTest, InfoTextNamesLayoutAndEverySlotRead) {
   EXPECT_NE(gapped.Out.find("slot 4 offset 15460 signature yes shown no"), std::string::npos);
 
   const CliRun notFound = Run({"info", plain_, "--search"});
-  EXPECT_NE(notFound.Out.find("layout: none\nreason: no palette signature found\n"), std::string::npos)
-      << notFound.Out;
+  EXPECT_NE(notFound.Out.find("layout: none\nreason: no palette signature found\n"), std::string::npos) << notFound.Out;
 }
 
 TEST_F(CliTest, ExportWritesTheWindowsPaletteText) {
@@ -247,10 +247,10 @@ TEST_F(CliTest, ImportRefusesSlotsThePatcherWouldNotWrite) {
     std::string message;
   } cases[] = {
       {known_, "5", false, "slot 5 is not shown after reading \"" + known_ + "\" (slots 1-4 are)"},
-      {gapped_, "4", true, "slot 4 is not shown"},              // read, but not shown
-      {unsignedThird, "3", false, "would not write slot 3"},     // shown, but the patch stops before it
-      {searched_, "2", true, "would not write slot 2"},          // shown, but not followed by 4096 bytes
-      {searched_, "1", false, "the size is 8000 bytes"},         // the window's No
+      {gapped_, "4", true, "slot 4 is not shown"},            // read, but not shown
+      {unsignedThird, "3", false, "would not write slot 3"},  // shown, but the patch stops before it
+      {searched_, "2", true, "would not write slot 2"},       // shown, but not followed by 4096 bytes
+      {searched_, "1", false, "the size is 8000 bytes"},      // the window's No
       {plain_, "1", true, "Not found!"},
       {empty, "1", true, "Not found!"},
   };
@@ -357,7 +357,8 @@ TEST_F(CliTest, FailedFileOperationsNameTheFileAndTheReason) {
       {{"export", missing, "--slot", "1"}, "\"" + missing + "\": No such file or directory"},
       {{"export", known_, "--slot", "1", "-o", outInMissingFolder},
        "cannot write file \"" + outInMissingFolder + "\": No such file or directory"},
-      {{"export", known_, "--slot", "1", "-o", dir_.string()}, "cannot write file \"" + dir_.string() + "\": Is a directory"},
+      {{"export", known_, "--slot", "1", "-o", dir_.string()},
+       "cannot write file \"" + dir_.string() + "\": Is a directory"},
       {{"import", (dir_ / "missing.pal").string(), "--slot", "1", known_}, "missing.pal\": No such file"},
       {{"import", pal, "--slot", "1", missing}, "\"" + missing + "\": No such file or directory"},
   };
@@ -392,7 +393,7 @@ TEST_F(CliTest, FilesTheUserMayNotReadOrWriteAreLeftAlone) {
 
 TEST_F(CliTest, JsonStaysValidForAnyFileName) {
   const Bytes dll = FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4});
-  const std::string latin1 = Put("caf\xe9.dll", dll);   // not UTF-8: the stray byte is escaped
+  const std::string latin1 = Put("caf\xe9.dll", dll);    // not UTF-8: the stray byte is escaped
   const std::string utf8 = Put("caf\xc3\xa9.dll", dll);  // UTF-8 stays as it is
   const CliRun stray = Run({"info", latin1, "--json"});
   EXPECT_EQ(stray.Status, 0);
@@ -422,7 +423,8 @@ TEST_F(CliTest, AReportLostAfterTheWriteIsAWarning) {
   const Bytes before = ReadFile(known_);
   const CliRun run = RunCli(dir_, {"import", pal, "--slot", "1", known_}, "/dev/full");
   EXPECT_EQ(run.Status, 3);
-  EXPECT_NE(run.Err.find("warning: \"" + known_ + "\" was written, but the report could not be printed: No space left on device"),
+  EXPECT_NE(run.Err.find("warning: \"" + known_ +
+                         "\" was written, but the report could not be printed: No space left on device"),
             std::string::npos)
       << run.Err;
   EXPECT_NE(ReadFile(known_), before);
@@ -439,7 +441,8 @@ TEST_F(CliTest, DevicesAreRefusedUnread) {
          {std::vector<std::string>{"info", device}, {"import", "--from-text", device, "--slot", "1", known_}}) {
       const CliRun run = Run(args);
       EXPECT_EQ(run.Status, 1);
-      EXPECT_NE(run.Err.find("cannot open file \"" + std::string(device) + "\": it is not a regular file but a character device"),
+      EXPECT_NE(run.Err.find("cannot open file \"" + std::string(device) +
+                             "\": it is not a regular file but a character device"),
                 std::string::npos)
           << run.Err;
     }

@@ -21,7 +21,7 @@ Bytes ThemeDll(PaletteEntry bar = Grey(255)) {
   Bytes bytes = FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4});
   Palette slot = TaggedPalette(1);
   const std::pair<int, PaletteEntry> keys[] = {{0xD6, Grey(0)}, {0xFF, Grey(255)}, {0xF4, Grey(0x60)}, {0xE5, bar},
-                                             {0xE9, Grey(0)}, {0xEF, Grey(0)},   {0xED, Grey(0)}};
+                                               {0xE9, Grey(0)}, {0xEF, Grey(0)},   {0xED, Grey(0)}};
   for (const auto& [index, colour] : keys) slot[static_cast<std::size_t>(index)] = Extra | colour;
   PutPalette(bytes, FirstPaletteOffset, slot);
   return bytes;
@@ -151,7 +151,8 @@ TEST_F(FixTest, ChosenPairsVisionsAndEntries) {
   // Only D6 may change, and it is black already: the highlight stays too dark.
   run = Run({"fix", theme_, "--change", "d6", "--vision", "normal", "--dry-run"});
   EXPECT_EQ(run.Status, 4) << run.Err;
-  EXPECT_TRUE(run.Out.starts_with("cannot pass: 2 D6 on F4 text on the highlighted item best 3.34 required 4.5\n")) << run.Out;
+  EXPECT_TRUE(run.Out.starts_with("cannot pass: 2 D6 on F4 text on the highlighted item best 3.34 required 4.5\n"))
+      << run.Out;
   EXPECT_EQ(Count(run.Out, "vision "), 1u);
 }
 

@@ -65,7 +65,8 @@ TEST_F(FormatsCliTest, ImportReadsEveryFormatIntoTheSlot) {
   for (const FormatInfo& info : PaletteFormats()) {
     SCOPED_TRACE(info.Key);
     const std::string target = Put("target.dll", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}));
-    const std::string file = Put("colours" + std::string(info.Extension()), WritePaletteFile(info.Format, colours, {}, "c"));
+    const std::string file =
+        Put("colours" + std::string(info.Extension()), WritePaletteFile(info.Format, colours, {}, "c"));
     const CliRun run = Run({"import", file, "--slot", "2", target});
     ASSERT_EQ(run.Status, 0) << run.Err;
     // Colours from the file; the new readers keep each entry's extra byte, JASC-PAL stores 0.
@@ -77,7 +78,8 @@ TEST_F(FormatsCliTest, ImportReadsEveryFormatIntoTheSlot) {
     for (int n = 0; n < PaletteSize; ++n) {
       char line[64];
       const PaletteEntry e = expected[static_cast<std::size_t>(n)];
-      std::snprintf(line, sizeof line, "slot 2 %02X %02X%02X%02X %02X\n", n, e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF, e >> 24);
+      std::snprintf(line, sizeof line, "slot 2 %02X %02X%02X%02X %02X\n", n, e & 0xFF, (e >> 8) & 0xFF,
+                    (e >> 16) & 0xFF, e >> 24);
       lines += line;
     }
     EXPECT_EQ(dump.Out, lines);
@@ -90,7 +92,9 @@ TEST_F(FormatsCliTest, ImportWarnsAndRefusesAsItShould) {
   const std::string gimp = Put("three.pal", std::string("GIMP Palette\n1 2 3\n4 5 6\n7 8 9\n"));
   const CliRun three = Run({"import", gimp, "--slot", "2", known_, "--dry-run"});
   ASSERT_EQ(three.Status, 0) << three.Err;
-  EXPECT_NE(three.Err.find("\"" + gimp + "\" does not end in \".gpl\"; read as a GIMP palette by its content"), std::string::npos) << three.Err;
+  EXPECT_NE(three.Err.find("\"" + gimp + "\" does not end in \".gpl\"; read as a GIMP palette by its content"),
+            std::string::npos)
+      << three.Err;
   EXPECT_NE(three.Err.find("has 3 colours; entries 3-255 of slot 2 keep their values"), std::string::npos) << three.Err;
   EXPECT_NE(three.Out.find("write slot 2 at offset 5400-6423: 3 entries differ"), std::string::npos) << three.Out;
   // A format whose name begins with a vowel takes "an".
@@ -99,7 +103,8 @@ TEST_F(FormatsCliTest, ImportWarnsAndRefusesAsItShould) {
   const CliRun swatches = Run({"import", ase, "--slot", "1", known_, "--dry-run"});
   ASSERT_EQ(swatches.Status, 0) << swatches.Err;
   EXPECT_NE(swatches.Err.find("does not end in \".ase\"; read as an Adobe Swatch Exchange file by its content"),
-            std::string::npos) << swatches.Err;
+            std::string::npos)
+      << swatches.Err;
 
   std::string many;
   for (int i = 0; i < 300; ++i) many += "#0000" + std::string(i % 2 ? "ff" : "00") + "\n";
@@ -112,12 +117,17 @@ TEST_F(FormatsCliTest, ImportWarnsAndRefusesAsItShould) {
   const CliRun refused = Run({"import", junk, "--slot", "1", known_});
   EXPECT_EQ(refused.Status, 1);
   EXPECT_EQ(refused.Out, "");
-  EXPECT_NE(refused.Err.find("Cannot read \"" + junk + "\": its content is none of the palette formats read here (JASC-PAL file,"),
-            std::string::npos) << refused.Err;
-  EXPECT_NE(refused.Err.find("read as a GIMP palette by its extension, the first line is not \"GIMP Palette\""), std::string::npos);
-  const CliRun broken = Run({"import", Put("cut.ase", Bytes{'A', 'S', 'E', 'F', 0, 1, 0, 0, 0, 0, 0, 9}), "--slot", "1", known_});
+  EXPECT_NE(refused.Err.find("Cannot read \"" + junk +
+                             "\": its content is none of the palette formats read here (JASC-PAL file,"),
+            std::string::npos)
+      << refused.Err;
+  EXPECT_NE(refused.Err.find("read as a GIMP palette by its extension, the first line is not \"GIMP Palette\""),
+            std::string::npos);
+  const CliRun broken =
+      Run({"import", Put("cut.ase", Bytes{'A', 'S', 'E', 'F', 0, 1, 0, 0, 0, 0, 0, 9}), "--slot", "1", known_});
   EXPECT_EQ(broken.Status, 1);
-  EXPECT_NE(broken.Err.find("as an Adobe Swatch Exchange file: it announces 9 blocks"), std::string::npos) << broken.Err;
+  EXPECT_NE(broken.Err.find("as an Adobe Swatch Exchange file: it announces 9 blocks"), std::string::npos)
+      << broken.Err;
   EXPECT_EQ(ReadFile(known_), before);
 }
 
@@ -192,10 +202,12 @@ TEST_F(FormatsCliTest, InfoTellsFormatAndColours) {
   const std::string gimp = Put("g.gpl", std::string("GIMP Palette\n1 2 3\n"));
   const CliRun text = Run({"info", hex});
   EXPECT_EQ(text.Status, 0) << text.Err;
-  EXPECT_EQ(text.Out, "file: " + hex + "\nsize: " + std::to_string(300 * 8) + "\nformat: hex (hex list)\ncolours: 300\nread: 256\n");
+  EXPECT_EQ(text.Out, "file: " + hex + "\nsize: " + std::to_string(300 * 8) +
+                          "\nformat: hex (hex list)\ncolours: 300\nread: 256\n");
   const CliRun json = Run({"info", gimp, "--json"});
-  EXPECT_EQ(json.Out, "{\"schema\":1,\"file\":\"" + gimp +
-                          "\",\"size\":19,\"format\":\"gpl\",\"colours\":1,\"colours_exact\":true,\"read\":1,\"skipped\":0}\n");
+  EXPECT_EQ(json.Out,
+            "{\"schema\":1,\"file\":\"" + gimp +
+                "\",\"size\":19,\"format\":\"gpl\",\"colours\":1,\"colours_exact\":true,\"read\":1,\"skipped\":0}\n");
   // A palette DLL named otherwise, which no palette reader takes, is reported as before.
   const std::string bak = Put("theme.bak", ReadFile(known_));
   const CliRun dll = Run({"info", bak});
@@ -219,23 +231,27 @@ TEST_F(FormatsCliTest, BinaryFormatsNeverGoToATerminal) {
 // The format words of the help texts and the --format error are the table's.
 TEST_F(FormatsCliTest, HelpAndErrorsNameEveryFormat) {
   const CliRun program = Run({"--help"});
-  EXPECT_NE(program.Out.find("\n  --format F     jasc, gpl, riff, act, ase, aco, paintnet, hex or png\n"), std::string::npos)
+  EXPECT_NE(program.Out.find("\n  --format F     jasc, gpl, riff, act, ase, aco, paintnet, hex or png\n"),
+            std::string::npos)
       << program.Out;
   const CliRun help = Run({"help", "export"});
-  for (const char* text : {
-           "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [--comments INI] [-o OUT.pal]\n"
-           "                              [--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png]\n",
-           "--format F (jasc, gpl, riff, act, ase, aco, paintnet, hex, png), else the one the output's\n"
-           "extension names (.pal JASC-PAL, .psppalette, .gpl, .act, .ase, .aco, .txt Paint.NET, .hex,\n"
-           ".png), else JASC-PAL: ",
-           "except a binary format (riff,\nact, ase, aco, png) to a terminal (exit 1); -o replaces OUT.pal atomically.\n",
-       })
+  for (
+      const char* text : {
+          "Usage: swatchcraft-cli export FILE.dll --slot N [--search] [--comments INI] [-o OUT.pal]\n"
+          "                              [--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png]\n",
+          "--format F (jasc, gpl, riff, act, ase, aco, paintnet, hex, png), else the one the output's\n"
+          "extension names (.pal JASC-PAL, .psppalette, .gpl, .act, .ase, .aco, .txt Paint.NET, .hex,\n"
+          ".png), else JASC-PAL: ",
+          "except a binary format (riff,\nact, ase, aco, png) to a terminal (exit 1); -o replaces OUT.pal atomically.\n",
+      })
     EXPECT_NE(help.Out.find(text), std::string::npos) << text;
   const CliRun bad = Run({"export", known_, "--slot", "1", "--format", "bmp"});
-  EXPECT_NE(bad.Err.find("swatchcraft-cli: --format takes jasc, gpl, riff, act, ase, aco, paintnet, hex or png, not 'bmp'\n"
-                         "Usage: swatchcraft-cli export FILE.dll --slot N [--search] "
-                         "[--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png] [--comments INI] [-o OUT.pal]\n"),
-            std::string::npos) << bad.Err;
+  EXPECT_NE(
+      bad.Err.find("swatchcraft-cli: --format takes jasc, gpl, riff, act, ase, aco, paintnet, hex or png, not 'bmp'\n"
+                   "Usage: swatchcraft-cli export FILE.dll --slot N [--search] "
+                   "[--format jasc|gpl|riff|act|ase|aco|paintnet|hex|png] [--comments INI] [-o OUT.pal]\n"),
+      std::string::npos)
+      << bad.Err;
 }
 
 TEST_F(FormatsCliTest, BadFormatOptionsAreUsageErrors) {

@@ -44,7 +44,8 @@ TEST_F(FileIo, AWriteStopsWhenTheFileIsNoLongerTheOneRead) {
       {"rewritten at once, same size", [](const fs::path& p) { Put(p, "BBBB"); }},
       {"grown", [](const fs::path& p) { Put(p, "AAAAA"); }},
       {"removed", [](const fs::path& p) { fs::remove(p); }},
-      {"replaced by another file", [](const fs::path& p) { Put(p.string() + ".new", "AAAA"), fs::rename(p.string() + ".new", p); }},
+      {"replaced by another file",
+       [](const fs::path& p) { Put(p.string() + ".new", "AAAA"), fs::rename(p.string() + ".new", p); }},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);
@@ -122,7 +123,7 @@ TEST(FileTimes, TheContentCheckIsForFileSystemsWithCoarseTimes) {
 
 TEST(NativePaths, EveryByteComesBack) {
   for (const std::string& bytes : {std::string("plain.dll"), std::string("caf\xc3\xa9.dll"), std::string("caf\xe9.dll"),
-                                  std::string("\xff\xfe\x80"), std::string("\xed\xb2\x80 encoded surrogate")}) {
+                                   std::string("\xff\xfe\x80"), std::string("\xed\xb2\x80 encoded surrogate")}) {
     SCOPED_TRACE(bytes);
     EXPECT_EQ(NativePath(PathFromNative(bytes)), bytes);
   }

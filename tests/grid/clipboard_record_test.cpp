@@ -76,8 +76,8 @@ TEST(ClipboardRecordTest, ParsesFields) {
 }
 
 TEST(ClipboardRecordTest, EveryValueCopyWritesComesBack) {
-  std::vector<PaletteEntry> entries = {0, 1, 9, 10, 255, 256, 0x00FFFFFF, 0x01000000, 0x7FFFFFFF,
-                                     0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
+  std::vector<PaletteEntry> entries = {0,          1,          9,          10,         255,        256,
+                                       0x00FFFFFF, 0x01000000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFE, 0xFFFFFFFF};
   // Values of every digit count.
   for (PaletteEntry v = 3; v < 0xFFFFFFFFu / 3; v = v * 3 + 1) entries.push_back(v);
   EXPECT_EQ(ParseClipboardRecord(ClipboardRecord(entries)), entries);
@@ -120,18 +120,20 @@ TEST(PasteBufferTest, RepeatsOrRunsOnFromTheSelectionStart) {
     std::string name;
     Selection sel;
     std::vector<PaletteEntry> buffer;
-    int first;                          // first entry written
-    std::vector<PaletteEntry> expected;   // entries from `first` on; everything else unchanged
+    int first;                           // first entry written
+    std::vector<PaletteEntry> expected;  // entries from `first` on; everything else unchanged
   };
   const Case cases[] = {
       {"three onto eight", Indices(0x20, 0x27), {1, 2, 3}, 0x20, {1, 2, 3, 1, 2, 3, 1, 2}},
-      {"one onto twenty", Indices(0x30, 0x43), {0x11223344},
-       0x30, std::vector<PaletteEntry>(20, 0x11223344)},
+      {"one onto twenty", Indices(0x30, 0x43), {0x11223344}, 0x30, std::vector<PaletteEntry>(20, 0x11223344)},
       {"cut at the slot end", Indices(250, 255), ten, 250, {101, 102, 103, 104, 105, 106}},
       {"longer than the selection", Indices(0, 0), ten, 0, ten},
       {"exact fit", Indices(0x70, 0x79), ten, 0x70, ten},
-      {"one onto a run across a row end", Indices(0x0A, 0x12), {0xFF00FF00},
-       0x0A, std::vector<PaletteEntry>(9, 0xFF00FF00)},
+      {"one onto a run across a row end",
+       Indices(0x0A, 0x12),
+       {0xFF00FF00},
+       0x0A,
+       std::vector<PaletteEntry>(9, 0xFF00FF00)},
       {"empty buffer", Indices(0, 0xFF), {}, 0, {}},
       {"invalid selection", Selection{2, 0, 1, 0}, ten, 0, {}},
   };

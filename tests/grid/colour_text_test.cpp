@@ -36,11 +36,9 @@ const PaletteEntry Red = Rgb(255, 0, 0), Lime = Rgb(0, 255, 0), Blue = Rgb(0, 0,
 INSTANTIATE_TEST_SUITE_P(
     Notations, ParseColourTextTest,
     testing::Values(
-        ParseCase{"HashSix", "#FF0000", {Red}},
-        ParseCase{"BareSix", "00ff00", {Lime}},
+        ParseCase{"HashSix", "#FF0000", {Red}}, ParseCase{"BareSix", "00ff00", {Lime}},
         ParseCase{"HashThreeDoublesEachDigit", "#0F8 #abc", {Rgb(0x00, 0xFF, 0x88), Rgb(0xAA, 0xBB, 0xCC)}},
-        ParseCase{"BareThreeIsNoColour", "abc 0f8", {}},
-        ParseCase{"ZeroX", "0x0000FF 0XfF0000", {Blue, Red}},
+        ParseCase{"BareThreeIsNoColour", "abc 0f8", {}}, ParseCase{"ZeroX", "0x0000FF 0XfF0000", {Blue, Red}},
         ParseCase{"AlphaPairIgnored", "#00FF0080 ff000000 0x0000FFcc", {Lime, Red, Blue}},
         ParseCase{"MixedCase", "#aBcDeF", {Rgb(0xAB, 0xCD, 0xEF)}},
         ParseCase{"OtherRunLengthsAreNone", "#FF00 #FF0000F 12345 1234567 #123456789", {}},
@@ -53,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CssBlanksSlashAndPercent", "rgb(0 0 255 / 50%) rgb(100%, 50%, 0%)", {Blue, Rgb(255, 128, 0)}},
         ParseCase{"CssOutOfRangeClamps", "rgb(300, 12.4, 12.6)", {Rgb(255, 12, 13)}},
         ParseCase{"CssMalformedIsNone", "rgb(1, 2) rgb(1 2 3 rgb(,1,2,3) argb(1,2,3) rgb(-1, 2, 3)", {}},
-        ParseCase{"NumberLines", "255 0 0\n  0 255   0\tGreen\r\n0 0 255 extra words\r10 20\n1 2 300\n", {Red, Lime, Blue}},
+        ParseCase{
+            "NumberLines", "255 0 0\n  0 255   0\tGreen\r\n0 0 255 extra words\r10 20\n1 2 300\n", {Red, Lime, Blue}},
         ParseCase{"NumberLineWinsOverCodesOnIt", "10 20 30 #FF0000\n#00FF00", {Rgb(10, 20, 30), Lime}},
         ParseCase{"NumbersNotAtLineStartAreNoLine", "x 10 20 30", {}},
         ParseCase{"GimpPaletteCountsOnlyColourLines",
@@ -61,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {Red, Blue}},
         ParseCase{"JascPal", "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n0 255 0\r\n0 0 255\r\n", {Red, Lime, Blue}},
         ParseCase{"AllNotationsInOrderOfAppearance", "0 0 255\nrgb(0,255,0) #F00\n0x00FF00", {Blue, Lime, Red, Lime}},
-        ParseCase{"NoColours", "Hello, world: nothing to see here.", {}},
-        ParseCase{"Empty", "", {}}),
+        ParseCase{"NoColours", "Hello, world: nothing to see here.", {}}, ParseCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.Name); });
 
 TEST(ParseColourText, TakesAtMost256Colours) {
   std::string text;
-  for (int i = 0; i < 300; ++i) text += ColourTextLines(std::vector<PaletteEntry>{static_cast<PaletteEntry>(i * 977)}) + " ";
+  for (int i = 0; i < 300; ++i)
+    text += ColourTextLines(std::vector<PaletteEntry>{static_cast<PaletteEntry>(i * 977)}) + " ";
   const ColourText found = ParseColourText(text);
   ASSERT_EQ(found.Colours.size(), 256u);
   EXPECT_EQ(found.Colours.front(), 0u);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 namespace swatchcraft {
 namespace {
 
@@ -60,18 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
     References, GradientModesTest,
     testing::Values(
         // Red to magenta the short way, through the pinks: no green anywhere.
-        BlendCase{"HueRedToMagentaAvoidsGreen", GradientFillByHue, 0xFF0000, {0xFF0000, 0xFF0040, 0xFF0080, 0xFF00BF, 0xFF00FF}},
-        BlendCase{"HueRedToBlueThroughMagenta", GradientFillByHue, 0xFF0000, {0xFF0000, 0xFF0080, 0xFF00FF, 0x8000FF, 0x0000FF}},
+        BlendCase{"HueRedToMagentaAvoidsGreen",
+                  GradientFillByHue,
+                  0xFF0000,
+                  {0xFF0000, 0xFF0040, 0xFF0080, 0xFF00BF, 0xFF00FF}},
+        BlendCase{"HueRedToBlueThroughMagenta",
+                  GradientFillByHue,
+                  0xFF0000,
+                  {0xFF0000, 0xFF0080, 0xFF00FF, 0x8000FF, 0x0000FF}},
         BlendCase{"HueBlueToRedWrapsBack", GradientFillByHue, 0x0000FF, {0x0000FF, 0xAA00FF, 0xFF00AA, 0xFF0000}},
         BlendCase{"HueHalfWayRoundGoesUp", GradientFillByHue, 0xFF0000, {0xFF0000, 0x80FF00, 0x00FFFF}},
         BlendCase{"HueGreyEndTakesTheOtherHue", GradientFillByHue, 0x808080, {0x808080, 0x60C060, 0x00FF00}},
-        BlendCase{"HueBlackEndTakesTheOtherHue", GradientFillByHue, 0x000000, {0x000000, 0x403830, 0x806040, 0xBF7830, 0xFF8000}},
-        BlendCase{"HueArbitrary", GradientFillByHue, 0x123456, {0x123456, 0x2E2678, 0x7E4099, 0xBB62A0, 0xDC8A93, 0xFEDCBA}},
+        BlendCase{"HueBlackEndTakesTheOtherHue",
+                  GradientFillByHue,
+                  0x000000,
+                  {0x000000, 0x403830, 0x806040, 0xBF7830, 0xFF8000}},
+        BlendCase{
+            "HueArbitrary", GradientFillByHue, 0x123456, {0x123456, 0x2E2678, 0x7E4099, 0xBB62A0, 0xDC8A93, 0xFEDCBA}},
         BlendCase{"OklabRedToBlue", GradientFillOklab, 0xFF0000, {0xFF0000, 0xC6496D, 0x8C53A2, 0x5147D2, 0x0000FF}},
         BlendCase{"OklabWhiteToBlackMidGrey", GradientFillOklab, 0xFFFFFF, {0xFFFFFF, 0x636363, 0x000000}},
         BlendCase{"OklabGreenToMagenta", GradientFillOklab, 0x00FF00, {0x00FF00, 0xA8CF94, 0xDD93D0, 0xFF00FF}},
         BlendCase{"OklabYellowToBlue", GradientFillOklab, 0xFFFF00, {0xFFFF00, 0x6CABC7, 0x0000FF}},
-        BlendCase{"OklabArbitrary", GradientFillOklab, 0x123456,
+        BlendCase{"OklabArbitrary",
+                  GradientFillOklab,
+                  0x123456,
                   {0x123456, 0x334B65, 0x526274, 0x737983, 0x949191, 0xB6AA9F, 0xDAC3AC, 0xFEDCBA}}),
     [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.Name); });
 

@@ -12,8 +12,8 @@ namespace swatchcraft {
 namespace {
 
 constexpr PaletteEntry Rgb(int r, int g, int b, int extra = 0) {
-  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 |
-         static_cast<PaletteEntry>(b) << 16 | static_cast<PaletteEntry>(extra) << 24;
+  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16 |
+         static_cast<PaletteEntry>(extra) << 24;
 }
 
 std::vector<PaletteEntry> Reds(std::initializer_list<int> reds) {
@@ -42,14 +42,11 @@ TEST(GradientChannelTest, RoundsLikeX87ThenHalfEven) {
       {0, 5, 2, 1, 2},      // 2.5 -> 2
       {0, 59, 14, 7, 29},   // the extended product lies 2^-59 below 29.5 (double gives 30)
       {59, 0, 14, 7, 30},   // and 2^-59 above -29.5
-      {0, 59, 14, 14, 59},  {59, 0, 14, 14, 0},
-      {17, 200, 9, 0, 17},  {17, 200, 9, 9, 200},
-      {40, 40, 7, 3, 40},
-      {0, 255, 255, 100, 100},
+      {0, 59, 14, 14, 59},  {59, 0, 14, 14, 0}, {17, 200, 9, 0, 17},
+      {17, 200, 9, 9, 200}, {40, 40, 7, 3, 40}, {0, 255, 255, 100, 100},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " steps " << c.steps << " k "
-                                    << c.k);
+    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " steps " << c.steps << " k " << c.k);
     EXPECT_EQ(GradientChannel(c.start, c.end, c.steps, c.k), c.expected);
   }
 }
@@ -62,7 +59,10 @@ TEST(GradientFillTest, BlendsTheSelectedRunOnly) {
     std::vector<PaletteEntry> expected;  // the whole run, first and last cell included
   };
   const Case cases[] = {
-      {"ties go to even", Indices(0, 4), Rgb(0, 0, 0), Rgb(255, 128, 10),
+      {"ties go to even",
+       Indices(0, 4),
+       Rgb(0, 0, 0),
+       Rgb(255, 128, 10),
        {Rgb(0, 0, 0), Rgb(64, 32, 2), Rgb(128, 64, 5), Rgb(191, 96, 8), Rgb(255, 128, 10)}},
       {"three cells", Indices(0x40, 0x42), Rgb(0, 0, 0), Rgb(5, 0, 0), Reds({0, 2, 5})},
       {"fifteen ascending", Indices(0x21, 0x2F), Rgb(0, 0, 0), Rgb(59, 0, 0),
@@ -71,13 +71,18 @@ TEST(GradientFillTest, BlendsTheSelectedRunOnly) {
        Reds({59, 55, 51, 46, 42, 38, 34, 30, 25, 21, 17, 13, 8, 4, 0})},
       {"run across a row end", Indices(0x0A, 0x12), Rgb(0, 0, 0), Rgb(220, 0, 0),
        Reds({0, 28, 55, 82, 110, 138, 165, 192, 220})},
-      {"equal ends clear byte 3", Indices(0x80, 0x85), Rgb(12, 34, 56, 0x77),
-       Rgb(12, 34, 56, 0x33), std::vector<PaletteEntry>(6, Rgb(12, 34, 56))},
-      {"end extra byte cleared", Indices(0xF0, 0xF2), Rgb(0, 100, 200), Rgb(10, 110, 210, 0x33),
+      {"equal ends clear byte 3", Indices(0x80, 0x85), Rgb(12, 34, 56, 0x77), Rgb(12, 34, 56, 0x33),
+       std::vector<PaletteEntry>(6, Rgb(12, 34, 56))},
+      {"end extra byte cleared",
+       Indices(0xF0, 0xF2),
+       Rgb(0, 100, 200),
+       Rgb(10, 110, 210, 0x33),
        {Rgb(0, 100, 200), Rgb(5, 105, 205), Rgb(10, 110, 210)}},
-      {"one cell unchanged", Indices(0x50, 0x50), Rgb(1, 2, 3, 0x44), Rgb(1, 2, 3, 0x44),
-       {Rgb(1, 2, 3, 0x44)}},
-      {"two cells unchanged", Indices(0x50, 0x51), Rgb(1, 2, 3, 0x44), Rgb(9, 8, 7, 0x55),
+      {"one cell unchanged", Indices(0x50, 0x50), Rgb(1, 2, 3, 0x44), Rgb(1, 2, 3, 0x44), {Rgb(1, 2, 3, 0x44)}},
+      {"two cells unchanged",
+       Indices(0x50, 0x51),
+       Rgb(1, 2, 3, 0x44),
+       Rgb(9, 8, 7, 0x55),
        {Rgb(1, 2, 3, 0x44), Rgb(9, 8, 7, 0x55)}},
   };
   for (const Case& c : cases) {
@@ -124,8 +129,7 @@ TEST(GradientFillTest, InvalidSelectionChangesNothing) {
 constexpr bool HasX87LongDouble = std::numeric_limits<long double>::digits == 64;
 
 int X87Channel(int start, int end, int steps, int k) {
-  const long double quotient =
-      static_cast<long double>(end - start) / static_cast<long double>(steps);
+  const long double quotient = static_cast<long double>(end - start) / static_cast<long double>(steps);
   const long double product = quotient * static_cast<long double>(k);
   return start + static_cast<int>(std::nearbyint(product));
 }
@@ -139,8 +143,7 @@ TEST(GradientChannelTest, EveryRunStaysInRangeAndMatchesX87) {
   long failures = 0;
   const auto fail = [&](int diff, int steps, int k, int actual, const char* what) {
     if (++failures <= 10) {
-      ADD_FAILURE() << "diff " << diff << " steps " << steps << " k " << k << ": " << actual
-                    << " " << what;
+      ADD_FAILURE() << "diff " << diff << " steps " << steps << " k " << k << ": " << actual << " " << what;
     }
   };
   for (int diff = -255; diff <= 255; ++diff) {

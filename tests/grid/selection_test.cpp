@@ -15,10 +15,10 @@ TEST(CellFromPointTest, MapsPixelsToCappedBands) {
     int band;
   };
   const Case cases[] = {
-      {0, 0},   {23, 0},   {24, 0},  // the line right of / below a cell counts with it
-      {25, 1},  {49, 1},   {50, 2},   {374, 14}, {375, 15}, {399, 15},
-      {400, 15}, {10000, 15}, {INT_MAX, 15},  // beyond the grid: last row / column
-      {-1, 0},  {-25, 0},  {INT_MIN, 0},     // before the grid: first row / column
+      {0, 0},    {23, 0},   {24, 0},  // the line right of / below a cell counts with it
+      {25, 1},   {49, 1},   {50, 2},      {374, 14},     {375, 15},
+      {399, 15}, {400, 15}, {10000, 15},  {INT_MAX, 15},  // beyond the grid: last row / column
+      {-1, 0},   {-25, 0},  {INT_MIN, 0},                 // before the grid: first row / column
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pixel);
@@ -79,14 +79,10 @@ TEST(SelectionTest, ActionSequences) {
       {"click selects the cell alone", {PressOn(0x37), ReleaseOn(0x37)}, Indices(0x37, 0x37)},
       {"drag backwards", {PressOn(0x20), ReleaseOn(0x10)}, Selection{1, 0, 2, 0}},
       {"drag forwards", {PressOn(0x10), ReleaseOn(0x20)}, Indices(0x10, 0x20)},
-      {"release below the grid", {PressOn(0x13), ReleaseAt(CentreX(0x13), 900)},
-       Indices(0x13, 0xF3)},
-      {"release right of the grid", {PressOn(0x13), ReleaseAt(600, CentreY(0x13))},
-       Indices(0x13, 0x1F)},
-      {"release above the grid", {PressOn(0x35), ReleaseAt(CentreX(0x02), -40)},
-       Indices(0x02, 0x35)},
-      {"release left of and below the grid", {PressOn(0x35), ReleaseAt(-3, 410)},
-       Indices(0x35, 0xF0)},
+      {"release below the grid", {PressOn(0x13), ReleaseAt(CentreX(0x13), 900)}, Indices(0x13, 0xF3)},
+      {"release right of the grid", {PressOn(0x13), ReleaseAt(600, CentreY(0x13))}, Indices(0x13, 0x1F)},
+      {"release above the grid", {PressOn(0x35), ReleaseAt(CentreX(0x02), -40)}, Indices(0x02, 0x35)},
+      {"release left of and below the grid", {PressOn(0x35), ReleaseAt(-3, 410)}, Indices(0x35, 0xF0)},
       {"shift+right grows the end",
        {PressOn(0x10), ReleaseOn(0x10), ShiftKeyUpWithCurrent(0x11), ShiftKeyUpWithCurrent(0x12),
         ShiftKeyUpWithCurrent(0x13)},
@@ -96,14 +92,16 @@ TEST(SelectionTest, ActionSequences) {
         ShiftKeyUpWithCurrent(0x13), ShiftKeyUpWithCurrent(0x12)},
        Indices(0x12, 0x13)},
       {"shift on the end cell collapses",
-       {PressOn(0x10), ReleaseOn(0x20), ShiftKeyUpWithCurrent(0x20)}, Indices(0x20, 0x20)},
+       {PressOn(0x10), ReleaseOn(0x20), ShiftKeyUpWithCurrent(0x20)},
+       Indices(0x20, 0x20)},
       {"shift before the start moves the start",
-       {PressOn(0x10), ReleaseOn(0x20), ShiftKeyUpWithCurrent(0x05)}, Indices(0x05, 0x20)},
+       {PressOn(0x10), ReleaseOn(0x20), ShiftKeyUpWithCurrent(0x05)},
+       Indices(0x05, 0x20)},
       {"shift+click never extends",
-       {PressOn(0x10), ReleaseOn(0x20), PressOn(0x40), ReleaseOn(0x40)}, Indices(0x40, 0x40)},
+       {PressOn(0x10), ReleaseOn(0x20), PressOn(0x40), ReleaseOn(0x40)},
+       Indices(0x40, 0x40)},
       {"select all", {PressOn(0x10), ReleaseOn(0x20), {Action::SelectAll}}, Indices(0x00, 0xFF)},
-      {"release after select all moves the start",
-       {{Action::SelectAll}, ReleaseOn(0x80)}, Indices(0x80, 0xFF)},
+      {"release after select all moves the start", {{Action::SelectAll}, ReleaseOn(0x80)}, Indices(0x80, 0xFF)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

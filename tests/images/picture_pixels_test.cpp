@@ -57,7 +57,7 @@ TEST_F(PicturePixelsTest, KeepsOpaquePixelsWithTheirOwnColour) {
     EXPECT_EQ(got->Height, 2);
     EXPECT_EQ(got->Step, 1);
     EXPECT_EQ(got->Colours, (std::vector<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(0, 0, 255),
-                                                     Entry(20, 40, 60), Entry(200, 100, 50), Entry(1, 2, 3)}))
+                                                       Entry(20, 40, 60), Entry(200, 100, 50), Entry(1, 2, 3)}))
         << format;
   }
 }
@@ -67,7 +67,7 @@ TEST_F(PicturePixelsTest, KeepsOpaquePixelsWithTheirOwnColour) {
 QByteArray TinyGif() {
   QByteArray gif("GIF89a\x02\x00\x02\x00\xF1\x00\x00", 13);
   gif += QByteArray("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\x14\x28\x3C", 12);
-  gif += QByteArray("\x21\xF9\x04\x01\x00\x00\x02\x00", 8);          // transparent index 2
+  gif += QByteArray("\x21\xF9\x04\x01\x00\x00\x02\x00", 8);           // transparent index 2
   gif += QByteArray("\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00", 10);  // the image, no local table
   const int codes[] = {4, 0, 1, 4, 2, 3, 4, 5};
   std::uint32_t bits = 0;
@@ -90,7 +90,8 @@ TEST_F(PicturePixelsTest, ReadsEveryFormatTheReadersOffer) {
     for (int x = 0; x < 8; ++x) opaque.setPixel(x, y, x < 4 ? qRgb(250, 10, 10) : qRgb(10, 10, 250));
   for (const char* format : {"png", "jpg", "bmp", "webp", "tiff", "ppm"}) {
     // The name says nothing: the reader goes by the content.
-    const QString path = Save(opaque, QStringLiteral("picture-") + QLatin1String(format) + QStringLiteral(".bin"), format, 100);
+    const QString path =
+        Save(opaque, QStringLiteral("picture-") + QLatin1String(format) + QStringLiteral(".bin"), format, 100);
     FileError error;
     const auto got = ReadPicturePixels(path, error);
     ASSERT_TRUE(got) << format << ": " << error.NativeText();
@@ -117,8 +118,8 @@ TEST(PictureSampling, StepKeepsAtMostSixteenMillionPixels) {
   struct Case {
     std::int64_t Width, Height;
     int Step;
-  } cases[] = {{1, 1, 1},       {4000, 4000, 1}, {4001, 4000, 2}, {16'000'000, 1, 1}, {16'000'001, 1, 2},
-               {8000, 8000, 2}, {8001, 8000, 3}, {12000, 12000, 3}, {40000, 1000, 2}, {40000, 1601, 3}};
+  } cases[] = {{1, 1, 1},       {4000, 4000, 1}, {4001, 4000, 2},   {16'000'000, 1, 1}, {16'000'001, 1, 2},
+               {8000, 8000, 2}, {8001, 8000, 3}, {12000, 12000, 3}, {40000, 1000, 2},   {40000, 1601, 3}};
   for (const Case& c : cases) {
     EXPECT_EQ(SampleStep(c.Width, c.Height), c.Step) << c.Width << " x " << c.Height;
     const std::int64_t used = ((c.Width + c.Step - 1) / c.Step) * ((c.Height + c.Step - 1) / c.Step);
@@ -171,9 +172,12 @@ TEST_F(PicturePixelsTest, RefusalsNameTheFile) {
   struct Case {
     QString Path;
     const char* Part;
-  } cases[] = {{transparent, "cannot take colours from picture"}, {transparent, "no opaque pixel"},
-               {text, "not a picture in a format"},               {empty, "cannot read picture"},
-               {fifo, "not a regular file"},                      {Path(QStringLiteral("missing.png")), "missing.png"},
+  } cases[] = {{transparent, "cannot take colours from picture"},
+               {transparent, "no opaque pixel"},
+               {text, "not a picture in a format"},
+               {empty, "cannot read picture"},
+               {fifo, "not a regular file"},
+               {Path(QStringLiteral("missing.png")), "missing.png"},
                {cut, "cannot read picture"}};
   for (const Case& c : cases) {
     FileError error;

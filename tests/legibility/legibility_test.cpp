@@ -35,8 +35,8 @@ Palette Slot(const std::map<int, PaletteEntry>& roles) {
 
 // A legible grey theme: black text and arrows on white, a mid-grey highlight.
 std::map<int, PaletteEntry> Legible() {
-  return {{0xD6, Extra | Grey(0)},   {0xFF, Extra | Grey(255)}, {0xF4, Extra | Grey(0x80)}, {0xE5, Extra | Grey(255)},
-          {0xE9, Extra | Grey(0)},   {0xEF, Extra | Grey(0)},   {0xED, Extra | Grey(0)}};
+  return {{0xD6, Extra | Grey(0)}, {0xFF, Extra | Grey(255)}, {0xF4, Extra | Grey(0x80)}, {0xE5, Extra | Grey(255)},
+          {0xE9, Extra | Grey(0)}, {0xEF, Extra | Grey(0)},   {0xED, Extra | Grey(0)}};
 }
 
 std::map<int, PaletteEntry> With(std::map<int, PaletteEntry> roles, std::map<int, PaletteEntry> changes) {
@@ -98,40 +98,99 @@ struct Case {
 
 std::vector<Case> Cases() {
   return {
-      {"already legible", Legible(), Level::AA, AllPairs, {DefaultChangeable.begin(), DefaultChangeable.end()}, true, std::set<int>{}, {}},
+      {"already legible",
+       Legible(),
+       Level::AA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       true,
+       std::set<int>{},
+       {}},
       // Text on the highlight at 3.34: black text cannot darken, so the highlight lightens.
-      {"one failing text pair", With(Legible(), {{0xF4, Extra | Grey(0x60)}}), Level::AA, AllPairs,
-       {DefaultChangeable.begin(), DefaultChangeable.end()}, true, std::set<int>{0xF4}, {}},
+      {"one failing text pair",
+       With(Legible(), {{0xF4, Extra | Grey(0x60)}}),
+       Level::AA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       true,
+       std::set<int>{0xF4},
+       {}},
       // Mid-grey text fails on the menu, the highlight and the bar alike. The highlight is as light
       // as 3:1 on the menu allows, so it cannot make room: the text alone moves, darker.
       {"D6 fails on all three backgrounds",
-       With(Legible(), {{0xD6, Extra | Grey(0x80)}, {0xF4, Extra | Grey(0x94)}}), Level::AA, AllPairs,
-       {DefaultChangeable.begin(), DefaultChangeable.end()}, true, std::set<int>{0xD6}, {}},
+       With(Legible(), {{0xD6, Extra | Grey(0x80)}, {0xF4, Extra | Grey(0x94)}}),
+       Level::AA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       true,
+       std::set<int>{0xD6},
+       {}},
       // Black text reaches only 4.24 on this highlight, and the highlight may not lighten enough
       // to pass on its own without losing 3:1 on the menu: both must move.
       {"only two entries together",
-       With(Legible(), {{0xD6, Extra | Rgb(0x30, 0x2C, 0x40)}, {0xF4, Extra | Rgb(0x78, 0x68, 0x60)}}), Level::AA, AllPairs,
-       {DefaultChangeable.begin(), DefaultChangeable.end()}, true, std::set<int>{0xD6, 0xF4}, {}},
+       With(Legible(), {{0xD6, Extra | Rgb(0x30, 0x2C, 0x40)}, {0xF4, Extra | Rgb(0x78, 0x68, 0x60)}}),
+       Level::AA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       true,
+       std::set<int>{0xD6, 0xF4},
+       {}},
       // The highlight is too light on the menu and must darken, but not so far that the text on
       // it fails: it is background and foreground at once.
-      {"F4 both foreground and background", With(Legible(), {{0xF4, Extra | Rgb(0xE0, 0xD8, 0xF0)}}), Level::AA, AllPairs,
-       {DefaultChangeable.begin(), DefaultChangeable.end()}, true, std::set<int>{0xF4}, {}},
+      {"F4 both foreground and background",
+       With(Legible(), {{0xF4, Extra | Rgb(0xE0, 0xD8, 0xF0)}}),
+       Level::AA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       true,
+       std::set<int>{0xF4},
+       {}},
       // Text must be dark on the white menu and light on the dark bar: never both.
-      {"impossible at AA with fixed backgrounds", With(Legible(), {{0xE5, Extra | Grey(0x40)}}), Level::AA, AllPairs,
-       {DefaultChangeable.begin(), DefaultChangeable.end()}, false, {}, std::set<int>{0, 2}},
-      {"AAA with all pairs", Legible(), Level::AAA, AllPairs, {DefaultChangeable.begin(), DefaultChangeable.end()}, false, {}, {}},
+      {"impossible at AA with fixed backgrounds",
+       With(Legible(), {{0xE5, Extra | Grey(0x40)}}),
+       Level::AA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       false,
+       {},
+       std::set<int>{0, 2}},
+      {"AAA with all pairs",
+       Legible(),
+       Level::AAA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       false,
+       {},
+       {}},
       {"AAA with all pairs, every entry free", Legible(), Level::AAA, AllPairs, AllEntries, false, {}, {}},
       // AAA for the text on the menu and on the bar only.
-      {"AAA with chosen pairs", With(Legible(), {{0xD6, Extra | Grey(0x60)}}), Level::AAA,
-       {true, false, true, false, false, false, false}, {DefaultChangeable.begin(), DefaultChangeable.end()}, true,
-       std::set<int>{0xD6}, {}},
+      {"AAA with chosen pairs",
+       With(Legible(), {{0xD6, Extra | Grey(0x60)}}),
+       Level::AAA,
+       {true, false, true, false, false, false, false},
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       true,
+       std::set<int>{0xD6},
+       {}},
       // A bright yellow separator on white darkens; below yellow's lightness sRGB holds less of
       // its chroma, so the chroma shrinks on the way.
-      {"path leaves the gamut", With(Legible(), {{0xED, Extra | Rgb(255, 255, 0)}}), Level::AA, AllPairs,
-       {DefaultChangeable.begin(), DefaultChangeable.end()}, true, std::set<int>{0xED}, {}},
+      {"path leaves the gamut",
+       With(Legible(), {{0xED, Extra | Rgb(255, 255, 0)}}),
+       Level::AA,
+       AllPairs,
+       {DefaultChangeable.begin(), DefaultChangeable.end()},
+       true,
+       std::set<int>{0xED},
+       {}},
       // The backgrounds move only when asked: here the menu is too dark for black text.
-      {"backgrounds move when allowed", With(Legible(), {{0xFF, Extra | Grey(0x70)}, {0xF4, Extra | Grey(0xFF)}}), Level::AA,
-       AllPairs, AllEntries, true, {}, {}},
+      {"backgrounds move when allowed",
+       With(Legible(), {{0xFF, Extra | Grey(0x70)}, {0xF4, Extra | Grey(0xFF)}}),
+       Level::AA,
+       AllPairs,
+       AllEntries,
+       true,
+       {},
+       {}},
   };
 }
 
@@ -221,7 +280,8 @@ struct Exhaustive {
   // Every pair whose two entries are chosen and one of which is `entry` passes.
   bool PairsPass(int entry) const {
     for (const ReadabilityPair& pair : ReadabilityPairs) {
-      if ((pair.Foreground != entry && pair.Background != entry) || !Assigned(pair.Foreground) || !Assigned(pair.Background))
+      if ((pair.Foreground != entry && pair.Background != entry) || !Assigned(pair.Foreground) ||
+          !Assigned(pair.Background))
         continue;
       const auto& fg = Simulated.at(pair.Foreground)[Pick.at(pair.Foreground)];
       const auto& bg = Simulated.at(pair.Background)[Pick.at(pair.Background)];
@@ -260,16 +320,20 @@ TEST(MakeLegible, FewFreeEntriesGiveTheExhaustiveOptimum) {
     std::vector<Vision> Seen{Visions.begin(), Visions.end()};
   };
   const Case cases[] = {
-      {"text and highlight", With(Legible(), {{0xD6, Extra | Rgb(0x30, 0x2C, 0x40)}, {0xF4, Extra | Rgb(0x78, 0x68, 0x60)}}),
+      {"text and highlight",
+       With(Legible(), {{0xD6, Extra | Rgb(0x30, 0x2C, 0x40)}, {0xF4, Extra | Rgb(0x78, 0x68, 0x60)}}),
        {0xD6, 0xF4}},
       // The bar is too dark for the black text; the up arrow, nearly black, then needs room.
       {"bar and arrow", With(Legible(), {{0xE5, Extra | Grey(0x60)}, {0xE9, Extra | Grey(0x30)}}), {0xE5, 0xE9}},
       // The menu is too dark for the fixed highlight and the grey line: lighten it, darken the line.
-      {"menu and line", With(Legible(), {{0xFF, Extra | Grey(0xD0)}, {0xF4, Extra | Grey(0x78)}, {0xED, Extra | Grey(0x80)}}),
+      {"menu and line",
+       With(Legible(), {{0xFF, Extra | Grey(0xD0)}, {0xF4, Extra | Grey(0x78)}, {0xED, Extra | Grey(0x80)}}),
        {0xFF, 0xED}},
       // Grey text, highlight and menu all free, judged by normal vision (greys look alike to all).
-      {"menu, highlight and text", With(Legible(), {{0xFF, Extra | Grey(0xD0)}, {0xF4, Extra | Grey(0xA0)}, {0xD6, Extra | Grey(0x40)}}),
-       {0xFF, 0xF4, 0xD6}, {Vision::Normal}},
+      {"menu, highlight and text",
+       With(Legible(), {{0xFF, Extra | Grey(0xD0)}, {0xF4, Extra | Grey(0xA0)}, {0xD6, Extra | Grey(0x40)}}),
+       {0xFF, 0xF4, 0xD6},
+       {Vision::Normal}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -368,7 +432,7 @@ TEST(LightnessPath, RunsFromBlackToWhiteKeepingHue) {
       const Oklab p = OklabFromEntry(c);
       const double pc = std::hypot(p.A, p.B);
       EXPECT_LE(pc, chroma + 0.01) << Hex(c);  // never more colourful than the original, but for rounding
-      if (pc > 0.03 && chroma > 0.03) {  // hue kept where there is enough colour to have one
+      if (pc > 0.03 && chroma > 0.03) {        // hue kept where there is enough colour to have one
         EXPECT_NEAR(std::remainder(std::atan2(p.B, p.A) - std::atan2(own.B, own.A), 2 * M_PI), 0, 0.15) << Hex(c);
       }
     }

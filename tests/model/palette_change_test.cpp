@@ -11,7 +11,8 @@ namespace {
 PaletteSlots Numbered() {
   PaletteSlots slots{};
   for (std::size_t s = 0; s < slots.size(); ++s)
-    for (std::size_t i = 0; i < PaletteSize; ++i) slots[s][i] = static_cast<PaletteEntry>(0x01000000u * s + i * 0x010101u);
+    for (std::size_t i = 0; i < PaletteSize; ++i)
+      slots[s][i] = static_cast<PaletteEntry>(0x01000000u * s + i * 0x010101u);
   return slots;
 }
 
@@ -28,7 +29,8 @@ class ChangedRunsTest : public testing::TestWithParam<Edit> {};
 TEST_P(ChangedRunsTest, KeepsTheSmallestRunPerSlotAndPutsBothSidesBack) {
   const PaletteSlots before = Numbered();
   PaletteSlots after = before;
-  for (const auto& [slot, index] : GetParam().changed) after[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(index)] ^= 0x80000000u;
+  for (const auto& [slot, index] : GetParam().changed)
+    after[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(index)] ^= 0x80000000u;
   const std::vector<SlotRun> runs = ChangedRuns(before, after);
   ASSERT_EQ(runs.size(), GetParam().runs.size());
   for (std::size_t r = 0; r < runs.size(); ++r) {
@@ -44,18 +46,18 @@ TEST_P(ChangedRunsTest, KeepsTheSmallestRunPerSlotAndPutsBothSidesBack) {
   EXPECT_EQ(slots, after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, ChangedRunsTest,
-    testing::Values(Edit{"nothing", {}, {}},
-                    Edit{"only an extra byte", {{1, 7}}, {{1, 7, 1}}},
-                    Edit{"the first and last entries", {{9, 0}, {9, 255}}, {{9, 0, 256}}},
-                    Edit{"a run with unchanged entries inside", {{4, 10}, {4, 12}}, {{4, 10, 3}}},
-                    Edit{"two slots, in slot order", {{5, 200}, {2, 3}}, {{2, 3, 1}, {5, 200, 1}}}),
-    [](const testing::TestParamInfo<Edit>& info) {
-      std::string name = info.param.what;
-      for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Edits, ChangedRunsTest,
+                         testing::Values(Edit{"nothing", {}, {}}, Edit{"only an extra byte", {{1, 7}}, {{1, 7, 1}}},
+                                         Edit{"the first and last entries", {{9, 0}, {9, 255}}, {{9, 0, 256}}},
+                                         Edit{"a run with unchanged entries inside", {{4, 10}, {4, 12}}, {{4, 10, 3}}},
+                                         Edit{
+                                             "two slots, in slot order", {{5, 200}, {2, 3}}, {{2, 3, 1}, {5, 200, 1}}}),
+                         [](const testing::TestParamInfo<Edit>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 TEST(ApplySavedRuns, PutsTheRecordBackUnlessANewerOneWasWritten) {
   PaletteSlots saved{};
@@ -67,7 +69,8 @@ TEST(ApplySavedRuns, PutsTheRecordBackUnlessANewerOneWasWritten) {
   ApplySavedRuns(record, runs, true);
   for (std::size_t s = 0; s < record.size(); ++s) EXPECT_EQ(record[s], s == 2 ? patched : saved[s]) << "slot " << s + 1;
   ApplySavedRuns(record, runs, false);
-  for (std::size_t s = 0; s < record.size(); ++s) EXPECT_EQ(record[s][5], s == 2 ? 0x00123456u : read[s][5]) << "slot " << s + 1;
+  for (std::size_t s = 0; s < record.size(); ++s)
+    EXPECT_EQ(record[s][5], s == 2 ? 0x00123456u : read[s][5]) << "slot " << s + 1;
 }
 
 TEST(SlotToShow, TheTouchedSlotUnlessTheActiveOneWasTouchedToo) {

@@ -20,8 +20,8 @@ TEST(PaletteEntryTest, PartsAndBuildersKeepToTheirBytes) {
     PaletteEntry entry;
     int red, green, blue, extra;
   };
-  for (const Case c : {Case{0x00000000u, 0, 0, 0, 0}, Case{0xFFFFFFFFu, 255, 255, 255, 255}, Case{0x80123456u, 0x56, 0x34, 0x12, 0x80},
-                       Case{0x01FF00FFu, 255, 0, 255, 1}}) {
+  for (const Case c : {Case{0x00000000u, 0, 0, 0, 0}, Case{0xFFFFFFFFu, 255, 255, 255, 255},
+                       Case{0x80123456u, 0x56, 0x34, 0x12, 0x80}, Case{0x01FF00FFu, 255, 0, 255, 1}}) {
     EXPECT_EQ(RedOf(c.entry), c.red);
     EXPECT_EQ(GreenOf(c.entry), c.green);
     EXPECT_EQ(BlueOf(c.entry), c.blue);

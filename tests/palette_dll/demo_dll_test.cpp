@@ -17,7 +17,8 @@ TEST(DemoDll, ReadsBackAsFourPalettesOfTheKnownSize) {
   ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), KnownDllSize);
   EXPECT_EQ(bytes[0], 'M');
   EXPECT_EQ(bytes[1], 'Z');
-  for (int k = 0; k < 4; ++k) EXPECT_TRUE(HasSignatureAt(bytes, FirstPaletteOffset + k * PaletteStride)) << "palette " << k + 1;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_TRUE(HasSignatureAt(bytes, FirstPaletteOffset + k * PaletteStride)) << "palette " << k + 1;
 
   PaletteSlots slots{};
   ASSERT_EQ(ReadKnownSizeDll(bytes, slots), 4);

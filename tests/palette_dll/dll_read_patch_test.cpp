@@ -19,7 +19,8 @@ using testdll::TaggedPalette;
 // Slots as they stood before a read: every slot distinct from anything a file holds.
 PaletteSlots PreviousSlots() {
   PaletteSlots slots{};
-  for (int s = 0; s < SlotCount; ++s) slots[static_cast<std::size_t>(s)] = TaggedPalette(static_cast<std::uint8_t>(0xE0 + s), false);
+  for (int s = 0; s < SlotCount; ++s)
+    slots[static_cast<std::size_t>(s)] = TaggedPalette(static_cast<std::uint8_t>(0xE0 + s), false);
   return slots;
 }
 
@@ -46,7 +47,8 @@ TEST(ReadKnownSizeDll, ReadsTheFixedPlacesWhateverTheFileHolds) {
   const PaletteSlots previous = PreviousSlots();
   for (int s = 1; s <= 4; ++s)
     EXPECT_EQ(slots[static_cast<std::size_t>(s - 1)], TaggedPalette(static_cast<std::uint8_t>(s), false)) << s;
-  for (int s = 5; s <= SlotCount; ++s) EXPECT_EQ(slots[static_cast<std::size_t>(s - 1)], previous[static_cast<std::size_t>(s - 1)]) << s;
+  for (int s = 5; s <= SlotCount; ++s)
+    EXPECT_EQ(slots[static_cast<std::size_t>(s - 1)], previous[static_cast<std::size_t>(s - 1)]) << s;
 
   EXPECT_EQ(LocatePalettes(bytes, true), (DllLayoutInfo{DllLayout::KnownSize, FirstPaletteOffset}));
   EXPECT_EQ(LocatePalettes(bytes, false), (DllLayoutInfo{DllLayout::KnownSize, FirstPaletteOffset}));
@@ -63,17 +65,31 @@ TEST(CountingRead, CountsSignaturesAtPlacesThatFit) {
   };
   const Case cases[] = {
       {"signatures at 1, 2 and 4, room for 4 but not 5",
-       FileWithPalettes(base + 3 * PaletteStride + PaletteBlockSize, base, {1, 2, 3, 4}, {3}), 3, 5, {3}},
+       FileWithPalettes(base + 3 * PaletteStride + PaletteBlockSize, base, {1, 2, 3, 4}, {3}),
+       3,
+       5,
+       {3}},
       {"8000 bytes, signature at 6120", FileWithPalettes(8000, base, {1, 2}), 2, 3, {}},
       {"8000 bytes, no signature at 6120", FileWithPalettes(8000, base, {1, 2}, {2}), 1, 3, {2}},
       {"ten signed places, room for all ten",
-       FileWithPalettes(base + 9 * PaletteStride + PaletteBlockSize, base, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 9, 10, {}},
-      {"ends 1023 bytes after palette 2 begins", [] {
+       FileWithPalettes(base + 9 * PaletteStride + PaletteBlockSize, base, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+       9,
+       10,
+       {}},
+      {"ends 1023 bytes after palette 2 begins",
+       [] {
          Bytes b = FileWithPalettes(base + PaletteStride + 1023, base, {1});
          std::copy(PaletteSignature.begin(), PaletteSignature.end(), b.begin() + base + PaletteStride);
          return b;
-       }(), 1, 2, {}},
-      {"ends exactly where palette 2's block ends", FileWithPalettes(base + PaletteStride + PaletteBlockSize, base, {1, 2}), 2, 3, {}},
+       }(),
+       1,
+       2,
+       {}},
+      {"ends exactly where palette 2's block ends",
+       FileWithPalettes(base + PaletteStride + PaletteBlockSize, base, {1, 2}),
+       2,
+       3,
+       {}},
   };
   for (const auto& c : cases) {
     PaletteSlots slots = PreviousSlots();
@@ -95,11 +111,14 @@ TEST(CountingRead, SlotOneIsReadWhenTheFileEndsInsideItsBlock) {
   PaletteSlots slots = PreviousSlots();
   const Palette before = slots[0];
   EXPECT_EQ(CountingRead(bytes, base, slots), 1);
-  for (int n = 0; n < 10; ++n) EXPECT_EQ(slots[0][static_cast<std::size_t>(n)], inFile[static_cast<std::size_t>(n)]) << n;
+  for (int n = 0; n < 10; ++n)
+    EXPECT_EQ(slots[0][static_cast<std::size_t>(n)], inFile[static_cast<std::size_t>(n)]) << n;
   EXPECT_EQ(slots[0][10], (before[10] & 0xFFFF0000u) | (inFile[10] & 0x0000FFFFu));
-  for (int n = 11; n < PaletteSize; ++n) EXPECT_EQ(slots[0][static_cast<std::size_t>(n)], before[static_cast<std::size_t>(n)]) << n;
+  for (int n = 11; n < PaletteSize; ++n)
+    EXPECT_EQ(slots[0][static_cast<std::size_t>(n)], before[static_cast<std::size_t>(n)]) << n;
   const PaletteSlots previous = PreviousSlots();
-  for (int s = 2; s <= SlotCount; ++s) EXPECT_EQ(slots[static_cast<std::size_t>(s - 1)], previous[static_cast<std::size_t>(s - 1)]) << s;
+  for (int s = 2; s <= SlotCount; ++s)
+    EXPECT_EQ(slots[static_cast<std::size_t>(s - 1)], previous[static_cast<std::size_t>(s - 1)]) << s;
 }
 
 TEST(CountingRead, ShortestFileTheSearchAcceptsReadsEntriesZeroToThree) {
@@ -143,13 +162,15 @@ void ExpectBlock(const Bytes& bytes, std::int64_t offset, const Palette& palette
 // Slots the user edited: entries 0 and 1 left as the signature, extra bytes non-zero.
 PaletteSlots EditedSlots() {
   PaletteSlots slots{};
-  for (int s = 0; s < SlotCount; ++s) slots[static_cast<std::size_t>(s)] = TaggedPalette(static_cast<std::uint8_t>(0x90 + s));
+  for (int s = 0; s < SlotCount; ++s)
+    slots[static_cast<std::size_t>(s)] = TaggedPalette(static_cast<std::uint8_t>(0x90 + s));
   return slots;
 }
 
 TEST(PatchSlots, StopTests) {
   constexpr std::int64_t base = 700;
-  const Bytes nine = FileWithPalettes(base + 8 * PaletteStride + PaletteBlockSize + 4096, base, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const Bytes nine =
+      FileWithPalettes(base + 8 * PaletteStride + PaletteBlockSize + 4096, base, {1, 2, 3, 4, 5, 6, 7, 8, 9});
   struct Case {
     const char* what;
     Bytes target;
@@ -161,16 +182,31 @@ TEST(PatchSlots, StopTests) {
       {"two slots shown over nine palettes", nine, base, 2, {1, 2}},
       {"nine shown over nine palettes", nine, base, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
       {"palette 3 without the signature",
-       FileWithPalettes(base + 8 * PaletteStride + 5120, base, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {3}), base, 9, {1, 2}},
+       FileWithPalettes(base + 8 * PaletteStride + 5120, base, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {3}),
+       base,
+       9,
+       {1, 2}},
       {"palette 2 followed by fewer than 4096 bytes",
-       FileWithPalettes(base + PaletteStride + PaletteBlockSize + 4095, base, {1, 2}), base, 9, {1}},
+       FileWithPalettes(base + PaletteStride + PaletteBlockSize + 4095, base, {1, 2}),
+       base,
+       9,
+       {1}},
       {"palette 2 followed by exactly 4096 bytes",
-       FileWithPalettes(base + 2 * PaletteStride, base, {1, 2}), base, 9, {1, 2}},
+       FileWithPalettes(base + 2 * PaletteStride, base, {1, 2}),
+       base,
+       9,
+       {1, 2}},
       {"one slot shown", nine, base, 1, {1}},
-      {"known size, signatures everywhere", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}),
-       FirstPaletteOffset, 9, {1, 2, 3, 4}},
+      {"known size, signatures everywhere",
+       FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}),
+       FirstPaletteOffset,
+       9,
+       {1, 2, 3, 4}},
       {"known size, no signature at palette 1 or 2",
-       FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}, {1, 2}), FirstPaletteOffset, 9, {1}},
+       FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}, {1, 2}),
+       FirstPaletteOffset,
+       9,
+       {1}},
   };
   const PaletteSlots slots = EditedSlots();
   for (const auto& c : cases) {
@@ -201,7 +237,8 @@ TEST(PatchSlots, EditedSignatureStopsTheNextPatch) {
   PaletteSlots slots = EditedSlots();
   slots[1][1] = 0x00112233;  // slot 2 loses the signature once written
   PatchSlots(target, base, slots, 3);
-  for (int k = 1; k <= 3; ++k) ExpectBlock(target, base + (k - 1) * PaletteStride, slots[static_cast<std::size_t>(k - 1)], "first");
+  for (int k = 1; k <= 3; ++k)
+    ExpectBlock(target, base + (k - 1) * PaletteStride, slots[static_cast<std::size_t>(k - 1)], "first");
 
   const Bytes afterFirst = target;
   PaletteSlots again = EditedSlots();
@@ -219,7 +256,9 @@ TEST(PatchSlots, ReadPatchReadKeepsEveryEntryAndExtraByte) {
   ASSERT_EQ(ReadKnownSizeDll(original, slots), 4);
   for (int s = 0; s < 4; ++s)
     for (int n = 2; n < PaletteSize; ++n)
-      slots[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = 0x01000000u * static_cast<PaletteEntry>(n) + 0x10101u * static_cast<PaletteEntry>(s + 1) + static_cast<PaletteEntry>(n);
+      slots[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = 0x01000000u * static_cast<PaletteEntry>(n) +
+                                                                        0x10101u * static_cast<PaletteEntry>(s + 1) +
+                                                                        static_cast<PaletteEntry>(n);
 
   Bytes target = original;
   PatchSlots(target, FirstPaletteOffset, slots, 4);
@@ -228,7 +267,8 @@ TEST(PatchSlots, ReadPatchReadKeepsEveryEntryAndExtraByte) {
 
   PaletteSlots reread{};
   ASSERT_EQ(ReadLocatedPalettes(target, LocatePalettes(target, false), reread), 4);
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(reread[static_cast<std::size_t>(s)], slots[static_cast<std::size_t>(s)]) << "slot " << s + 1;
+  for (int s = 0; s < 4; ++s)
+    EXPECT_EQ(reread[static_cast<std::size_t>(s)], slots[static_cast<std::size_t>(s)]) << "slot " << s + 1;
 }
 
 TEST(PatchSlots, SearchedLayoutRoundTrip) {
@@ -243,7 +283,8 @@ TEST(PatchSlots, SearchedLayoutRoundTrip) {
   PatchSlots(target, info.Base, slots, 3);
   PaletteSlots reread = PreviousSlots();
   ASSERT_EQ(ReadLocatedPalettes(target, LocatePalettes(target, true), reread), 3);
-  for (int s = 0; s < 3; ++s) EXPECT_EQ(reread[static_cast<std::size_t>(s)], slots[static_cast<std::size_t>(s)]) << "slot " << s + 1;
+  for (int s = 0; s < 3; ++s)
+    EXPECT_EQ(reread[static_cast<std::size_t>(s)], slots[static_cast<std::size_t>(s)]) << "slot " << s + 1;
 }
 
 TEST(LocatePalettes, OtherSizesNeedTheSearch) {

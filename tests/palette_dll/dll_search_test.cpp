@@ -17,14 +17,13 @@ void Append(Bytes& bytes, std::initializer_list<std::uint8_t> more) {
   bytes.insert(bytes.end(), more.begin(), more.end());
 }
 
-void AppendSignature(Bytes& bytes) {
-  bytes.insert(bytes.end(), PaletteSignature.begin(), PaletteSignature.end());
-}
+void AppendSignature(Bytes& bytes) { bytes.insert(bytes.end(), PaletteSignature.begin(), PaletteSignature.end()); }
 
 // Every path of the fast search this machine runs must agree with the byte scan.
 void ExpectEveryPathSame(const Bytes& bytes, std::optional<std::int64_t> expected, const char* what) {
   for (const ScanPath path : SupportedScanPaths())
-    EXPECT_EQ(FindFirstPaletteBy(path, bytes), expected) << what << ", " << ScanPathName(path) << ", " << bytes.size() << " bytes";
+    EXPECT_EQ(FindFirstPaletteBy(path, bytes), expected)
+        << what << ", " << ScanPathName(path) << ", " << bytes.size() << " bytes";
 }
 
 // Both searches must give the expected result: the byte scan by definition, the fast one by
@@ -37,10 +36,12 @@ void ExpectBothFind(const Bytes& bytes, std::optional<std::int64_t> expected, co
 
 TEST(FindFirstPalette, ZeroRunLengthDecidesThroughTheStepBack) {
   // A non-zero byte, `zeros` zero bytes, FF FF CC 00 and non-zero filler past the last 8 bytes.
-  struct Case { int zeros; std::optional<std::int64_t> expected; };
+  struct Case {
+    int zeros;
+    std::optional<std::int64_t> expected;
+  };
   const Case cases[] = {
-      {3, std::nullopt}, {4, 1}, {5, std::nullopt}, {6, 3}, {7, std::nullopt}, {8, 5}, {9, std::nullopt},
-      {10, 7},
+      {3, std::nullopt}, {4, 1}, {5, std::nullopt}, {6, 3}, {7, std::nullopt}, {8, 5}, {9, std::nullopt}, {10, 7},
   };
   for (const auto& c : cases) {
     Bytes bytes{0x11};
@@ -53,7 +54,11 @@ TEST(FindFirstPalette, ZeroRunLengthDecidesThroughTheStepBack) {
 }
 
 TEST(FindFirstPalette, NextCandidateAfterAFailure) {
-  struct Case { const char* what; Bytes bytes; std::optional<std::int64_t> expected; };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    std::optional<std::int64_t> expected;
+  };
   auto make = [](Bytes head) {
     AppendSignature(head);
     head.insert(head.end(), 8, 0x33);
@@ -66,7 +71,14 @@ TEST(FindFirstPalette, NextCandidateAfterAFailure) {
       {"signature cut by its last byte", make({0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0x11}), 8},
       {"signature at the file start", make({}), 0},
       {"two zeros then a run of four", make({0x00, 0x00, 0x44}), 3},
-      {"first of two signatures wins", [&] { Bytes b = make({0x55}); AppendSignature(b); b.insert(b.end(), 8, 1); return b; }(), 1},
+      {"first of two signatures wins",
+       [&] {
+         Bytes b = make({0x55});
+         AppendSignature(b);
+         b.insert(b.end(), 8, 1);
+         return b;
+       }(),
+       1},
   };
   for (const auto& c : cases) ExpectBothFind(c.bytes, c.expected, c.what);
 }
@@ -102,13 +114,27 @@ Bytes PieceFile(std::mt19937& rng, std::size_t pieces) {
   std::uniform_int_distribution<int> kind(0, 6), run(0, 10), any(0, 255);
   for (std::size_t i = 0; i < pieces; ++i) {
     switch (kind(rng)) {
-      case 0: bytes.insert(bytes.end(), static_cast<std::size_t>(run(rng)), 0); break;
-      case 1: Append(bytes, {0xFF, 0xFF, 0xCC, 0x00}); break;
-      case 2: Append(bytes, {0xFF, 0xFF, 0xCC}); break;
-      case 3: Append(bytes, {0xFF}); break;
-      case 4: Append(bytes, {0xFF, 0xFF}); break;
-      case 5: bytes.push_back(0x11); break;
-      default: bytes.push_back(static_cast<std::uint8_t>(any(rng))); break;
+      case 0:
+        bytes.insert(bytes.end(), static_cast<std::size_t>(run(rng)), 0);
+        break;
+      case 1:
+        Append(bytes, {0xFF, 0xFF, 0xCC, 0x00});
+        break;
+      case 2:
+        Append(bytes, {0xFF, 0xFF, 0xCC});
+        break;
+      case 3:
+        Append(bytes, {0xFF});
+        break;
+      case 4:
+        Append(bytes, {0xFF, 0xFF});
+        break;
+      case 5:
+        bytes.push_back(0x11);
+        break;
+      default:
+        bytes.push_back(static_cast<std::uint8_t>(any(rng)));
+        break;
     }
   }
   return bytes;
@@ -121,11 +147,14 @@ TEST(FindFirstPalette, SameAsTheByteScanOnGeneratedFiles) {
   for (int round = 0; round < 40000; ++round) {
     Bytes bytes;
     switch (round % 4) {
-      case 0: bytes = PieceFile(rng, static_cast<std::size_t>(pieces(rng))); break;
+      case 0:
+        bytes = PieceFile(rng, static_cast<std::size_t>(pieces(rng)));
+        break;
       case 1: {  // zero-heavy noise with planted signatures near the end
         bytes.resize(static_cast<std::size_t>(pieces(rng)) * 4 + 8);
         for (auto& b : bytes) b = percent(rng) < 85 ? 0 : static_cast<std::uint8_t>(any(rng));
-        const std::size_t at = bytes.size() - std::min<std::size_t>(bytes.size(), 8 + static_cast<std::size_t>(percent(rng) % 12));
+        const std::size_t at =
+            bytes.size() - std::min<std::size_t>(bytes.size(), 8 + static_cast<std::size_t>(percent(rng) % 12));
         for (std::size_t i = 0; i < 8 && at + i < bytes.size(); ++i) bytes[at + i] = PaletteSignature[i];
         break;
       }

@@ -39,7 +39,8 @@ class DllFileTest : public ::testing::Test {
 
 PaletteSlots Tagged(std::uint8_t from) {
   PaletteSlots palettes{};
-  for (int s = 0; s < SlotCount; ++s) palettes[static_cast<std::size_t>(s)] = testdll::TaggedPalette(static_cast<std::uint8_t>(from + s));
+  for (int s = 0; s < SlotCount; ++s)
+    palettes[static_cast<std::size_t>(s)] = testdll::TaggedPalette(static_cast<std::uint8_t>(from + s));
   return palettes;
 }
 
@@ -70,12 +71,15 @@ TEST_F(DllFileTest, TheSearchIsAskedForOnlyForAnotherSize) {
     PaletteSlots palettes = Tagged(0xE0);
     const PaletteSlots before = palettes;
     EXPECT_EQ(file.ReadSlots(palettes).ShownSlotCount, c.shown);
-    if (c.shown == 0) EXPECT_EQ(palettes, before);
-    else EXPECT_EQ(palettes[0], testdll::TaggedPalette(1));
+    if (c.shown == 0)
+      EXPECT_EQ(palettes, before);
+    else
+      EXPECT_EQ(palettes[0], testdll::TaggedPalette(1));
   }
   const DllFile missing = OpenDllFile(PathFromNative((dir_ / "none.dll").string()), [] { return true; });
   EXPECT_EQ(missing.What, DllFile::State::Unreadable);
-  EXPECT_NE(missing.Error.NativeText().find("none.dll\": No such file"), std::string::npos) << missing.Error.NativeText();
+  EXPECT_NE(missing.Error.NativeText().find("none.dll\": No such file"), std::string::npos)
+      << missing.Error.NativeText();
 }
 
 TEST_F(DllFileTest, AnEmptyTargetIsPatchedOverACopyOfTheLastDll) {
@@ -83,7 +87,8 @@ TEST_F(DllFileTest, AnEmptyTargetIsPatchedOverACopyOfTheLastDll) {
   const QString lastDll = Put("last.dll", last);
   const QString target = Put("new.dll", {});
   const PaletteSlots palettes = Tagged(0x90);
-  const DllPatch patch = PatchDllFile(target, lastDll, [] { return false; }, palettes, 2);
+  const DllPatch patch = PatchDllFile(
+      target, lastDll, [] { return false; }, palettes, 2);
   ASSERT_TRUE(patch.Replaced) << patch.Error.NativeText();
   EXPECT_EQ(patch.Written, 2);
   Bytes expected = last;
@@ -98,11 +103,13 @@ TEST_F(DllFileTest, APatchLeavesAFileChangedSinceItWasRead) {
   const std::int64_t base = 700;
   const QString target = Put("t.dll", testdll::FileWithPalettes(base + PaletteBlockSize + 4096, base, {1}));
   const Bytes meanwhile = DllBytes::Filled(100, 0x77);
-  const DllPatch patch = PatchDllFile(target, {}, [&] { return Put("t.dll", meanwhile), true; }, Tagged(0x90), 1);
+  const DllPatch patch = PatchDllFile(
+      target, {}, [&] { return Put("t.dll", meanwhile), true; }, Tagged(0x90), 1);
   EXPECT_TRUE(patch.Target.Located());
   EXPECT_FALSE(patch.Replaced);
   EXPECT_EQ(patch.Written, 0);
-  EXPECT_EQ(patch.Error.NativeText(), "\"" + (dir_ / "t.dll").string() + "\" changed while it was being patched; nothing was written");
+  EXPECT_EQ(patch.Error.NativeText(),
+            "\"" + (dir_ / "t.dll").string() + "\" changed while it was being patched; nothing was written");
   EXPECT_EQ(Read("t.dll"), meanwhile);
 }
 

@@ -17,7 +17,8 @@ struct Rgb {
 };
 
 void ExpectNear(PaletteEntry got, Rgb want, const char* what) {
-  const int r = static_cast<int>(got & 0xFF), g = static_cast<int>(got >> 8 & 0xFF), b = static_cast<int>(got >> 16 & 0xFF);
+  const int r = static_cast<int>(got & 0xFF), g = static_cast<int>(got >> 8 & 0xFF),
+            b = static_cast<int>(got >> 16 & 0xFF);
   EXPECT_LE(std::abs(r - want.r), 1) << what << ": red " << r;
   EXPECT_LE(std::abs(g - want.g), 1) << what << ": green " << g;
   EXPECT_LE(std::abs(b - want.b), 1) << what << ": blue " << b;

@@ -37,9 +37,13 @@ const std::vector<FixtureCase>& Fixtures() {
       {"metrorush_palette_10_nofinalnl.pal", 10, {{0, Rgb(0, 0, 0)}, {8, Rgb(104, 105, 135)}, {9, Rgb(187, 163, 12)}}},
       {"nanoarena_palette_130.pal", 130, {{0, Rgb(0, 0, 0)}, {8, Rgb(227, 227, 227)}, {129, Rgb(234, 191, 213)}}},
       {"pmdred_animated_color_16_12.pal", 12, {{0, Rgb(255, 119, 47)}, {11, Rgb(255, 119, 47)}}},
-      {"pokefirered_easy_chat_text_5.pal", 5, {{0, Rgb(0, 0, 0)}, {1, Rgb(255, 255, 255)}, {2, Rgb(98, 98, 98)}, {4, Rgb(65, 139, 74)}}},
+      {"pokefirered_easy_chat_text_5.pal",
+       5,
+       {{0, Rgb(0, 0, 0)}, {1, Rgb(255, 255, 255)}, {2, Rgb(98, 98, 98)}, {4, Rgb(65, 139, 74)}}},
       {"pokefirered_gengar_16.pal", 16, {{0, Rgb(197, 222, 205)}, {8, Rgb(255, 180, 123)}, {15, Rgb(16, 16, 16)}}},
-      {"pokefirered_national_dex_bgpals_256.pal", 256, {{0, Rgb(156, 156, 189)}, {8, Rgb(213, 197, 164)}, {255, Rgb(172, 197, 24)}}},
+      {"pokefirered_national_dex_bgpals_256.pal",
+       256,
+       {{0, Rgb(156, 156, 189)}, {8, Rgb(213, 197, 164)}, {255, Rgb(172, 197, 24)}}},
       {"pokefirered_region_map_80.pal", 80, {{0, Rgb(0, 0, 0)}, {8, Rgb(246, 213, 82)}, {79, Rgb(255, 0, 255)}}},
       {"pokefirered_title_text_4.pal", 4, {{0, 0}, {1, 0}, {2, Rgb(57, 205, 255)}, {3, Rgb(172, 172, 238)}}},
       {"progpal_DawnBringer16_grafx2_256.pal", 256, {{0, Rgb(78, 74, 78)}, {8, Rgb(210, 125, 44)}, {255, 0}}},
@@ -53,19 +57,25 @@ const std::vector<FixtureCase>& Fixtures() {
       // GIMP palettes: numbers padded with single spaces shift into other fields, a line whose
       // third field is a padding gap is skipped, and titles or names with two spaces give black.
       {"aseprite_cga0.gpl", 3, {{0, 0}, {1, 0}, {2, Rgb(170, 0, 85)}}},  // "170   0   0" skipped
-      {"aseprite_master-system.gpl", 40, {{0, 0}, {2, Rgb(170, 0, 85)}, {3, Rgb(255, 0, 85)}, {39, Rgb(255, 255, 255)}}},
+      {"aseprite_master-system.gpl",
+       40,
+       {{0, 0}, {2, Rgb(170, 0, 85)}, {3, Rgb(255, 0, 85)}, {39, Rgb(255, 255, 255)}}},
       {"aseprite_solarized.gpl", 14, {{0, 0}, {1, Rgb(0, 0, 7)}, {2, Rgb(0, 88, 110)}, {13, Rgb(0, 42, 161)}}},
       {"aseprite_tags_rgba.gpl", 5, {{0, 0}, {1, Rgb(254, 0, 91)}, {4, Rgb(165, 165, 167)}}},
       {"gimp_Tango.gpl", 14, {{0, 0}, {1, Rgb(0, 78, 154)}, {2, Rgb(206, 0, 92)}}},  // title line first
       {"inkscape_Android-icon-palette.gpl", 9, {{0, 0}, {1, Rgb(255, 255, 0)}, {2, Rgb(191, 191, 0)}}},
       {"inkscape_Ubuntu_tabs_blanklines.gpl", 91, {{0, 0}, {45, 0}, {90, 0}}},  // tabbed numbers: names only
-      {"progpal_DawnBringer16.gpl", 10, {{0, Rgb(0, 0, 16)}, {1, 0}, {2, Rgb(133, 0, 76)}}},  // "Name: DawnBringer's 16 ..."
+      {"progpal_DawnBringer16.gpl",
+       10,
+       {{0, Rgb(0, 0, 16)}, {1, 0}, {2, Rgb(133, 0, 76)}}},  // "Name: DawnBringer's 16 ..."
 
       // Other formats named .pal, and binary palettes.
       {"notjasc_brickball_riff.pal", 1, {{0, 0}}},  // "RIFF.. .PAL data.." before the first zero byte
-      {"notjasc_grannysim_clrx_32.pal", 9, {{0, Rgb(0, 8, 32)}, {1, 0x8460FEFFu}, {8, 0xB5150530u}}},  // 0x-hex sums wrap
+      {"notjasc_grannysim_clrx_32.pal",
+       9,
+       {{0, Rgb(0, 8, 32)}, {1, 0x8460FEFFu}, {8, 0xB5150530u}}},     // 0x-hex sums wrap
       {"notjasc_pokecrystal_hp_bar_rgbds.pal", 6, {{0, 0}, {5, 0}}},  // "\tRGB 30, 26, 15": no numbers
-      {"notjasc_progpal_db16_vdi_binary.pal", 0, {}},  // a zero byte at offset 8
+      {"notjasc_progpal_db16_vdi_binary.pal", 0, {}},                 // a zero byte at offset 8
       {"notjasc_tankgame_json.pal", 0, {}},
       {"progpal_16pal_v20_772.act", 0, {}},  // starts with a zero byte
       {"progpal_Arne16v20_photoshop_771.act", 0, {}},
@@ -82,7 +92,8 @@ std::string ReadFile(const fs::path& path) {
 
 Palette Sentinel() {
   Palette palette{};
-  for (int n = 0; n < PaletteSize; ++n) palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<PaletteEntry>(n) * 0x10001u;
+  for (int n = 0; n < PaletteSize; ++n)
+    palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<PaletteEntry>(n) * 0x10001u;
   return palette;
 }
 
@@ -97,7 +108,8 @@ TEST(JascPalFixtures, EveryFileGivesWhatTheRulesAllow) {
       EXPECT_EQ(palette[static_cast<std::size_t>(index)], value) << c.file << ", entry " << index;
     const Palette before = Sentinel();
     for (int n = c.count; n < PaletteSize; ++n)
-      ASSERT_EQ(palette[static_cast<std::size_t>(n)], before[static_cast<std::size_t>(n)]) << c.file << ": entry " << n << " not reached";
+      ASSERT_EQ(palette[static_cast<std::size_t>(n)], before[static_cast<std::size_t>(n)])
+          << c.file << ": entry " << n << " not reached";
   }
 }
 

@@ -12,7 +12,8 @@ namespace {
 // A palette no file line gives by accident: every entry tells its index.
 Palette Sentinel() {
   Palette palette{};
-  for (int n = 0; n < PaletteSize; ++n) palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<PaletteEntry>(n) * 0x101u;
+  for (int n = 0; n < PaletteSize; ++n)
+    palette[static_cast<std::size_t>(n)] = 0xA5000000u | static_cast<PaletteEntry>(n) * 0x101u;
   return palette;
 }
 
@@ -59,8 +60,7 @@ TEST(ReadJascPal, LineRules) {
 
 std::string NumberedLines(int count) {
   std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
-  for (int i = 0; i < count; ++i)
-    text += std::to_string(i % 256) + " " + std::to_string(i / 256) + " 7\r\n";
+  for (int i = 0; i < count; ++i) text += std::to_string(i % 256) + " " + std::to_string(i / 256) + " 7\r\n";
   return text;
 }
 
@@ -76,7 +76,9 @@ TEST(ReadJascPal, TenLinesLeaveTheRest) {
   EXPECT_EQ(ReadJascPal(NumberedLines(10), palette), 10);
   const Palette before = Sentinel();
   for (int n = 0; n < PaletteSize; ++n)
-    EXPECT_EQ(palette[static_cast<std::size_t>(n)], n < 10 ? 0x070000u | static_cast<PaletteEntry>(n) : before[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(palette[static_cast<std::size_t>(n)],
+              n < 10 ? 0x070000u | static_cast<PaletteEntry>(n) : before[static_cast<std::size_t>(n)])
+        << n;
 }
 
 TEST(JascPalText, ByteExact) {

@@ -72,7 +72,8 @@ const std::vector<FixtureCase>& Fixtures() {
       {"formats/cpc_paintnet_eb-gb-strawberry-flavour.txt", F::PaintNet, 4, 4, 0x00C1EDF6u, 0x003E1A38u, 0x010977CFu},
       {"formats/cpc_paintnet_lospec500.txt", F::PaintNet, 42, 42, 0x001C1210u, 0x00FFFFFFu, 0x13A4F563u},
       {"formats/cpc_paintshoppro_DB16.pal", F::JascPal, 16, 16, 0x004846D0u, 0x0099AAD2u, 0x36E90DFCu},
-      {"formats/cpc_paintshoppro_atari-800xl-palette.psppalette", F::JascPal, 256, 256, 0x00000000u, 0x0096DAFFu, 0x6DF26945u},
+      {"formats/cpc_paintshoppro_atari-800xl-palette.psppalette", F::JascPal, 256, 256, 0x00000000u, 0x0096DAFFu,
+       0x6DF26945u},
       {"formats/cpc_paintshoppro_empty.pal", F::JascPal, 0, 0, 0x00000000u, 0x00000000u, 0x811C9DC5u},
       {"formats/cpc_paintshoppro_jasc256.pal", F::JascPal, 256, 256, 0x00000000u, 0x00FF00FFu, 0x3F72C9F5u},
       {"formats/cpc_paintshoppro_paintnet-palette.pal", F::JascPal, 24, 24, 0x000000FFu, 0x006E007Fu, 0x843989CEu},
@@ -160,9 +161,12 @@ TEST(PaletteFileFixtures, EveryFileOpensWithItsColours) {
     const Palette before = slot;
     ApplyColours(read.Colours, slot);
     for (std::size_t n = 0; n < slot.size(); ++n) {
-      if (n >= c.count) ASSERT_EQ(slot[n], before[n]) << "entry " << n;
-      else if (c.format == F::JascPal) ASSERT_EQ(slot[n], read.Colours.Colours[n]) << "entry " << n;
-      else ASSERT_EQ(slot[n], 0xA5000000u | read.Colours.Colours[n]) << "entry " << n;
+      if (n >= c.count)
+        ASSERT_EQ(slot[n], before[n]) << "entry " << n;
+      else if (c.format == F::JascPal)
+        ASSERT_EQ(slot[n], read.Colours.Colours[n]) << "entry " << n;
+      else
+        ASSERT_EQ(slot[n], 0xA5000000u | read.Colours.Colours[n]) << "entry " << n;
     }
   }
 }

@@ -90,7 +90,8 @@ TEST(PaletteDetection, RefusalNamesTheFileAndTheFormatsTried) {
             "Paint.NET palette, hex list, PNG image), and read as a GIMP palette by its extension, the first line "
             "is not \"GIMP Palette\".");
   const PaletteFileRead nothing = ReadPaletteFile(T("?"), "notes");
-  EXPECT_TRUE(ReadFailureText("notes", nothing).starts_with("Cannot read \"notes\": its content is none of the palette formats"));
+  EXPECT_TRUE(ReadFailureText("notes", nothing)
+                  .starts_with("Cannot read \"notes\": its content is none of the palette formats"));
   EXPECT_TRUE(ReadFailureText("notes", nothing).ends_with("PNG image)."));
   const PaletteFileRead badGimp = ReadPaletteFile(T("GIMP Palette\n1 2\n"), "g.pal");
   EXPECT_EQ(ReadFailureText("g.pal", badGimp),
@@ -103,7 +104,8 @@ TEST(PaletteDetection, FilesOf64MiBAreRefusedUnread) {
   const PaletteFileRead read = ReadPaletteFile(big, "big.pal");
   EXPECT_FALSE(read.Format);
   EXPECT_TRUE(read.TooLarge);
-  EXPECT_EQ(ReadFailureText("big.pal", read), "Cannot read \"big.pal\": the file is 64 MiB or larger, more than any palette file holds.");
+  EXPECT_EQ(ReadFailureText("big.pal", read),
+            "Cannot read \"big.pal\": the file is 64 MiB or larger, more than any palette file holds.");
   EXPECT_TRUE(ReadPaletteFile(std::span(big).first(big.size() - 1), "big.pal").Format);
 }
 
@@ -115,23 +117,28 @@ TEST(PaletteReaders, BrokenFilesAreRefusedWithTheReason) {
     const char* name;
     const char* problem;
   } cases[] = {
-      {"RIFF count beyond the chunk", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(12), Le16(0x300), Le16(3), Bytes(8, 1)),
-       "a.pal", "announces 3 colours but holds 2"},
-      {"RIFF data chunk beyond the file", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(0xFFFFFFF0u), Le16(0x300), Le16(300), Bytes(8, 1)),
-       "a.pal", "its chunk at byte 12 claims 4294967280 bytes, more than the 12 left in the file"},
+      {"RIFF count beyond the chunk",
+       Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(12), Le16(0x300), Le16(3), Bytes(8, 1)), "a.pal",
+       "announces 3 colours but holds 2"},
+      {"RIFF data chunk beyond the file",
+       Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(0xFFFFFFF0u), Le16(0x300), Le16(300), Bytes(8, 1)), "a.pal",
+       "its chunk at byte 12 claims 4294967280 bytes, more than the 12 left in the file"},
       {"RIFF chunk skipped past the end", Cat(T("RIFF"), Le32(0), T("PAL LIST"), Le32(0xFFFFFFFFu), Bytes(20, 0)),
        "a.pal", "claims 4294967295 bytes, more than the 20 left"},
-      {"RIFF without a data chunk", Cat(T("RIFF"), Le32(0), T("PAL LIST"), Le32(3), Bytes(4, 0)), "a.pal", "no \"data\" chunk"},
+      {"RIFF without a data chunk", Cat(T("RIFF"), Le32(0), T("PAL LIST"), Le32(3), Bytes(4, 0)), "a.pal",
+       "no \"data\" chunk"},
       {"RIFF data too short for its header", Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(1), B({0})), "a.pal",
        "shorter than its header"},
       {"ASE block count beyond the bytes", Cat(aseHead, Be32(1000), Bytes(30, 0)), "a.ase", "announces 1000 blocks"},
-      {"ASE block past the end", Cat(aseHead, Be32(1), Be16(1), Be32(100), Bytes(10, 0)), "a.ase", "block 1 runs past the end"},
+      {"ASE block past the end", Cat(aseHead, Be32(1), Be16(1), Be32(100), Bytes(10, 0)), "a.ase",
+       "block 1 runs past the end"},
       {"ASE second block header missing", Cat(aseHead, Be32(2), Be16(1), Be32(6), Bytes(6, 0)), "a.ase",
        "block 2 runs past the end"},
       {"ASE name longer than its block", Cat(aseHead, Be32(1), Be16(1), Be32(4), Be16(50), Bytes(2, 0)), "a.ase",
        "colour block 1 is shorter"},
-      {"ASE RGB without its numbers", Cat(aseHead, Be32(1), Be16(1), Be32(10), Be16(1), Be16(0), T("RGB "), Bytes(2, 0)),
-       "a.ase", "colour block 1 is shorter"},
+      {"ASE RGB without its numbers",
+       Cat(aseHead, Be32(1), Be16(1), Be32(10), Be16(1), Be16(0), T("RGB "), Bytes(2, 0)), "a.ase",
+       "colour block 1 is shorter"},
       {"ACO count beyond the bytes", Cat(Be16(1), Be16(5), Bytes(20, 0)), "a.aco", "colour count is larger"},
       {"ACO version 3", Cat(Be16(3), Be16(0)), "a.aco", "does not begin with version 1 or 2"},
       {"ACO version 2 name past the end", Cat(Be16(2), Be16(1), Bytes(10, 0), Be32(400), Bytes(4, 0)), "a.aco",
@@ -158,14 +165,23 @@ TEST(PaletteReaders, TextFormatsReadTheirLines) {
     F format;
     std::vector<PaletteEntry> colours;
   } cases[] = {
-      {"GIMP: tabs, RGBA, names, comments, clamping", T("GIMP Palette\r\nChannels: RGBA\r\nColumns: 4\r\n# c\r\n\r\n"
-                                                      "\t10\t20\t30\t40\tname with  spaces\r\n300 -5 +7\r\n 1 2 3"),
-       F::Gimp, {RgbEntry(10, 20, 30), RgbEntry(255, 0, 7), RgbEntry(1, 2, 3)}},
-      {"hex: every form", T("#FFF\n\t0a0b0c  \r\n#102030ff\r123\n"), F::Hex,
+      {"GIMP: tabs, RGBA, names, comments, clamping",
+       T("GIMP Palette\r\nChannels: RGBA\r\nColumns: 4\r\n# c\r\n\r\n"
+         "\t10\t20\t30\t40\tname with  spaces\r\n300 -5 +7\r\n 1 2 3"),
+       F::Gimp,
+       {RgbEntry(10, 20, 30), RgbEntry(255, 0, 7), RgbEntry(1, 2, 3)}},
+      {"hex: every form",
+       T("#FFF\n\t0a0b0c  \r\n#102030ff\r123\n"),
+       F::Hex,
        {RgbEntry(255, 255, 255), RgbEntry(10, 11, 12), RgbEntry(16, 32, 48), RgbEntry(17, 34, 51)}},
-      {"Paint.NET: alpha dropped", T("\xEF\xBB\xBF; x\r\n00102030\r\n  80ABCDEF\r\n"), F::PaintNet,
+      {"Paint.NET: alpha dropped",
+       T("\xEF\xBB\xBF; x\r\n00102030\r\n  80ABCDEF\r\n"),
+       F::PaintNet,
        {RgbEntry(0x10, 0x20, 0x30), RgbEntry(0xAB, 0xCD, 0xEF)}},
-      {"ACT of 10 bytes: whole triples", B({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), F::Act, {RgbEntry(1, 2, 3), RgbEntry(4, 5, 6), RgbEntry(7, 8, 9)}},
+      {"ACT of 10 bytes: whole triples",
+       B({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+       F::Act,
+       {RgbEntry(1, 2, 3), RgbEntry(4, 5, 6), RgbEntry(7, 8, 9)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,8 +215,12 @@ TEST(PaletteReaders, SwatchExchangeColourModels) {
     std::memcpy(&bits, &v, sizeof bits);
     return Be32(bits);
   };
-  const auto block = [](std::uint16_t type, const Bytes& body) { return Cat(Be16(type), Be32(static_cast<std::uint32_t>(body.size())), body); };
-  const auto colour = [&](const char* model, const Bytes& values) { return block(1, Cat(Be16(2), Utf16("c"), B({0, 0}), T(model), values, Be16(2))); };
+  const auto block = [](std::uint16_t type, const Bytes& body) {
+    return Cat(Be16(type), Be32(static_cast<std::uint32_t>(body.size())), body);
+  };
+  const auto colour = [&](const char* model, const Bytes& values) {
+    return block(1, Cat(Be16(2), Utf16("c"), B({0, 0}), T(model), values, Be16(2)));
+  };
   const Bytes file = Cat(T("ASEF"), Be16(1), Be16(0), Be32(8), block(0xC001, Cat(Be16(2), Utf16("g"), B({0, 0}))),
                          colour("RGB ", Cat(f(1.0f), f(0.5f), f(0.0f))), colour("CMYK", Cat(f(0), f(1), f(1), f(0))),
                          block(0xC002, {}), colour("LAB ", Cat(f(1.0f), f(0), f(0))), colour("Gray", f(0.25f)),
@@ -208,24 +228,28 @@ TEST(PaletteReaders, SwatchExchangeColourModels) {
   const PaletteFileRead read = ReadPaletteFile(file, "a");
   ASSERT_EQ(read.Format, F::Ase) << ReadFailureText("a", read);
   EXPECT_EQ(read.Colours.Colours, (std::vector<PaletteEntry>{RgbEntry(255, 128, 0), RgbEntry(255, 0, 0),
-                                                           RgbEntry(255, 255, 255), RgbEntry(64, 64, 64)}));
+                                                             RgbEntry(255, 255, 255), RgbEntry(64, 64, 64)}));
   EXPECT_EQ(read.Colours.Skipped, 1u);
 }
 
 // ACO: every colour space it converts, a spot colour skipped and counted; version 2 wins.
 TEST(PaletteReaders, ColorSwatchColourSpaces) {
-  const auto entry = [](int space, int w, int x, int y, int z) { return Cat(Be16(static_cast<unsigned>(space)), Be16(static_cast<unsigned>(w)), Be16(static_cast<unsigned>(x)), Be16(static_cast<unsigned>(y)), Be16(static_cast<unsigned>(z))); };
-  const Bytes v1 = Cat(Be16(1), Be16(7), entry(0, 0xFFFF, 0x8080, 0, 0),   // RGB
-                       entry(1, 0x5555, 0xFFFF, 0xFFFF, 0),                 // HSB: 120 degrees, full
-                       entry(2, 0, 0xFFFF, 0xFFFF, 0xFFFF),                 // CMYK: 0 is full cyan ink
-                       entry(7, 10000, 0, 0, 0),                            // Lab white
+  const auto entry = [](int space, int w, int x, int y, int z) {
+    return Cat(Be16(static_cast<unsigned>(space)), Be16(static_cast<unsigned>(w)), Be16(static_cast<unsigned>(x)),
+               Be16(static_cast<unsigned>(y)), Be16(static_cast<unsigned>(z)));
+  };
+  const Bytes v1 = Cat(Be16(1), Be16(7), entry(0, 0xFFFF, 0x8080, 0, 0),      // RGB
+                       entry(1, 0x5555, 0xFFFF, 0xFFFF, 0),                   // HSB: 120 degrees, full
+                       entry(2, 0, 0xFFFF, 0xFFFF, 0xFFFF),                   // CMYK: 0 is full cyan ink
+                       entry(7, 10000, 0, 0, 0),                              // Lab white
                        entry(7, 5000, static_cast<std::uint16_t>(-0), 0, 0),  // Lab L 50
-                       entry(8, 10000, 0, 0, 0),                            // grey: full black ink
-                       entry(3, 1, 2, 3, 4));                               // a Pantone book: no conversion
+                       entry(8, 10000, 0, 0, 0),                              // grey: full black ink
+                       entry(3, 1, 2, 3, 4));                                 // a Pantone book: no conversion
   const PaletteFileRead read = ReadPaletteFile(v1, "a");
   ASSERT_EQ(read.Format, F::Aco) << ReadFailureText("a", read);
-  EXPECT_EQ(read.Colours.Colours, (std::vector<PaletteEntry>{RgbEntry(255, 128, 0), RgbEntry(0, 255, 0), RgbEntry(0, 255, 255),
-                                                           RgbEntry(255, 255, 255), RgbEntry(119, 119, 119), RgbEntry(0, 0, 0)}));
+  EXPECT_EQ(read.Colours.Colours,
+            (std::vector<PaletteEntry>{RgbEntry(255, 128, 0), RgbEntry(0, 255, 0), RgbEntry(0, 255, 255),
+                                       RgbEntry(255, 255, 255), RgbEntry(119, 119, 119), RgbEntry(0, 0, 0)}));
   EXPECT_EQ(read.Colours.Skipped, 1u);
 
   const Bytes v2 = Cat(Be16(2), Be16(1), entry(0, 0, 0, 0xFFFF, 0), Be32(2), Utf16("b"), B({0, 0}));
@@ -258,8 +282,8 @@ TEST(PaletteReaders, SizeFieldsBeyondTheFileRefuseIt) {
   const auto png = [](const char* type, std::uint32_t length, const Bytes& data) {
     const Bytes header = Cat(T("IHDR"), Be32(1), Be32(1), B({8, 3, 0, 0, 0}));
     const Bytes typed = Cat(T(type), data);
-    return Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Be32(13), header, Be32(testfiles::nocolour::Crc(header)),
-               Be32(length), typed, Be32(testfiles::nocolour::Crc(typed)));
+    return Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Be32(13), header,
+               Be32(testfiles::nocolour::Crc(header)), Be32(length), typed, Be32(testfiles::nocolour::Crc(typed)));
   };
   const struct {
     const char* what;
@@ -269,14 +293,19 @@ TEST(PaletteReaders, SizeFieldsBeyondTheFileRefuseIt) {
     std::function<Bytes(std::uint32_t)> file;
   } cases[] = {
       {"RIFF data chunk size", "a.pal", true, 8,
-       [](std::uint32_t v) { return Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(v), Le16(0x300), Le16(1), B({1, 2, 3, 0})); }},
+       [](std::uint32_t v) {
+         return Cat(T("RIFF"), Le32(0), T("PAL data"), Le32(v), Le16(0x300), Le16(1), B({1, 2, 3, 0}));
+       }},
       // Empty: a size whose padded length wraps to 0 would land on the data chunk.
       {"RIFF size of an empty chunk before data", "a.pal", true, 0,
        [](std::uint32_t v) {
-         return Cat(T("RIFF"), Le32(0), T("PAL junk"), Le32(v), T("data"), Le32(8), Le16(0x300), Le16(1), B({1, 2, 3, 0}));
+         return Cat(T("RIFF"), Le32(0), T("PAL junk"), Le32(v), T("data"), Le32(8), Le16(0x300), Le16(1),
+                    B({1, 2, 3, 0}));
        }},
       {"ASE block count", "a.ase", true, 1,
-       [&](std::uint32_t v) { return Cat(aseHead, Be32(v), Be16(1), Be32(static_cast<std::uint32_t>(aseRgbBody.size())), aseRgbBody); }},
+       [&](std::uint32_t v) {
+         return Cat(aseHead, Be32(v), Be16(1), Be32(static_cast<std::uint32_t>(aseRgbBody.size())), aseRgbBody);
+       }},
       {"ASE block length", "a.ase", true, static_cast<std::uint32_t>(aseRgbBody.size()),
        [&](std::uint32_t v) { return Cat(aseHead, Be32(1), Be16(1), Be32(v), aseRgbBody); }},
       {"ASE name length", "a.ase", false, 2,
@@ -288,8 +317,13 @@ TEST(PaletteReaders, SizeFieldsBeyondTheFileRefuseIt) {
        }},
       {"ACO colour count", "a.aco", false, 1, [&](std::uint32_t v) { return Cat(Be16(1), Be16(v), acoEntry); }},
       {"ACO version 2 name length", "a.aco", true, 2,
-       [&](std::uint32_t v) { return Cat(Be16(2), Be16(1), acoEntry, Be32(v), Utf16("a"), B({0, 0})); }},
-      {"PNG chunk length", "a.png", true, 3, [&](std::uint32_t v) { return png("PLTE", v, B({1, 2, 3})); }},
+       [&](std::uint32_t v) {
+         return Cat(Be16(2), Be16(1), acoEntry, Be32(v), Utf16("a"), B({0, 0}));
+       }},
+      {"PNG chunk length", "a.png", true, 3,
+       [&](std::uint32_t v) {
+         return png("PLTE", v, B({1, 2, 3}));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

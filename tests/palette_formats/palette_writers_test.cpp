@@ -53,7 +53,8 @@ TEST(PaletteWriters, TextFormatsByteForByte) {
                 Numbered("  0   0   0\tIndex %02X\n", 2, 254) + " 16  32  48\tcaf\xC3\xA9 au lait\n");
   EXPECT_EQ(AsString(Written(PaletteFormat::PaintNet)),
             "; paint.net Palette File\r\n; Written by Swatchcraft: 256 colours as AARRGGBB, fully opaque\r\n"
-            "FF010203\r\nFFFF8000\r\n" + Numbered("FF000000\r\n", 2, 254) + "FF102030\r\n");
+            "FF010203\r\nFFFF8000\r\n" +
+                Numbered("FF000000\r\n", 2, 254) + "FF102030\r\n");
   EXPECT_EQ(AsString(Written(PaletteFormat::Hex)), "010203\nff8000\n" + Numbered("000000\n", 2, 254) + "102030\n");
 }
 
@@ -67,7 +68,9 @@ TEST(PaletteWriters, RiffAndColorTableByteForByte) {
 
 TEST(PaletteWriters, AdobeSwatchesByteForByte) {
   // ASE: one group named after the file around 256 RGB entries (floats of c / 255), type normal.
-  const auto aseName = [](const std::string& s) { return Cat(Be16(static_cast<unsigned>(s.size() + 1)), Utf16(s), B({0, 0})); };
+  const auto aseName = [](const std::string& s) {
+    return Cat(Be16(static_cast<unsigned>(s.size() + 1)), Utf16(s), B({0, 0}));
+  };
   const auto aseColour = [&](const std::string& name, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     const Bytes body = Cat(aseName(name), T("RGB "), Be32(r), Be32(g), Be32(b), Be16(2));
     return Cat(Be16(0x0001), Be32(static_cast<std::uint32_t>(body.size())), body);
@@ -76,15 +79,19 @@ TEST(PaletteWriters, AdobeSwatchesByteForByte) {
   for (int i = 2; i <= 254; ++i) middle = Cat(middle, aseColour(Numbered("Index %02X", i, i), 0, 0, 0));
   const Bytes lastName = Cat(Be16(13), Utf16("caf"), Be16(0xE9), Utf16(" au lait"), B({0, 0}));  // é is U+00E9
   const Bytes lastBody = Cat(lastName, T("RGB "), Be32(0x3D808081), Be32(0x3E008081), Be32(0x3E40C0C1), Be16(2));
-  EXPECT_EQ(Written(PaletteFormat::Ase),
-            Cat(T("ASEF"), Be16(1), Be16(0), Be32(258), Be16(0xC001), Be32(10), aseName("sea"),
-                aseColour("sky", 0x3B808081, 0x3C008081, 0x3C40C0C1),
-                aseColour("Index 01", 0x3F800000, 0x3F008081, 0), middle,
-                Be16(0x0001), Be32(static_cast<std::uint32_t>(lastBody.size())), lastBody, Be16(0xC002), Be32(0)));
+  EXPECT_EQ(
+      Written(PaletteFormat::Ase),
+      Cat(T("ASEF"), Be16(1), Be16(0), Be32(258), Be16(0xC001), Be32(10), aseName("sea"),
+          aseColour("sky", 0x3B808081, 0x3C008081, 0x3C40C0C1), aseColour("Index 01", 0x3F800000, 0x3F008081, 0),
+          middle, Be16(0x0001), Be32(static_cast<std::uint32_t>(lastBody.size())), lastBody, Be16(0xC002), Be32(0)));
 
   // ACO: version 1 (colours), then version 2 (the same with names), RGB as c * 257.
-  const auto acoColour = [](unsigned r, unsigned g, unsigned b) { return Cat(Be16(0), Be16(r * 257), Be16(g * 257), Be16(b * 257), Be16(0)); };
-  const auto acoName = [](const std::string& s) { return Cat(Be32(static_cast<std::uint32_t>(s.size() + 1)), Utf16(s), B({0, 0})); };
+  const auto acoColour = [](unsigned r, unsigned g, unsigned b) {
+    return Cat(Be16(0), Be16(r * 257), Be16(g * 257), Be16(b * 257), Be16(0));
+  };
+  const auto acoName = [](const std::string& s) {
+    return Cat(Be32(static_cast<std::uint32_t>(s.size() + 1)), Utf16(s), B({0, 0}));
+  };
   Bytes v1 = Cat(Be16(1), Be16(256), acoColour(1, 2, 3), acoColour(255, 128, 0));
   Bytes v2 = Cat(Be16(2), Be16(256), acoColour(1, 2, 3), acoName("sky"), acoColour(255, 128, 0), acoName("Index 01"));
   for (int i = 2; i <= 254; ++i) {
@@ -103,18 +110,18 @@ TEST(PaletteWriters, PngStripByteForByte) {
   for (int i = 0; i < 256; ++i) row.push_back(static_cast<std::uint8_t>(i));
   const Bytes zlib = Cat(B({0x78, 0x01, 0x01}), Le16(257), Le16(0xFEFE), row, Be32(0xADF77F81));
   EXPECT_EQ(Written(PaletteFormat::Png),
-            Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}),
-                Be32(13), T("IHDR"), Be32(256), Be32(1), B({8, 3, 0, 0, 0}), Be32(0x06878045),
-                Be32(768), T("PLTE"), table, Be32(0xE8F85D2B),
-                Be32(268), T("IDAT"), zlib, Be32(0x067523EB),
-                Be32(0), T("IEND"), Be32(0xAE426082)));
+            Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Be32(13), T("IHDR"), Be32(256), Be32(1),
+                B({8, 3, 0, 0, 0}), Be32(0x06878045), Be32(768), T("PLTE"), table, Be32(0xE8F85D2B), Be32(268),
+                T("IDAT"), zlib, Be32(0x067523EB), Be32(0), T("IEND"), Be32(0xAE426082)));
 }
 
 // Every format gives back the 256 colours it was given, and says by its bytes alone what it is.
 TEST(PaletteWriters, WriteThenReadGivesTheSameColours) {
   Palette palette;
   for (int i = 0; i < PaletteSize; ++i)
-    palette[static_cast<std::size_t>(i)] = static_cast<PaletteEntry>(i) << 24 | RgbEntry(static_cast<std::uint32_t>(i), 255 - static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i * 37));
+    palette[static_cast<std::size_t>(i)] = static_cast<PaletteEntry>(i) << 24 |
+                                           RgbEntry(static_cast<std::uint32_t>(i), 255 - static_cast<std::uint32_t>(i),
+                                                    static_cast<std::uint32_t>(i * 37));
   PaletteNames names;
   names[7] = "seven";
   for (const FormatInfo& info : PaletteFormats()) {
@@ -153,10 +160,18 @@ TEST(PaletteWriters, FormatForWritingFollowsTheExtension) {
     const char* name;
     std::optional<PaletteFormat> format;
   } cases[] = {
-      {"a.pal", PaletteFormat::JascPal}, {"a.PSPPALETTE", PaletteFormat::JascPal}, {"a.gpl", PaletteFormat::Gimp},
-      {"a.ACT", PaletteFormat::Act},     {"a.ase", PaletteFormat::Ase},          {"a.aco", PaletteFormat::Aco},
-      {"a.txt", PaletteFormat::PaintNet}, {"a.hex", PaletteFormat::Hex},         {"dir.gpl/a.png", PaletteFormat::Png},
-      {"a", std::nullopt},               {"a.dll", std::nullopt},               {"dir.gpl/a", std::nullopt},
+      {"a.pal", PaletteFormat::JascPal},
+      {"a.PSPPALETTE", PaletteFormat::JascPal},
+      {"a.gpl", PaletteFormat::Gimp},
+      {"a.ACT", PaletteFormat::Act},
+      {"a.ase", PaletteFormat::Ase},
+      {"a.aco", PaletteFormat::Aco},
+      {"a.txt", PaletteFormat::PaintNet},
+      {"a.hex", PaletteFormat::Hex},
+      {"dir.gpl/a.png", PaletteFormat::Png},
+      {"a", std::nullopt},
+      {"a.dll", std::nullopt},
+      {"dir.gpl/a", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatForWriting(c.name), c.format) << c.name;
   for (const FormatInfo& info : PaletteFormats()) EXPECT_EQ(FormatFromKey(info.Key), info.Format);
@@ -179,8 +194,8 @@ TEST(PaletteWriters, SwatchExchangeNamesAreCutToTheirLimit) {
     return out;
   };
   const struct {
-    int lead;                  // units of "é" before the pairs
-    std::size_t stored;        // units the name keeps
+    int lead;            // units of "é" before the pairs
+    std::size_t stored;  // units the name keeps
   } cases[] = {{40000, 65534}, {40001, 65533}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lead);

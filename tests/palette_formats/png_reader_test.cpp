@@ -32,7 +32,11 @@ Bytes Filtered(const Bytes& row, const Bytes& above, int filter, std::size_t bpp
   Bytes out{static_cast<std::uint8_t>(filter)};
   for (std::size_t i = 0; i < row.size(); ++i) {
     const int a = i >= bpp ? row[i - bpp] : 0, b = above[i], c = i >= bpp ? above[i - bpp] : 0;
-    const int predicted = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : filter == 4 ? Paeth(a, b, c) : 0;
+    const int predicted = filter == 1   ? a
+                          : filter == 2 ? b
+                          : filter == 3 ? (a + b) / 2
+                          : filter == 4 ? Paeth(a, b, c)
+                                        : 0;
     out.push_back(static_cast<std::uint8_t>(row[i] - predicted));
   }
   return out;
@@ -60,8 +64,8 @@ Bytes Encode(const Image& image) {
   packed.resize(size);
   const Bytes header = Cat(Be32(image.width), Be32(static_cast<std::uint32_t>(image.rows.size())),
                            B({image.depth, image.colourType, 0, 0, image.interlace}));
-  return Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IHDR", header), image.extra, Chunk("IDAT", packed),
-             Chunk("IEND", {}));
+  return Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IHDR", header), image.extra,
+             Chunk("IDAT", packed), Chunk("IEND", {}));
 }
 
 std::vector<PaletteEntry> Colours(const Bytes& png) {
@@ -72,22 +76,30 @@ std::vector<PaletteEntry> Colours(const Bytes& png) {
 
 TEST(PngReader, EveryColourTypeAndFilter) {
   // Five rows of RGB, one per filter type, with repeats across rows and within them.
-  const Image rgb{4, 8, 2, {B({10, 20, 30, 10, 20, 30, 200, 100, 50, 1, 2, 3}), B({1, 2, 3, 9, 9, 9, 10, 20, 30, 7, 7, 7}),
-                            B({255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9}), B({128, 128, 128, 127, 129, 130, 255, 0, 0, 5, 6, 7}),
-                            B({250, 240, 230, 1, 2, 3, 40, 50, 60, 0, 0, 0})}};
-  EXPECT_EQ(Colours(Encode(rgb)),
-            (std::vector<PaletteEntry>{RgbEntry(10, 20, 30), RgbEntry(200, 100, 50), RgbEntry(1, 2, 3), RgbEntry(9, 9, 9),
-                                     RgbEntry(7, 7, 7), RgbEntry(255, 0, 0), RgbEntry(0, 255, 0), RgbEntry(0, 0, 255),
-                                     RgbEntry(128, 128, 128), RgbEntry(127, 129, 130), RgbEntry(5, 6, 7),
-                                     RgbEntry(250, 240, 230), RgbEntry(40, 50, 60), RgbEntry(0, 0, 0)}));
+  const Image rgb{4,
+                  8,
+                  2,
+                  {B({10, 20, 30, 10, 20, 30, 200, 100, 50, 1, 2, 3}), B({1, 2, 3, 9, 9, 9, 10, 20, 30, 7, 7, 7}),
+                   B({255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9}), B({128, 128, 128, 127, 129, 130, 255, 0, 0, 5, 6, 7}),
+                   B({250, 240, 230, 1, 2, 3, 40, 50, 60, 0, 0, 0})}};
+  EXPECT_EQ(
+      Colours(Encode(rgb)),
+      (std::vector<PaletteEntry>{RgbEntry(10, 20, 30), RgbEntry(200, 100, 50), RgbEntry(1, 2, 3), RgbEntry(9, 9, 9),
+                                 RgbEntry(7, 7, 7), RgbEntry(255, 0, 0), RgbEntry(0, 255, 0), RgbEntry(0, 0, 255),
+                                 RgbEntry(128, 128, 128), RgbEntry(127, 129, 130), RgbEntry(5, 6, 7),
+                                 RgbEntry(250, 240, 230), RgbEntry(40, 50, 60), RgbEntry(0, 0, 0)}));
   // Grey at 2 bits: 0, 1, 2, 3 are 0, 85, 170, 255; the last byte's low bits are padding.
   EXPECT_EQ(Colours(Encode({5, 2, 0, {B({0b11100100, 0b11000000})}})),
-            (std::vector<PaletteEntry>{RgbEntry(255, 255, 255), RgbEntry(170, 170, 170), RgbEntry(85, 85, 85), RgbEntry(0, 0, 0)}));
+            (std::vector<PaletteEntry>{RgbEntry(255, 255, 255), RgbEntry(170, 170, 170), RgbEntry(85, 85, 85),
+                                       RgbEntry(0, 0, 0)}));
   // 16 bits: rounded to 8; alpha 0 leaves a pixel out, however it is coloured.
-  EXPECT_EQ(Colours(Encode({3, 16, 6, {B({0xFF, 0xFF, 0x80, 0x7F, 0, 0, 0xFF, 0xFF, 1, 1, 1, 1, 1, 1, 0, 0, 0x12, 0x34, 0, 0x80, 0, 0x80, 0, 1})}})),
+  EXPECT_EQ(Colours(Encode({3, 16, 6, {B({0xFF, 0xFF, 0x80, 0x7F, 0,    0,    0xFF, 0xFF, 1, 1,    1, 1,
+                                          1,    1,    0,    0,    0x12, 0x34, 0,    0x80, 0, 0x80, 0, 1})}})),
             (std::vector<PaletteEntry>{RgbEntry(255, 128, 0), RgbEntry(18, 0, 0)}));
-  EXPECT_EQ(Colours(Encode({3, 8, 4, {B({50, 255, 60, 0, 70, 1})}})), (std::vector<PaletteEntry>{RgbEntry(50, 50, 50), RgbEntry(70, 70, 70)}));
-  EXPECT_EQ(Colours(Encode({2, 16, 0, {B({0x80, 0x00, 0xFF, 0xFF})}})), (std::vector<PaletteEntry>{RgbEntry(128, 128, 128), RgbEntry(255, 255, 255)}));
+  EXPECT_EQ(Colours(Encode({3, 8, 4, {B({50, 255, 60, 0, 70, 1})}})),
+            (std::vector<PaletteEntry>{RgbEntry(50, 50, 50), RgbEntry(70, 70, 70)}));
+  EXPECT_EQ(Colours(Encode({2, 16, 0, {B({0x80, 0x00, 0xFF, 0xFF})}})),
+            (std::vector<PaletteEntry>{RgbEntry(128, 128, 128), RgbEntry(255, 255, 255)}));
 }
 
 TEST(PngReader, TransparentKeyColourIsLeftOut) {
@@ -102,9 +114,12 @@ TEST(PngReader, ScaledUpStripGivesEachColourOnce) {
   const Bytes colours = B({9, 8, 7, 200, 0, 0, 0, 200, 0, 0, 0, 200, 9, 8, 7});  // the last repeats the first
   Bytes row;
   for (std::size_t c = 0; c < colours.size(); c += 3)
-    for (int k = 0; k < 8; ++k) row = Cat(row, Bytes(colours.begin() + static_cast<std::ptrdiff_t>(c), colours.begin() + static_cast<std::ptrdiff_t>(c) + 3));
-  EXPECT_EQ(Colours(Encode({40, 8, 2, std::vector<Bytes>(8, row)})),
-            (std::vector<PaletteEntry>{RgbEntry(9, 8, 7), RgbEntry(200, 0, 0), RgbEntry(0, 200, 0), RgbEntry(0, 0, 200)}));
+    for (int k = 0; k < 8; ++k)
+      row = Cat(row, Bytes(colours.begin() + static_cast<std::ptrdiff_t>(c),
+                           colours.begin() + static_cast<std::ptrdiff_t>(c) + 3));
+  EXPECT_EQ(
+      Colours(Encode({40, 8, 2, std::vector<Bytes>(8, row)})),
+      (std::vector<PaletteEntry>{RgbEntry(9, 8, 7), RgbEntry(200, 0, 0), RgbEntry(0, 200, 0), RgbEntry(0, 0, 200)}));
 }
 
 TEST(PngReader, MoreThan256ColoursGivesTheFirst256) {
@@ -152,11 +167,15 @@ TEST(PngReader, BrokenOrOversizedImagesAreRefused) {
       {"rows far wider than the file", wide, "bytes wide"},
       {"interlaced truecolour", interlaced, "interlaced"},
       {"indexed without a palette", noPalette, "no PLTE chunk"},
-      {"no header first", Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IEND", {})), "first chunk is not IHDR"},
-      {"bad bit depth", Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IHDR", Cat(Be32(1), Be32(1), B({3, 2, 0, 0, 0})))),
+      {"no header first", Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IEND", {})),
+       "first chunk is not IHDR"},
+      {"bad bit depth",
+       Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IHDR", Cat(Be32(1), Be32(1), B({3, 2, 0, 0, 0})))),
        "not a valid image header"},
-      {"not zlib data", Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IHDR", Cat(Be32(1), Be32(1), B({8, 2, 0, 0, 0}))),
-                            Chunk("IDAT", B({1, 2, 3, 4})), Chunk("IEND", {})), "ends before row 1"},
+      {"not zlib data",
+       Cat(B({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}), Chunk("IHDR", Cat(Be32(1), Be32(1), B({8, 2, 0, 0, 0}))),
+           Chunk("IDAT", B({1, 2, 3, 4})), Chunk("IEND", {})),
+       "ends before row 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

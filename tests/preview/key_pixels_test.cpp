@@ -23,11 +23,11 @@ TEST(KeyEntryAt, NamesTheEntryOfEachRolesPixels) {
     std::optional<int> Entry;
   };
   const Case cases[] = {
-      {0, 55, 0xED},   {175, 55, 0xED},  // the separator line's whole row
-      {88, 212, 0xEF}, {88, 204, 0xE9},  // the arrows' fills
-      {59, 104, 0xF4},                   // the highlight box's corner
-      {2, 60, 0xFF},   {2, 219, 0xE5},   // menu background, soft-key bar
-      {0, 0, std::nullopt},              // the title gradient is no key colour
+      {0, 55, 0xED},          {175, 55, 0xED},  // the separator line's whole row
+      {88, 212, 0xEF},        {88, 204, 0xE9},  // the arrows' fills
+      {59, 104, 0xF4},                          // the highlight box's corner
+      {2, 60, 0xFF},          {2, 219, 0xE5},   // menu background, soft-key bar
+      {0, 0, std::nullopt},                     // the title gradient is no key colour
       {-1, 55, std::nullopt}, {176, 55, std::nullopt}, {0, 220, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyEntryAt(picture, c.X, c.Y), c.Entry) << c.X << "," << c.Y;

@@ -67,12 +67,12 @@ TEST_F(PhoneScreen, IsAnUncompressedBottomUp24BitBmp) {
   EXPECT_EQ(Field(10, 4), 54u);          // pixel data right after the two headers
   EXPECT_EQ(Field(14, 4), 40u);          // BITMAPINFOHEADER
   EXPECT_EQ(Field(18, 4), 176u);
-  EXPECT_EQ(Field(22, 4), 220u);         // positive height: rows bottom-up
-  EXPECT_EQ(Field(26, 2), 1u);           // planes
-  EXPECT_EQ(Field(28, 2), 24u);          // bits per pixel
-  EXPECT_EQ(Field(30, 4), 0u);           // BI_RGB
+  EXPECT_EQ(Field(22, 4), 220u);  // positive height: rows bottom-up
+  EXPECT_EQ(Field(26, 2), 1u);    // planes
+  EXPECT_EQ(Field(28, 2), 24u);   // bits per pixel
+  EXPECT_EQ(Field(30, 4), 0u);    // BI_RGB
   EXPECT_EQ(Field(34, 4), 528u * H);
-  EXPECT_EQ(Field(46, 4), 0u);           // no colour table
+  EXPECT_EQ(Field(46, 4), 0u);  // no colour table
 
   for (int y = 0; y < H; ++y) {
     for (int x = 0; x < W; ++x) {
@@ -107,11 +107,11 @@ const std::vector<Role>& Roles() {
       {"down-triangle fill", {0x38, 0x14, 0x88}, [](int x, int y) { return InBox(x, y, 83, 210, 93, 215); }},
       {"up-triangle fill", {0x90, 0x78, 0xC8}, [](int x, int y) { return InBox(x, y, 83, 201, 93, 206); }},
       {"separator", {0x60, 0x28, 0xD8}, [](int, int y) { return y == 55; }},
-      {"menu background", {0xFE, 0xFF, 0xFF},
-       [](int x, int y) { return y >= 56 && y <= 199 && !InHighlight(x, y); }},
+      {"menu background", {0xFE, 0xFF, 0xFF}, [](int x, int y) { return y >= 56 && y <= 199 && !InHighlight(x, y); }},
       {"soft-key bar", {0xD0, 0xB8, 0xFE}, [](int, int y) { return y >= 200; }},
       {"highlight", {0xFF, 0xFF, 0x01}, InHighlight},
-      {"text", {0x00, 0x00, 0x31},
+      {"text",
+       {0x00, 0x00, 0x31},
        [](int x, int y) {
          const bool title = InBox(x, y, 50, 15, 120, 50);
          const bool softKeys = InBox(x, y, 0, 202, 175, 218) && !InIndicator(x, y);
@@ -166,8 +166,8 @@ TEST_F(PhoneScreen, NavigationTrianglesAreOutlinedInBlack) {
         const std::array<std::array<int, 2>, 4> neighbours{{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
         for (auto [nx, ny] : neighbours) {
           const Pixel n = At(nx, ny);
-          EXPECT_TRUE(n == fill || n == Black) << "fill at " << x << ", " << y
-                                               << " touches a non-outline pixel at " << nx << ", " << ny;
+          EXPECT_TRUE(n == fill || n == Black)
+              << "fill at " << x << ", " << y << " touches a non-outline pixel at " << nx << ", " << ny;
         }
       }
     }

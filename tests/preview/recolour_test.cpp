@@ -12,9 +12,7 @@
 namespace swatchcraft {
 namespace {
 
-RgbImage Picture() {
-  return {PhoneScreenWidth, PhoneScreenHeight, DrawPhoneScreen()};
-}
+RgbImage Picture() { return {PhoneScreenWidth, PhoneScreenHeight, DrawPhoneScreen()}; }
 
 // Every non-key entry gets a colour no pixel of the picture has, keys hold their own colours.
 Palette IdentitySlot() {
@@ -74,7 +72,7 @@ TEST(Recolour, EachKeyEntryRecoloursExactlyItsOwnPixels) {
 TEST(Recolour, EntriesOutsideTheKeyTableChangeNothing) {
   const RgbImage source = Picture();
   Palette slot = IdentitySlot();
-  for (int i = 0; i < PaletteSize; ++i) slot[i] ^= 0x00FFFFFFu;  // every entry changed ...
+  for (int i = 0; i < PaletteSize; ++i) slot[i] ^= 0x00FFFFFFu;          // every entry changed ...
   for (const KeyColour& key : KeyColours) slot[key.Index] = key.Colour;  // ... but the keys'
   EXPECT_EQ(Recolour(source, slot).Pixels, source.Pixels);
 }
@@ -119,8 +117,7 @@ TEST(Recolour, APixelTakesOnlyTheFirstMatchingKey) {
   }
   const RgbImage result = Recolour(image, slot);
   for (std::size_t k = 0; k < KeyColours.size(); ++k) {
-    EXPECT_EQ(PixelAt(result, k), ColourToBytes(KeyColours[(k + 1) % KeyColours.size()].Colour))
-        << "key " << k;
+    EXPECT_EQ(PixelAt(result, k), ColourToBytes(KeyColours[(k + 1) % KeyColours.size()].Colour)) << "key " << k;
   }
 }
 
@@ -129,7 +126,14 @@ TEST(Recolour, APixelTakesOnlyTheFirstMatchingKey) {
 TEST(PreviewInputs, ChangeWithWhatTheRebuildReads) {
   const Palette base = IdentitySlot();
   const PreviewInputs shown = PreviewInputsOf(true, 2, base);
-  struct Case { const char* what; bool recoloured; int slotNumber; int entry; std::uint32_t value; bool same; };
+  struct Case {
+    const char* what;
+    bool recoloured;
+    int slotNumber;
+    int entry;
+    std::uint32_t value;
+    bool same;
+  };
   const Case cases[] = {
       {"nothing changed", true, 2, -1, 0, true},
       {"an entry outside the keys", true, 2, 0xFE, 0x00ABCDEF, true},

@@ -30,7 +30,8 @@ Lab TestOklab(PaletteEntry c) {
   const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
   const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
   const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+          1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
           0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
 }
 
@@ -76,7 +77,8 @@ std::vector<PaletteEntry> PixelsWithColours(int distinct, std::set<PaletteEntry>
   std::vector<PaletteEntry> pixels;
   for (PaletteEntry c : colours)
     for (int k = random.Below(5); k >= 0; --k) pixels.push_back(c | static_cast<PaletteEntry>(random.Below(256)) << 24);
-  for (std::size_t i = pixels.size(); i > 1; --i) std::swap(pixels[i - 1], pixels[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
+  for (std::size_t i = pixels.size(); i > 1; --i)
+    std::swap(pixels[i - 1], pixels[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
   return pixels;
 }
 
@@ -114,7 +116,8 @@ TEST(QuantizeTest, ManyColoursGiveExactlyNDistinctOnes) {
     EXPECT_FALSE(got.Exact());
     ASSERT_EQ(got.Colours.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(std::set<PaletteEntry>(got.Colours.begin(), got.Colours.end()).size(), static_cast<std::size_t>(n));
-    for (std::size_t k = 1; k < got.Colours.size(); ++k) EXPECT_LE(TestOklab(got.Colours[k - 1])[0], TestOklab(got.Colours[k])[0]);
+    for (std::size_t k = 1; k < got.Colours.size(); ++k)
+      EXPECT_LE(TestOklab(got.Colours[k - 1])[0], TestOklab(got.Colours[k])[0]);
     for (PaletteEntry c : got.Colours) EXPECT_EQ(c >> 24, 0u);
   }
 }
@@ -137,7 +140,8 @@ TEST(QuantizeTest, SamePixelsInAnyOrderGiveTheSameBytes) {
     const PictureColours first = QuantizePixels(pixels, 64);
     EXPECT_EQ(QuantizePixels(pixels, 64).Colours, first.Colours);
     Random random{11};
-    for (std::size_t i = pixels.size(); i > 1; --i) std::swap(pixels[i - 1], pixels[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
+    for (std::size_t i = pixels.size(); i > 1; --i)
+      std::swap(pixels[i - 1], pixels[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
     EXPECT_EQ(QuantizePixels(pixels, 64).Colours, first.Colours) << side;
     EXPECT_EQ(QuantizeColours(CountColours(pixels), 64).Colours, first.Colours);
   }
@@ -170,7 +174,8 @@ std::vector<PaletteEntry> RgbMedianCut(const std::vector<PaletteEntry>& pixels, 
     }
     if (score < 0) break;
     Box box = boxes[pick];
-    std::sort(box.begin(), box.end(), [&](PaletteEntry a, PaletteEntry b) { return channel(a, pickAxis) < channel(b, pickAxis); });
+    std::sort(box.begin(), box.end(),
+              [&](PaletteEntry a, PaletteEntry b) { return channel(a, pickAxis) < channel(b, pickAxis); });
     std::size_t mid = box.size() / 2;
     while (mid < box.size() && channel(box[mid], pickAxis) == channel(box[mid - 1], pickAxis)) ++mid;
     if (mid == box.size()) {
@@ -205,10 +210,14 @@ std::vector<PaletteEntry> PosterPicture() {
   std::vector<PaletteEntry> pixels;
   for (int y = 0; y < 160; ++y)
     for (int x = 0; x < 160; ++x) {
-      if ((x / 20 + y / 20) % 7 == 3) pixels.push_back(Rgb(230, 20 + x, 40));
-      else if (x < 70) pixels.push_back(Rgb(30, 60, 140 + random.Below(3)));
-      else if (x < 90) pixels.push_back(Rgb(30 + (x - 70) * 10, 60 + (x - 70) * 9, 140 - (x - 70) * 2));
-      else pixels.push_back(Rgb(240 - y / 4, 235, 220));
+      if ((x / 20 + y / 20) % 7 == 3)
+        pixels.push_back(Rgb(230, 20 + x, 40));
+      else if (x < 70)
+        pixels.push_back(Rgb(30, 60, 140 + random.Below(3)));
+      else if (x < 90)
+        pixels.push_back(Rgb(30 + (x - 70) * 10, 60 + (x - 70) * 9, 140 - (x - 70) * 2));
+      else
+        pixels.push_back(Rgb(240 - y / 4, 235, 220));
     }
   return pixels;
 }
@@ -218,7 +227,8 @@ TEST(QuantizeTest, QualityTableAgainstAPlainRgbMedianCut) {
     const char* Name;
     std::vector<PaletteEntry> Pixels;
   };
-  const Row rows[] = {{"smooth with noise", SmoothPicture(120, 1)}, {"uniform noise", NoisePicture(20000)},
+  const Row rows[] = {{"smooth with noise", SmoothPicture(120, 1)},
+                      {"uniform noise", NoisePicture(20000)},
                       {"poster", PosterPicture()}};
   // Never worse than the reference, and clearly better on the whole (about 0.91 when written).
   double ratios = 0;

@@ -48,7 +48,8 @@ TEST(Contrast, TransferTurnsToThePowerCurveAboveTheThreshold) {
 TEST(Contrast, ExtraByteNeverCounts) {
   EXPECT_DOUBLE_EQ(RelativeLuminance(0xFF000000u | Grey(0x77)), RelativeLuminance(Grey(0x77)));
   EXPECT_EQ(FormatRatio(ContrastRatio(0x12000000u | Grey(0x77), 0xEE000000u | Grey(255))), "4.48");
-  for (const Vision v : Visions) EXPECT_EQ(SimulateVision(0xA5000000u | Rgb(200, 10, 90), v), SimulateVision(Rgb(200, 10, 90), v));
+  for (const Vision v : Visions)
+    EXPECT_EQ(SimulateVision(0xA5000000u | Rgb(200, 10, 90), v), SimulateVision(Rgb(200, 10, 90), v));
 }
 
 TEST(Contrast, ReportsTwoDecimalsRoundedHalfUp) {
@@ -100,7 +101,7 @@ TEST(Vision, GreyStaysGreyUnderEveryVision) {
 TEST(Vision, SimulatesEveryPixelOfAPicture) {
   // Runs of one colour and alternating colours, so no pixel may borrow its neighbour's result.
   const std::vector<PaletteEntry> colours{Rgb(255, 0, 0), Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(255, 0, 0),
-                                        Rgb(0, 0, 0),   Rgb(0, 0, 255), Rgb(0, 0, 255), Grey(128)};
+                                          Rgb(0, 0, 0),   Rgb(0, 0, 255), Rgb(0, 0, 255), Grey(128)};
   RgbImage image{4, 2, {}};
   for (const PaletteEntry c : colours)
     for (int b = 0; b < 3; ++b) image.Pixels.push_back(static_cast<std::uint8_t>(c >> (8 * b)));

@@ -27,18 +27,24 @@ constexpr int MostRuns = 40;  // far more calls than any path makes on its targe
 
 std::string Name(WritePath path) {
   switch (path) {
-    case WritePath::WindowSave: return "WindowSave";
-    case WritePath::WindowPatch: return "WindowPatch";
-    case WritePath::WindowComment: return "WindowComment";
-    case WritePath::CliExport: return "CliExport";
-    case WritePath::CliImport: return "CliImport";
-    case WritePath::CliFix: return "CliFix";
+    case WritePath::WindowSave:
+      return "WindowSave";
+    case WritePath::WindowPatch:
+      return "WindowPatch";
+    case WritePath::WindowComment:
+      return "WindowComment";
+    case WritePath::CliExport:
+      return "CliExport";
+    case WritePath::CliImport:
+      return "CliImport";
+    case WritePath::CliFix:
+      return "CliFix";
   }
   return "";
 }
 
 struct PathSetup {
-  fs::path Target;              // the file the path replaces
+  fs::path Target;  // the file the path replaces
   Bytes Old;
   std::vector<Bytes> Accepted;  // what a successful run may leave there
   std::vector<std::string> Command;
@@ -100,15 +106,18 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
         // Slot 1: black text on white with a highlight too dark for it, which fix lightens.
         s.Target = files / "theme.dll";
         s.Old = KnownDll(13);
-        const std::pair<int, std::uint32_t> roles[] = {{0xD6, 0x000000}, {0xFF, 0xFFFFFF}, {0xF4, 0x606060}, {0xE5, 0xFFFFFF},
-                                                       {0xE9, 0x000000}, {0xEF, 0x000000}, {0xED, 0x000000}};
+        const std::pair<int, std::uint32_t> roles[] = {{0xD6, 0x000000}, {0xFF, 0xFFFFFF}, {0xF4, 0x606060},
+                                                       {0xE5, 0xFFFFFF}, {0xE9, 0x000000}, {0xEF, 0x000000},
+                                                       {0xED, 0x000000}};
         for (const auto& [entry, rgb] : roles)
           for (int b = 0; b < 3; ++b)
-            s.Old[static_cast<std::size_t>(FirstPaletteOffset + entry * 4 + b)] = static_cast<std::uint8_t>(rgb >> (8 * b));
+            s.Old[static_cast<std::size_t>(FirstPaletteOffset + entry * 4 + b)] =
+                static_cast<std::uint8_t>(rgb >> (8 * b));
         // What the whole new file is: the tool's own run on a copy, without a fault.
         const fs::path copy = outside / "copy.dll";
         WriteFile(copy, s.Old);
-        if (RunProcess(outside, {SWATCHCRAFT_CLI, "fix", copy.string()}).Status != 0) ADD_FAILURE() << "fix failed on the copy";
+        if (RunProcess(outside, {SWATCHCRAFT_CLI, "fix", copy.string()}).Status != 0)
+          ADD_FAILURE() << "fix failed on the copy";
         s.Accepted = {ReadFile(copy)};
         if (s.Accepted.front() == s.Old) ADD_FAILURE() << "fix changed nothing";
         s.Command = {SWATCHCRAFT_CLI, "fix", s.Target.string()};
@@ -157,24 +166,27 @@ TEST_P(FaultInjection, AFailureIsReportedAndTheOldFileStays) {
     fs::create_directory(files);
     const PathSetup s = Prepare(path, scratch.Path(), files);
     const fs::path log = scratch.Path() / "injected.log";
-    const Outcome run = RunProcess(scratch.Path(), s.Command,
-                                   {"LD_PRELOAD=" SWATCHCRAFT_FAULT_SHIM, "SWATCHCRAFT_FAULT_DIR=" + files.string(),
-                                    std::string("SWATCHCRAFT_FAULT_CALL=") + call,
-                                    "SWATCHCRAFT_FAULT_NTH=" + std::to_string(nth), "SWATCHCRAFT_FAULT_LOG=" + log.string(),
-                                    // The sanitizer runtime wants to come first; the shim is plain C.
-                                    "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"});
+    const Outcome run =
+        RunProcess(scratch.Path(), s.Command,
+                   {"LD_PRELOAD=" SWATCHCRAFT_FAULT_SHIM, "SWATCHCRAFT_FAULT_DIR=" + files.string(),
+                    std::string("SWATCHCRAFT_FAULT_CALL=") + call, "SWATCHCRAFT_FAULT_NTH=" + std::to_string(nth),
+                    "SWATCHCRAFT_FAULT_LOG=" + log.string(),
+                    // The sanitizer runtime wants to come first; the shim is plain C.
+                    "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"});
     ASSERT_FALSE(run.Hung);
     const bool injected = fs::exists(log);
     const bool reported = Reported(s, run);
     anyReported = anyReported || reported;
     const Bytes now = ReadFile(s.Target);
     EXPECT_EQ(FolderListing(files), std::vector<std::string>({s.Target.filename().string()})) << run.Out << run.Err;
-    EXPECT_EQ(fs::status(s.Target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(s.Target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     if (reported) {
       EXPECT_TRUE(now == s.Old) << "a reported failure changed the file";
     } else {
       EXPECT_TRUE(std::find(s.Accepted.begin(), s.Accepted.end(), now) != s.Accepted.end())
-          << "nothing was reported, but the file is not the whole new file\n" << run.Out << run.Err;
+          << "nothing was reported, but the file is not the whole new file\n"
+          << run.Out << run.Err;
       EXPECT_EQ(run.Status, 0) << run.Err;
     }
     if (!injected) break;  // the path made fewer such calls than nth: every N was tried

@@ -84,7 +84,9 @@ static int strike(const char* kind, int is_inside) {
   return 1;
 }
 
-#define REAL(name, type) static type real_##name; if (!real_##name) real_##name = (type)dlsym(RTLD_NEXT, #name)
+#define REAL(name, type)   \
+  static type real_##name; \
+  if (!real_##name) real_##name = (type)dlsym(RTLD_NEXT, #name)
 
 static int open_common(int dirfd, const char* path, int flags, mode_t mode) {
   typedef int (*openat_t)(int, const char*, int, ...);
@@ -172,7 +174,7 @@ int close(int fd) {
   REAL(close, close_t);
   const int in = fd > 2 && inside_fd(fd);
   const int result = real_close(fd);
-  if (strike("close", in)) {  /* as on Linux: the descriptor is gone all the same */
+  if (strike("close", in)) { /* as on Linux: the descriptor is gone all the same */
     errno = EIO;
     return -1;
   }

@@ -45,7 +45,8 @@ const Op Ops[] = {Op::WindowOpen, Op::WindowPatch, Op::WindowSave, Op::WindowCom
                   Op::CliInfo,    Op::CliExport,   Op::CliImport};
 
 std::string OpName(Op op) {
-  const char* names[] = {"WindowOpen", "WindowPatch", "WindowSave", "WindowComment", "CliInfo", "CliExport", "CliImport"};
+  const char* names[] = {"WindowOpen", "WindowPatch", "WindowSave", "WindowComment",
+                         "CliInfo",    "CliExport",   "CliImport"};
   return names[static_cast<int>(op)];
 }
 
@@ -84,13 +85,20 @@ class HostileFiles : public ::testing::TestWithParam<std::tuple<NodeRow, Op>> {
     };
     const fs::path real = dir_ / "real-node";
     switch (kind) {
-      case Node::Fifo: return ::mkfifo(at.c_str(), 0666) == 0;
-      case Node::Device: return device(at);
-      case Node::Socket: return socketAt(at);
-      case Node::LinkToFifo: return ::mkfifo(real.c_str(), 0666) == 0 && ::symlink(real.c_str(), at.c_str()) == 0;
-      case Node::LinkToDevice: return device(real) && ::symlink(real.c_str(), at.c_str()) == 0;
-      case Node::LinkToSocket: return socketAt(real) && ::symlink(real.c_str(), at.c_str()) == 0;
-      case Node::Dangling: return ::symlink((dir_ / "made-through-link").c_str(), at.c_str()) == 0;
+      case Node::Fifo:
+        return ::mkfifo(at.c_str(), 0666) == 0;
+      case Node::Device:
+        return device(at);
+      case Node::Socket:
+        return socketAt(at);
+      case Node::LinkToFifo:
+        return ::mkfifo(real.c_str(), 0666) == 0 && ::symlink(real.c_str(), at.c_str()) == 0;
+      case Node::LinkToDevice:
+        return device(real) && ::symlink(real.c_str(), at.c_str()) == 0;
+      case Node::LinkToSocket:
+        return socketAt(real) && ::symlink(real.c_str(), at.c_str()) == 0;
+      case Node::Dangling:
+        return ::symlink((dir_ / "made-through-link").c_str(), at.c_str()) == 0;
       case Node::Loop:
         return ::symlink((dir_ / "loop-b").c_str(), at.c_str()) == 0 &&
                ::symlink(at.c_str(), (dir_ / "loop-b").c_str()) == 0;
@@ -102,12 +110,17 @@ class HostileFiles : public ::testing::TestWithParam<std::tuple<NodeRow, Op>> {
     const std::string settings = (dir_ / "settings" / "swatchcraft.ini").string();
     const std::string driver = SWATCHCRAFT_DRIVER, cli = SWATCHCRAFT_CLI;
     switch (op) {
-      case Op::WindowOpen: return RunProcess(dir_, {driver, settings, "open", node.string()}, {}, Timeout);
+      case Op::WindowOpen:
+        return RunProcess(dir_, {driver, settings, "open", node.string()}, {}, Timeout);
       case Op::WindowPatch:
-        return RunProcess(dir_, {driver, settings, "patch", (dir_ / "source.dll").string(), node.string()}, {}, Timeout);
-      case Op::WindowSave: return RunProcess(dir_, {driver, settings, "save", node.string()}, {}, Timeout);
-      case Op::WindowComment: return RunProcess(dir_, {driver, node.string(), "type", "0A", "x"}, {}, Timeout);
-      case Op::CliInfo: return RunProcess(dir_, {cli, "info", node.string()}, {}, Timeout);
+        return RunProcess(dir_, {driver, settings, "patch", (dir_ / "source.dll").string(), node.string()}, {},
+                          Timeout);
+      case Op::WindowSave:
+        return RunProcess(dir_, {driver, settings, "save", node.string()}, {}, Timeout);
+      case Op::WindowComment:
+        return RunProcess(dir_, {driver, node.string(), "type", "0A", "x"}, {}, Timeout);
+      case Op::CliInfo:
+        return RunProcess(dir_, {cli, "info", node.string()}, {}, Timeout);
       case Op::CliExport:
         return RunProcess(dir_, {cli, "export", (dir_ / "source.dll").string(), "--slot", "1", "-o", node.string()}, {},
                           Timeout);
@@ -153,7 +166,9 @@ TEST_P(HostileFiles, NothingButRegularFilesIsReadOrReplaced) {
     // A dangling link names a file still to be made: the window's open ignores it as missing,
     // the tool refuses a missing file, and writes create the file the link names.
     switch (op) {
-      case Op::WindowOpen: EXPECT_EQ(message, ""); break;
+      case Op::WindowOpen:
+        EXPECT_EQ(message, "");
+        break;
       case Op::CliInfo:
       case Op::CliImport:
         EXPECT_EQ(run.Status, 1);
@@ -189,8 +204,8 @@ std::string RowName(const ::testing::TestParamInfo<HostileFiles::ParamType>& inf
   return std::string(std::get<0>(info.param).Name) + "_" + OpName(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Nodes, HostileFiles, ::testing::Combine(::testing::ValuesIn(NodeRows), ::testing::ValuesIn(Ops)),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Nodes, HostileFiles,
+                         ::testing::Combine(::testing::ValuesIn(NodeRows), ::testing::ValuesIn(Ops)), RowName);
 
 // Every atomic write gives the name a new file: a hard link's other name keeps the old bytes
 // (the README says so). Both names of the file stay regular files, and nothing else changes.

@@ -88,7 +88,7 @@ class Writer {
     for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/fd", ec)) {
       const std::string link = fs::read_symlink(fd.path(), ec).string();
       if (ec || link.rfind(folder.string(), 0) != 0) continue;
-      struct stat st{};
+      struct stat st {};
       if (stat(fd.path().c_str(), &st) == 0) return st.st_size;
     }
     return -1;

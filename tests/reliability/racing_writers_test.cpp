@@ -197,7 +197,8 @@ TEST(TwoCopies, TypingAtOnceLosesNothing) {
     ScratchFolder scratch("swatchcraft-two-copies");
     const fs::path settings = scratch.Path() / "swatchcraft.ini";
     std::string text = "[Other]\r\n";
-    for (int i = 0; text.size() < size; ++i) text += "Key" + std::to_string(i) + "=some value for the other section\r\n";
+    for (int i = 0; text.size() < size; ++i)
+      text += "Key" + std::to_string(i) + "=some value for the other section\r\n";
     text += "[Comments]\r\nFF=kept\r\n";
     WriteFile(settings, AsBytes(text));
     const std::string a = "abcdefghijklmno", b = "ponmlkjihgfedcb";

@@ -76,9 +76,11 @@ inline void PutPalette(Bytes& bytes, std::int64_t offset, const Palette& palette
 }
 // The whole signature or, where it would not fit, nothing.
 inline void PutSignature(Bytes& bytes, std::int64_t offset) {
-  if (offset < 0 || offset + static_cast<std::int64_t>(PaletteSignature.size()) > static_cast<std::int64_t>(bytes.size()))
+  if (offset < 0 ||
+      offset + static_cast<std::int64_t>(PaletteSignature.size()) > static_cast<std::int64_t>(bytes.size()))
     return;
-  for (std::size_t b = 0; b < PaletteSignature.size(); ++b) bytes[static_cast<std::size_t>(offset) + b] = PaletteSignature[b];
+  for (std::size_t b = 0; b < PaletteSignature.size(); ++b)
+    bytes[static_cast<std::size_t>(offset) + b] = PaletteSignature[b];
 }
 
 // A file being built.

@@ -14,7 +14,7 @@ namespace swatchcraft::testfiles {
 
 struct NoColourFile {
   const char* What;
-  const char* Name;    // the file name, whose extension the headerless formats are read by
+  const char* Name;  // the file name, whose extension the headerless formats are read by
   std::vector<std::uint8_t> Bytes;
   const char* Reader;  // the format's name in messages, with its article
 };

@@ -20,9 +20,7 @@ struct Rgb {
   int R, G, B;
 };
 
-PaletteEntry Entry(Rgb c) {
-  return EntryOf(c.R, c.G, c.B);
-}
+PaletteEntry Entry(Rgb c) { return EntryOf(c.R, c.G, c.B); }
 
 Rgb Mix(Rgb a, Rgb b, int step, int steps) {
   auto lerp = [&](int x, int y) { return x + (y - x) * step / steps; };
@@ -31,13 +29,13 @@ Rgb Mix(Rgb a, Rgb b, int step, int steps) {
 
 // The screen roles a phone theme colours, by entry index.
 struct ScreenRoles {
-  Rgb Text;           // 0xD6: title, menu labels, soft-key labels
-  Rgb SoftKeyBar;     // 0xE5
-  Rgb TriangleUp;     // 0xE9
-  Rgb Separator;      // 0xED
-  Rgb TriangleDown;   // 0xEF
-  Rgb Highlight;      // 0xF4: box behind the selected menu item
-  Rgb MenuBackground; // 0xFF
+  Rgb Text;            // 0xD6: title, menu labels, soft-key labels
+  Rgb SoftKeyBar;      // 0xE5
+  Rgb TriangleUp;      // 0xE9
+  Rgb Separator;       // 0xED
+  Rgb TriangleDown;    // 0xEF
+  Rgb Highlight;       // 0xF4: box behind the selected menu item
+  Rgb MenuBackground;  // 0xFF
 };
 
 struct Theme {
@@ -48,20 +46,16 @@ struct Theme {
 constexpr std::array<Theme, 4> Themes{{
     // Violet night: amber text on deep violet, readable on the light title too.
     {{{{10, 6, 24}, {48, 24, 96}, {112, 64, 200}, {196, 160, 255}, {244, 236, 255}}},
-     {{255, 184, 56}, {58, 36, 96}, {210, 190, 255}, {160, 110, 240}, {170, 130, 250},
-      {120, 72, 200}, {30, 20, 52}}},
+     {{255, 184, 56}, {58, 36, 96}, {210, 190, 255}, {160, 110, 240}, {170, 130, 250}, {120, 72, 200}, {30, 20, 52}}},
     // Sea: deep navy text on foam and shallow water.
     {{{{4, 20, 40}, {10, 70, 110}, {30, 140, 180}, {120, 210, 230}, {236, 248, 250}}},
-     {{8, 44, 72}, {160, 214, 232}, {40, 150, 190}, {24, 120, 160}, {10, 90, 130},
-      {96, 190, 220}, {232, 246, 250}}},
+     {{8, 44, 72}, {160, 214, 232}, {40, 150, 190}, {24, 120, 160}, {10, 90, 130}, {96, 190, 220}, {232, 246, 250}}},
     // Forest: dark pine text on pale moss.
     {{{{8, 20, 10}, {30, 64, 30}, {70, 120, 50}, {150, 190, 90}, {232, 242, 210}}},
-     {{20, 52, 24}, {150, 196, 110}, {60, 120, 50}, {90, 150, 70}, {40, 96, 36},
-      {170, 214, 120}, {230, 242, 214}}},
+     {{20, 52, 24}, {150, 196, 110}, {60, 120, 50}, {90, 150, 70}, {40, 96, 36}, {170, 214, 120}, {230, 242, 214}}},
     // Ember: glowing orange text on charred red.
     {{{{20, 6, 4}, {90, 20, 10}, {200, 70, 20}, {250, 160, 60}, {255, 240, 210}}},
-     {{255, 136, 32}, {84, 30, 18}, {255, 200, 120}, {240, 140, 50}, {250, 160, 70},
-      {122, 38, 20}, {36, 16, 12}}},
+     {{255, 136, 32}, {84, 30, 18}, {255, 200, 120}, {240, 140, 50}, {250, 160, 70}, {122, 38, 20}, {36, 16, 12}}},
 }};
 
 Palette MakePalette(const Theme& theme) {

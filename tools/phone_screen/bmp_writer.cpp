@@ -26,13 +26,13 @@ std::vector<std::uint8_t> EncodeBmp24(int width, int height, const std::vector<s
   PutLittleEndian(out, 40, 4);                       // BITMAPINFOHEADER size
   PutLittleEndian(out, static_cast<std::uint32_t>(width), 4);
   PutLittleEndian(out, static_cast<std::uint32_t>(height), 4);  // positive: bottom-up
-  PutLittleEndian(out, 1, 2);                        // planes
-  PutLittleEndian(out, 24, 2);                       // bits per pixel
-  PutLittleEndian(out, 0, 4);                        // BI_RGB, uncompressed
+  PutLittleEndian(out, 1, 2);                                   // planes
+  PutLittleEndian(out, 24, 2);                                  // bits per pixel
+  PutLittleEndian(out, 0, 4);                                   // BI_RGB, uncompressed
   PutLittleEndian(out, imageSize, 4);
-  PutLittleEndian(out, 2835, 4);                     // 72 dpi, both ways
+  PutLittleEndian(out, 2835, 4);  // 72 dpi, both ways
   PutLittleEndian(out, 2835, 4);
-  PutLittleEndian(out, 0, 4);                        // no colour table
+  PutLittleEndian(out, 0, 4);  // no colour table
   PutLittleEndian(out, 0, 4);
 
   for (int y = height - 1; y >= 0; --y) {

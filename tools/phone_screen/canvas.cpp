@@ -58,8 +58,14 @@ void Canvas::Line(int x0, int y0, int x1, int y1, Rgb colour) {
     Plot(x0, y0, colour);
     if (x0 == x1 && y0 == y1) break;
     const int twice = 2 * error;
-    if (twice >= dy) { error += dy; x0 += sx; }
-    if (twice <= dx) { error += dx; y0 += sy; }
+    if (twice >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -90,12 +96,11 @@ void Canvas::FillEllipse(double cx, double cy, double rx, double ry, Rgb colour)
     return nx * nx + ny * ny <= 1.0;
   };
   FillWhere(static_cast<int>(std::floor(cx - rx)), static_cast<int>(std::floor(cy - ry)),
-            static_cast<int>(std::ceil(cx + rx)), static_cast<int>(std::ceil(cy + ry)), inside,
-            colour);
+            static_cast<int>(std::ceil(cx + rx)), static_cast<int>(std::ceil(cy + ry)), inside, colour);
 }
 
-void Canvas::FillWhere(int left, int top, int right, int bottom,
-                       const std::function<bool(int, int)>& inside, Rgb colour) {
+void Canvas::FillWhere(int left, int top, int right, int bottom, const std::function<bool(int, int)>& inside,
+                       Rgb colour) {
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
       if (inside(x, y)) Plot(x, y, colour);

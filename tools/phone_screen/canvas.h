@@ -37,8 +37,7 @@ class Canvas {
   void FillCircle(double cx, double cy, double radius, Rgb colour);
   void FillEllipse(double cx, double cy, double rx, double ry, Rgb colour);
   // Sets every pixel of the inclusive box for which inside(x, y) holds.
-  void FillWhere(int left, int top, int right, int bottom,
-                 const std::function<bool(int, int)>& inside, Rgb colour);
+  void FillWhere(int left, int top, int right, int bottom, const std::function<bool(int, int)>& inside, Rgb colour);
 
  private:
   int width_;

@@ -19,15 +19,24 @@ struct TileColours {
 
 constexpr TileColours TileFor(MenuIcon icon) {
   switch (icon) {
-    case MenuIcon::Messages: return {{120, 205, 255}, {30, 120, 220}, {16, 70, 140}};
-    case MenuIcon::Contacts: return {{255, 190, 90}, {230, 120, 20}, {140, 66, 8}};
-    case MenuIcon::Calls: return {{120, 225, 120}, {30, 160, 60}, {14, 96, 32}};
-    case MenuIcon::Camera: return {{150, 150, 162}, {70, 70, 82}, {36, 36, 44}};
-    case MenuIcon::Gallery: return {{255, 140, 170}, {210, 50, 100}, {130, 24, 60}};
-    case MenuIcon::Music: return {{200, 130, 250}, {130, 50, 190}, {76, 24, 120}};
-    case MenuIcon::Settings: return {{170, 180, 195}, {95, 105, 122}, {52, 58, 70}};
-    case MenuIcon::Games: return {{255, 120, 110}, {210, 40, 40}, {124, 18, 18}};
-    case MenuIcon::Tools: return {{100, 210, 215}, {20, 130, 150}, {8, 74, 86}};
+    case MenuIcon::Messages:
+      return {{120, 205, 255}, {30, 120, 220}, {16, 70, 140}};
+    case MenuIcon::Contacts:
+      return {{255, 190, 90}, {230, 120, 20}, {140, 66, 8}};
+    case MenuIcon::Calls:
+      return {{120, 225, 120}, {30, 160, 60}, {14, 96, 32}};
+    case MenuIcon::Camera:
+      return {{150, 150, 162}, {70, 70, 82}, {36, 36, 44}};
+    case MenuIcon::Gallery:
+      return {{255, 140, 170}, {210, 50, 100}, {130, 24, 60}};
+    case MenuIcon::Music:
+      return {{200, 130, 250}, {130, 50, 190}, {76, 24, 120}};
+    case MenuIcon::Settings:
+      return {{170, 180, 195}, {95, 105, 122}, {52, 58, 70}};
+    case MenuIcon::Games:
+      return {{255, 120, 110}, {210, 40, 40}, {124, 18, 18}};
+    case MenuIcon::Tools:
+      return {{100, 210, 215}, {20, 130, 150}, {8, 74, 86}};
   }
   return {};
 }
@@ -63,37 +72,39 @@ void DrawEnvelope(Canvas& c, int x, int y, Rgb ink) {
 
 void DrawPerson(Canvas& c, int x, int y) {
   c.FillCircle(x + 13.5, y + 9.5, 4.6, White);
-  c.FillWhere(x + 3, y + 15, x + 24, y + 22,
-              [&](int px, int py) {
-                const double nx = (px - (x + 13.5)) / 9.0;
-                const double ny = (py - (y + 23.0)) / 7.5;
-                return nx * nx + ny * ny <= 1.0;
-              },
-              White);
+  c.FillWhere(
+      x + 3, y + 15, x + 24, y + 22,
+      [&](int px, int py) {
+        const double nx = (px - (x + 13.5)) / 9.0;
+        const double ny = (py - (y + 23.0)) / 7.5;
+        return nx * nx + ny * ny <= 1.0;
+      },
+      White);
 }
 
 void DrawHandset(Canvas& c, int x, int y) {
   // A quarter ring for the handle, with the ear and mouth pieces at its ends.
   const double cx = x + 19.5, cy = y + 8.5;
-  c.FillWhere(x + 3, y + 8, x + 20, y + 25,
-              [&](int px, int py) {
-                const double d = std::hypot(px - cx, py - cy);
-                return px <= cx && py >= cy && d >= 10.5 && d <= 14.5;
-              },
-              White);
-  c.FillWhere(x + 4, y + 3, x + 10, y + 9,
-              [&](int px, int py) { return InRoundRect(px, py, x + 5, y + 3, x + 10, y + 9, 2); },
-              White);
-  c.FillWhere(x + 18, y + 18, x + 25, y + 24,
-              [&](int px, int py) { return InRoundRect(px, py, x + 19, y + 19, x + 25, y + 24, 2); },
-              White);
+  c.FillWhere(
+      x + 3, y + 8, x + 20, y + 25,
+      [&](int px, int py) {
+        const double d = std::hypot(px - cx, py - cy);
+        return px <= cx && py >= cy && d >= 10.5 && d <= 14.5;
+      },
+      White);
+  c.FillWhere(
+      x + 4, y + 3, x + 10, y + 9, [&](int px, int py) { return InRoundRect(px, py, x + 5, y + 3, x + 10, y + 9, 2); },
+      White);
+  c.FillWhere(
+      x + 18, y + 18, x + 25, y + 24,
+      [&](int px, int py) { return InRoundRect(px, py, x + 19, y + 19, x + 25, y + 24, 2); }, White);
 }
 
 void DrawCamera(Canvas& c, int x, int y, Rgb ink) {
   c.FillRect(x + 9, y + 7, x + 14, y + 9, White);
-  c.FillWhere(x + 4, y + 9, x + 23, y + 22,
-              [&](int px, int py) { return InRoundRect(px, py, x + 4, y + 9, x + 23, y + 22, 2); },
-              White);
+  c.FillWhere(
+      x + 4, y + 9, x + 23, y + 22,
+      [&](int px, int py) { return InRoundRect(px, py, x + 4, y + 9, x + 23, y + 22, 2); }, White);
   c.FillCircle(x + 13.5, y + 15.5, 5.2, ink);
   c.FillCircle(x + 13.5, y + 15.5, 3.3, Rgb{150, 190, 240});
   c.Plot(x + 12, y + 14, White);
@@ -106,10 +117,10 @@ void DrawLandscape(Canvas& c, int x, int y) {
   c.FillCircle(x + 17.5, y + 11.5, 2.2, Rgb{255, 210, 40});
   const Rgb hill{60, 170, 70};
   const Rgb farHill{40, 130, 60};
-  c.FillWhere(x + 6, y + 12, x + 21, y + 19,
-              [&](int px, int py) { return py - (y + 13) >= std::abs(px - (x + 16)); }, farHill);
-  c.FillWhere(x + 6, y + 11, x + 21, y + 19,
-              [&](int px, int py) { return py - (y + 12) >= std::abs(px - (x + 10)); }, hill);
+  c.FillWhere(
+      x + 6, y + 12, x + 21, y + 19, [&](int px, int py) { return py - (y + 13) >= std::abs(px - (x + 16)); }, farHill);
+  c.FillWhere(
+      x + 6, y + 11, x + 21, y + 19, [&](int px, int py) { return py - (y + 12) >= std::abs(px - (x + 10)); }, hill);
 }
 
 void DrawNote(Canvas& c, int x, int y) {
@@ -122,14 +133,15 @@ void DrawNote(Canvas& c, int x, int y) {
 
 void DrawGear(Canvas& c, int x, int y, const TileColours& tile) {
   const double cx = x + 13.5, cy = y + 13.5;
-  c.FillWhere(x, y, x + 27, y + 27,
-              [&](int px, int py) {
-                const double d = std::hypot(px - cx, py - cy);
-                double angle = std::atan2(py - cy, px - cx) / std::numbers::pi * 180.0 + 360.0;
-                const double offset = std::fmod(angle + 22.5, 45.0) - 22.5;
-                return d <= 8.0 || (d <= 11.0 && std::abs(offset) <= 12.5);
-              },
-              White);
+  c.FillWhere(
+      x, y, x + 27, y + 27,
+      [&](int px, int py) {
+        const double d = std::hypot(px - cx, py - cy);
+        double angle = std::atan2(py - cy, px - cx) / std::numbers::pi * 180.0 + 360.0;
+        const double offset = std::fmod(angle + 22.5, 45.0) - 22.5;
+        return d <= 8.0 || (d <= 11.0 && std::abs(offset) <= 12.5);
+      },
+      White);
   for (int py = y + 10; py <= y + 17; ++py) {
     for (int px = x + 10; px <= x + 17; ++px) {
       if (std::hypot(px - cx, py - cy) <= 3.2) c.Plot(px, py, TileRow(tile, py - y));
@@ -138,9 +150,9 @@ void DrawGear(Canvas& c, int x, int y, const TileColours& tile) {
 }
 
 void DrawGamepad(Canvas& c, int x, int y, Rgb ink) {
-  c.FillWhere(x + 3, y + 9, x + 24, y + 20,
-              [&](int px, int py) { return InRoundRect(px, py, x + 3, y + 9, x + 24, y + 20, 4); },
-              White);
+  c.FillWhere(
+      x + 3, y + 9, x + 24, y + 20,
+      [&](int px, int py) { return InRoundRect(px, py, x + 3, y + 9, x + 24, y + 20, 4); }, White);
   c.FillRect(x + 6, y + 14, x + 11, y + 15, ink);
   c.FillRect(x + 8, y + 12, x + 9, y + 17, ink);
   c.FillCircle(x + 18.0, y + 13.0, 1.5, Rgb{230, 60, 60});
@@ -170,15 +182,33 @@ void DrawMenuIcon(Canvas& canvas, MenuIcon icon, int left, int top) {
   DrawTile(canvas, colours, left, top, MenuIconSize);
   const Rgb ink = colours.Border;
   switch (icon) {
-    case MenuIcon::Messages: DrawEnvelope(canvas, left, top, ink); break;
-    case MenuIcon::Contacts: DrawPerson(canvas, left, top); break;
-    case MenuIcon::Calls: DrawHandset(canvas, left, top); break;
-    case MenuIcon::Camera: DrawCamera(canvas, left, top, ink); break;
-    case MenuIcon::Gallery: DrawLandscape(canvas, left, top); break;
-    case MenuIcon::Music: DrawNote(canvas, left, top); break;
-    case MenuIcon::Settings: DrawGear(canvas, left, top, colours); break;
-    case MenuIcon::Games: DrawGamepad(canvas, left, top, ink); break;
-    case MenuIcon::Tools: DrawWrench(canvas, left, top, colours); break;
+    case MenuIcon::Messages:
+      DrawEnvelope(canvas, left, top, ink);
+      break;
+    case MenuIcon::Contacts:
+      DrawPerson(canvas, left, top);
+      break;
+    case MenuIcon::Calls:
+      DrawHandset(canvas, left, top);
+      break;
+    case MenuIcon::Camera:
+      DrawCamera(canvas, left, top, ink);
+      break;
+    case MenuIcon::Gallery:
+      DrawLandscape(canvas, left, top);
+      break;
+    case MenuIcon::Music:
+      DrawNote(canvas, left, top);
+      break;
+    case MenuIcon::Settings:
+      DrawGear(canvas, left, top, colours);
+      break;
+    case MenuIcon::Games:
+      DrawGamepad(canvas, left, top, ink);
+      break;
+    case MenuIcon::Tools:
+      DrawWrench(canvas, left, top, colours);
+      break;
   }
 }
 

@@ -10,8 +10,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
     return 2;
   }
-  const auto bmp = swatchcraft::EncodeBmp24(swatchcraft::PhoneScreenWidth,
-                                            swatchcraft::PhoneScreenHeight,
+  const auto bmp = swatchcraft::EncodeBmp24(swatchcraft::PhoneScreenWidth, swatchcraft::PhoneScreenHeight,
                                             swatchcraft::DrawPhoneScreen());
   if (!swatchcraft::WriteWholeFile(argv[1], bmp)) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);

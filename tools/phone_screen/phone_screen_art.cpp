@@ -40,9 +40,15 @@ struct MenuItem {
   std::string_view Label;
 };
 constexpr std::array<MenuItem, 9> MenuItems{{
-    {MenuIcon::Messages, "Messages"}, {MenuIcon::Contacts, "Contacts"}, {MenuIcon::Calls, "Calls"},
-    {MenuIcon::Camera, "Camera"},     {MenuIcon::Gallery, "Gallery"},   {MenuIcon::Music, "Music"},
-    {MenuIcon::Settings, "Settings"}, {MenuIcon::Games, "Games"},       {MenuIcon::Tools, "Tools"},
+    {MenuIcon::Messages, "Messages"},
+    {MenuIcon::Contacts, "Contacts"},
+    {MenuIcon::Calls, "Calls"},
+    {MenuIcon::Camera, "Camera"},
+    {MenuIcon::Gallery, "Gallery"},
+    {MenuIcon::Music, "Music"},
+    {MenuIcon::Settings, "Settings"},
+    {MenuIcon::Games, "Games"},
+    {MenuIcon::Tools, "Tools"},
 }};
 constexpr int HighlightedItem = 4;
 

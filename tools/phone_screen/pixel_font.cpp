@@ -104,8 +104,7 @@ int TextWidth(std::string_view text, TextStyle style) {
   return units * style.Scale;
 }
 
-void DrawText(std::string_view text, int left, int top, TextStyle style,
-              const std::function<void(int, int)>& plot) {
+void DrawText(std::string_view text, int left, int top, TextStyle style, const std::function<void(int, int)>& plot) {
   int penX = left;
   for (char code : text) {
     const Glyph& glyph = FindGlyph(code);

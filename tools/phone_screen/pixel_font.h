@@ -7,7 +7,7 @@
 
 namespace swatchcraft {
 
-constexpr int FontRows = 9;      // row 0 = top of capitals, row 6 = baseline, rows 7-8 descenders
+constexpr int FontRows = 9;  // row 0 = top of capitals, row 6 = baseline, rows 7-8 descenders
 
 struct TextStyle {
   int Scale = 1;      // each font pixel becomes a Scale x Scale block
@@ -18,7 +18,6 @@ struct TextStyle {
 int TextWidth(std::string_view text, TextStyle style = {});
 
 // Calls plot(x, y) for every pixel of the text whose top-left corner is (left, top).
-void DrawText(std::string_view text, int left, int top, TextStyle style,
-              const std::function<void(int, int)>& plot);
+void DrawText(std::string_view text, int left, int top, TextStyle style, const std::function<void(int, int)>& plot);
 
 }  // namespace swatchcraft

@@ -68,8 +68,7 @@ std::optional<FileContent> ReadWholeFile(const QString& path, FileError& error);
 // for byte and no temporary file is left.
 bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, FileError& error,
                     const FileStamp* replacing = nullptr);
-bool WriteWholeFile(const QString& path, std::string_view text, FileError& error,
-                    const FileStamp* replacing = nullptr);
+bool WriteWholeFile(const QString& path, std::string_view text, FileError& error, const FileStamp* replacing = nullptr);
 
 // Creates an empty file where none exists (through a dangling link, its target).
 bool CreateEmptyFile(const QString& path, FileError& error);

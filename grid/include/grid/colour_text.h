@@ -18,7 +18,7 @@ inline constexpr std::size_t ColourTextScanLimit = std::size_t{1} << 20;
 
 struct ColourText {
   std::vector<PaletteEntry> Colours;  // in order of appearance, at most 256
-  bool WholeEntries = false;        // read from the clipboard record: extra bytes included
+  bool WholeEntries = false;          // read from the clipboard record: extra bytes included
 };
 
 // The colours of a text, in order of appearance:

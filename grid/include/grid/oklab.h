@@ -7,9 +7,9 @@
 
 namespace swatchcraft {
 
-using LinearRgb = std::array<double, 3>;  // red, green, blue in linear light, 0..1 inside the gamut
+using LinearRgb = std::array<double, 3>;     // red, green, blue in linear light, 0..1 inside the gamut
 using SrgbChannels = std::array<double, 3>;  // red, green, blue with the sRGB transfer, 0..1
-using Oklab = std::array<double, 3>;  // L, a, b
+using Oklab = std::array<double, 3>;         // L, a, b
 
 // The sRGB transfer function and its inverse, for one channel in 0..1.
 double SrgbToLinear(double channel);

@@ -48,8 +48,8 @@ struct BlockedPair {
 };
 
 struct LegibilityProposal {
-  bool Solved = false;  // every counted pair passes in Slot
-  Palette Slot{};       // the slot after the change; the slot as it was when nothing is to change
+  bool Solved = false;               // every counted pair passes in Slot
+  Palette Slot{};                    // the slot after the change; the slot as it was when nothing is to change
   std::vector<EntryChange> Changes;  // in RoleEntries order
   std::vector<BlockedPair> Blocked;  // when not solved, in pair order
   int PairsPassing = 0;              // counted pairs that pass in Slot under every chosen vision

@@ -39,7 +39,9 @@ inline std::vector<SlotRun> ChangedRuns(const PaletteSlots& before, const Palett
   std::vector<SlotRun> runs;
   for (std::size_t s = 0; s < before.size(); ++s) {
     int first = 0;
-    while (first < PaletteSize && before[s][static_cast<std::size_t>(first)] == after[s][static_cast<std::size_t>(first)]) ++first;
+    while (first < PaletteSize &&
+           before[s][static_cast<std::size_t>(first)] == after[s][static_cast<std::size_t>(first)])
+      ++first;
     if (first == PaletteSize) continue;
     int last = PaletteSize - 1;
     while (before[s][static_cast<std::size_t>(last)] == after[s][static_cast<std::size_t>(last)]) --last;
@@ -67,7 +69,8 @@ inline void ApplySavedRuns(PaletteSlots& saved, const std::vector<SlotRun>& runs
     const auto& now = before ? run.After : run.Before;
     const auto& values = before ? run.Before : run.After;
     auto& slot = saved[static_cast<std::size_t>(run.Slot - 1)];
-    if (std::equal(now.begin(), now.end(), slot.begin() + run.First)) std::copy(values.begin(), values.end(), slot.begin() + run.First);
+    if (std::equal(now.begin(), now.end(), slot.begin() + run.First))
+      std::copy(values.begin(), values.end(), slot.begin() + run.First);
   }
 }
 

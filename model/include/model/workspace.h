@@ -31,9 +31,7 @@ struct Selection {
   constexpr std::int32_t StartIndex() const { return SelStartRow * GridSide + SelStartCol; }
   constexpr std::int32_t EndIndex() const { return SelEndRow * GridSide + SelEndCol; }
   constexpr std::int32_t Count() const { return EndIndex() - StartIndex() + 1; }
-  constexpr bool Contains(std::int32_t index) const {
-    return StartIndex() <= index && index <= EndIndex();
-  }
+  constexpr bool Contains(std::int32_t index) const { return StartIndex() <= index && index <= EndIndex(); }
   friend constexpr bool operator==(const Selection&, const Selection&) = default;
 };
 
@@ -44,7 +42,7 @@ struct Workspace {
   std::array<std::string, PaletteSize> Comments;  // UTF-8, one per colour index, shared by all slots
   std::vector<PaletteEntry> CopyBuffer;
   std::string LastDllPath;  // UTF-8 path of the last ".dll" opened; never cleared
-  PaletteSlots Saved{};  // each slot as a file last held it (read, patched or saved); black at start
+  PaletteSlots Saved{};     // each slot as a file last held it (read, patched or saved); black at start
 };
 
 // Work that closing the window would lose: a shown slot, or the active one (it stays on screen

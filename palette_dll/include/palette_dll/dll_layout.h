@@ -53,8 +53,7 @@ int SlotsFilledByCountingRead(std::int64_t size, std::int64_t base);
 // i + 1 and its 4096 trailing bytes fit in the file, and the file has the signature there.
 // The bytes grow to hold a block that runs past their end. A negative base writes nothing.
 // Gives the number of slots written: slots 1 to that number.
-int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots,
-               int shownSlotCount);
+int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots, int shownSlotCount);
 
 // Where a file's palettes lie, decided once for the reader and the patcher alike.
 enum class DllLayout { KnownSize, Searched, None };
@@ -71,7 +70,6 @@ DllLayoutInfo LocatePalettes(std::span<const std::uint8_t> bytes, bool searchAll
 
 // Reads the palettes of a located layout into slots; gives the number of slots to show,
 // 0 for None (slots untouched).
-int ReadLocatedPalettes(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info,
-                        PaletteSlots& slots);
+int ReadLocatedPalettes(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info, PaletteSlots& slots);
 
 }  // namespace swatchcraft

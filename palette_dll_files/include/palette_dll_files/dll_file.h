@@ -24,9 +24,9 @@ using SearchConsent = std::function<bool()>;
 struct DllFile {
   enum class State { Located, Unreadable, SearchDeclined, NotFound };
   State What = State::Unreadable;
-  FileContent File;       // the bytes read once, and what the read saw of the file
-  DllLayoutInfo Layout;   // None unless Located
-  FileError Error;        // why, when Unreadable
+  FileContent File;      // the bytes read once, and what the read saw of the file
+  DllLayoutInfo Layout;  // None unless Located
+  FileError Error;       // why, when Unreadable
 
   bool Located() const { return What == State::Located; }
   // Reads the located palettes into the slots `palettes`; slots the reading does not reach keep
@@ -49,8 +49,7 @@ std::vector<std::uint8_t> PatchedBytes(const DllFile& target, const PaletteSlots
 
 // Replaces the file read as `target` with `bytes`, only if it is still that file; one that
 // changed meanwhile stays as it is ("changed while it was being patched").
-bool ReplaceDllFile(const QString& path, const DllFile& target, std::span<const std::uint8_t> bytes,
-                    FileError& error);
+bool ReplaceDllFile(const QString& path, const DllFile& target, std::span<const std::uint8_t> bytes, FileError& error);
 
 // A whole patch: the target opened, patched and replaced.
 struct DllPatch {

@@ -100,7 +100,7 @@ std::optional<PaletteFormat> FormatByExtension(std::string_view fileName);
 struct PaletteFileRead {
   std::optional<PaletteFormat> Format;  // the reader that took the file; none when none did
   FileColours Colours;
-  bool ByContent = false;               // the content decided, not the extension
+  bool ByContent = false;  // the content decided, not the extension
   // When no reader took the file: the formats tried and why each refused.
   std::vector<std::pair<PaletteFormat, std::string>> Refusals;
   bool TooLarge = false;

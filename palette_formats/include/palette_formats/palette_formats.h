@@ -20,10 +20,10 @@ using PaletteNames = std::array<std::string, PaletteSize>;
 
 struct FileColours {
   std::vector<PaletteEntry> Colours;  // file order, at most PaletteSize; red, green, blue in bytes 0-2
-  std::size_t Total = 0;            // colours the file holds: Colours.size(), or more when cut at 256
-  std::size_t Skipped = 0;          // colours left out: colour spaces without a conversion
-  bool CountStopped = false;        // Total is a lower bound: counting stopped past 256 (PNG pixels)
-  bool WholeEntries = false;        // JASC-PAL: each value is a whole entry, extra byte included
+  std::size_t Total = 0;              // colours the file holds: Colours.size(), or more when cut at 256
+  std::size_t Skipped = 0;            // colours left out: colour spaces without a conversion
+  bool CountStopped = false;          // Total is a lower bound: counting stopped past 256 (PNG pixels)
+  bool WholeEntries = false;          // JASC-PAL: each value is a whole entry, extra byte included
 
   // Adds a colour in file order; past the 256th it is only counted.
   void Add(PaletteEntry rgb) {

@@ -37,7 +37,7 @@ RgbImage Recolour(const RgbImage& source, const Palette& slot);
 // inputs equal those of the picture on show can be left out.
 struct PreviewInputs {
   bool Recoloured = false;
-  int Slot = 0;  // 0 when not recoloured: the slot is not looked at then
+  int Slot = 0;                                               // 0 when not recoloured: the slot is not looked at then
   std::array<std::uint32_t, KeyColours.size()> KeyEntries{};  // low 24 bits only
   friend bool operator==(const PreviewInputs&, const PreviewInputs&) = default;
 };

@@ -26,8 +26,8 @@ struct ColourCount {
 std::vector<ColourCount> CountColours(std::span<const PaletteEntry> pixels);
 
 struct PictureColours {
-  std::vector<PaletteEntry> Colours;  // byte 3 0, ordered dark to light
-  std::size_t Distinct = 0;         // distinct colours in the picture
+  std::vector<PaletteEntry> Colours;                         // byte 3 0, ordered dark to light
+  std::size_t Distinct = 0;                                  // distinct colours in the picture
   bool Exact() const { return Distinct <= Colours.size(); }  // every colour of the picture is in it
 };
 

@@ -35,15 +35,15 @@ inline constexpr std::array<ReadabilityPair, 7> ReadabilityPairs{{
 // Text needs 4.5 for AA and 7 for AAA; a graphic needs 3 at both levels.
 double RequiredRatio(PairKind kind, Level level);
 
-std::string_view KindName(PairKind kind);    // "text", "graphic"
-std::string_view LevelName(Level level);     // "AA", "AAA"
+std::string_view KindName(PairKind kind);  // "text", "graphic"
+std::string_view LevelName(Level level);   // "AA", "AAA"
 std::optional<Level> LevelFromName(std::string_view name);
 
 struct PairResult {
   ReadabilityPair Pair;
   PaletteEntry ForegroundSeen;  // the entries' colours as the vision sees them, 0x00BBGGRR
   PaletteEntry BackgroundSeen;
-  double Ratio;               // unrounded; every pass test uses this
+  double Ratio;  // unrounded; every pass test uses this
 
   bool Passes(Level level) const { return Ratio >= RequiredRatio(Pair.Kind, level); }
   // The highest level met, as a word: "AAA", "AA" or "fails"; a graphic is judged at AA only.

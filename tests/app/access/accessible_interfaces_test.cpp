@@ -27,7 +27,9 @@ using namespace swatchcraft;
 namespace {
 
 QAccessibleInterface* Access(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-QString NameOf(QAccessibleInterface* iface) { return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>"); }
+QString NameOf(QAccessibleInterface* iface) {
+  return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
 QString NameOf(QObject* object) { return NameOf(Access(object)); }
 
 // Every accessibility event the program sends while one lives, as (event, name of its object).
@@ -121,16 +123,21 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
   const auto labels = vision->relations(QAccessible::Label);
   QCOMPARE(labels.size(), 1);
   QCOMPARE(NameOf(labels.first().first), QStringLiteral("Vision"));
-  QCOMPARE(NameOf(child<QTableWidget>(*form.findChild<ReadabilityWindow*>(), "pairTable")), QStringLiteral("Contrast of the screen's entry pairs"));
+  QCOMPARE(NameOf(child<QTableWidget>(*form.findChild<ReadabilityWindow*>(), "pairTable")),
+           QStringLiteral("Contrast of the screen's entry pairs"));
   QCOMPARE(Access(child<QTableWidget>(*form.findChild<ReadabilityWindow*>(), "pairTable"))->role(), QAccessible::Table);
-  QCOMPARE(NameOf(child<QLabel>(*form.findChild<ReadabilityWindow*>(), "screenPreview")), QStringLiteral("Phone screen as this vision sees it"));
+  QCOMPARE(NameOf(child<QLabel>(*form.findChild<ReadabilityWindow*>(), "screenPreview")),
+           QStringLiteral("Phone screen as this vision sees it"));
   // From the keyboard: Tab from the choice to the table, Down to a row, Enter picks its entry.
   QTableWidget* table = child<QTableWidget>(*form.findChild<ReadabilityWindow*>(), "pairTable");
   form.findChild<ReadabilityWindow*>()->activateWindow();
   QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form.findChild<ReadabilityWindow*>(), 60000);
   child<QComboBox>(*form.findChild<ReadabilityWindow*>(), "visionChoice")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(child<QComboBox>(*form.findChild<ReadabilityWindow*>(), "visionChoice"), Qt::Key_Tab);
-  QVERIFY2(table->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') + QApplication::focusWidget()->metaObject()->className() : QStringLiteral("none")));
+  QVERIFY2(table->hasFocus(),
+           qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QLatin1Char(' ') +
+                                                        QApplication::focusWidget()->metaObject()->className()
+                                                  : QStringLiteral("none")));
   table->setCurrentCell(0, 2);
   QTest::keyClick(table, Qt::Key_Down);
   QTest::keyClick(table, Qt::Key_Down);
@@ -142,7 +149,8 @@ void AccessibleInterfacesTest::everyControlHasANameAndRole() {
   form.showKeys();
   QCOMPARE(Access(form.findChild<KeysWindow*>())->role(), QAccessible::Window);
   QCOMPARE(NameOf(form.findChild<KeysWindow*>()), QStringLiteral("Keys"));
-  QCOMPARE(NameOf(child<QTableWidget>(*form.findChild<KeysWindow*>(), "keyTable")), QStringLiteral("Every command and its keys"));
+  QCOMPARE(NameOf(child<QTableWidget>(*form.findChild<KeysWindow*>(), "keyTable")),
+           QStringLiteral("Every command and its keys"));
   form.findChild<KeysWindow*>()->close();
   // The slot buttons say which one is on, and press as a click does.
   QVERIFY(Access(SlotButtons(form)[0])->state().checked);
@@ -200,7 +208,8 @@ void AccessibleInterfacesTest::gridIsASixteenBySixteenTable() {
     QCOMPARE(table->columnDescription(col), QString::number(col, 16).toUpper());
     // Where the cell is drawn on screen, and the cell found there.
     const QRect onScreen = cell->rect();
-    QCOMPARE(onScreen, QRect(child<SwatchGrid>(form, "grid")->mapToGlobal(SwatchGrid::CellRect(col, row).topLeft()), QSize(24, 24)));
+    QCOMPARE(onScreen, QRect(child<SwatchGrid>(form, "grid")->mapToGlobal(SwatchGrid::CellRect(col, row).topLeft()),
+                             QSize(24, 24)));
     QCOMPARE(grid->childAt(onScreen.center().x(), onScreen.center().y()), cell);
   }
   QCOMPARE(table->cellAt(16, 0), nullptr);
@@ -267,7 +276,9 @@ void AccessibleInterfacesTest::movingTheCurrentCellSendsTheFocusEvent() {
   // Coming back to the grid, the cell is the last focus said: a reader lands on the entry.
   child<QLineEdit>(form, "commentEdit")->setFocus();
   h.Grid().setFocus(Qt::TabFocusReason);
-  QTRY_VERIFY_WITH_TIMEOUT(EventLog::Targets.lastIndexOf(table->cellAt(0, 0)) > EventLog::Targets.lastIndexOf(Access(child<SwatchGrid>(form, "grid"))), 60000);
+  QTRY_VERIFY_WITH_TIMEOUT(EventLog::Targets.lastIndexOf(table->cellAt(0, 0)) >
+                               EventLog::Targets.lastIndexOf(Access(child<SwatchGrid>(form, "grid"))),
+                           60000);
   QCOMPARE(EventLog::Events.last().first, QAccessible::Focus);
   // A colour change renames the current cell.
   h.Dialogs.ColourAnswers.push_back(0x00FFFFFF);
@@ -282,17 +293,21 @@ void AccessibleInterfacesTest::tabWalksEveryControlInOrderWithVisibleFocus() {
   form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233}));  // Undo has a step to take back
   h.Grid().setFocus();
   // The slot buttons are one stop, as a group of radio buttons: the active slot's button.
-  QList<QWidget*> expected{child<QLineEdit>(form, "commentEdit"), child<QToolButton>(form, "colourButton"), SlotButtons(form)[0]};
-  expected << child<QToolButton>(form, "openButton") << child<QToolButton>(form, "patchButton") << child<QToolButton>(form, "savePaletteFileButton") << child<QToolButton>(form, "gradientButton")
-           << child<QToolButton>(form, "copyButton") << child<QToolButton>(form, "pasteButton") << child<QToolButton>(form, "undoButton");  // Redo has nothing: disabled, skipped
+  QList<QWidget*> expected{child<QLineEdit>(form, "commentEdit"), child<QToolButton>(form, "colourButton"),
+                           SlotButtons(form)[0]};
+  expected << child<QToolButton>(form, "openButton") << child<QToolButton>(form, "patchButton")
+           << child<QToolButton>(form, "savePaletteFileButton") << child<QToolButton>(form, "gradientButton")
+           << child<QToolButton>(form, "copyButton") << child<QToolButton>(form, "pasteButton")
+           << child<QToolButton>(form, "undoButton");  // Redo has nothing: disabled, skipped
   expected << child<SwatchGrid>(form, "grid");
   for (QWidget* next : expected) {
     QWidget* from = QApplication::focusWidget();
     // Each focused button looks different from itself unfocused: the focus is always visible.
     const QImage unfocused = next->grab().toImage();
     QTest::keyClick(from, Qt::Key_Tab);
-    QVERIFY2(next->hasFocus(), qPrintable(QStringLiteral("after %1: %2").arg(from->objectName(),
-                                                                     QApplication::focusWidget()->objectName())));
+    QVERIFY2(
+        next->hasFocus(),
+        qPrintable(QStringLiteral("after %1: %2").arg(from->objectName(), QApplication::focusWidget()->objectName())));
     if (qobject_cast<QToolButton*>(next)) QVERIFY2(next->grab().toImage() != unfocused, qPrintable(next->objectName()));
     // and a frame stands around the focused button, never around one the focus has left.
     auto* frame = form.findChild<QFocusFrame*>(QStringLiteral("focusFrame"));
@@ -345,7 +360,8 @@ void AccessibleInterfacesTest::menuKeyOpensTheGridMenuAtTheCurrentCell() {
   const QPoint cell = child<SwatchGrid>(form, "grid")->mapToGlobal(SwatchGrid::CellRect(10, 12).center());
   // The menu key reaches the widget as a context-menu request from the keyboard.
   QCOMPARE(shownAt([&] {
-             QContextMenuEvent request(QContextMenuEvent::Keyboard, h.Grid().rect().center(), h.Grid().mapToGlobal(h.Grid().rect().center()));
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, h.Grid().rect().center(),
+                                       h.Grid().mapToGlobal(h.Grid().rect().center()));
              QCoreApplication::sendEvent(&h.Grid(), &request);
            }),
            cell);

@@ -31,31 +31,31 @@ namespace {
 
 struct Expected {
   QString Language;
-  QString OpenFile;        // the tool button's accessible name and the start of its tip
-  QString Gradient;        // the grid menu's item
-  QString Readability;     // the window's title
-  QString Foreground;      // its first column
-  QString Fails;           // a verdict, from the readability layer
-  QString ColoursRead;     // the status bar after reading p.pal (256 colours)
-  QString CellName;        // entry 1F's accessible name
-  QString RefusedGimp;     // part of the message for a .gpl file that is none
-  QString MakeLegible;     // the Readability window's button
+  QString OpenFile;     // the tool button's accessible name and the start of its tip
+  QString Gradient;     // the grid menu's item
+  QString Readability;  // the window's title
+  QString Foreground;   // its first column
+  QString Fails;        // a verdict, from the readability layer
+  QString ColoursRead;  // the status bar after reading p.pal (256 colours)
+  QString CellName;     // entry 1F's accessible name
+  QString RefusedGimp;  // part of the message for a .gpl file that is none
+  QString MakeLegible;  // the Readability window's button
 };
 
 const QList<Expected> Languages{
     {QStringLiteral("de"), QStringLiteral("Datei öffnen"), QStringLiteral("Verlauf"), QStringLiteral("Lesbarkeit"),
-     QStringLiteral("Vordergrund"), QStringLiteral("nicht bestanden"), QStringLiteral("256 Farben aus p.pal in Slot 1 gelesen"),
-     QStringLiteral("Index 1F, #000000"),
+     QStringLiteral("Vordergrund"), QStringLiteral("nicht bestanden"),
+     QStringLiteral("256 Farben aus p.pal in Slot 1 gelesen"), QStringLiteral("Index 1F, #000000"),
      QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: die erste Zeile ist nicht „GIMP Palette“."),
      QStringLiteral("Lesbar machen …")},
     {QStringLiteral("fr"), QStringLiteral("Ouvrir un fichier"), QStringLiteral("Dégradé"), QStringLiteral("Lisibilité"),
-     QStringLiteral("Premier plan"), QStringLiteral("échoue"), QStringLiteral("256 couleurs lues depuis p.pal dans l’emplacement 1"),
-     QStringLiteral("Indice 1F, #000000"),
+     QStringLiteral("Premier plan"), QStringLiteral("échoue"),
+     QStringLiteral("256 couleurs lues depuis p.pal dans l’emplacement 1"), QStringLiteral("Indice 1F, #000000"),
      QStringLiteral(", et lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »."),
      QStringLiteral("Rendre lisible…")},
     {QStringLiteral("es"), QStringLiteral("Abrir archivo"), QStringLiteral("Degradado"), QStringLiteral("Legibilidad"),
-     QStringLiteral("Primer plano"), QStringLiteral("no cumple"), QStringLiteral("256 colores leídos de p.pal en la ranura 1"),
-     QStringLiteral("Índice 1F, #000000"),
+     QStringLiteral("Primer plano"), QStringLiteral("no cumple"),
+     QStringLiteral("256 colores leídos de p.pal en la ranura 1"), QStringLiteral("Índice 1F, #000000"),
      QStringLiteral(", y leído como paleta de GIMP por su extensión: la primera línea no es «GIMP Palette»."),
      QStringLiteral("Hacer legible…")},
 };
@@ -88,19 +88,71 @@ void TranslationsWindowTest::languageFollowsTheEnvironment_data() {
   QTest::addColumn<QString>("lcMessages");  // LC_MESSAGES
   QTest::addColumn<QString>("lang");        // LANG
   QTest::addColumn<QString>("chosen");
-  QTest::newRow("nothing set") << "" << "" << "" << "" << "";
-  QTest::newRow("LANG alone") << "" << "" << "" << "de_DE.UTF-8" << "de";
-  QTest::newRow("LC_MESSAGES over LANG") << "" << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "fr";
-  QTest::newRow("LC_ALL over both") << "" << "es_ES.UTF-8" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "es";
-  QTest::newRow("LANGUAGE first") << "fr" << "de_DE.UTF-8" << "" << "" << "fr";
-  QTest::newRow("LANGUAGE list, first one translated") << "pt_BR:es:de" << "" << "" << "" << "es";
-  QTest::newRow("LANGUAGE untranslated, then the locale") << "pt_BR:nl" << "" << "" << "de_AT.UTF-8@euro" << "de";
-  QTest::newRow("English asked for first") << "en_GB:de" << "" << "" << "fr_FR.UTF-8" << "";
-  QTest::newRow("C locale") << "" << "C" << "" << "de_DE.UTF-8" << "";
-  QTest::newRow("POSIX locale") << "" << "" << "POSIX" << "es_ES" << "";
-  QTest::newRow("untranslated locale") << "" << "" << "" << "ja_JP.UTF-8" << "";
-  QTest::newRow("language without country") << "" << "" << "" << "fr" << "fr";
-  QTest::newRow("upper-case code") << "DE" << "" << "" << "" << "de";
+  QTest::newRow("nothing set") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+  QTest::newRow("LANG alone") << ""
+                              << ""
+                              << ""
+                              << "de_DE.UTF-8"
+                              << "de";
+  QTest::newRow("LC_MESSAGES over LANG") << ""
+                                         << ""
+                                         << "fr_FR.UTF-8"
+                                         << "de_DE.UTF-8"
+                                         << "fr";
+  QTest::newRow("LC_ALL over both") << ""
+                                    << "es_ES.UTF-8"
+                                    << "fr_FR.UTF-8"
+                                    << "de_DE.UTF-8"
+                                    << "es";
+  QTest::newRow("LANGUAGE first") << "fr"
+                                  << "de_DE.UTF-8"
+                                  << ""
+                                  << ""
+                                  << "fr";
+  QTest::newRow("LANGUAGE list, first one translated") << "pt_BR:es:de"
+                                                       << ""
+                                                       << ""
+                                                       << ""
+                                                       << "es";
+  QTest::newRow("LANGUAGE untranslated, then the locale") << "pt_BR:nl"
+                                                          << ""
+                                                          << ""
+                                                          << "de_AT.UTF-8@euro"
+                                                          << "de";
+  QTest::newRow("English asked for first") << "en_GB:de"
+                                           << ""
+                                           << ""
+                                           << "fr_FR.UTF-8"
+                                           << "";
+  QTest::newRow("C locale") << ""
+                            << "C"
+                            << ""
+                            << "de_DE.UTF-8"
+                            << "";
+  QTest::newRow("POSIX locale") << ""
+                                << ""
+                                << "POSIX"
+                                << "es_ES"
+                                << "";
+  QTest::newRow("untranslated locale") << ""
+                                       << ""
+                                       << ""
+                                       << "ja_JP.UTF-8"
+                                       << "";
+  QTest::newRow("language without country") << ""
+                                            << ""
+                                            << ""
+                                            << "fr"
+                                            << "fr";
+  QTest::newRow("upper-case code") << "DE"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "de";
 }
 
 void TranslationsWindowTest::languageFollowsTheEnvironment() {
@@ -109,7 +161,8 @@ void TranslationsWindowTest::languageFollowsTheEnvironment() {
   QFETCH(QString, lcMessages);
   QFETCH(QString, lang);
   QFETCH(QString, chosen);
-  const std::map<std::string, QString> env{{"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+  const std::map<std::string, QString> env{
+      {"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
   QCOMPARE(ChosenLanguage([&](const char* name) { return env.at(name); }), chosen);
 }
 
@@ -127,24 +180,30 @@ void TranslationsWindowTest::eachLanguageShowsItsTexts() {
   {
     Harness english;
     MainWindow& form = english.Start();
-    englishGrid = QRect(child<SwatchGrid>(form, "grid")->mapTo(&form, QPoint()), child<SwatchGrid>(form, "grid")->size());
-    englishPreview = QRect(child<QLabel>(form, "preview")->mapTo(&form, QPoint()), child<QLabel>(form, "preview")->size());
+    englishGrid =
+        QRect(child<SwatchGrid>(form, "grid")->mapTo(&form, QPoint()), child<SwatchGrid>(form, "grid")->size());
+    englishPreview =
+        QRect(child<QLabel>(form, "preview")->mapTo(&form, QPoint()), child<QLabel>(form, "preview")->size());
     englishMinimum = form.minimumSize();
   }
 
   QVERIFY(InstallTranslations(*qApp, want.Language, QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
   Harness h;
   MainWindow& form = h.Start();
-  QVERIFY2(child<QToolButton>(form, "openButton")->toolTip().startsWith(want.OpenFile + QStringLiteral(" (")), qPrintable(child<QToolButton>(form, "openButton")->toolTip()));
-  QCOMPARE(QAccessible::queryAccessibleInterface(child<QToolButton>(form, "openButton"))->text(QAccessible::Name), want.OpenFile);
-  QCOMPARE(child<QMenu>(form, "gridMenu")->findChild<QAction*>(QStringLiteral("gradientAction"))->text(), want.Gradient);
+  QVERIFY2(child<QToolButton>(form, "openButton")->toolTip().startsWith(want.OpenFile + QStringLiteral(" (")),
+           qPrintable(child<QToolButton>(form, "openButton")->toolTip()));
+  QCOMPARE(QAccessible::queryAccessibleInterface(child<QToolButton>(form, "openButton"))->text(QAccessible::Name),
+           want.OpenFile);
+  QCOMPARE(child<QMenu>(form, "gridMenu")->findChild<QAction*>(QStringLiteral("gradientAction"))->text(),
+           want.Gradient);
 
   form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233, 0x445566, 0x778899}));
   QCOMPARE(form.statusBarText().left(want.ColoursRead.size()), want.ColoursRead);
   QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(child<SwatchGrid>(form, "grid"));
   QCOMPARE(grid->tableInterface()->cellAt(1, 15)->text(QAccessible::Name), want.CellName);
   // Qt's own texts come in the language too: the undo button names the step in it.
-  QVERIFY2(!child<QToolButton>(form, "undoButton")->text().startsWith(QStringLiteral("Undo")), qPrintable(child<QToolButton>(form, "undoButton")->text()));
+  QVERIFY2(!child<QToolButton>(form, "undoButton")->text().startsWith(QStringLiteral("Undo")),
+           qPrintable(child<QToolButton>(form, "undoButton")->text()));
   QVERIFY(child<QToolButton>(form, "undoButton")->text().contains(form.tr("Open palette file")));
 
   h.WriteFile(h.Path(QStringLiteral("bad.gpl")), "not a palette\n");
@@ -161,17 +220,21 @@ void TranslationsWindowTest::eachLanguageShowsItsTexts() {
   const QFontMetrics metrics(child<QTableWidget>(readability, "pairTable")->font());
   for (int column = 0; column < child<QTableWidget>(readability, "pairTable")->columnCount(); ++column) {
     const QString heading = child<QTableWidget>(readability, "pairTable")->horizontalHeaderItem(column)->text();
-    QVERIFY2(metrics.horizontalAdvance(heading) < child<QTableWidget>(readability, "pairTable")->columnWidth(column), qPrintable(heading));
+    QVERIFY2(metrics.horizontalAdvance(heading) < child<QTableWidget>(readability, "pairTable")->columnWidth(column),
+             qPrintable(heading));
     for (int row = 0; row < child<QTableWidget>(readability, "pairTable")->rowCount(); ++row) {
       const QString text = child<QTableWidget>(readability, "pairTable")->item(row, column)->text();
-      QVERIFY2(metrics.horizontalAdvance(text) < child<QTableWidget>(readability, "pairTable")->columnWidth(column), qPrintable(text));
+      QVERIFY2(metrics.horizontalAdvance(text) < child<QTableWidget>(readability, "pairTable")->columnWidth(column),
+               qPrintable(text));
     }
   }
   readability.close();
 
   // The longer texts move neither the grid nor the preview, nor grow the window.
-  QCOMPARE(QRect(child<SwatchGrid>(form, "grid")->mapTo(&form, QPoint()), child<SwatchGrid>(form, "grid")->size()), englishGrid);
-  QCOMPARE(QRect(child<QLabel>(form, "preview")->mapTo(&form, QPoint()), child<QLabel>(form, "preview")->size()), englishPreview);
+  QCOMPARE(QRect(child<SwatchGrid>(form, "grid")->mapTo(&form, QPoint()), child<SwatchGrid>(form, "grid")->size()),
+           englishGrid);
+  QCOMPARE(QRect(child<QLabel>(form, "preview")->mapTo(&form, QPoint()), child<QLabel>(form, "preview")->size()),
+           englishPreview);
   QCOMPARE(form.minimumSize(), englishMinimum);
 }
 
@@ -182,7 +245,8 @@ void TranslationsWindowTest::englishWithoutATranslation() {
   QVERIFY(!InstallTranslations(*qApp, QStringLiteral("de"), QDir::temp().filePath(QStringLiteral("no-such-folder"))));
   Harness h;
   MainWindow& form = h.Start();
-  QCOMPARE(child<QToolButton>(form, "openButton")->toolTip(), QStringLiteral("Open file (Ctrl+O)"));  // Qt's key names in English too
+  QCOMPARE(child<QToolButton>(form, "openButton")->toolTip(),
+           QStringLiteral("Open file (Ctrl+O)"));  // Qt's key names in English too
 }
 
 void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
@@ -202,13 +266,15 @@ void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
     QVERIFY2(CoreText(name) != english, qPrintable(english));
   }
   // Patterns: the numbers stay, the words around them are translated.
-  QCOMPARE(CoreText("its image data ends before row 3 of 40"), QStringLiteral("ses données d’image s’arrêtent avant la ligne 3 sur 40"));
+  QCOMPARE(CoreText("its image data ends before row 3 of 40"),
+           QStringLiteral("ses données d’image s’arrêtent avant la ligne 3 sur 40"));
   QCOMPARE(CoreText("line 7 is not a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
            QStringLiteral("la ligne 7 n’est pas une couleur (RRGGBB, #RRGGBB, RGB ou #RGB)"));
   QCOMPARE(CoreText("something no layer says"), QStringLiteral("something no layer says"));
   // A placeholder twice: both places take the one text, or the pattern is not the text's.
-  QCOMPARE(CoreText("it has no opaque pixel among those used, one of every 4 x 4 (their alpha is below 128)"),
-           QStringLiteral("elle n’a aucun pixel opaque parmi ceux utilisés, un sur 4 × 4 (leur alpha est inférieur à 128)"));
+  QCOMPARE(
+      CoreText("it has no opaque pixel among those used, one of every 4 x 4 (their alpha is below 128)"),
+      QStringLiteral("elle n’a aucun pixel opaque parmi ceux utilisés, un sur 4 × 4 (leur alpha est inférieur à 128)"));
   QCOMPARE(CoreText("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"),
            QStringLiteral("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"));
 }
@@ -228,7 +294,8 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
   };
   const QList<Case> cases{
       {"too large", read([](PaletteFileRead& r) { r.TooLarge = true; }),
-       QStringLiteral("Impossible de lire \"f.pal\" : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.")},
+       QStringLiteral(
+           "Impossible de lire \"f.pal\" : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.")},
       {"no colours", read([](PaletteFileRead& r) {
          r.NoColours = true;
          r.Refusals = {{PaletteFormat::Gimp, "it holds no colours"}};
@@ -239,26 +306,33 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
          r.Colours.Skipped = 1;
          r.Refusals = {{PaletteFormat::Ase, "it holds no colours"}};
        }),
-       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme fichier Adobe Swatch Exchange ; sa seule couleur est dans un espace colorimétrique sans conversion).")},
+       QStringLiteral(
+           "\"f.pal\" ne contient aucune couleur (lu comme fichier Adobe Swatch Exchange ; sa seule couleur est dans un espace colorimétrique sans conversion).")},
       {"no colours, several left out", read([](PaletteFileRead& r) {
          r.NoColours = true;
          r.Colours.Skipped = 3;
          r.Refusals = {{PaletteFormat::Aco, "it holds no colours"}};
        }),
-       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme fichier de nuancier Adobe ; ses 3 couleurs sont dans des espaces colorimétriques sans conversion).")},
+       QStringLiteral(
+           "\"f.pal\" ne contient aucune couleur (lu comme fichier de nuancier Adobe ; ses 3 couleurs sont dans des espaces colorimétriques sans conversion).")},
       {"refused by content", read([](PaletteFileRead& r) {
          r.ByContent = true;
          r.Refusals = {{PaletteFormat::Riff, "the \"data\" chunk announces 9 colours but holds 2"}};
        }),
-       QStringLiteral("Impossible de lire \"f.pal\" comme palette RIFF : le bloc « data » annonce 9 couleurs mais en contient 2.")},
-      {"refused by extension", read([](PaletteFileRead& r) { r.Refusals = {{PaletteFormat::Png, "row 4 has an unknown filter type"}}; }),
-       QStringLiteral("Impossible de lire \"f.pal\" : son contenu ne correspond à aucun des formats de palette lus ici (fichier JASC-PAL, "
-                      "palette GIMP, palette RIFF, table de couleurs Adobe, fichier Adobe Swatch Exchange, fichier de nuancier Adobe, "
-                      "palette Paint.NET, liste hexadécimale, image PNG), et lu comme image PNG d’après son extension : "
-                      "la ligne 4 a un type de filtre inconnu.")},
+       QStringLiteral(
+           "Impossible de lire \"f.pal\" comme palette RIFF : le bloc « data » annonce 9 couleurs mais en contient 2.")},
+      {"refused by extension", read([](PaletteFileRead& r) {
+         r.Refusals = {{PaletteFormat::Png, "row 4 has an unknown filter type"}};
+       }),
+       QStringLiteral(
+           "Impossible de lire \"f.pal\" : son contenu ne correspond à aucun des formats de palette lus ici (fichier JASC-PAL, "
+           "palette GIMP, palette RIFF, table de couleurs Adobe, fichier Adobe Swatch Exchange, fichier de nuancier Adobe, "
+           "palette Paint.NET, liste hexadécimale, image PNG), et lu comme image PNG d’après son extension : "
+           "la ligne 4 a un type de filtre inconnu.")},
       {"no format at all", PaletteFileRead{}, QString()},
   };
-  for (const Case& c : cases) QCOMPARE(ReadFailureSentence("f.pal", c.Read), QString::fromStdString(ReadFailureText("f.pal", c.Read)));
+  for (const Case& c : cases)
+    QCOMPARE(ReadFailureSentence("f.pal", c.Read), QString::fromStdString(ReadFailureText("f.pal", c.Read)));
   QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
   for (const Case& c : cases) {
     const QString french = ReadFailureSentence("f.pal", c.Read);

@@ -17,8 +17,8 @@ namespace {
 const SlotEntries Entries{
     {0x09, 0x5A123456}, {0x0A, 0x11000000}, {0x0B, 0x80102030}, {0x0C, 0x80405060}, {0x0D, 0x807F8F9F},
     {0x0E, 0x80010203}, {0x0F, 0x80FFFFFF}, {0x10, 0x80AA0055}, {0x11, 0x80000001}, {0x12, 0x330000DC},
-    {0x13, 0x44ABCDEF}, {0x20, 0x0A0B0C0D}, {0x34, 0x00112233}, {0x35, 0x7F112233}, {0x36, 0xC0445566}, {0x40, 0x22FF8000},
-    {0x41, 0x0100FF00}, {0x50, 0x99887766}, {0xFF, 0x55FFFFFF},
+    {0x13, 0x44ABCDEF}, {0x20, 0x0A0B0C0D}, {0x34, 0x00112233}, {0x35, 0x7F112233}, {0x36, 0xC0445566},
+    {0x40, 0x22FF8000}, {0x41, 0x0100FF00}, {0x50, 0x99887766}, {0xFF, 0x55FFFFFF},
 };
 
 enum class Trigger { DoubleClick, ColourButton, ColourPanel };
@@ -45,11 +45,16 @@ void ColourGradientWindowTest::pickColour_data() {
   QTest::addColumn<qint64>("answer");  // -1: cancelled
   QTest::addColumn<quint32>("expected");
   QTest::addColumn<QString>("panelText");
-  QTest::newRow("double click, pure blue keeps extra 127") << Trigger::DoubleClick << 0x35 << qint64{0xFF0000} << 0x7FFF0000u << "0000FF";
-  QTest::newRow("colour button, pure blue") << Trigger::ColourButton << 0x35 << qint64{0xFF0000} << 0x7FFF0000u << "0000FF";
-  QTest::newRow("colour panel, pure blue") << Trigger::ColourPanel << 0x35 << qint64{0xFF0000} << 0x7FFF0000u << "0000FF";
-  QTest::newRow("OK on the preset changes nothing") << Trigger::ColourButton << 0x35 << qint64{0x112233} << 0x7F112233u << "332211";
-  QTest::newRow("extra 0xC0, new colour") << Trigger::ColourPanel << 0x36 << qint64{0x0080FF} << 0xC00080FFu << "FF8000";
+  QTest::newRow("double click, pure blue keeps extra 127")
+      << Trigger::DoubleClick << 0x35 << qint64{0xFF0000} << 0x7FFF0000u << "0000FF";
+  QTest::newRow("colour button, pure blue")
+      << Trigger::ColourButton << 0x35 << qint64{0xFF0000} << 0x7FFF0000u << "0000FF";
+  QTest::newRow("colour panel, pure blue")
+      << Trigger::ColourPanel << 0x35 << qint64{0xFF0000} << 0x7FFF0000u << "0000FF";
+  QTest::newRow("OK on the preset changes nothing")
+      << Trigger::ColourButton << 0x35 << qint64{0x112233} << 0x7F112233u << "332211";
+  QTest::newRow("extra 0xC0, new colour")
+      << Trigger::ColourPanel << 0x36 << qint64{0x0080FF} << 0xC00080FFu << "FF8000";
   QTest::newRow("double click cancelled") << Trigger::DoubleClick << 0x35 << qint64{-1} << 0x7F112233u << "332211";
   QTest::newRow("colour button cancelled") << Trigger::ColourButton << 0x36 << qint64{-1} << 0xC0445566u << "665544";
   QTest::newRow("colour panel cancelled") << Trigger::ColourPanel << 0x35 << qint64{-1} << 0x7F112233u << "332211";
@@ -71,9 +76,15 @@ void ColourGradientWindowTest::pickColour() {
   const int paints = SettledCornerPaints(h);
 
   switch (trigger) {
-    case Trigger::DoubleClick: QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index)); break;
-    case Trigger::ColourButton: QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton); break;
-    case Trigger::ColourPanel: QTest::mouseClick(child<QLabel>(form, "colourPanel"), Qt::LeftButton); break;
+    case Trigger::DoubleClick:
+      QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
+      break;
+    case Trigger::ColourButton:
+      QTest::mouseClick(child<QToolButton>(form, "colourButton"), Qt::LeftButton);
+      break;
+    case Trigger::ColourPanel:
+      QTest::mouseClick(child<QLabel>(form, "colourPanel"), Qt::LeftButton);
+      break;
   }
   const bool cancelled = answer < 0;
   // The dialog opens once, on the entry's colour without its extra byte.
@@ -87,7 +98,8 @@ void ColourGradientWindowTest::pickColour() {
   QCOMPARE(child<QLabel>(form, "colourPanel")->text(), panelText);
   const QColor shown(expected & 0xFF, (expected >> 8) & 0xFF, (expected >> 16) & 0xFF);
   QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), shown);
-  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText), QColor(255 - shown.red(), 255 - shown.green(), 255 - shown.blue()));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText),
+           QColor(255 - shown.red(), 255 - shown.green(), 255 - shown.blue()));
   QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("left alone"));
   // The swatch shows the new colour.
   const QImage grid = h.GridImage();
@@ -105,8 +117,10 @@ void ColourGradientWindowTest::doubleClickOpensTheDialogBeforeSelecting_data() {
   // Within the double-click distance, but across the line between 0x34 and 0x35.
   const QPoint edge34 = SwatchGrid::CellRect(4, 3).topRight() + QPoint(0, 10);
   const QPoint edge35 = edge34 + QPoint(2, 0);
-  QTest::newRow("across a cell border, OK") << edge34 << edge34 << edge35 << true << Run(0x34, 0x34) << Run(0x35, 0x35) << 0x34;
-  QTest::newRow("across a cell border, cancelled") << edge34 << edge34 << edge35 << false << Run(0x34, 0x34) << Run(0x35, 0x35) << 0x34;
+  QTest::newRow("across a cell border, OK")
+      << edge34 << edge34 << edge35 << true << Run(0x34, 0x34) << Run(0x35, 0x35) << 0x34;
+  QTest::newRow("across a cell border, cancelled")
+      << edge34 << edge34 << edge35 << false << Run(0x34, 0x34) << Run(0x35, 0x35) << 0x34;
   QTest::newRow("on the end of a dragged run") << CellCentreOf(0x10) << CellCentreOf(0x20) << CellCentreOf(0x20) << true
                                                << Run(0x10, 0x20) << Run(0x20, 0x20) << 0x20;
 }
@@ -180,12 +194,14 @@ void ColourGradientWindowTest::gradient() {
   if (fills) GradientFill(expected, Run(from, to));
   QCOMPARE(h.Slot(1), expected);
   QCOMPARE(form.document().workspace().Sel, Run(from, to));
-  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), panel);  // the current cell is the run's end, whose colour a gradient keeps
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(),
+           panel);  // the current cell is the run's end, whose colour a gradient keeps
   const bool viaGrid = trigger != QLatin1String("comment box");
   QCOMPARE(h.Grid().CornerPaintCount() > paints, viaGrid);  // repainted even when nothing changed
   if (from == 0x0A && fills) {
     const int reds[] = {0, 28, 55, 82, 110, 138, 165, 192, 220};
-    for (int k = 0; k < 9; ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x0A + k)], static_cast<PaletteEntry>(reds[k]));
+    for (int k = 0; k < 9; ++k)
+      QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x0A + k)], static_cast<PaletteEntry>(reds[k]));
     QCOMPARE(h.Slot(1)[0x09], 0x5A123456u);
     QCOMPARE(h.Slot(1)[0x13], 0x44ABCDEFu);
   }

@@ -24,8 +24,8 @@ namespace {
 // Extra bytes everywhere, so keeping or clearing them shows.
 const SlotEntries Entries{
     {0x10, 0x110000FF}, {0x11, 0x2200FF00}, {0x12, 0x33FF0000}, {0x13, 0x44ABCDEF},
-    {0x20, 0x5A000000}, {0x21, 0x6B000000}, {0x22, 0x7C000000}, {0x23, 0x8D000000}, {0x24, 0x9E000000},
-    {0x30, 0x010000FF}, {0x34, 0x02FF0000}, {0xE5, 0x0A102030},
+    {0x20, 0x5A000000}, {0x21, 0x6B000000}, {0x22, 0x7C000000}, {0x23, 0x8D000000},
+    {0x24, 0x9E000000}, {0x30, 0x010000FF}, {0x34, 0x02FF0000}, {0xE5, 0x0A102030},
 };
 
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
@@ -115,14 +115,15 @@ void ColourTextWindowTest::pastesTextFromAnotherProgram_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("start");
   QTest::addColumn<std::vector<PaletteEntry>>("expected");  // entries from `start` on
-  QTest::newRow("hex list from a web page") << "Palette: #ff0000, #0F0 and 0x0000FFcc." << 0x30
-                                            << std::vector<PaletteEntry>{0x010000FF, 0x0000FF00, 0x00FF0000, 0x00000000};
+  QTest::newRow("hex list from a web page")
+      << "Palette: #ff0000, #0F0 and 0x0000FFcc." << 0x30
+      << std::vector<PaletteEntry>{0x010000FF, 0x0000FF00, 0x00FF0000, 0x00000000};
   QTest::newRow("CSS") << "a { color: rgb(1, 2, 3) } b { color: rgba(4 5 6 / 0.5) }" << 0x33
                        << std::vector<PaletteEntry>{0x00030201, 0x02060504};
-  QTest::newRow("GIMP palette") << "GIMP Palette\nName: warm\n#\n255 128 0\tOrange\n" << 0x34
-                                << std::vector<PaletteEntry>{0x020080FF, 0x00000000};
-  QTest::newRow("the record carries the extra bytes") << "Swatchcraft data:4294967295:5" << 0x30
-                                                      << std::vector<PaletteEntry>{0xFFFFFFFF, 0x00000005};
+  QTest::newRow("GIMP palette") << "GIMP Palette\nName: warm\n#\n255 128 0\tOrange\n"
+                                << 0x34 << std::vector<PaletteEntry>{0x020080FF, 0x00000000};
+  QTest::newRow("the record carries the extra bytes")
+      << "Swatchcraft data:4294967295:5" << 0x30 << std::vector<PaletteEntry>{0xFFFFFFFF, 0x00000005};
 }
 
 void ColourTextWindowTest::pastesTextFromAnotherProgram() {
@@ -136,7 +137,8 @@ void ColourTextWindowTest::pastesTextFromAnotherProgram() {
   Clipboard()->setText(text);
   const int paints = SettledCornerPaints(h);
   GridKey(h, Qt::Key_V, CtrlShift);
-  for (std::size_t k = 0; k < expected.size(); ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(start) + k], expected[k]);
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    QCOMPARE(h.Slot(1)[static_cast<std::size_t>(start) + k], expected[k]);
   QVERIFY(h.Grid().CornerPaintCount() > paints);
   QVERIFY(form.document().workspace().CopyBuffer.empty());
   QCOMPARE(Clipboard()->text(), text);
@@ -175,9 +177,12 @@ void ColourTextWindowTest::gradientModes_data() {
   QTest::addColumn<QString>("step");
   QTest::addColumn<PaletteEntry>("second");  // the cell after the first of 0x30..0x34 (red to blue)
   const int ctrlAlt = int(Qt::ControlModifier | Qt::AltModifier);
-  QTest::newRow("by hue, Ctrl+Shift+G") << "gradientByHueAction" << int(Qt::Key_G) << int(CtrlShift) << "Gradient by hue" << PaletteEntry{0x008000FF};
-  QTest::newRow("in OKLab, Ctrl+Alt+G") << "gradientInOklabAction" << int(Qt::Key_G) << ctrlAlt << "Gradient in OKLab" << PaletteEntry{0x006D49C6};
-  QTest::newRow("plain, Ctrl+G") << "gradientAction" << int(Qt::Key_G) << int(Qt::ControlModifier) << "Gradient" << PaletteEntry{0x004000BF};
+  QTest::newRow("by hue, Ctrl+Shift+G") << "gradientByHueAction" << int(Qt::Key_G) << int(CtrlShift)
+                                        << "Gradient by hue" << PaletteEntry{0x008000FF};
+  QTest::newRow("in OKLab, Ctrl+Alt+G") << "gradientInOklabAction" << int(Qt::Key_G) << ctrlAlt << "Gradient in OKLab"
+                                        << PaletteEntry{0x006D49C6};
+  QTest::newRow("plain, Ctrl+G") << "gradientAction" << int(Qt::Key_G) << int(Qt::ControlModifier) << "Gradient"
+                                 << PaletteEntry{0x004000BF};
 }
 
 void ColourTextWindowTest::gradientModes() {

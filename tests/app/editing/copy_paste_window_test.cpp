@@ -27,7 +27,9 @@ void Command(Harness& h, Qt::Key key, bool byShortcut) {
     h.Grid().setFocus();
     QTest::keyClick(&h.Grid(), key, Qt::ControlModifier);
   } else {
-    QTest::mouseClick(key == Qt::Key_C ? child<QToolButton>(*h.Form, "copyButton") : child<QToolButton>(*h.Form, "pasteButton"), Qt::LeftButton);
+    QTest::mouseClick(
+        key == Qt::Key_C ? child<QToolButton>(*h.Form, "copyButton") : child<QToolButton>(*h.Form, "pasteButton"),
+        Qt::LeftButton);
   }
 }
 
@@ -64,7 +66,8 @@ void CopyPasteWindowTest::copyWritesTheRecord() {
   const int paints = SettledCornerPaints(h);
   Command(h, Qt::Key_C, byShortcut);
   QCOMPARE(Clipboard()->text(), QStringLiteral("Swatchcraft data:255:4294901760:2131829299:16909060"));
-  QCOMPARE(form.document().workspace().CopyBuffer, (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233, 0x01020304}));
+  QCOMPARE(form.document().workspace().CopyBuffer,
+           (std::vector<PaletteEntry>{0x000000FF, 0xFFFF0000, 0x7F112233, 0x01020304}));
   QCOMPARE(SettledCornerPaints(h), paints);  // copying changes nothing on screen
   QCOMPARE(h.Slot(1)[0x12], 0x7F112233u);
 }

@@ -24,8 +24,11 @@ const SlotEntries SlotOne{{0x10, 0x000000FF}, {0x18, 0x7F0000FF}, {0x20, 0x0000F
 const SlotEntries SlotTwo{{0x18, 0x00FF0000}};
 
 QString Hex(PaletteEntry e) {
-  return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+  return QStringLiteral("%1%2%3")
+      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+      .toUpper();
 }
 
 // The panel's caption, background and caption colour all stand for `e`.
@@ -33,7 +36,8 @@ void CheckPanelShows(MainWindow& form, PaletteEntry e) {
   const QColor colour(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF);
   QCOMPARE(child<QLabel>(form, "colourPanel")->text(), Hex(e));
   QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), colour);
-  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText), QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText),
+           QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
 }
 
 // The tip the grid shows for a point, as plain text; empty when it shows none.
@@ -69,8 +73,8 @@ class CurrentCellWindowTest : public QObject {
 
 void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter_data() {
   QTest::addColumn<QString>("command");
-  QTest::addColumn<int>("slot");           // the active slot afterwards
-  QTest::addColumn<quint32>("expected");   // the current cell's entry in it
+  QTest::addColumn<int>("slot");          // the active slot afterwards
+  QTest::addColumn<quint32>("expected");  // the current cell's entry in it
   QTest::newRow("slot button") << "slot button" << 2 << 0x00FF0000u;
   QTest::newRow("Ctrl+F2") << "Ctrl+F2" << 2 << 0x00FF0000u;
   QTest::newRow("gradient over it") << "gradient" << 1 << 0u;  // the gradient's value, worked out below
@@ -149,7 +153,7 @@ void CurrentCellWindowTest::enterAndF2OpenTheColourDialog() {
   QTest::keyClick(&h.Grid(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
 
   QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("colour:0000ff")});  // red: the current cell's colour
-  QCOMPARE(h.Slot(1)[Current], 0x7F00FF00u);  // its extra byte kept
+  QCOMPARE(h.Slot(1)[Current], 0x7F00FF00u);                              // its extra byte kept
   CheckPanelShows(form, 0x0000FF00);
   QCOMPARE(form.document().workspace().Sel, Run(0x10, 0x20));  // keys leave the selection alone
   // In the comment box the keys are the box's own.
@@ -157,7 +161,8 @@ void CurrentCellWindowTest::enterAndF2OpenTheColourDialog() {
   QTest::keyClick(child<QLineEdit>(form, "commentEdit"), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
   QCOMPARE(h.Dialogs.Log.size(), 1);
   // Tooltips say so.
-  QVERIFY(child<QToolButton>(form, "colourButton")->toolTip().contains(QStringLiteral("Enter")) && child<QToolButton>(form, "colourButton")->toolTip().contains(QStringLiteral("F2")));
+  QVERIFY(child<QToolButton>(form, "colourButton")->toolTip().contains(QStringLiteral("Enter")) &&
+          child<QToolButton>(form, "colourButton")->toolTip().contains(QStringLiteral("F2")));
 }
 
 void CurrentCellWindowTest::ctrlShiftSSavesThePaletteFile_data() {

@@ -24,7 +24,8 @@ using SlotEntries = std::map<int, PaletteEntry>;
 inline QByteArray KnownSizeDll(const std::vector<SlotEntries>& entries) {
   testdll::DllBytes file = testdll::DllBytes::KnownSize();
   for (std::size_t s = 0; s < entries.size() && s < 4; ++s)
-    for (const auto& [index, entry] : entries[s]) file.Entry(testdll::PlaceOffset(static_cast<int>(s) + 1) + 4 * index, entry);
+    for (const auto& [index, entry] : entries[s])
+      file.Entry(testdll::PlaceOffset(static_cast<int>(s) + 1) + 4 * index, entry);
   const testdll::Bytes& bytes = file.Get();
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
@@ -37,7 +38,8 @@ inline void OpenThroughDialog(Harness& h, const QString& path) {
   h.Grid().setFocus();
 }
 
-inline void OpenDll(Harness& h, const std::vector<SlotEntries>& entries, const QString& name = QStringLiteral("pal.dll")) {
+inline void OpenDll(Harness& h, const std::vector<SlotEntries>& entries,
+                    const QString& name = QStringLiteral("pal.dll")) {
   Harness::WriteFile(h.Path(name), KnownSizeDll(entries));
   OpenThroughDialog(h, h.Path(name));
 }

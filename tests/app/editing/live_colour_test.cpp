@@ -14,8 +14,8 @@ using namespace swatchcraft::editing;
 
 namespace {
 
-constexpr int Cell = 0xFF;                  // the menu background: most of the phone screen
-constexpr PaletteEntry Old = 0xAB102030u;   // extra byte AB
+constexpr int Cell = 0xFF;                 // the menu background: most of the phone screen
+constexpr PaletteEntry Old = 0xAB102030u;  // extra byte AB
 
 QColor ColourOf(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -36,8 +36,8 @@ struct Seen {
 };
 
 Seen Look(Harness& h, std::uint32_t c) {
-  return {h.Slot(1)[Cell], child<QLabel>(*h.Form, "colourPanel")->text(), InkInCell(h.GridImage(), Cell, ColourOf(c)) > 100,
-          PreviewPixelsOf(*h.Form, c) > 1000};
+  return {h.Slot(1)[Cell], child<QLabel>(*h.Form, "colourPanel")->text(),
+          InkInCell(h.GridImage(), Cell, ColourOf(c)) > 100, PreviewPixelsOf(*h.Form, c) > 1000};
 }
 
 }  // namespace
@@ -117,7 +117,8 @@ void LiveColourTest::dialogIsToldWhatToLeaveInView() {
   const QRect cell = SwatchGrid::CellRect(3, 9);
   QCOMPARE(asked.KeepInView.size(), 2);
   QCOMPARE(asked.KeepInView[0], QRect(h.Grid().mapToGlobal(cell.topLeft()), cell.size()));
-  QCOMPARE(asked.KeepInView[1], QRect(child<QLabel>(form, "preview")->mapToGlobal(QPoint()), child<QLabel>(form, "preview")->size()));
+  QCOMPARE(asked.KeepInView[1],
+           QRect(child<QLabel>(form, "preview")->mapToGlobal(QPoint()), child<QLabel>(form, "preview")->size()));
 }
 
 QTEST_MAIN(LiveColourTest)

@@ -66,8 +66,11 @@ QList<QCheckBox*> Boxes(const MakeLegibleDialog& d, const char* group) {
 }
 
 QString Hex(PaletteEntry e) {
-  return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+  return QStringLiteral("%1%2%3")
+      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+      .toUpper();
 }
 
 }  // namespace
@@ -89,7 +92,10 @@ void MakeLegibleWindowTest::showsTheProposalAndCancelChangesNothing() {
   ReadabilityWindow& w = OpenReadability(h);
   QCOMPARE(child<QPushButton>(w, "makeLegibleButton")->text(), QStringLiteral("Make legible…"));
   // The level's heading says AAA for all seven pairs cannot be done.
-  QVERIFY(child<QTableWidget>(w, "pairTable")->horizontalHeaderItem(4)->toolTip().contains(QStringLiteral("AAA for all seven pairs at once cannot be done")));
+  QVERIFY(child<QTableWidget>(w, "pairTable")
+              ->horizontalHeaderItem(4)
+              ->toolTip()
+              .contains(QStringLiteral("AAA for all seven pairs at once cannot be done")));
   MakeLegibleDialog* d = OpenProposal(w);
   QVERIFY(d && d->isVisible());
   QCOMPARE(d->windowTitle(), QStringLiteral("Make legible"));
@@ -105,15 +111,18 @@ void MakeLegibleWindowTest::showsTheProposalAndCancelChangesNothing() {
   QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 2), Hex(expected.Changes[0].To));
   QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 3), QString::number(expected.Changes[0].DeltaE, 'f', 4));
   QCOMPARE(child<QTableWidget>(*d, "changeTable")->item(0, 2)->icon().pixmap(28, 16).toImage().pixelColor(14, 8),
-           QColor(expected.Changes[0].To & 0xFF, (expected.Changes[0].To >> 8) & 0xFF, (expected.Changes[0].To >> 16) & 0xFF));
+           QColor(expected.Changes[0].To & 0xFF, (expected.Changes[0].To >> 8) & 0xFF,
+                  (expected.Changes[0].To >> 16) & 0xFF));
   // The pair table after the change: a column per vision, every pair passing, ratios as check gives them.
   QCOMPARE(child<QTableWidget>(*d, "resultTable")->columnCount(), 2 + 5);
-  QCOMPARE(child<QTableWidget>(*d, "resultTable")->horizontalHeaderItem(2 + 4)->text(), QStringLiteral("Achromatopsia"));
+  QCOMPARE(child<QTableWidget>(*d, "resultTable")->horizontalHeaderItem(2 + 4)->text(),
+           QStringLiteral("Achromatopsia"));
   for (int v = 0; v < 5; ++v) {
     const auto results = CheckReadability(expected.Slot, Visions[static_cast<std::size_t>(v)]);
     for (int row = 0; row < 7; ++row)
-      QCOMPARE(Text(child<QTableWidget>(*d, "resultTable"), row, 2 + v),
-               QString::fromStdString(FormatRatio(results[static_cast<std::size_t>(row)].Ratio)) + QStringLiteral(" pass"));
+      QCOMPARE(
+          Text(child<QTableWidget>(*d, "resultTable"), row, 2 + v),
+          QString::fromStdString(FormatRatio(results[static_cast<std::size_t>(row)].Ratio)) + QStringLiteral(" pass"));
   }
   QCOMPARE(Text(child<QTableWidget>(*d, "resultTable"), 1, 0), QStringLiteral("D6 on F4"));
   QVERIFY(child<QPushButton>(*d, "applyButton")->isEnabled());
@@ -153,7 +162,8 @@ void MakeLegibleWindowTest::applyIsOneUndoStepThatEveryViewFollows() {
            QString::fromStdString(FormatRatio(CheckReadability(proposal.Slot, Vision::Normal)[1].Ratio)));
   QVERIFY(child<QTableWidget>(w, "pairTable")->item(1, 4)->text() != QStringLiteral("fails"));
   h.ClickCell(0xF4 % 16, 0xF4 / 16);
-  const QColor proposed(proposal.Slot[0xF4] & 0xFF, (proposal.Slot[0xF4] >> 8) & 0xFF, (proposal.Slot[0xF4] >> 16) & 0xFF);
+  const QColor proposed(proposal.Slot[0xF4] & 0xFF, (proposal.Slot[0xF4] >> 8) & 0xFF,
+                        (proposal.Slot[0xF4] >> 16) & 0xFF);
   QVERIFY(InkInCell(h.Grid().grab().toImage(), 0xF4, proposed) > 0);
   QVERIFY(form.previewRebuildCount() > rebuilds);
   QCOMPARE(child<QLabel>(w, "screenPreview")->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -174,14 +184,17 @@ void MakeLegibleWindowTest::choicesChangeTheProposalAtOnce() {
   QVERIFY(d);
 
   // AAA with all seven pairs: never possible, and the dialog says why.
-  child<QComboBox>(*d, "levelChoice")->setCurrentIndex(child<QComboBox>(*d, "levelChoice")->findText(QStringLiteral("AAA")));
+  child<QComboBox>(*d, "levelChoice")
+      ->setCurrentIndex(child<QComboBox>(*d, "levelChoice")->findText(QStringLiteral("AAA")));
   QVERIFY(!d->proposal().Solved);
   QVERIFY(!child<QPushButton>(*d, "applyButton")->isEnabled());
   QCOMPARE(child<QTableWidget>(*d, "changeTable")->rowCount(), 0);
-  QVERIFY2(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("can never pass: 7 × 3 = 21")), qPrintable(child<QLabel>(*d, "summary")->text()));
+  QVERIFY2(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("can never pass: 7 × 3 = 21")),
+           qPrintable(child<QLabel>(*d, "summary")->text()));
   QVERIFY(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("cannot pass while the others do: at best ")));
   // AAA for the text on the menu and on the bar only: done, with nothing to change.
-  for (const int pair : {1, 3, 4, 5, 6}) child<QCheckBox>(*d, qPrintable(QStringLiteral("pair%1").arg(pair + 1)))->setChecked(false);
+  for (const int pair : {1, 3, 4, 5, 6})
+    child<QCheckBox>(*d, qPrintable(QStringLiteral("pair%1").arg(pair + 1)))->setChecked(false);
   QVERIFY(d->proposal().Solved);
   QVERIFY(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("nothing to change")));
   QVERIFY(Text(child<QTableWidget>(*d, "resultTable"), 1, 1).endsWith(QStringLiteral("(not counted)")));
@@ -191,7 +204,9 @@ void MakeLegibleWindowTest::choicesChangeTheProposalAtOnce() {
   for (QCheckBox* box : Boxes(*d, "pair")) box->setChecked(true);
   child<QCheckBox>(*d, "entryF4")->setChecked(false);
   QVERIFY(!d->proposal().Solved);
-  QVERIFY2(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("D6 on F4 cannot pass while the others do: at best 3.34, 4.5 needed.")),
+  QVERIFY2(child<QLabel>(*d, "summary")
+               ->text()
+               .contains(QStringLiteral("D6 on F4 cannot pass while the others do: at best 3.34, 4.5 needed.")),
            qPrintable(child<QLabel>(*d, "summary")->text()));
   child<QCheckBox>(*d, "entryF4")->setChecked(true);
   QVERIFY(d->proposal().Solved);
@@ -227,7 +242,9 @@ void MakeLegibleWindowTest::theBestPartialResultOnlyWhenAskedFor() {
   child<QCheckBox>(*d, "partialBox")->setChecked(true);
   QVERIFY(!d->proposal().Solved);
   QCOMPARE(d->proposal().PairsPassing, 6);
-  QVERIFY2(child<QLabel>(*d, "summary")->text().contains(QStringLiteral("The best partial result makes 6 of the 7 counted pairs pass")),
+  QVERIFY2(child<QLabel>(*d, "summary")
+               ->text()
+               .contains(QStringLiteral("The best partial result makes 6 of the 7 counted pairs pass")),
            qPrintable(child<QLabel>(*d, "summary")->text()));
   QVERIFY(child<QTableWidget>(*d, "changeTable")->rowCount() > 0);
   QVERIFY(child<QPushButton>(*d, "applyButton")->isEnabled());

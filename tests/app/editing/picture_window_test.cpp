@@ -50,7 +50,8 @@ QString FourColours(Harness& h, const QString& folder = {}) {
   if (!image.save(path)) qFatal("cannot save picture");
   return path;
 }
-const std::vector<PaletteEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128), Entry(255, 255, 255)};
+const std::vector<PaletteEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128),
+                                                Entry(255, 255, 255)};
 
 // 4096 colours: more than any selection takes.
 QString Gradient(Harness& h) {
@@ -69,7 +70,10 @@ void PressCtrlShiftP(Harness& h) {
 
 double Lightness(PaletteEntry c) {
   // Enough of OKLab to check the order: L from the cube roots of the LMS responses.
-  auto lin = [](int v) { const double x = v / 255.0; return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
+  auto lin = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
   const double r = lin(c & 0xFF), g = lin((c >> 8) & 0xFF), b = lin((c >> 16) & 0xFF);
   return 0.2104542553 * std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b) +
          0.7936177850 * std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b) -
@@ -117,7 +121,8 @@ void PictureWindowTest::fewColoursGoIntoTheSelectionAsOneStep() {
   // From the menu: the keys' Shift release would move the selection, as it does after any key.
   child<QMenu>(form, "gridMenu")->findChild<QAction*>(QStringLiteral("paletteFromPictureAction"))->trigger();
 
-  for (int k = 0; k < 4; ++k) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x20 + k)], FourDarkToLight[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 4; ++k)
+    QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x20 + k)], FourDarkToLight[static_cast<std::size_t>(k)]);
   for (int n = 0; n < PaletteSize; ++n)
     if (n < 0x20 || n > 0x23) QCOMPARE(h.Slot(1)[static_cast<std::size_t>(n)], before[static_cast<std::size_t>(n)]);
   QCOMPARE(form.statusBarText(), QStringLiteral("Took 4 colours from four.png (it has only 4 distinct colours)"));
@@ -171,7 +176,8 @@ void PictureWindowTest::aSingleCellTakesTheWholeSlot() {
   g.ClickCell(9, 9);
   g.Dialogs.OpenAnswers.push_back(FourColours(g));
   PressCtrlShiftP(g);
-  for (int k = 0; k < 4; ++k) QCOMPARE(g.Slot(1)[static_cast<std::size_t>(k)], FourDarkToLight[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 4; ++k)
+    QCOMPARE(g.Slot(1)[static_cast<std::size_t>(k)], FourDarkToLight[static_cast<std::size_t>(k)]);
   QCOMPARE(g.Slot(1)[4], KnownSizePalette(Tagged())[4]);
   QCOMPARE(other.statusBarText(), QStringLiteral("Took 4 colours from four.png (it has only 4 distinct colours)"));
 }
@@ -209,7 +215,8 @@ void PictureWindowTest::unreadablePictureChangesNothing() {
   const struct {
     const char* Name;
     const char* Part;
-  } cases[] = {{"notes.png", "is not a picture in a format"}, {"clear.png", "no opaque pixel"}, {"missing.png", "missing.png"}};
+  } cases[] = {
+      {"notes.png", "is not a picture in a format"}, {"clear.png", "no opaque pixel"}, {"missing.png", "missing.png"}};
   for (const auto& c : cases) {
     h.Dialogs.Log.clear();
     h.Dialogs.OpenAnswers.push_back(h.Path(QLatin1String(c.Name)));

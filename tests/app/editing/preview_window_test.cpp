@@ -19,7 +19,7 @@ struct Key {
   int Index;
 };
 // The seven key colours of the picture and the slot entries that replace them.
-const Key Keys[] = {{qRgb(56, 20, 136), 239},  {qRgb(144, 120, 200), 233}, {qRgb(96, 40, 216), 237},
+const Key Keys[] = {{qRgb(56, 20, 136), 239},   {qRgb(144, 120, 200), 233}, {qRgb(96, 40, 216), 237},
                     {qRgb(254, 255, 255), 255}, {qRgb(208, 184, 254), 229}, {qRgb(255, 255, 1), 244},
                     {qRgb(0, 0, 49), 214}};
 
@@ -27,7 +27,9 @@ PaletteEntry AsEntry(QRgb c) { return static_cast<PaletteEntry>(qRed(c) | (qGree
 QRgb AsRgb(PaletteEntry e) { return qRgb(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF); }
 
 QImage Original() { return QImage(QStringLiteral(":/phone_screen.bmp")).convertToFormat(QImage::Format_RGB32); }
-QImage Preview(const MainWindow& form) { return child<QLabel>(form, "preview")->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Preview(const MainWindow& form) {
+  return child<QLabel>(form, "preview")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The picture as the slot must show it: key pixels take their entry's colour, the rest stays.
 QImage Expected(const Palette& slot) {
@@ -193,21 +195,23 @@ void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
       {"click on cell (0, 0)", [](Harness& h) { h.ClickCell(0, 0); }},
       {"drag over cell (0, 0)", [](Harness& h) { Drag(h, 0x21, 0x00); }},
       {"select all", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier); }},
-      {"shift+arrow selection", [](Harness& h) {
-         QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
-       }},
-      {"the active slot's button again", [](Harness& h) { QTest::mouseClick(SlotButtons(*h.Form)[0], Qt::LeftButton); }},
-      {"new colour for an entry outside the keys", [](Harness& h) {
+      {"shift+arrow selection", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier); }},
+      {"the active slot's button again",
+       [](Harness& h) { QTest::mouseClick(SlotButtons(*h.Form)[0], Qt::LeftButton); }},
+      {"new colour for an entry outside the keys",
+       [](Harness& h) {
          h.ClickCell(14, 15);
          h.Dialogs.ColourAnswers.push_back(0x123456);
          QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton);
        }},
-      {"new colour equal to the key entry's own", [](Harness& h) {
+      {"new colour equal to the key entry's own",
+       [](Harness& h) {
          h.ClickCell(15, 15);
          h.Dialogs.ColourAnswers.push_back(h.Slot(1)[255] & 0xFFFFFF);
          QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton);
        }},
-      {"focus to the comment box and back", [](Harness& h) {
+      {"focus to the comment box and back",
+       [](Harness& h) {
          child<QLineEdit>(*h.Form, "commentEdit")->setFocus();
          h.Grid().setFocus();
          h.Grid().update();
@@ -242,16 +246,21 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
     };
   };
   const Step steps[] = {
-      {"opening a palette DLL", [&](Harness& h) { OpenDll(h, {first, KeyEntries(0x00605040)}); }},
+      {"opening a palette DLL",
+       [&](Harness& h) {
+         OpenDll(h, {first, KeyEntries(0x00605040)});
+       }},
       {"colour dialog on entry 255", pickColour(0xFF, 0x0000FF)},
       {"colour dialog on entry 239", pickColour(0xEF, 0x00FF00)},
       {"undo", [](Harness& h) { h.Form->document().undoStack()->undo(); }},
       {"redo", [](Harness& h) { h.Form->document().undoStack()->redo(); }},
-      {"gradient over entry 214", [](Harness& h) {
+      {"gradient over entry 214",
+       [](Harness& h) {
          Drag(h, 0xD0, 0xDF);
          QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
        }},
-      {"paste onto entry 229", [](Harness& h) {
+      {"paste onto entry 229",
+       [](Harness& h) {
          h.ClickCell(0, 1);
          QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
          h.ClickCell(5, 14);
@@ -259,7 +268,8 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
        }},
       {"slot button 2", [](Harness& h) { QTest::mouseClick(SlotButtons(*h.Form)[1], Qt::LeftButton); }},
       {"Ctrl+F1", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier); }},
-      {"a JASC-PAL file into the active slot", [](Harness& h) {
+      {"a JASC-PAL file into the active slot",
+       [](Harness& h) {
          OpenThroughDialog(h, h.PalFile(QStringLiteral("sea.pal"), std::vector<std::uint32_t>(256, 0x804020)));
        }},
   };

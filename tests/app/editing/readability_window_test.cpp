@@ -50,7 +50,9 @@ const QStringList SlotOneRatios{"21.00", "4.69", "4.62", "4.54", "4.62", "4.94",
 QStringList Column(const ReadabilityWindow& w, int column) {
   QStringList texts;
   for (int row = 0; row < child<QTableWidget>(w, "pairTable")->rowCount(); ++row)
-    texts << (child<QTableWidget>(w, "pairTable")->item(row, column) ? child<QTableWidget>(w, "pairTable")->item(row, column)->text() : QString());
+    texts << (child<QTableWidget>(w, "pairTable")->item(row, column)
+                  ? child<QTableWidget>(w, "pairTable")->item(row, column)->text()
+                  : QString());
   return texts;
 }
 
@@ -123,10 +125,12 @@ void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
   QCOMPARE(Column(w, ForegroundColumn), (QStringList{"D6", "D6", "D6", "E9", "EF", "ED", "F4"}));
   QCOMPARE(Column(w, BackgroundColumn), (QStringList{"FF", "F4", "E5", "E5", "E5", "FF", "FF"}));
   QCOMPARE(Column(w, RoleColumn),
-           (QStringList{"text on the menu", "text on the highlighted item", "soft-key labels on the bar", "up arrow on the bar",
-                        "down arrow on the bar", "separator line on the menu", "highlight on the menu"}));
+           (QStringList{"text on the menu", "text on the highlighted item", "soft-key labels on the bar",
+                        "up arrow on the bar", "down arrow on the bar", "separator line on the menu",
+                        "highlight on the menu"}));
   // The swatches show the entries' colours.
-  const QImage separator = child<QTableWidget>(w, "pairTable")->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage();
+  const QImage separator =
+      child<QTableWidget>(w, "pairTable")->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage();
   QCOMPARE(separator.pixelColor(14, 8), QColor(220, 30, 30));
   // Under Normal the preview is the main window's.
   QCOMPARE(Pixels(child<QLabel>(w, "screenPreview")), Pixels(child<QLabel>(form, "preview")));
@@ -186,7 +190,8 @@ void ReadabilityWindowTest::aRowClickSelectsItsForegroundEntry() {
     const char* Panel;
   };
   for (const Case& c : {Case{5, 0xED, "DC1E1E"}, Case{3, 0xE9, "FFFFFF"}, Case{1, 0xD6, "000000"}}) {
-    const QRect place = child<QTableWidget>(w, "pairTable")->visualItemRect(child<QTableWidget>(w, "pairTable")->item(c.Row, RoleColumn));
+    const QRect place = child<QTableWidget>(w, "pairTable")
+                            ->visualItemRect(child<QTableWidget>(w, "pairTable")->item(c.Row, RoleColumn));
     QTest::mouseClick(child<QTableWidget>(w, "pairTable")->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), c.Entry);
     QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QLatin1String(c.Panel));
@@ -236,11 +241,13 @@ void ReadabilityWindowTest::levelWordsAndTheFailMark() {
         if (c.alpha() < 200) continue;
         (c.lightness() > 200 ? light : dark) += 1;
       }
-    QVERIFY2(light > 10 && dark > 50, qPrintable(QStringLiteral("%1 light, %2 dark").arg(light).arg(dark)));  // a cross on a disc
+    QVERIFY2(light > 10 && dark > 50,
+             qPrintable(QStringLiteral("%1 light, %2 dark").arg(light).arg(dark)));  // a cross on a disc
   }
   // The words fit their column.
   const QFontMetrics metrics(level->font());
-  QVERIFY(metrics.horizontalAdvance(level->text()) + (fails ? 16 : 0) < child<QTableWidget>(w, "pairTable")->columnWidth(LevelColumn));
+  QVERIFY(metrics.horizontalAdvance(level->text()) + (fails ? 16 : 0) <
+          child<QTableWidget>(w, "pairTable")->columnWidth(LevelColumn));
 }
 
 void ReadabilityWindowTest::selectedRowKeepsTheSwatchColours() {
@@ -252,7 +259,8 @@ void ReadabilityWindowTest::selectedRowKeepsTheSwatchColours() {
   const QColor yellow(0xD6, 0xD6, 0x00);
   const auto swatchPixels = [&] {
     const QImage table = child<QTableWidget>(w, "pairTable")->viewport()->grab().toImage();
-    const QRect cell = child<QTableWidget>(w, "pairTable")->visualItemRect(child<QTableWidget>(w, "pairTable")->item(0, ForegroundColumn));
+    const QRect cell = child<QTableWidget>(w, "pairTable")
+                           ->visualItemRect(child<QTableWidget>(w, "pairTable")->item(0, ForegroundColumn));
     int n = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
       for (int x = cell.left(); x <= cell.right(); ++x) n += table.pixelColor(x, y) == yellow;
@@ -276,7 +284,8 @@ void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
   const QImage normal = Pixels(child<QLabel>(w, "screenPreview"));
   QCOMPARE(normal, mainBefore);
 
-  child<QComboBox>(w, "visionChoice")->setCurrentIndex(child<QComboBox>(w, "visionChoice")->findText(QStringLiteral("Achromatopsia")));
+  child<QComboBox>(w, "visionChoice")
+      ->setCurrentIndex(child<QComboBox>(w, "visionChoice")->findText(QStringLiteral("Achromatopsia")));
   const QImage grey = Pixels(child<QLabel>(w, "screenPreview"));
   QVERIFY(grey != normal);
   for (int y = 0; y < grey.height(); ++y)
@@ -286,12 +295,18 @@ void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
     }
 
   // To a protanope the red separator is darker: it stands out more from the white menu.
-  child<QComboBox>(w, "visionChoice")->setCurrentIndex(child<QComboBox>(w, "visionChoice")->findText(QStringLiteral("Protanopia")));
+  child<QComboBox>(w, "visionChoice")
+      ->setCurrentIndex(child<QComboBox>(w, "visionChoice")->findText(QStringLiteral("Protanopia")));
   QCOMPARE(Column(w, RatioColumn), (QStringList{"21.00", "4.69", "4.62", "4.54", "4.62", "7.36", "4.48"}));
   const QImage protan = Pixels(child<QLabel>(w, "screenPreview"));
   QVERIFY(protan != normal && protan != grey);
   // The separator row (y 55) shows the simulated red, the rest of the picture its own simulation.
-  QCOMPARE(QColor(protan.pixel(10, 55)), QColor(child<QTableWidget>(w, "pairTable")->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage().pixel(14, 8)));
+  QCOMPARE(QColor(protan.pixel(10, 55)), QColor(child<QTableWidget>(w, "pairTable")
+                                                    ->item(5, ForegroundColumn)
+                                                    ->icon()
+                                                    .pixmap(28, 16)
+                                                    .toImage()
+                                                    .pixel(14, 8)));
 
   // The main window shows the slot as it is, whatever the vision.
   QCOMPARE(Pixels(child<QLabel>(form, "preview")), mainBefore);

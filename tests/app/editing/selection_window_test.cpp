@@ -110,12 +110,14 @@ void SelectionWindowTest::pressAndReleaseSelectARun_data() {
   const int below = SwatchGrid::OuterSize + 40;
   QTest::newRow("drag up onto 0x10") << 0x20 << CellCentreOf(0x10) << Run(0x10, 0x20) << 0x10;
   QTest::newRow("release below the grid") << 0x13 << QPoint(CellCentreOf(0x13).x(), below) << Run(0x13, 0xF3) << 0x13;
-  QTest::newRow("release right of the grid") << 0x13 << QPoint(below, CellCentreOf(0x13).y()) << Run(0x13, 0x1F) << 0x13;
+  QTest::newRow("release right of the grid")
+      << 0x13 << QPoint(below, CellCentreOf(0x13).y()) << Run(0x13, 0x1F) << 0x13;
   QTest::newRow("release above the grid") << 0x35 << QPoint(CellCentreOf(0x02).x(), -30) << Run(0x02, 0x35) << 0x35;
   QTest::newRow("release left of the grid") << 0x35 << QPoint(-30, CellCentreOf(0x35).y()) << Run(0x30, 0x35) << 0x35;
   QTest::newRow("click without moving") << 0x47 << CellCentreOf(0x47) << Run(0x47, 0x47) << 0x47;
   // The grid line below a cell counts with that cell.
-  QTest::newRow("release on a grid line") << 0x00 << SwatchGrid::CellRect(3, 0).bottomLeft() + QPoint(0, 1) << Run(0x00, 0x03) << 0x03;
+  QTest::newRow("release on a grid line")
+      << 0x00 << SwatchGrid::CellRect(3, 0).bottomLeft() + QPoint(0, 1) << Run(0x00, 0x03) << 0x03;
 }
 
 void SelectionWindowTest::pressAndReleaseSelectARun() {
@@ -157,7 +159,8 @@ void SelectionWindowTest::selectedLabelsPaintBoldAndUnderlined() {
     }
     QVERIFY2(underlined, qPrintable(QString::number(i, 16)));
   }
-  QVERIFY2(selectedGlyphInk > plainGlyphInk, qPrintable(QStringLiteral("bold %1 vs plain %2").arg(selectedGlyphInk).arg(plainGlyphInk)));
+  QVERIFY2(selectedGlyphInk > plainGlyphInk,
+           qPrintable(QStringLiteral("bold %1 vs plain %2").arg(selectedGlyphInk).arg(plainGlyphInk)));
   for (int i : {0x0F, 0x21, 0x30}) QCOMPARE(InkRows(after, i), InkRows(before, i));
   // Cell 0, selected at start, is plain again.
   QVERIFY(InkInCell(after, 0x00, Qt::white) < InkInCell(before, 0x00, Qt::white));
@@ -259,7 +262,7 @@ void SelectionWindowTest::rightPressTakesTheFocusButKeepsTheSelection() {
   QTest::mouseRelease(&h.Grid(), Qt::RightButton, {}, CellCentreOf(0x66));
   QCOMPARE(form.document().workspace().Sel, Run(0x10, 0x20));
   QCOMPARE(h.Grid().Row() * 16 + h.Grid().Col(), 0x20);  // only a left press moves the current cell
-  QCOMPARE(SettledCornerPaints(h), before);  // the focus frame moved; cell (0,0) was not repainted
+  QCOMPARE(SettledCornerPaints(h), before);              // the focus frame moved; cell (0,0) was not repainted
 }
 
 void SelectionWindowTest::releaseWithoutTheFocusChangesNothing() {

@@ -35,7 +35,8 @@ QString PalOf(Harness& h, const QString& name, int slot) {
   QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
   for (int i = 0; i < PaletteSize; ++i) {
     const PaletteEntry e = Entry(slot, i);
-    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number(e >> 16) + "\r\n";
+    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' +
+            QByteArray::number(e >> 16) + "\r\n";
   }
   Harness::WriteFile(h.Path(name), text);
   return h.Path(name);
@@ -55,7 +56,8 @@ void FillAllSlots(Harness& h) {
 QString SearchedDll(Harness& h) {
   QByteArray bytes(8000, '\0');
   for (int i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 37 + 11) | 1);
-  for (std::size_t k = 0; k < PaletteSignature.size(); ++k) bytes[1000 + static_cast<int>(k)] = static_cast<char>(PaletteSignature[k]);
+  for (std::size_t k = 0; k < PaletteSignature.size(); ++k)
+    bytes[1000 + static_cast<int>(k)] = static_cast<char>(PaletteSignature[k]);
   Harness::WriteFile(h.Path(QStringLiteral("searched.dll")), bytes);
   return h.Path(QStringLiteral("searched.dll"));
 }
@@ -63,7 +65,8 @@ QString SearchedDll(Harness& h) {
 QString KnownDll(Harness& h) {
   std::vector<SlotEntries> entries(4);
   for (int s = 0; s < 4; ++s)
-    for (int i = 0x20; i < 0x30; ++i) entries[static_cast<std::size_t>(s)][i] = 0xA0000000u + static_cast<PaletteEntry>(s * 256 + i);
+    for (int i = 0x20; i < 0x30; ++i)
+      entries[static_cast<std::size_t>(s)][i] = 0xA0000000u + static_cast<PaletteEntry>(s * 256 + i);
   Harness::WriteFile(h.Path(QStringLiteral("known.dll")), KnownSizeDll(entries));
   return h.Path(QStringLiteral("known.dll"));
 }
@@ -96,8 +99,12 @@ void Run(Harness& h, Command command) {
       h.ClickCell(14, 15);
       QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
       break;
-    case Command::PalFile: OpenThroughDialog(h, PalOf(h, QStringLiteral("other.pal"), 7)); break;
-    case Command::KnownDll: OpenThroughDialog(h, KnownDll(h)); break;
+    case Command::PalFile:
+      OpenThroughDialog(h, PalOf(h, QStringLiteral("other.pal"), 7));
+      break;
+    case Command::KnownDll:
+      OpenThroughDialog(h, KnownDll(h));
+      break;
     case Command::SearchedDll:
       h.Dialogs.YesNoAnswers.push_back(true);
       OpenThroughDialog(h, SearchedDll(h));
@@ -109,9 +116,16 @@ void Run(Harness& h, Command command) {
 void Step(Harness& h, Via via, bool undo) {
   MainWindow& form = *h.Form;
   switch (via) {
-    case Via::Keys: QTest::keyClick(&h.Grid(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier); break;
-    case Via::ShiftKeys: QTest::keyClick(&h.Grid(), Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier); break;
-    case Via::Buttons: QTest::mouseClick(undo ? child<QToolButton>(form, "undoButton") : child<QToolButton>(form, "redoButton"), Qt::LeftButton); break;
+    case Via::Keys:
+      QTest::keyClick(&h.Grid(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+      break;
+    case Via::ShiftKeys:
+      QTest::keyClick(&h.Grid(), Qt::Key_Z, undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+      break;
+    case Via::Buttons:
+      QTest::mouseClick(undo ? child<QToolButton>(form, "undoButton") : child<QToolButton>(form, "redoButton"),
+                        Qt::LeftButton);
+      break;
     case Via::Menu:
       for (QAction* a : child<QMenu>(form, "gridMenu")->actions())
         if (a->objectName() == (undo ? QLatin1String("undoAction") : QLatin1String("redoAction"))) a->trigger();
@@ -135,8 +149,11 @@ struct Screen {
 };
 
 QString ColourPanelTextOf(PaletteEntry e) {
-  return QStringLiteral("%1%2%3").arg(e & 0xFF, 2, 16, QLatin1Char('0')).arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+  return QStringLiteral("%1%2%3")
+      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+      .toUpper();
 }
 
 std::size_t StoredEntries(const QUndoStack& stack) {
@@ -175,21 +192,28 @@ class UndoWindowTest : public QObject {
 void UndoWindowTest::everyCommandIsOneStep_data() {
   QTest::addColumn<Command>("command");
   QTest::addColumn<QString>("name");
-  QTest::addColumn<int>("slot");        // active while the command runs
+  QTest::addColumn<int>("slot");         // active while the command runs
   QTest::addColumn<int>("shownBefore");  // slots shown before it: 4 after a palette DLL
-  QTest::addColumn<int>("undoFrom");    // active when undo is asked for
-  QTest::addColumn<int>("shownSlot");   // active after the undo
+  QTest::addColumn<int>("undoFrom");     // active when undo is asked for
+  QTest::addColumn<int>("shownSlot");    // active after the undo
   QTest::addColumn<Via>("via");
   QTest::addColumn<int>("stored");  // entries the step keeps, before and after together
   QTest::newRow("colour dialog") << Command::Colour << "Change colour" << 1 << 9 << 1 << 1 << Via::Keys << 2;
-  QTest::newRow("colour dialog in slot 3, undone from slot 1") << Command::Colour << "Change colour" << 3 << 9 << 1 << 3 << Via::Buttons << 2;
+  QTest::newRow("colour dialog in slot 3, undone from slot 1")
+      << Command::Colour << "Change colour" << 3 << 9 << 1 << 3 << Via::Buttons << 2;
   QTest::newRow("gradient") << Command::Gradient << "Gradient" << 1 << 9 << 1 << 1 << Via::ShiftKeys << 2 * 9;
-  QTest::newRow("paste into slot 2, undone from slot 4") << Command::Paste << "Paste" << 2 << 9 << 4 << 2 << Via::Menu << 2 * 5;
-  QTest::newRow("paste from another copy") << Command::PasteFromClipboard << "Paste" << 5 << 9 << 5 << 5 << Via::Keys << 2 * 2;
-  QTest::newRow("palette file into slot 6, undone from slot 2") << Command::PalFile << "Open palette file" << 6 << 9 << 2 << 6 << Via::Keys << 2 * 256;
-  QTest::newRow("palette DLL of the known size") << Command::KnownDll << "Open palette DLL" << 2 << 9 << 2 << 2 << Via::Buttons << 2 * 4 * 256;
-  QTest::newRow("palette DLL, slot 7 hidden and active") << Command::KnownDll << "Open palette DLL" << 7 << 9 << 7 << 1 << Via::Menu << 2 * 4 * 256;
-  QTest::newRow("searched palette DLL, one slot shown of four") << Command::SearchedDll << "Open palette DLL" << 1 << 4 << 1 << 1 << Via::Keys << 2 * 2 * 256;
+  QTest::newRow("paste into slot 2, undone from slot 4")
+      << Command::Paste << "Paste" << 2 << 9 << 4 << 2 << Via::Menu << 2 * 5;
+  QTest::newRow("paste from another copy")
+      << Command::PasteFromClipboard << "Paste" << 5 << 9 << 5 << 5 << Via::Keys << 2 * 2;
+  QTest::newRow("palette file into slot 6, undone from slot 2")
+      << Command::PalFile << "Open palette file" << 6 << 9 << 2 << 6 << Via::Keys << 2 * 256;
+  QTest::newRow("palette DLL of the known size")
+      << Command::KnownDll << "Open palette DLL" << 2 << 9 << 2 << 2 << Via::Buttons << 2 * 4 * 256;
+  QTest::newRow("palette DLL, slot 7 hidden and active")
+      << Command::KnownDll << "Open palette DLL" << 7 << 9 << 7 << 1 << Via::Menu << 2 * 4 * 256;
+  QTest::newRow("searched palette DLL, one slot shown of four")
+      << Command::SearchedDll << "Open palette DLL" << 1 << 4 << 1 << 1 << Via::Keys << 2 * 2 * 256;
 }
 
 void UndoWindowTest::everyCommandIsOneStep() {
@@ -235,7 +259,8 @@ void UndoWindowTest::everyCommandIsOneStep() {
   QVERIFY(Screen::Of(form) == after);
   QCOMPARE(form.document().activeSlot(), shownSlot);
   // (Ctrl let go before Shift after Ctrl+Shift+Z extends the selection, as any release under Shift alone does.)
-  if (before.Palettes[k] != after.Palettes[k] && via != Via::ShiftKeys) QCOMPARE(form.document().workspace().Sel, given);
+  if (before.Palettes[k] != after.Palettes[k] && via != Via::ShiftKeys)
+    QCOMPARE(form.document().workspace().Sel, given);
   QCOMPARE(child<QLabel>(form, "colourPanel")->text(), ColourPanelTextOf(after.Palettes[k][3]));
   QCOMPARE(form.document().undoStack()->count(), steps + 1);
   QCOMPARE(form.document().undoStack()->index(), steps + 1);
@@ -259,7 +284,8 @@ void UndoWindowTest::noChangeAddsNoStep_data() {
   QTest::newRow("gradient over one cell") << gradient(0, 0);
   QTest::newRow("gradient over two cells") << gradient(0, 1);
   QTest::newRow("gradient over a run that is already a blend") << gradient(3, 40);  // all black
-  QTest::newRow("colour dialog cancelled") << Story([](Harness& h) { QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton); });
+  QTest::newRow("colour dialog cancelled")
+      << Story([](Harness& h) { QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton); });
   QTest::newRow("colour dialog closed on the same colour") << Story([](Harness& h) {
     h.Dialogs.ColourAnswers.push_back(0x102030);
     QTest::mouseClick(child<QLabel>(*h.Form, "colourPanel"), Qt::LeftButton);
@@ -310,16 +336,21 @@ void UndoWindowTest::buttonsAndMenuNameTheStep() {
     return open > 0 && hint.endsWith(QLatin1Char(')')) ? hint.left(open) : QStringLiteral("<no keys: %1>").arg(hint);
   };
   auto texts = [&] {
-    return QStringList{child<QAction>(form, "undoAction")->text(), child<QAction>(form, "redoAction")->text(), hinted(child<QToolButton>(form, "undoButton")), hinted(child<QToolButton>(form, "redoButton"))};
+    return QStringList{child<QAction>(form, "undoAction")->text(), child<QAction>(form, "redoAction")->text(),
+                       hinted(child<QToolButton>(form, "undoButton")), hinted(child<QToolButton>(form, "redoButton"))};
   };
   auto enabled = [&] {
-    return QList<bool>{child<QAction>(form, "undoAction")->isEnabled(), child<QAction>(form, "redoAction")->isEnabled(), child<QToolButton>(form, "undoButton")->isEnabled(), child<QToolButton>(form, "redoButton")->isEnabled()};
+    return QList<bool>{child<QAction>(form, "undoAction")->isEnabled(), child<QAction>(form, "redoAction")->isEnabled(),
+                       child<QToolButton>(form, "undoButton")->isEnabled(),
+                       child<QToolButton>(form, "redoButton")->isEnabled()};
   };
   QCOMPARE(texts(), (QStringList{"Undo", "Redo", "Undo", "Redo"}));
   QVERIFY(child<QToolButton>(form, "undoButton")->toolTip().contains(QStringLiteral("Ctrl+Z")));
-  QVERIFY(child<QToolButton>(form, "redoButton")->toolTip().contains(QStringLiteral("Ctrl+Shift+Z")) && child<QToolButton>(form, "redoButton")->toolTip().contains(QStringLiteral("Ctrl+Y")));
+  QVERIFY(child<QToolButton>(form, "redoButton")->toolTip().contains(QStringLiteral("Ctrl+Shift+Z")) &&
+          child<QToolButton>(form, "redoButton")->toolTip().contains(QStringLiteral("Ctrl+Y")));
   QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
-  QVERIFY(!child<QToolButton>(form, "undoButton")->icon().isNull() && !child<QToolButton>(form, "redoButton")->icon().isNull());
+  QVERIFY(!child<QToolButton>(form, "undoButton")->icon().isNull() &&
+          !child<QToolButton>(form, "redoButton")->icon().isNull());
   QCOMPARE(child<QToolButton>(form, "undoButton")->iconSize(), QSize(16, 16));
   QVERIFY(child<QToolButton>(form, "undoButton")->autoRaise());
 
@@ -351,7 +382,7 @@ void UndoWindowTest::commentBoxKeepsItsOwnUndo() {
   QTest::keyClicks(child<QLineEdit>(form, "commentEdit"), QStringLiteral("warm"));
   QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QString());  // the box took back its text...
-  QCOMPARE(h.Slot(1), changed);             // ...and nothing of the palettes
+  QCOMPARE(h.Slot(1), changed);                                        // ...and nothing of the palettes
   QCOMPARE(form.document().undoStack()->index(), 1);
   QTest::keyClick(child<QLineEdit>(form, "commentEdit"), Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("warm"));
@@ -402,13 +433,44 @@ void UndoWindowTest::closingAsksOnlyForWorkNotInAFile_data() {
   auto open = [](Harness& h) { h.Form->openPalette(KnownDll(h)); };
   auto undo = [](Harness& h) { h.Form->document().undoStack()->undo(); };
   auto redo = [](Harness& h) { h.Form->document().undoStack()->redo(); };
-  QTest::newRow("undo back to the opened palette DLL") << Story([=](Harness& h) { open(h); pick(h); undo(h); }) << false;
-  QTest::newRow("then redo away from it") << Story([=](Harness& h) { open(h); pick(h); undo(h); redo(h); }) << true;
-  QTest::newRow("undo past a patch") << Story([=](Harness& h) { open(h); pick(h); patch(h); undo(h); }) << true;
-  QTest::newRow("undo past a patch, then redo back to it") << Story([=](Harness& h) { open(h); pick(h); patch(h); undo(h); redo(h); }) << false;
-  QTest::newRow("undo of the only open, back to the start") << Story([=](Harness& h) { open(h); undo(h); }) << false;
-  QTest::newRow("undo of the only open, then redo it") << Story([=](Harness& h) { open(h); undo(h); redo(h); }) << false;
-  QTest::newRow("undo of an open over unsaved work") << Story([=](Harness& h) { pick(h); open(h); undo(h); }) << true;
+  QTest::newRow("undo back to the opened palette DLL") << Story([=](Harness& h) {
+    open(h);
+    pick(h);
+    undo(h);
+  }) << false;
+  QTest::newRow("then redo away from it") << Story([=](Harness& h) {
+    open(h);
+    pick(h);
+    undo(h);
+    redo(h);
+  }) << true;
+  QTest::newRow("undo past a patch") << Story([=](Harness& h) {
+    open(h);
+    pick(h);
+    patch(h);
+    undo(h);
+  }) << true;
+  QTest::newRow("undo past a patch, then redo back to it") << Story([=](Harness& h) {
+    open(h);
+    pick(h);
+    patch(h);
+    undo(h);
+    redo(h);
+  }) << false;
+  QTest::newRow("undo of the only open, back to the start") << Story([=](Harness& h) {
+    open(h);
+    undo(h);
+  }) << false;
+  QTest::newRow("undo of the only open, then redo it") << Story([=](Harness& h) {
+    open(h);
+    undo(h);
+    redo(h);
+  }) << false;
+  QTest::newRow("undo of an open over unsaved work") << Story([=](Harness& h) {
+    pick(h);
+    open(h);
+    undo(h);
+  }) << true;
   QTest::newRow("undo past a saved palette file") << Story([=](Harness& h) {
     pick(h);
     h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));

@@ -70,9 +70,9 @@ class ClosingTest : public QObject {
       PickColour(h);
       h.Form->openPalette(f.Dll);
     }) << false;
-    QTest::newRow("a palette file opened into the slot") << Story([](Harness& h, const Files&) {
-      h.Form->openPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF}));
-    }) << true;
+    QTest::newRow("a palette file opened into the slot")
+        << Story([](Harness& h, const Files&) { h.Form->openPalette(h.PalFile(QStringLiteral("p.pal"), {0x0000FF})); })
+        << true;
     QTest::newRow("slot 2 changed, the patch stopped after slot 1") << Story([patch](Harness& h, const Files& f) {
       h.Form->openPalette(f.Dll);
       h.Form->showSlot(2);
@@ -100,7 +100,8 @@ class ClosingTest : public QObject {
       h.Dialogs.ColourAnswers.push_back(0x000000);
       h.Form->chooseColour();
     }) << false;
-    QTest::newRow("only extra bytes pasted, then saved as a palette file") << Story([saveAsPal](Harness& h, const Files&) {
+    QTest::newRow("only extra bytes pasted, then saved as a palette file") << Story([saveAsPal](Harness& h,
+                                                                                                const Files&) {
       QGuiApplication::clipboard()->setText(QStringLiteral("Swatchcraft data:4278190080"));  // black, extra byte FF
       h.Form->pasteColours();
       QCOMPARE(h.Slot(1)[0], 0xFF000000u);
@@ -134,11 +135,14 @@ class ClosingTest : public QObject {
     QTest::addColumn<QString>("then");        // "save": saved as a palette file; "patch": patched into the DLL
     QTest::addColumn<QString>("question");    // empty: none
     QTest::newRow("slot 1, saved as a palette file")
-        << QList<int>{1} << "save" << "Slot 1 has changes that are not patched into theme.dll. Close anyway?";
+        << QList<int>{1} << "save"
+        << "Slot 1 has changes that are not patched into theme.dll. Close anyway?";
     QTest::newRow("slots 3 and 1, each saved")
-        << QList<int>{3, 1} << "save" << "Slots 1 and 3 have changes that are not patched into theme.dll. Close anyway?";
-    QTest::newRow("slots 1, 2 and 4") << QList<int>{1, 2, 4} << QString()
-                                      << "Slots 1, 2 and 4 have changes that are not patched into theme.dll. Close anyway?";
+        << QList<int>{3, 1} << "save"
+        << "Slots 1 and 3 have changes that are not patched into theme.dll. Close anyway?";
+    QTest::newRow("slots 1, 2 and 4")
+        << QList<int>{1, 2, 4} << QString()
+        << "Slots 1, 2 and 4 have changes that are not patched into theme.dll. Close anyway?";
     QTest::newRow("slot 1, patched") << QList<int>{1} << "patch" << QString();
   }
   void questionNamesTheDllAndTheSlots() {
@@ -173,7 +177,9 @@ class ClosingTest : public QObject {
     h.Dialogs.Log.clear();
     h.Dialogs.YesNoAnswers.push_back(false);
     QCOMPARE(form.close(), question.isEmpty());
-    QCOMPARE(h.Dialogs.Log, question.isEmpty() ? QStringList{} : QStringList{QStringLiteral("question:") + question + QStringLiteral(" [No]")});
+    QCOMPARE(h.Dialogs.Log, question.isEmpty()
+                                ? QStringList{}
+                                : QStringList{QStringLiteral("question:") + question + QStringLiteral(" [No]")});
     h.Dialogs.YesNoAnswers.push_back(true);
     QVERIFY(form.close());
   }

@@ -105,12 +105,15 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce_data() {
   QTest::addColumn<QString>("way");
   QTest::addColumn<QString>("expected");
   QTest::addColumn<bool>("writable");
-  const std::pair<const char*, const char*> ways[] = {
-      {"menu Paste", "sky blue"}, {"menu Delete", "ky"}, {"menu Undo", "sky"} /* of the "x" typed before */,
-      {"drop", "sky sea"}, {"middle click", "sky red"}};
+  const std::pair<const char*, const char*> ways[] = {{"menu Paste", "sky blue"},
+                                                      {"menu Delete", "ky"},
+                                                      {"menu Undo", "sky"} /* of the "x" typed before */,
+                                                      {"drop", "sky sea"},
+                                                      {"middle click", "sky red"}};
   for (bool writable : {true, false})
     for (const auto& [way, expected] : ways)
-      QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(way), writable ? QString() : QStringLiteral(", unwritable"))))
+      QTest::newRow(qPrintable(
+          QStringLiteral("%1%2").arg(QLatin1String(way), writable ? QString() : QStringLiteral(", unwritable"))))
           << QString::fromLatin1(way) << QString::fromLatin1(expected) << writable;
 }
 
@@ -133,7 +136,8 @@ void CommentBoxEditsTest::editsWithoutAKeyAreStoredOnce() {
   if (!writable) {
     // One box for the one edit; the old comment stays in memory.
     // The box names the file and the system's reason (the settings file is a folder here).
-    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) + QStringLiteral(": Is a directory")});
+    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) +
+                                        QStringLiteral(": Is a directory")});
     QCOMPARE(form.document().workspace().Comments[10], stored);
     // Enter closed the box; its release comes up in the comment box and is no new edit.
     QTest::keyRelease(child<QLineEdit>(form, "commentEdit"), Qt::Key_Return);

@@ -173,7 +173,8 @@ void CommentsWindowTest::keysThatChangeNothingKeepASecondCopysComment() {
   other.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&other));
   TypeInCommentBox(second, 10, 0);
-  for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Shift}) QTest::keyClick(child<QLineEdit>(other, "commentEdit"), key);
+  for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Shift})
+    QTest::keyClick(child<QLineEdit>(other, "commentEdit"), key);
   QCOMPARE(CommentsOnDisk(first)[10], std::string("alpha"));
   // What it types is its own edit, and is stored.
   QTest::keyClick(child<QLineEdit>(other, "commentEdit"), 'b');
@@ -219,8 +220,9 @@ void CommentsWindowTest::unwritableSettingsFileKeepsTheOldComment() {
 }
 
 void CommentsWindowTest::otherContentOfTheSettingsFileSurvives() {
-  const QList<QByteArray> kept = {"; written by hand", "[General]", "Name=Value", "; about the colours",
-                                  "[Comments]", "0A=sky", "FF=white", "[Later]", "Key=1"};
+  const QList<QByteArray> kept = {
+      "; written by hand", "[General]", "Name=Value", "; about the colours", "[Comments]", "0A=sky",
+      "FF=white",          "[Later]",   "Key=1"};
   QByteArray text;
   for (const QByteArray& line : kept) text += line + "\r\n";
   Harness h;
@@ -249,11 +251,13 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes_data() {
   QTest::addColumn<QString>("comment10");  // what index 0A shows as loaded
   QTest::newRow("not UTF-8") << QByteArray("[Other]\r\nName=caf\xe9 \xff\xfe\r\n[Comments]\r\n0A=caf\xe9\r\n") << true
                              << QStringLiteral("caf\u00e9");
-  QTest::newRow("1 MB value") << QByteArray("[Other]\r\nName=Value\r\n[Comments]\r\n0A=" + QByteArray(1 << 20, 'v') + "\r\n")
+  QTest::newRow("1 MB value") << QByteArray("[Other]\r\nName=Value\r\n[Comments]\r\n0A=" + QByteArray(1 << 20, 'v') +
+                                            "\r\n")
                               << true << QString(1 << 20, QLatin1Char('v'));
   QTest::newRow("lines the reader passes over")
-      << QByteArray("words before any section\r\n[Other]\r\nA=1\r\nA=2\r\nno equals sign\r\n  spaced = x  \r\n"
-                    "[Comments]\r\n0A=sky\r\n; a note after the last key\r\n\r\n")
+      << QByteArray(
+             "words before any section\r\n[Other]\r\nA=1\r\nA=2\r\nno equals sign\r\n  spaced = x  \r\n"
+             "[Comments]\r\n0A=sky\r\n; a note after the last key\r\n\r\n")
       << true << QStringLiteral("sky");
   QTest::newRow("LF only, no final line break") << QByteArray("[Comments]\n0A=sky") << true << QStringLiteral("sky");
   QTest::newRow("a zero byte") << QByteArray("[Other]\r\nA=1\0B\r\n[Comments]\r\n0A=sky\r\n", 36) << false << QString();
@@ -288,8 +292,9 @@ void CommentsWindowTest::badSettingsFilesStartAndKeepTheirBytes() {
     QCOMPARE(Harness::ReadFile(SettingsOf(h)), beforeEnd);
     QCOMPARE(QString::fromStdString(form.document().workspace().Comments[10]), comment10);
   } else {
-    QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) +
-                                        QStringLiteral(": its text would not read back the same with this comment in it")});
+    QCOMPARE(h.Dialogs.Log,
+             QStringList{QStringLiteral("error:Unable to write to ") + SettingsOf(h) +
+                         QStringLiteral(": its text would not read back the same with this comment in it")});
     QCOMPARE(after, settings);
   }
 
@@ -302,11 +307,12 @@ void CommentsWindowTest::settingsFileLocation_data() {
   QTest::addColumn<QString>("executable");  // relative to a temporary folder
   QTest::addColumn<bool>("fileExists");
   QTest::addColumn<bool>("folderWritable");
-  QTest::addColumn<QString>("expected");    // relative to the same folder
+  QTest::addColumn<QString>("expected");  // relative to the same folder
   QTest::newRow("beside, writable") << "bin/swatchcraft" << false << true << "bin/swatchcraft.ini";
   QTest::newRow("extension replaced") << "bin/swatchcraft.exe" << false << true << "bin/swatchcraft.ini";
   QTest::newRow("dot in the folder only") << "bin.d/swatchcraft" << false << true << "bin.d/swatchcraft.ini";
-  QTest::newRow("not writable, missing: config folder") << "bin/swatchcraft" << false << false << "config/swatchcraft.ini";
+  QTest::newRow("not writable, missing: config folder")
+      << "bin/swatchcraft" << false << false << "config/swatchcraft.ini";
   QTest::newRow("not writable, existing: kept") << "bin/swatchcraft" << true << false << "bin/swatchcraft.ini";
 }
 
@@ -318,12 +324,14 @@ void CommentsWindowTest::settingsFileLocation() {
   QTemporaryDir root;
   const QDir dir(root.path());
   dir.mkpath(QFileInfo(executable).path());
-  if (fileExists) Harness::WriteFile(dir.filePath(QFileInfo(executable).path() + QStringLiteral("/swatchcraft.ini")), "[Comments]\n");
+  if (fileExists)
+    Harness::WriteFile(dir.filePath(QFileInfo(executable).path() + QStringLiteral("/swatchcraft.ini")), "[Comments]\n");
   QStringList asked;
-  const QString resolved = ResolveSettingsPath(dir.filePath(executable), dir.filePath(QStringLiteral("config")), [&](const QString& folder) {
-    asked << folder;
-    return folderWritable;
-  });
+  const QString resolved =
+      ResolveSettingsPath(dir.filePath(executable), dir.filePath(QStringLiteral("config")), [&](const QString& folder) {
+        asked << folder;
+        return folderWritable;
+      });
   QCOMPARE(resolved, dir.filePath(expected));
   if (!fileExists) QCOMPARE(asked, QStringList{dir.filePath(QFileInfo(executable).path())});
   // The fallback folder exists, so the first comment can create the file there.

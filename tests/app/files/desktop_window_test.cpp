@@ -26,7 +26,9 @@ struct Opened {
   QString Status;
 };
 
-Opened Look(Harness& h) { return {h.Form->document().workspace(), h.Dialogs.Log, child<QLabel>(*h.Form, "statusPath")->text()}; }
+Opened Look(Harness& h) {
+  return {h.Form->document().workspace(), h.Dialogs.Log, child<QLabel>(*h.Form, "statusPath")->text()};
+}
 
 // Where a drop lands: the window's own area, the grid, or the comment box.
 QWidget* DropTarget(Harness& h, const QString& where) {
@@ -117,7 +119,8 @@ void DesktopWindowTest::dropOpensTheFirstLocalFileAsOpenFileDoes() {
   QCOMPARE(dropped.Form->document().activeSlot(), opened.Form->document().activeSlot());
   // No dialog of its own: the drop is the choice.
   QVERIFY(a.Dialogs.filter(QStringLiteral("open:")).isEmpty());
-  QCOMPARE(child<QLineEdit>(*dropped.Form, "commentEdit")->text(), QStringLiteral("typed"));  // no file name typed into the box
+  QCOMPARE(child<QLineEdit>(*dropped.Form, "commentEdit")->text(),
+           QStringLiteral("typed"));  // no file name typed into the box
   // The file really was read (or, for the name the window does not read, really was not).
   const bool read = files.first() != QLatin1String("theme.DLL") && !(answers == QList<bool>{false});
   QCOMPARE(a.State.Palettes != Workspace{}.Palettes, read);
@@ -128,9 +131,11 @@ void DesktopWindowTest::dropOfWhatIsNotALocalFileDoesNothing_data() {
   QTest::addColumn<QString>("text");
   const QString folder = QDir::tempPath();
   QTest::newRow("a folder") << QList<QUrl>{QUrl::fromLocalFile(folder)} << QString();
-  QTest::newRow("a folder, then a file") << QList<QUrl>{QUrl::fromLocalFile(folder), QUrl::fromLocalFile("THEME")} << QString();
+  QTest::newRow("a folder, then a file") << QList<QUrl>{QUrl::fromLocalFile(folder), QUrl::fromLocalFile("THEME")}
+                                         << QString();
   QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/theme.dll")} << QString();
-  QTest::newRow("a web address, then a file") << QList<QUrl>{QUrl("sftp://host/theme.dll"), QUrl::fromLocalFile("THEME")} << QString();
+  QTest::newRow("a web address, then a file")
+      << QList<QUrl>{QUrl("sftp://host/theme.dll"), QUrl::fromLocalFile("THEME")} << QString();
   QTest::newRow("a file that is gone") << QList<QUrl>{QUrl::fromLocalFile("/nonexistent/theme.dll")} << QString();
   QTest::newRow("text naming a file") << QList<QUrl>{} << "THEME";
 }

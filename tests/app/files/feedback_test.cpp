@@ -114,7 +114,8 @@ void FeedbackTest::everyFileCommandSaysWhatItDid() {
   QCOMPARE(form.document().workspace().Palettes, before.Palettes);
   QCOMPARE(form.document().workspace().ShownSlotCount, 2);
   QCOMPARE(child<QLabel>(form, "statusPath")->text(), junk);  // as ever, the path of the DLL opened last
-  QVERIFY(!h.Dialogs.Log.filter(QStringLiteral("warning:")).size() && !h.Dialogs.Log.filter(QStringLiteral("error:")).size());
+  QVERIFY(!h.Dialogs.Log.filter(QStringLiteral("warning:")).size() &&
+          !h.Dialogs.Log.filter(QStringLiteral("error:")).size());
 }
 
 void FeedbackTest::failedOrDeclinedCommandsSayNothing() {
@@ -127,7 +128,8 @@ void FeedbackTest::failedOrDeclinedCommandsSayNothing() {
   QCOMPARE(ShownInTheBar(form), junk);
   QDir(h.Folder.path()).mkdir(QStringLiteral("folder.pal"));
   h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("folder.pal")));
-  QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);  // a folder: the error box says why
+  QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"),
+                    Qt::LeftButton);  // a folder: the error box says why
   QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("error:")).size(), 1);
   QCOMPARE(ShownInTheBar(form), junk);
   h.Dialogs.OpenAnswers.push_back(h.Path(QStringLiteral("target.dll")));
@@ -195,8 +197,9 @@ void FeedbackTest::qtShowsThePatchTitleAndButtonAndTakesANewName() {
     accept->click();
   });
   // The new, empty target has no palette: the wrong-size question follows; No ends it.
-  DialogAnswer<QMessageBox> question([](QMessageBox* box) { box->button(QMessageBox::No)->click(); },
-                                     [](QMessageBox* box) { return box->text() == QStringLiteral("Wrong file size! Try find palette?"); });
+  DialogAnswer<QMessageBox> question(
+      [](QMessageBox* box) { box->button(QMessageBox::No)->click(); },
+      [](QMessageBox* box) { return box->text() == QStringLiteral("Wrong file size! Try find palette?"); });
   form.patchDll();
 
   QVERIFY(fileDialog.Answered());

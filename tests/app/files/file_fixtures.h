@@ -52,7 +52,8 @@ inline QByteArray KnownSizeDll(quint32 seed, std::vector<int> signedPalettes = {
 inline QString PalWithExtras(Harness& h, const QString& name, const std::vector<std::uint32_t>& entries) {
   QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
   for (std::uint32_t e : entries)
-    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number(e >> 16) + "\r\n";
+    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' +
+            QByteArray::number(e >> 16) + "\r\n";
   Harness::WriteFile(h.Path(name), text);
   return h.Path(name);
 }
@@ -62,7 +63,8 @@ inline std::vector<std::uint32_t> SomeEntries(quint32 seed) {
   const QByteArray b = PatternBytes(4 * PaletteSize, seed);
   std::vector<std::uint32_t> out(PaletteSize);
   for (int i = 0; i < PaletteSize; ++i)
-    out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b[4 * i]) | static_cast<std::uint8_t>(b[4 * i + 1]) << 8 |
+    out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b[4 * i]) |
+                                       static_cast<std::uint8_t>(b[4 * i + 1]) << 8 |
                                        static_cast<std::uint8_t>(b[4 * i + 2]) << 16 |
                                        static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[4 * i + 3])) << 24;
   return out;
@@ -72,14 +74,15 @@ inline std::vector<std::uint32_t> SomeEntries(quint32 seed) {
 inline void FillAllSlots(Harness& h, quint32 seed) {
   for (int n = 1; n <= SlotCount; ++n) {
     h.Form->showSlot(n);
-    h.Form->openPalette(PalWithExtras(h, QStringLiteral("fill%1.pal").arg(n), SomeEntries(seed + static_cast<quint32>(n))));
+    h.Form->openPalette(
+        PalWithExtras(h, QStringLiteral("fill%1.pal").arg(n), SomeEntries(seed + static_cast<quint32>(n))));
   }
   h.Form->showSlot(1);
 }
 
 inline bool SameWorkspace(const Workspace& a, const Workspace& b) {
-  return a.Palettes == b.Palettes && a.ShownSlotCount == b.ShownSlotCount && a.Sel == b.Sel && a.Comments == b.Comments &&
-         a.CopyBuffer == b.CopyBuffer && a.LastDllPath == b.LastDllPath;
+  return a.Palettes == b.Palettes && a.ShownSlotCount == b.ShownSlotCount && a.Sel == b.Sel &&
+         a.Comments == b.Comments && a.CopyBuffer == b.CopyBuffer && a.LastDllPath == b.LastDllPath;
 }
 
 // Every file under a folder: its bytes, or only its size when it is large (the sparse file).

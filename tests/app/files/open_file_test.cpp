@@ -158,7 +158,8 @@ void OpenFileTest::otherExtensionsGoThroughDetection() {
     QVERIFY(h.Dialogs.Log.isEmpty());
   } else {
     QCOMPARE(h.Dialogs.Log.size(), 1);
-    QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:Cannot read \"") + h.Path(name) + QStringLiteral("\": its content")),
+    QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:Cannot read \"") + h.Path(name) +
+                                         QStringLiteral("\": its content")),
              qPrintable(h.Dialogs.Log[0]));
   }
   QVERIFY(SameWorkspace(form.document().workspace(), expected));
@@ -176,7 +177,8 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead_data() {
   QTest::newRow("8000 bytes, palette 2 signed") << 8000 << 1000 << QList<int>{1, 2} << 2 << 2;
   QTest::newRow("8000 bytes, palette 2 unsigned") << 8000 << 1000 << QList<int>{1} << 2 << 1;
   QTest::newRow("palettes 1, 2 and 4 signed") << 20000 << 600 << QList<int>{1, 2, 4} << 4 << 3;
-  QTest::newRow("ten signed places") << 100 + 9 * 5120 + 1024 << 100 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 9 << 9;
+  QTest::newRow("ten signed places") << 100 + 9 * 5120 + 1024 << 100 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 9
+                                     << 9;
   QTest::newRow("ends inside palette 2") << 500 + 5120 + 1023 << 500 << QList<int>{1, 2} << 1 << 1;
   QTest::newRow("ends inside palette 1") << 3000 << 3000 - 18 << QList<int>{1} << 1 << 1;
 }
@@ -225,13 +227,13 @@ namespace {
 // One bad input: how to make it in the test's folder, and what opening it must do.
 struct BadInput {
   std::function<QString(Harness&)> Make;  // writes the file (or not) and returns the path to open
-  bool Question = false;   // the wrong-size question is asked
-  bool AnswerYes = true;   // ...and answered so
-  bool Error = false;      // an error box naming the file
-  bool Opened = false;     // focus moved to the comment box
+  bool Question = false;                  // the wrong-size question is asked
+  bool AnswerYes = true;                  // ...and answered so
+  bool Error = false;                     // an error box naming the file
+  bool Opened = false;                    // focus moved to the comment box
   bool Repainted = false;
-  bool Recorded = false;   // LastDllPath and the status bar name the file
-  QList<quint32> SlotOne;  // the entries a JASC-PAL file sets from index 0
+  bool Recorded = false;      // LastDllPath and the status bar name the file
+  QList<quint32> SlotOne;     // the entries a JASC-PAL file sets from index 0
   bool NeedsNonRoot = false;  // file permissions must stop reading
   qint64 Size = -1;           // the size the made file must have, when it matters
 };
@@ -341,7 +343,8 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   if (input.Question) expectedLog << WrongSize;
   if (input.Error) {
     QCOMPARE(h.Dialogs.Log.size(), 1);
-    QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[0].contains(path), qPrintable(h.Dialogs.Log[0]));
+    QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[0].contains(path),
+             qPrintable(h.Dialogs.Log[0]));
   } else {
     QCOMPARE(h.Dialogs.Log, expectedLog);
   }
@@ -413,9 +416,12 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
 void OpenFileTest::commandLineIgnoresWhatIsNotAFile_data() {
   QTest::addColumn<QString>("argument");
   QTest::addColumn<QString>("said");  // in the status bar
-  QTest::newRow("missing file") << "missing.dll" << "Cannot open missing.dll: no such file";
-  QTest::newRow("folder") << "folder" << "Cannot open folder: it is a folder";
-  QTest::newRow("folder named .pal") << "folder.pal" << "Cannot open folder.pal: it is a folder";
+  QTest::newRow("missing file") << "missing.dll"
+                                << "Cannot open missing.dll: no such file";
+  QTest::newRow("folder") << "folder"
+                          << "Cannot open folder: it is a folder";
+  QTest::newRow("folder named .pal") << "folder.pal"
+                                     << "Cannot open folder.pal: it is a folder";
 }
 
 void OpenFileTest::commandLineIgnoresWhatIsNotAFile() {
@@ -439,7 +445,8 @@ void OpenFileTest::commandLineFileWithoutPalettesIsSaid_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("said");  // what the status bar says
-  QTest::newRow("dll without signature, searched") << "junk.dll" << JunkBytes(3000, 15) << "No palettes found in junk.dll";
+  QTest::newRow("dll without signature, searched")
+      << "junk.dll" << JunkBytes(3000, 15) << "No palettes found in junk.dll";
   QTest::newRow("text no format reads") << "notes.txt" << QByteArray("shopping list\n")
                                         << "Cannot open notes.txt: it holds no palette in a format read here";
   QTest::newRow("PNG cut short") << "cut.png" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)

@@ -58,7 +58,7 @@ class PaletteFormatsWindowTest : public QObject {
 
 void PaletteFormatsWindowTest::openOneFileOfEachFormat_data() {
   QTest::addColumn<QString>("file");
-  QTest::addColumn<int>("count");       // colours that reach the slot
+  QTest::addColumn<int>("count");         // colours that reach the slot
   QTest::addColumn<QString>("feedback");  // what the status bar adds to the count read, if anything
   QTest::newRow("JASC-PAL after a byte-order mark") << "cpc_paintshoppro_atari-800xl-palette.psppalette" << 256 << "";
   QTest::newRow("GIMP") << "cpc_gimp_Default.gpl" << 23 << "";
@@ -69,7 +69,8 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat_data() {
   QTest::newRow("ASE in CMYK") << "cpc_ase_ADG3-CMYK.ase" << 61 << "";
   QTest::newRow("ACO") << "cpc_aco_davis-colors-concrete-pigments.aco" << 59 << "";
   QTest::newRow("Paint.NET") << "cpc_paintnet_lospec500.txt" << 42 << "";
-  QTest::newRow("hex list, more than 256") << "cpc_hex_behr.hex" << 256 << "The file holds 4696 colours: the first 256 were read.";
+  QTest::newRow("hex list, more than 256")
+      << "cpc_hex_behr.hex" << 256 << "The file holds 4696 colours: the first 256 were read.";
   QTest::newRow("PNG, indexed") << "cpc_image_sweetie-16-32x.png" << 16 << "";
   QTest::newRow("PNG, truecolour") << "cpc_image_sunnyswamp-1x.png" << 5 << "";
 }
@@ -96,9 +97,12 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
   QCOMPARE(h.Dialogs.Log.size(), 1);  // the open dialog, no question, no error
   QCOMPARE(h.Slot(4), AfterReading(path, before.Palettes[3]));
   for (int i = 0; i < PaletteSize; ++i) {
-    const PaletteEntry was = before.Palettes[3][static_cast<std::size_t>(i)], now = h.Slot(4)[static_cast<std::size_t>(i)];
-    if (i >= count) QCOMPARE(now, was);  // not reached: as it was
-    else if (!file.endsWith(QLatin1String(".psppalette"))) QCOMPARE(now >> 24, was >> 24);  // the extra byte kept
+    const PaletteEntry was = before.Palettes[3][static_cast<std::size_t>(i)],
+                       now = h.Slot(4)[static_cast<std::size_t>(i)];
+    if (i >= count)
+      QCOMPARE(now, was);  // not reached: as it was
+    else if (!file.endsWith(QLatin1String(".psppalette")))
+      QCOMPARE(now >> 24, was >> 24);  // the extra byte kept
   }
   for (int n : {1, 2, 3, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
   QCOMPARE(form.document().workspace().Comments, before.Comments);
@@ -119,16 +123,26 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack_data() {
   QTest::addColumn<int>("index");  // of the filter chosen
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("written");  // the file that appears
-  QTest::newRow("JASC-PAL") << 0 << "out" << "out.pal";
-  QTest::newRow("GIMP") << 1 << "out" << "out.gpl";
-  QTest::newRow("RIFF") << 2 << "out" << "out.pal";
-  QTest::newRow("ACT") << 3 << "out" << "out.act";
-  QTest::newRow("ASE") << 4 << "out" << "out.ase";
-  QTest::newRow("ACO") << 5 << "out" << "out.aco";
-  QTest::newRow("Paint.NET") << 6 << "out" << "out.txt";
-  QTest::newRow("hex list") << 7 << "out" << "out.hex";
-  QTest::newRow("PNG") << 8 << "out" << "out.png";
-  QTest::newRow("GIMP, own extension kept") << 1 << "sea.palette" << "sea.palette";
+  QTest::newRow("JASC-PAL") << 0 << "out"
+                            << "out.pal";
+  QTest::newRow("GIMP") << 1 << "out"
+                        << "out.gpl";
+  QTest::newRow("RIFF") << 2 << "out"
+                        << "out.pal";
+  QTest::newRow("ACT") << 3 << "out"
+                       << "out.act";
+  QTest::newRow("ASE") << 4 << "out"
+                       << "out.ase";
+  QTest::newRow("ACO") << 5 << "out"
+                       << "out.aco";
+  QTest::newRow("Paint.NET") << 6 << "out"
+                             << "out.txt";
+  QTest::newRow("hex list") << 7 << "out"
+                            << "out.hex";
+  QTest::newRow("PNG") << 8 << "out"
+                       << "out.png";
+  QTest::newRow("GIMP, own extension kept") << 1 << "sea.palette"
+                                            << "sea.palette";
 }
 
 void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
@@ -152,7 +166,8 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
   QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, SaveFilters.section(QStringLiteral(";;"), 0, 0));
   const PaletteFormat format = PaletteFormats()[static_cast<std::size_t>(index)].Format;
   const std::vector<std::uint8_t> expected =
-      WritePaletteFile(format, h.Slot(2), LoadComments("[Comments]\n00=night sky\nFF=foam\n"), QFileInfo(written).completeBaseName().toStdString());
+      WritePaletteFile(format, h.Slot(2), LoadComments("[Comments]\n00=night sky\nFF=foam\n"),
+                       QFileInfo(written).completeBaseName().toStdString());
   QCOMPARE(Bytes(h.Path(written)), expected);
   for (std::size_t i = 0; i < PaletteSize; ++i)  // what the file holds counts as saved
     QCOMPARE(form.document().workspace().Saved[1][i] & 0xFFFFFFu, h.Slot(2)[i] & 0xFFFFFFu);
@@ -163,7 +178,8 @@ void PaletteFormatsWindowTest::saveInEachFormatAndReadBack() {
   h.Dialogs.OpenAnswers.push_back(h.Path(written));
   QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
   for (std::size_t i = 0; i < other.size(); ++i)
-    QCOMPARE(h.Slot(6)[i], (h.Slot(2)[i] & 0xFFFFFFu) | (format == PaletteFormat::JascPal ? 0 : other[i] & 0xFF000000u));
+    QCOMPARE(h.Slot(6)[i],
+             (h.Slot(2)[i] & 0xFFFFFFu) | (format == PaletteFormat::JascPal ? 0 : other[i] & 0xFF000000u));
 }
 
 void PaletteFormatsWindowTest::typedExtensionPicksTheFormat_data() {
@@ -201,8 +217,8 @@ void PaletteFormatsWindowTest::typedExtensionPicksTheFormat() {
 
   QCOMPARE(h.Dialogs.Log.size(), 1);  // the dialog alone
   const PaletteFormat expected = PaletteFormats()[static_cast<std::size_t>(format)].Format;
-  QCOMPARE(Bytes(h.Path(written)),
-           WritePaletteFile(expected, h.Slot(1), form.document().workspace().Comments, QFileInfo(written).completeBaseName().toStdString()));
+  QCOMPARE(Bytes(h.Path(written)), WritePaletteFile(expected, h.Slot(1), form.document().workspace().Comments,
+                                                    QFileInfo(written).completeBaseName().toStdString()));
   QCOMPARE(form.statusBarText(), QStringLiteral("Saved slot 1 to ") + written);
 }
 
@@ -210,15 +226,17 @@ void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("message");  // the error box after 'Cannot read "PATH"'
-  QTest::newRow("junk named .gpl") << "junk.gpl" << QByteArray("nothing here\n")
-                                   << ": its content is none of the palette formats read here (JASC-PAL file, GIMP palette, "
-                                      "RIFF palette, Adobe Color Table, Adobe Swatch Exchange file, Adobe Color Swatch file, "
-                                      "Paint.NET palette, hex list, PNG image), and read as a GIMP palette by its extension, "
-                                      "the first line is not \"GIMP Palette\".";
+  QTest::newRow("junk named .gpl")
+      << "junk.gpl" << QByteArray("nothing here\n")
+      << ": its content is none of the palette formats read here (JASC-PAL file, GIMP palette, "
+         "RIFF palette, Adobe Color Table, Adobe Swatch Exchange file, Adobe Color Swatch file, "
+         "Paint.NET palette, hex list, PNG image), and read as a GIMP palette by its extension, "
+         "the first line is not \"GIMP Palette\".";
   QTest::newRow("cut PNG named .pal") << "cut.pal" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)
                                       << " as a PNG image: chunk 1 (at byte 8) runs past the end of the file.";
-  QTest::newRow("GIMP with a broken line") << "broken.gpl" << QByteArray("GIMP Palette\n1 2 3\nR G B\n")
-                                           << " as a GIMP palette: line 3 is neither a colour (R G B [name]) nor a comment.";
+  QTest::newRow("GIMP with a broken line")
+      << "broken.gpl" << QByteArray("GIMP Palette\n1 2 3\nR G B\n")
+      << " as a GIMP palette: line 3 is neither a colour (R G B [name]) nor a comment.";
 }
 
 void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing() {
@@ -262,14 +280,16 @@ void PaletteFormatsWindowTest::fileWithoutColoursChangesNothing() {
   const Workspace before = form.document().workspace();
   const int steps = form.document().undoStack()->count();
   const QString path = h.Path(QString::fromUtf8(c.Name));
-  Harness::WriteFile(path, QByteArray(reinterpret_cast<const char*>(c.Bytes.data()), static_cast<qsizetype>(c.Bytes.size())));
+  Harness::WriteFile(path,
+                     QByteArray(reinterpret_cast<const char*>(c.Bytes.data()), static_cast<qsizetype>(c.Bytes.size())));
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(path);
 
   QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
 
   QCOMPARE(h.Dialogs.Log.size(), 2);
-  QCOMPARE(h.Dialogs.Log[1], QStringLiteral("error:") + QString::fromStdString(testfiles::NoColourMessage(path.toStdString(), c)));
+  QCOMPARE(h.Dialogs.Log[1],
+           QStringLiteral("error:") + QString::fromStdString(testfiles::NoColourMessage(path.toStdString(), c)));
   QVERIFY(SameWorkspace(form.document().workspace(), before));
   QCOMPARE(form.document().undoStack()->count(), steps);
   QVERIFY(!form.statusBarText().contains(QStringLiteral("Read 0 colours")));

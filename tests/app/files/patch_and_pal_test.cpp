@@ -40,7 +40,8 @@ void PressCtrlS(Harness& h) {
 QByteArray ExpectedJascText(const Palette& p) {
   QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
   for (PaletteEntry e : p)
-    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' + QByteArray::number((e >> 16) & 0xFF) + "\r\n";
+    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' +
+            QByteArray::number((e >> 16) & 0xFF) + "\r\n";
   return text;
 }
 
@@ -100,7 +101,9 @@ void PatchAndPalTest::patchIntoANewFileCopiesTheOpenedDll() {
 void PatchAndPalTest::patchWithoutAnOpenedDll_data() {
   QTest::addColumn<bool>("yes");
   QTest::addColumn<QStringList>("dialogs");
-  QTest::newRow("Yes") << true << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize, QStringLiteral("warning:Not found!")};
+  QTest::newRow("Yes") << true
+                       << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize,
+                                      QStringLiteral("warning:Not found!")};
   QTest::newRow("No") << false << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize};
 }
 
@@ -135,7 +138,8 @@ void PatchAndPalTest::patchTheOpenedFileInPlace() {
   for (int n = 1; n <= 4; ++n) PutEntries(expected, FirstPaletteOffset + (n - 1) * PaletteStride, h.Slot(n));
   QCOMPARE(Harness::ReadFile(opened), expected);
   QCOMPARE(h.Dialogs.Log.size(), 1);
-  QCOMPARE(QDir(h.Folder.path()).entryList(QDir::Files).filter(QStringLiteral(".dll")), QStringList{QStringLiteral("opened.dll")});
+  QCOMPARE(QDir(h.Folder.path()).entryList(QDir::Files).filter(QStringLiteral(".dll")),
+           QStringList{QStringLiteral("opened.dll")});
 }
 
 void PatchAndPalTest::failedPatchLeavesTheTargetAlone_data() {
@@ -176,13 +180,17 @@ void PatchAndPalTest::failedPatchLeavesTheTargetAlone() {
     if (kind == QLatin1String("full")) limit.emplace(4096);
     PressCtrlS(h);
   }
-  if (kind == QLatin1String("read-only")) QFile::setPermissions(h.Path(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (kind == QLatin1String("read-only"))
+    QFile::setPermissions(h.Path(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
   QCOMPARE(h.Dialogs.Log.size(), 2);
-  QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(target), qPrintable(h.Dialogs.Log[1]));
+  QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(target),
+           qPrintable(h.Dialogs.Log[1]));
   // A write cut off part way gives the system's reason, not "Unknown error".
-  if (kind == QLatin1String("full")) QVERIFY2(h.Dialogs.Log[1].endsWith(QStringLiteral("File too large")), qPrintable(h.Dialogs.Log[1]));
-  QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());  // target intact, no temporary file left behind
+  if (kind == QLatin1String("full"))
+    QVERIFY2(h.Dialogs.Log[1].endsWith(QStringLiteral("File too large")), qPrintable(h.Dialogs.Log[1]));
+  QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())),
+           QString());  // target intact, no temporary file left behind
   QVERIFY(SameWorkspace(form.document().workspace(), before));
 
   // The next patch, to a place that can be written, works.
@@ -228,10 +236,11 @@ void PatchAndPalTest::saveWritesTheActiveSlot() {
   QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
 
   // One filter per format, JASC-PAL first and preset; the chosen one decides the format.
-  QCOMPARE(h.Dialogs.Log, QStringList{QStringLiteral(
-                              "save:JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;"
-                              "Adobe Color Tables (*.act);;Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;"
-                              "Paint.NET palettes (*.txt);;Hex lists (*.hex *.txt);;PNG palette strips (*.png):")});
+  QCOMPARE(h.Dialogs.Log,
+           QStringList{QStringLiteral(
+               "save:JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;"
+               "Adobe Color Tables (*.act);;Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;"
+               "Paint.NET palettes (*.txt);;Hex lists (*.hex *.txt);;PNG palette strips (*.png):")});
   QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, QStringLiteral("JASC-PAL files (*.pal *.psppalette)"));
   const QByteArray text = Harness::ReadFile(path);
   QCOMPARE(text, ExpectedJascText(h.Slot(3)));
@@ -241,7 +250,8 @@ void PatchAndPalTest::saveWritesTheActiveSlot() {
   // Read back into another slot: the same colours, extra bytes 0.
   form.showSlot(5);
   form.openPalette(path);
-  for (int i = 0; i < PaletteSize; ++i) QCOMPARE(h.Slot(5)[static_cast<std::size_t>(i)], h.Slot(3)[static_cast<std::size_t>(i)] & 0xFFFFFFu);
+  for (int i = 0; i < PaletteSize; ++i)
+    QCOMPARE(h.Slot(5)[static_cast<std::size_t>(i)], h.Slot(3)[static_cast<std::size_t>(i)] & 0xFFFFFFu);
 }
 
 void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk_data() {
@@ -271,7 +281,8 @@ void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk() {
     form.savePaletteFile();
   }
   QCOMPARE(h.Dialogs.Log.size(), 2);
-  QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(path), qPrintable(h.Dialogs.Log[1]));
+  QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(path),
+           qPrintable(h.Dialogs.Log[1]));
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());
 }
 
@@ -289,13 +300,15 @@ void PatchAndPalTest::palFileFillsOnlyTheActiveSlot() {
   QTest::mouseClick(child<QToolButton>(form, "openButton"), Qt::LeftButton);
 
   Palette expected = before.Palettes[1];
-  for (int i = 0; i < PaletteSize; ++i) expected[static_cast<std::size_t>(i)] = i == 0 ? 0x0000FF : i == 1 ? 0x00FF00 : i == 2 ? 0xFF0000 : 0;
+  for (int i = 0; i < PaletteSize; ++i)
+    expected[static_cast<std::size_t>(i)] = i == 0 ? 0x0000FF : i == 1 ? 0x00FF00 : i == 2 ? 0xFF0000 : 0;
   QCOMPARE(h.Slot(2), expected);
   for (int n : {1, 3, 4, 5, 6, 7, 8, 9}) QCOMPARE(h.Slot(n), before.Palettes[static_cast<std::size_t>(n - 1)]);
   QCOMPARE(form.document().workspace().LastDllPath, before.LastDllPath);
   QCOMPARE(child<QLabel>(form, "statusPath")->text(), dll);
   QCOMPARE(form.document().workspace().ShownSlotCount, 4);
-  for (int n = 1; n <= SlotCount; ++n) QCOMPARE(SlotButtons(form)[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
+  for (int n = 1; n <= SlotCount; ++n)
+    QCOMPARE(SlotButtons(form)[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
 }
 
 QTEST_MAIN(PatchAndPalTest)

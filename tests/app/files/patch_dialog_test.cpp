@@ -63,7 +63,8 @@ void PatchDialogTest::patchAsksBeforeTheSignatureIsLost_data() {
   QTest::addColumn<QString>("shown");     // the status bar afterwards; empty: the patch did nothing
   QTest::addColumn<QString>("again");     // the status bar after the next patch; empty: not tried
 
-  QTest::newRow("searched, slot 2, No") << true << 2 << false << QStringLiteral("slots 2 to 4") << QString() << QString();
+  QTest::newRow("searched, slot 2, No") << true << 2 << false << QStringLiteral("slots 2 to 4") << QString()
+                                        << QString();
   QTest::newRow("searched, slot 2, Yes, then the loop stops")
       << true << 2 << true << QStringLiteral("slots 2 to 4") << QStringLiteral("Patched 4 palettes into p.dll")
       << QStringLiteral("Patched 1 of 4 palettes into p.dll: slots 2\u20134 not found in the file");
@@ -71,10 +72,12 @@ void PatchDialogTest::patchAsksBeforeTheSignatureIsLost_data() {
   QTest::newRow("searched, last slot, Yes")
       << true << 4 << true << QStringLiteral("slot 4") << QStringLiteral("Patched 4 palettes into p.dll")
       << QStringLiteral("Patched 3 of 4 palettes into p.dll: slot 4 not found in the file");
-  QTest::newRow("searched, unchanged") << true << 0 << false << QString() << QStringLiteral("Patched 4 palettes into p.dll")
+  QTest::newRow("searched, unchanged") << true << 0 << false << QString()
+                                       << QStringLiteral("Patched 4 palettes into p.dll")
                                        << QStringLiteral("Patched 4 palettes into p.dll");
   // Palette 1 of a known-size file is found by its offset; the others by their signature.
-  QTest::newRow("known size, slot 1") << false << 1 << false << QString() << QStringLiteral("Patched 4 palettes into p.dll")
+  QTest::newRow("known size, slot 1") << false << 1 << false << QString()
+                                      << QStringLiteral("Patched 4 palettes into p.dll")
                                       << QStringLiteral("Patched 4 palettes into p.dll");
   QTest::newRow("known size, slot 3, Yes")
       << false << 3 << true << QStringLiteral("slots 3 to 4") << QStringLiteral("Patched 4 palettes into p.dll")
@@ -110,8 +113,9 @@ void PatchDialogTest::patchAsksBeforeTheSignatureIsLost() {
   if (question.isEmpty()) {
     QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char('\n'))));
   } else {
-    QCOMPARE(asked, QStringList{QStringLiteral("question:Slot %1 no longer starts with the palette signature (entries 00 and 01): "
-                                               "after this patch, %2 of p.dll cannot be found again. Patch anyway? [No]")
+    QCOMPARE(asked, QStringList{QStringLiteral(
+                                    "question:Slot %1 no longer starts with the palette signature (entries 00 and 01): "
+                                    "after this patch, %2 of p.dll cannot be found again. Patch anyway? [No]")
                                     .arg(slot)
                                     .arg(question)});
   }
@@ -153,8 +157,10 @@ void PatchDialogTest::newTargetIsAskedAboutBeforeItIsMade() {
   Patch(h, target, {true, answer});
 
   QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("question:")),
-           (QStringList{WrongSize, QStringLiteral("question:Slot 2 no longer starts with the palette signature (entries 00 and 01): "
-                                                  "after this patch, slots 2 to 4 of new.dll cannot be found again. Patch anyway? [No]")}));
+           (QStringList{
+               WrongSize,
+               QStringLiteral("question:Slot 2 no longer starts with the palette signature (entries 00 and 01): "
+                              "after this patch, slots 2 to 4 of new.dll cannot be found again. Patch anyway? [No]")}));
   QCOMPARE(QFileInfo::exists(target), answer);
   if (!answer) return;
   QByteArray expected = Harness::ReadFile(dll);
@@ -180,8 +186,9 @@ void PatchDialogTest::patchDialogOffersTheDllAgain() {
   const auto offered = [&] {
     h.Dialogs.LastOpenRequest.reset();
     PressCtrlS(h);  // cancelled
-    return h.Dialogs.LastOpenRequest ? h.Dialogs.LastOpenRequest->Folder + QLatin1Char('|') + h.Dialogs.LastOpenRequest->FileName
-                                     : QStringLiteral("<no dialog>");
+    return h.Dialogs.LastOpenRequest
+               ? h.Dialogs.LastOpenRequest->Folder + QLatin1Char('|') + h.Dialogs.LastOpenRequest->FileName
+               : QStringLiteral("<no dialog>");
   };
   QCOMPARE(offered(), h.Path(QStringLiteral("a")) + QStringLiteral("|first.dll"));
   Open(h, second);

@@ -124,7 +124,8 @@ class SettingsFailuresTest : public QObject {
 
 void SettingsFailuresTest::oneBoxPerFailureAndTheKeyboardGoesOn_data() {
   QTest::addColumn<int>("row");
-  for (int i = 0; i < static_cast<int>(FailureRows().size()); ++i) QTest::newRow(FailureRows()[static_cast<std::size_t>(i)].Name) << i;
+  for (int i = 0; i < static_cast<int>(FailureRows().size()); ++i)
+    QTest::newRow(FailureRows()[static_cast<std::size_t>(i)].Name) << i;
 }
 
 void SettingsFailuresTest::oneBoxPerFailureAndTheKeyboardGoesOn() {
@@ -155,7 +156,10 @@ void SettingsFailuresTest::oneBoxPerFailureAndTheKeyboardGoesOn() {
         box->button(QMessageBox::Ok)->click();
       },
       {}, true);
-  const auto shownInTheBar = [&] { return child<QLabel>(form, "statusFeedback")->isVisible() ? child<QLabel>(form, "statusFeedback")->text() : QString(); };
+  const auto shownInTheBar = [&] {
+    return child<QLabel>(form, "statusFeedback")->isVisible() ? child<QLabel>(form, "statusFeedback")->text()
+                                                              : QString();
+  };
   const QString unable = QStringLiteral("Unable to write to ") + settings + QStringLiteral(": ");
 
   QString skip;
