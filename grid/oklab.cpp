@@ -2,8 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace swatchcraft {
+namespace {
+
+// The sRGB transfer of each 8-bit value, computed once.
+const std::array<double, 256>& LinearTable() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (int v = 0; v < 256; ++v) t[static_cast<std::size_t>(v)] = SrgbToLinear(v / 255.0);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
 
 double SrgbToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 double LinearToSrgb(double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055; }
@@ -37,6 +51,13 @@ SrgbChannels OklabToSrgb(const Oklab& lab) {
   // Clamped in linear light: a blend or a mean can leave the sRGB gamut.
   auto out = [](double v) { return LinearToSrgb(std::clamp(v, 0.0, 1.0)); };
   return {out(linear[0]), out(linear[1]), out(linear[2])};
+}
+
+Oklab OklabFromEntry(PaletteEntry colour) {
+  const auto& linear = LinearTable();
+  return LinearToOklab({linear[static_cast<std::size_t>(RedOf(colour))],
+                        linear[static_cast<std::size_t>(GreenOf(colour))],
+                        linear[static_cast<std::size_t>(BlueOf(colour))]});
 }
 
 }  // namespace swatchcraft

@@ -5,36 +5,13 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "readability/contrast.h"
-
 namespace swatchcraft {
 namespace {
-
-using Linear = std::array<double, 3>;
-
-Oklab OklabFromLinear(const Linear& c) {
-  const double l = std::cbrt(0.4122214708 * c[0] + 0.5363325363 * c[1] + 0.0514459929 * c[2]);
-  const double m = std::cbrt(0.2119034982 * c[0] + 0.6806995451 * c[1] + 0.1073969566 * c[2]);
-  const double s = std::cbrt(0.0883024619 * c[0] + 0.2817188376 * c[1] + 0.6299787005 * c[2]);
-  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-          1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-          0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
-}
-
-Linear LinearFromOklab(double L, double a, double b) {
-  const double l = L + 0.3963377774 * a + 0.2158037573 * b;
-  const double m = L - 0.1055613458 * a - 0.0638541728 * b;
-  const double s = L - 0.0894841775 * a - 1.2914855480 * b;
-  const double l3 = l * l * l, m3 = m * m * m, s3 = s * s * s;
-  return {4.0767416621 * l3 - 3.3077115913 * m3 + 0.2309699292 * s3,
-          -1.2684380046 * l3 + 2.6097574011 * m3 - 0.3413193965 * s3,
-          -0.0041960863 * l3 - 0.7034186147 * m3 + 1.7076147010 * s3};
-}
 
 // Rounding error of the matrices only: a grey's channels come out a few ulps off 0..1.
 constexpr double GamutSlack = 1e-9;
 
-bool InGamut(const Linear& c) {
+bool InGamut(const LinearRgb& c) {
   return std::all_of(c.begin(), c.end(), [](double v) { return v >= -GamutSlack && v <= 1 + GamutSlack; });
 }
 
@@ -44,10 +21,7 @@ const std::array<double, 256>& ByteThresholds() {
   static const std::array<double, 256> table = [] {
     std::array<double, 256> t{};
     t[0] = -1;
-    for (int k = 1; k < 256; ++k) {
-      const double c = (k - 0.5) / 255.0;
-      t[static_cast<std::size_t>(k)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    }
+    for (int k = 1; k < 256; ++k) t[static_cast<std::size_t>(k)] = SrgbToLinear((k - 0.5) / 255.0);
     return t;
   }();
   return table;
@@ -58,7 +32,7 @@ int ByteOf(double linear) {
   return static_cast<int>(std::upper_bound(t.begin(), t.end(), linear) - t.begin()) - 1;
 }
 
-PaletteEntry EntryOf(const Linear& c) { return swatchcraft::EntryOf(ByteOf(c[0]), ByteOf(c[1]), ByteOf(c[2])); }
+PaletteEntry EntryOf(const LinearRgb& c) { return swatchcraft::EntryOf(ByteOf(c[0]), ByteOf(c[1]), ByteOf(c[2])); }
 
 // The line: lightness L with the colour's hue, its chroma where sRGB holds it, else the largest
 // chroma sRGB holds at that lightness (found by halving, the same steps everywhere).
@@ -72,17 +46,17 @@ struct Line {
       const int v = ByteOf(L * L * L);
       return swatchcraft::EntryOf(v, v, v);
     }
-    Linear c = LinearFromOklab(L, Chroma * HueA, Chroma * HueB);
+    LinearRgb c = OklabToLinear({L, Chroma * HueA, Chroma * HueB});
     if (!InGamut(c)) {
       double inside = 0, outside = Chroma;
       for (int step = 0; step < 30; ++step) {
         const double mid = (inside + outside) / 2;
-        if (InGamut(LinearFromOklab(L, mid * HueA, mid * HueB)))
+        if (InGamut(OklabToLinear({L, mid * HueA, mid * HueB})))
           inside = mid;
         else
           outside = mid;
       }
-      c = LinearFromOklab(L, inside * HueA, inside * HueB);
+      c = OklabToLinear({L, inside * HueA, inside * HueB});
     }
     return EntryOf(c);
   }
@@ -114,14 +88,9 @@ void Refine(const Line& line, double from, PaletteEntry a, double to, PaletteEnt
 
 }  // namespace
 
-Oklab OklabFromEntry(PaletteEntry colour) {
-  return OklabFromLinear(
-      {LinearFromByte(RedOf(colour)), LinearFromByte(GreenOf(colour)), LinearFromByte(BlueOf(colour))});
-}
-
 double DeltaE(PaletteEntry a, PaletteEntry b) {
   const Oklab p = OklabFromEntry(a), q = OklabFromEntry(b);
-  const double dL = p.L - q.L, da = p.A - q.A, db = p.B - q.B;
+  const double dL = p[0] - q[0], da = p[1] - q[1], db = p[2] - q[2];
   return std::sqrt(dL * dL + da * da + db * db);
 }
 
@@ -129,12 +98,12 @@ std::vector<PaletteEntry> LightnessPath(PaletteEntry colour) {
   colour = RgbOf(colour);
   const Oklab lab = OklabFromEntry(colour);
   Line line;
-  line.Chroma = std::sqrt(lab.A * lab.A + lab.B * lab.B);
+  line.Chroma = std::sqrt(lab[1] * lab[1] + lab[2] * lab[2]);
   // An 8-bit grey comes out of the matrices with a chroma of about 1e-8, a hue of noise.
   if (line.Chroma < 1e-6) line.Chroma = 0;
   if (line.Chroma > 0) {
-    line.HueA = lab.A / line.Chroma;
-    line.HueB = lab.B / line.Chroma;
+    line.HueA = lab[1] / line.Chroma;
+    line.HueB = lab[2] / line.Chroma;
   }
   std::vector<PaletteEntry> points;
   PaletteEntry previous = line.At(0);
@@ -152,7 +121,8 @@ std::vector<PaletteEntry> LightnessPath(PaletteEntry colour) {
   for (const PaletteEntry p : points)
     if (seen.insert(p).second) path.push_back(p);
   if (!seen.contains(colour)) {
-    const auto at = std::find_if(path.begin(), path.end(), [&](PaletteEntry p) { return OklabFromEntry(p).L > lab.L; });
+    const auto at =
+        std::find_if(path.begin(), path.end(), [&](PaletteEntry p) { return OklabFromEntry(p)[0] > lab[0]; });
     path.insert(at, colour);
   }
   return path;

@@ -22,22 +22,6 @@ constexpr int MeanPasses = 12;
 constexpr int MedianPasses = 8;
 constexpr int FullPasses = 2;
 
-// The sRGB transfer of each 8-bit value, through the shared conversion, computed once.
-const std::array<double, 256>& LinearTable() {
-  static const std::array<double, 256> table = [] {
-    std::array<double, 256> t{};
-    for (int v = 0; v < 256; ++v) t[static_cast<std::size_t>(v)] = SrgbToLinear(v / 255.0);
-    return t;
-  }();
-  return table;
-}
-
-Oklab ToLab(PaletteEntry c) {
-  const auto& linear = LinearTable();
-  return LinearToOklab({linear[static_cast<std::size_t>(RedOf(c))], linear[static_cast<std::size_t>(GreenOf(c))],
-                        linear[static_cast<std::size_t>(BlueOf(c))]});
-}
-
 PaletteEntry FromLab(const Oklab& lab) {
   const SrgbChannels srgb = OklabToSrgb(lab);
   auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
@@ -257,7 +241,7 @@ std::vector<Point> ClusterPoints(const std::vector<Point>& colours, std::span<co
 std::vector<PaletteEntry> Clustered(std::span<const ColourCount> histogram, int count) {
   std::vector<Point> colours(histogram.size());
   for (std::size_t i = 0; i < histogram.size(); ++i)
-    colours[i] = {ToLab(histogram[i].Colour), static_cast<double>(histogram[i].Count)};
+    colours[i] = {OklabFromEntry(histogram[i].Colour), static_cast<double>(histogram[i].Count)};
   std::vector<std::uint32_t> cellOf;
   const std::vector<Point> points = ClusterPoints(colours, histogram, cellOf);
   const bool cells = !cellOf.empty();
@@ -295,7 +279,7 @@ std::vector<PaletteEntry> Clustered(std::span<const ColourCount> histogram, int 
   // palette serves worst (their own distance times their pixels), which cannot be in it already.
   if (static_cast<int>(palette.size()) < count) {
     std::vector<Oklab> labs;
-    for (PaletteEntry c : palette) labs.push_back(ToLab(c));
+    for (PaletteEntry c : palette) labs.push_back(OklabFromEntry(c));
     std::vector<double> error(colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i) {
       double best = std::numeric_limits<double>::infinity();
@@ -355,7 +339,7 @@ PictureColours QuantizePixels(std::span<const PaletteEntry> pixels, int count) {
   return QuantizeColours(histogram, count);
 }
 
-double OklabLightness(PaletteEntry colour) { return ToLab(colour)[0]; }
+double OklabLightness(PaletteEntry colour) { return OklabFromEntry(colour)[0]; }
 
 void SortDarkToLight(std::vector<PaletteEntry>& colours) {
   std::vector<std::pair<double, PaletteEntry>> keyed;

@@ -413,9 +413,9 @@ TEST(MakeLegible, ALineLeavingTheGamutKeepsItsHueWithLessChroma) {
   ASSERT_TRUE(proposal.Solved);
   ASSERT_EQ(proposal.Changes.size(), 1u);
   const Oklab from = OklabFromEntry(proposal.Changes[0].From), to = OklabFromEntry(proposal.Changes[0].To);
-  EXPECT_LT(to.L, from.L);
-  EXPECT_LT(std::hypot(to.A, to.B), std::hypot(from.A, from.B) - 0.05);
-  EXPECT_NEAR(std::remainder(std::atan2(to.B, to.A) - std::atan2(from.B, from.A), 2 * M_PI), 0, 0.05);
+  EXPECT_LT(to[0], from[0]);
+  EXPECT_LT(std::hypot(to[1], to[2]), std::hypot(from[1], from[2]) - 0.05);
+  EXPECT_NEAR(std::remainder(std::atan2(to[2], to[1]) - std::atan2(from[2], from[1]), 2 * M_PI), 0, 0.05);
 }
 
 TEST(LightnessPath, RunsFromBlackToWhiteKeepingHue) {
@@ -427,13 +427,13 @@ TEST(LightnessPath, RunsFromBlackToWhiteKeepingHue) {
     EXPECT_NE(std::find(path.begin(), path.end(), colour & 0xFFFFFFu), path.end());
     EXPECT_EQ(std::set<PaletteEntry>(path.begin(), path.end()).size(), path.size());
     const Oklab own = OklabFromEntry(colour);
-    const double chroma = std::hypot(own.A, own.B);
+    const double chroma = std::hypot(own[1], own[2]);
     for (const PaletteEntry c : path) {
       const Oklab p = OklabFromEntry(c);
-      const double pc = std::hypot(p.A, p.B);
+      const double pc = std::hypot(p[1], p[2]);
       EXPECT_LE(pc, chroma + 0.01) << Hex(c);  // never more colourful than the original, but for rounding
       if (pc > 0.03 && chroma > 0.03) {        // hue kept where there is enough colour to have one
-        EXPECT_NEAR(std::remainder(std::atan2(p.B, p.A) - std::atan2(own.B, own.A), 2 * M_PI), 0, 0.15) << Hex(c);
+        EXPECT_NEAR(std::remainder(std::atan2(p[2], p[1]) - std::atan2(own[2], own[1]), 2 * M_PI), 0, 0.15) << Hex(c);
       }
     }
   }

@@ -1,9 +1,11 @@
 #pragma once
-// The one sRGB <-> OKLab conversion of the program: the OKLab gradient and the palette taken
-// from a picture both use it, so a colour means the same in both. Built without fused
+// The one sRGB <-> OKLab conversion of the program: the OKLab gradient, the palette taken from a
+// picture and Make legible all use it, so a colour means the same in each. Built without fused
 // multiply-add, so the same input gives the same bits on every platform.
 
 #include <array>
+
+#include "model/palette_entry.h"
 
 namespace swatchcraft {
 
@@ -22,5 +24,8 @@ LinearRgb OklabToLinear(const Oklab& lab);
 // From and to sRGB channels; the way back is clamped in linear light.
 Oklab SrgbToOklab(const SrgbChannels& srgb);
 SrgbChannels OklabToSrgb(const Oklab& lab);
+
+// An entry's red, green and blue (its extra byte ignored) in OKLab.
+Oklab OklabFromEntry(PaletteEntry colour);
 
 }  // namespace swatchcraft

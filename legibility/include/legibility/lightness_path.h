@@ -5,20 +5,13 @@
 
 #include <vector>
 
+#include "grid/oklab.h"
 #include "model/workspace.h"
 
 namespace swatchcraft {
 
-struct Oklab {
-  double L = 0;
-  double A = 0;
-  double B = 0;
-};
-
-// The published OKLab of an 8-bit colour (its extra byte ignored).
-Oklab OklabFromEntry(PaletteEntry colour);
-
-// Euclidean distance in OKLab between two colours' red, green and blue.
+// Euclidean distance in OKLab (OklabFromEntry, the shared conversion) between two colours' red,
+// green and blue.
 double DeltaE(PaletteEntry a, PaletteEntry b);
 
 // The distinct 8-bit colours (extra byte 0) along the lightness line through `colour`, darkest
