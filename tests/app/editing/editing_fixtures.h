@@ -59,6 +59,15 @@ inline void SendKey(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifier
   QCoreApplication::sendEvent(w, &event);
 }
 
+// An entry's colour as the window writes it: RRGGBB in capitals, the extra byte left out.
+inline QString HexRgb(PaletteEntry e) {
+  return QStringLiteral("%1%2%3")
+      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+      .toUpper();
+}
+
 inline Selection Run(int startIndex, int endIndex) {
   return {startIndex / 16, startIndex % 16, endIndex / 16, endIndex % 16};
 }
