@@ -26,8 +26,7 @@ inline QByteArray KnownSizeDll(const std::vector<SlotEntries>& entries) {
   for (std::size_t s = 0; s < entries.size() && s < 4; ++s)
     for (const auto& [index, entry] : entries[s])
       file.Entry(testdll::PlaceOffset(static_cast<int>(s) + 1) + 4 * index, entry);
-  const testdll::Bytes& bytes = file.Get();
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  return AsQBytes(file.Get());
 }
 
 // Writes the file into the harness folder and opens it through "Open file", as a user would;
