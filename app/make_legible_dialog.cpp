@@ -191,9 +191,7 @@ void MakeLegibleDialog::refresh() {
                                      .arg(proposal_.PairsPassing)
                                      .arg(proposal_.PairsCounted)
                                : tr("This cannot be done; nothing would change.");
-    // The text on the menu and on the highlight at 7:1 while the highlight stands 3:1 from the
-    // menu needs 21:1, black against white, with a grey no 8-bit colour is.
-    if (request_.AtLevel == Level::AAA && request_.Counted[0] && request_.Counted[1] && request_.Counted[6])
+    if (NeverPassesTogether(request_))
       summary +=
           QLatin1Char(' ') + tr("AAA with the text on the menu, the text on the highlighted item and the highlight all"
                                 " counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that"

@@ -425,4 +425,9 @@ LegibilityProposal MakeLegible(const Palette& slot, const LegibilityRequest& req
   return proposal;
 }
 
+bool NeverPassesTogether(const LegibilityRequest& request) {
+  // Pairs 1, 2 and 7 of the table: D6 on FF, D6 on F4 and F4 on FF.
+  return request.AtLevel == Level::AAA && request.Counted[0] && request.Counted[1] && request.Counted[6];
+}
+
 }  // namespace swatchcraft

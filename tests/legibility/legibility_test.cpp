@@ -442,4 +442,22 @@ TEST(LightnessPath, RunsFromBlackToWhiteKeepingHue) {
 }
 
 }  // namespace
+TEST(MakeLegible, TheRequestThatNeverPassesIsToldApart) {
+  // AAA counting both texts on the menu's backgrounds and the highlight: no slot, even with every
+  // entry free, passes; drop any one of the three and a slot can.
+  LegibilityRequest request;
+  request.AtLevel = Level::AAA;
+  request.Changeable = {AllEntries.begin(), AllEntries.end()};
+  EXPECT_TRUE(NeverPassesTogether(request));
+  EXPECT_FALSE(MakeLegible(Slot(Legible()), request).Solved);
+  for (const std::size_t dropped : {0u, 1u, 6u}) {
+    LegibilityRequest fewer = request;
+    fewer.Counted[dropped] = false;
+    EXPECT_FALSE(NeverPassesTogether(fewer)) << dropped;
+  }
+  request.AtLevel = Level::AA;
+  EXPECT_FALSE(NeverPassesTogether(request));
+  EXPECT_TRUE(MakeLegible(Slot(Legible()), request).Solved);
+}
+
 }  // namespace swatchcraft

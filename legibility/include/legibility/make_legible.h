@@ -62,4 +62,9 @@ bool PairPasses(const Palette& slot, std::size_t pair, Level level, const std::v
 
 LegibilityProposal MakeLegible(const Palette& slot, const LegibilityRequest& request);
 
+// Whether the request can never be met by any slot: at AAA the text on the menu and on the
+// highlighted item need 7:1 while the highlight stands 3:1 from the menu, and 7 x 3 = 21 is only
+// black on white, with a grey between them that no 8-bit colour is.
+bool NeverPassesTogether(const LegibilityRequest& request);
+
 }  // namespace swatchcraft
