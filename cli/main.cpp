@@ -506,8 +506,7 @@ std::optional<std::string> CheckPictureOptions(std::string_view command, const C
     char last[8];
     std::snprintf(last, sizeof last, "%02X", at + *options.Colours - 1);
     return "--colours " + std::to_string(*options.Colours) + " from entry " +
-           std::string(1, "0123456789ABCDEF"[at >> 4]) + "0123456789ABCDEF"[at & 15] + " would reach entry " + last +
-           ", past FF";
+           TwoHexDigits(static_cast<unsigned>(at)).Text() + " would reach entry " + last + ", past FF";
   }
   return std::nullopt;
 }
