@@ -43,4 +43,9 @@ std::array<bool, SlotCount> SlotsPatched(const std::vector<std::uint8_t>& bytes,
   return written;
 }
 
+std::vector<std::uint8_t> PatchedFileBytes(const OpenedDll& opened) {
+  int written = 0;
+  return PatchedBytes(opened.File, opened.Slots, opened.ShownSlotCount, written);
+}
+
 }  // namespace swatchcraft::cli
