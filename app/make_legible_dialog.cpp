@@ -3,6 +3,7 @@
 #include "app/core_texts.h"
 #include "app/entry_colour.h"
 #include "app/palette_document.h"
+#include "app/pictures.h"
 #include "readability/contrast.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,15 +31,6 @@ QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::
 QString PairName(const ReadabilityPair& pair) {
   return Tr(QT_TRANSLATE_NOOP("swatchcraft::MakeLegibleDialog", "%1 on %2"))
       .arg(TwoHexText(pair.Foreground), TwoHexText(pair.Background));
-}
-
-QIcon Swatch(PaletteEntry colour) {
-  QPixmap pixmap(28, 16);
-  pixmap.fill(ColourOf(colour));
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-  return QIcon(pixmap);
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -220,10 +211,10 @@ void MakeLegibleDialog::refresh() {
     const EntryChange& c = proposal_.Changes[static_cast<std::size_t>(row)];
     changeTable_->setItem(row, 0, Cell(TwoHexText(c.Entry)));
     QTableWidgetItem* from = Cell(SixHexText(c.From));
-    from->setIcon(Swatch(c.From));
+    from->setIcon(SwatchIcon(c.From));
     changeTable_->setItem(row, 1, from);
     QTableWidgetItem* to = Cell(SixHexText(c.To));
-    to->setIcon(Swatch(c.To));
+    to->setIcon(SwatchIcon(c.To));
     changeTable_->setItem(row, 2, to);
     changeTable_->setItem(row, 3, Cell(QString::number(c.DeltaE, 'f', 4)));
   }

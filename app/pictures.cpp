@@ -1,6 +1,9 @@
 #include "app/pictures.h"
 
+#include "app/entry_colour.h"
 #include "pictures/picture_art.h"
+
+#include <QPainter>
 
 namespace swatchcraft {
 namespace {
@@ -27,6 +30,18 @@ QPixmap RedoPicture() { return Stored(Picture::Redo); }
 QIcon ProgramIcon() {
   QIcon icon;
   for (Picture size : {Picture::Icon16, Picture::Icon32, Picture::Icon48}) icon.addPixmap(Stored(size));
+  return icon;
+}
+
+QIcon SwatchIcon(PaletteEntry colour) {
+  QPixmap pixmap(28, 16);
+  pixmap.fill(ColourOf(colour));
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+  painter.end();
+  QIcon icon;
+  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
   return icon;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// The tool-bar pictures and the program icon, drawn by code so that every picture is our own.
+// The tool-bar pictures, the program icon and the tables' colour swatches, drawn by code so that
+// every picture is our own.
+
+#include "model/palette_entry.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -16,5 +19,8 @@ QPixmap PastePicture();         // 16 x 16
 QPixmap UndoPicture();          // 16 x 16: an arrow turning back
 QPixmap RedoPicture();          // 16 x 16: the same, mirrored
 QIcon ProgramIcon();            // 32 x 32 and 16 x 16
+// 28 x 16: the colour, framed so that one close to a table's background still shows its edge.
+// The same picture in every mode: a selected row must not tint the colour it shows.
+QIcon SwatchIcon(PaletteEntry colour);
 
 }  // namespace swatchcraft

@@ -4,6 +4,7 @@
 #include "app/entry_colour.h"
 #include "app/make_legible_dialog.h"
 #include "app/palette_document.h"
+#include "app/pictures.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -25,20 +26,6 @@ namespace swatchcraft {
 namespace {
 
 enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn, ColumnCount };
-
-// A framed swatch, so a colour close to the table's background still shows its edge. The same
-// picture for every mode: a selected row must not tint the colour it shows.
-QIcon Swatch(PaletteEntry colour) {
-  QPixmap pixmap(28, 16);
-  pixmap.fill(ColourOf(colour));
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-  painter.end();
-  QIcon icon;
-  for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) icon.addPixmap(pixmap, mode);
-  return icon;
-}
 
 QString Text(std::string_view text) { return CoreText(text); }
 
@@ -83,7 +70,7 @@ QTableWidgetItem* LevelCell(const PairResult& result) {
 
 QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
   QTableWidgetItem* item = Cell(TwoHexText(index));
-  item->setIcon(Swatch(seen));
+  item->setIcon(SwatchIcon(seen));
   item->setToolTip(Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Entry %1, seen as %2"))
                        .arg(TwoHexText(index), SixHexText(seen)));
   return item;

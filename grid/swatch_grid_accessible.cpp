@@ -9,11 +9,10 @@ namespace {
 
 QString HexDigit(int value) { return QString::number(value & 15, 16).toUpper(); }
 
-// A header cell: the hexadecimal digit its row or column stands for.
-class HeaderAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A cell or header of the grid's table: a leaf without an object of its own, kept by the table.
+class TablePart : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  HeaderAccessible(SwatchGridAccessible* table, Qt::Orientation orientation, int section)
-      : table_(table), orientation_(orientation), section_(section) {}
+  explicit TablePart(SwatchGridAccessible* table) : table_(table) {}
 
   bool isValid() const override { return table_->grid() != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -24,8 +23,22 @@ class HeaderAccessible final : public QAccessibleInterface, public QAccessibleTa
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
-  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? HexDigit(section_) : QString(); }
   void setText(QAccessible::Text, const QString&) override {}
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return table_; }
+
+ protected:
+  SwatchGridAccessible* table_;
+};
+
+// A header cell: the hexadecimal digit its row or column stands for.
+class HeaderAccessible final : public TablePart {
+ public:
+  HeaderAccessible(SwatchGridAccessible* table, Qt::Orientation orientation, int section)
+      : TablePart(table), orientation_(orientation), section_(section) {}
+
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? HexDigit(section_) : QString(); }
   QAccessible::Role role() const override {
     return orientation_ == Qt::Horizontal ? QAccessible::ColumnHeader : QAccessible::RowHeader;
   }
@@ -47,35 +60,19 @@ class HeaderAccessible final : public QAccessibleInterface, public QAccessibleTa
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return orientation_ == Qt::Horizontal ? section_ : -1; }
   int rowIndex() const override { return orientation_ == Qt::Vertical ? section_ : -1; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return table_; }
 
  private:
-  SwatchGridAccessible* table_;
   Qt::Orientation orientation_;
   int section_;
 };
 
 // One palette entry: named by the window ("Index 1F, #RRGGBB, comment: ..., selected"),
 // focused while it is the grid's current cell and the grid has the focus.
-class CellAccessible final : public QAccessibleInterface,
-                             public QAccessibleTableCellInterface,
-                             public QAccessibleActionInterface {
+class CellAccessible final : public TablePart, public QAccessibleActionInterface {
  public:
   CellAccessible(SwatchGridAccessible* table, int index)
-      : table_(table), row_(index / GridSide), col_(index % GridSide) {}
+      : TablePart(table), row_(index / GridSide), col_(index % GridSide) {}
 
-  bool isValid() const override { return table_->grid() != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return table_->window(); }
-  QAccessibleInterface* parent() const override { return table_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
-  void setText(QAccessible::Text, const QString&) override {}
   QAccessible::Role role() const override { return QAccessible::Cell; }
 
   QString text(QAccessible::Text t) const override {
@@ -120,9 +117,6 @@ class CellAccessible final : public QAccessibleInterface,
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {table_->header(Qt::Vertical, row_)}; }
   int columnIndex() const override { return col_; }
   int rowIndex() const override { return row_; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return table_; }
 
   // Focusing a cell makes it current, as a click on it does.
   QStringList actionNames() const override { return {setFocusAction()}; }
@@ -135,7 +129,6 @@ class CellAccessible final : public QAccessibleInterface,
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  SwatchGridAccessible* table_;
   int row_;
   int col_;
 };

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -89,6 +90,11 @@ class ScriptedDialogs final : public Dialogs {
     return q.empty() ? std::nullopt : Take(q);
   }
 };
+
+// Bytes made by the plain C++ fixture builders, as the QByteArray the harness writes.
+inline QByteArray AsQBytes(const std::vector<std::uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
 
 struct Harness {
   QTemporaryDir Folder;

@@ -23,18 +23,10 @@ constexpr int Current = 0x18;  // the cell every row looks at
 const SlotEntries SlotOne{{0x10, 0x000000FF}, {0x18, 0x7F0000FF}, {0x20, 0x0000FF00}};
 const SlotEntries SlotTwo{{0x18, 0x00FF0000}};
 
-QString Hex(PaletteEntry e) {
-  return QStringLiteral("%1%2%3")
-      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-      .toUpper();
-}
-
 // The panel's caption, background and caption colour all stand for `e`.
 void CheckPanelShows(MainWindow& form, PaletteEntry e) {
   const QColor colour(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF);
-  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), Hex(e));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), HexRgb(e));
   QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), colour);
   QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText),
            QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));

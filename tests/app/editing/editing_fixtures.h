@@ -26,8 +26,7 @@ inline QByteArray KnownSizeDll(const std::vector<SlotEntries>& entries) {
   for (std::size_t s = 0; s < entries.size() && s < 4; ++s)
     for (const auto& [index, entry] : entries[s])
       file.Entry(testdll::PlaceOffset(static_cast<int>(s) + 1) + 4 * index, entry);
-  const testdll::Bytes& bytes = file.Get();
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  return AsQBytes(file.Get());
 }
 
 // Writes the file into the harness folder and opens it through "Open file", as a user would;
@@ -57,6 +56,15 @@ inline void Drag(Harness& h, int fromIndex, int toIndex) {
 inline void SendKey(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
   QKeyEvent event(type, key, mods);
   QCoreApplication::sendEvent(w, &event);
+}
+
+// An entry's colour as the window writes it: RRGGBB in capitals, the extra byte left out.
+inline QString HexRgb(PaletteEntry e) {
+  return QStringLiteral("%1%2%3")
+      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+      .toUpper();
 }
 
 inline Selection Run(int startIndex, int endIndex) {

@@ -65,14 +65,6 @@ QList<QCheckBox*> Boxes(const MakeLegibleDialog& d, const char* group) {
   return d.findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^%1[A-Z0-9]").arg(QLatin1String(group))));
 }
 
-QString Hex(PaletteEntry e) {
-  return QStringLiteral("%1%2%3")
-      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-      .toUpper();
-}
-
 }  // namespace
 
 class MakeLegibleWindowTest : public QObject {
@@ -108,7 +100,7 @@ void MakeLegibleWindowTest::showsTheProposalAndCancelChangesNothing() {
   QCOMPARE(child<QTableWidget>(*d, "changeTable")->rowCount(), 1);
   QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 0), QStringLiteral("F4"));
   QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 1), QStringLiteral("606060"));
-  QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 2), Hex(expected.Changes[0].To));
+  QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 2), HexRgb(expected.Changes[0].To));
   QCOMPARE(Text(child<QTableWidget>(*d, "changeTable"), 0, 3), QString::number(expected.Changes[0].DeltaE, 'f', 4));
   QCOMPARE(child<QTableWidget>(*d, "changeTable")->item(0, 2)->icon().pixmap(28, 16).toImage().pixelColor(14, 8),
            QColor(expected.Changes[0].To & 0xFF, (expected.Changes[0].To >> 8) & 0xFF,

@@ -148,14 +148,6 @@ struct Screen {
   bool operator==(const Screen&) const = default;
 };
 
-QString ColourPanelTextOf(PaletteEntry e) {
-  return QStringLiteral("%1%2%3")
-      .arg(e & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((e >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-      .toUpper();
-}
-
 std::size_t StoredEntries(const QUndoStack& stack) {
   const auto* step = static_cast<const PaletteStep*>(stack.command(stack.count() - 1));
   std::size_t n = 0;
@@ -250,7 +242,7 @@ void UndoWindowTest::everyCommandIsOneStep() {
   const auto k = static_cast<std::size_t>(shownSlot - 1);
   // The selection comes back as the command was given it, not as the run it changed.
   if (before.Palettes[k] != after.Palettes[k]) QCOMPARE(form.document().workspace().Sel, given);
-  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), ColourPanelTextOf(before.Palettes[k][3]));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), HexRgb(before.Palettes[k][3]));
   QVERIFY(SettledCornerPaints(h) > paints);  // grid and preview repainted
   QCOMPARE(form.document().undoStack()->redoText(), name);
 
@@ -261,7 +253,7 @@ void UndoWindowTest::everyCommandIsOneStep() {
   // (Ctrl let go before Shift after Ctrl+Shift+Z extends the selection, as any release under Shift alone does.)
   if (before.Palettes[k] != after.Palettes[k] && via != Via::ShiftKeys)
     QCOMPARE(form.document().workspace().Sel, given);
-  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), ColourPanelTextOf(after.Palettes[k][3]));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->text(), HexRgb(after.Palettes[k][3]));
   QCOMPARE(form.document().undoStack()->count(), steps + 1);
   QCOMPARE(form.document().undoStack()->index(), steps + 1);
 }

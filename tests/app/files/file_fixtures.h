@@ -17,9 +17,6 @@
 
 namespace swatchcraft::filetest {
 
-inline QByteArray AsQBytes(const testdll::Bytes& bytes) {
-  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
 inline testdll::Bytes AsBytes(const QByteArray& bytes) { return testdll::Bytes(bytes.begin(), bytes.end()); }
 
 // The palette DLL builder's bytes and steps, on the QByteArray the harness writes.

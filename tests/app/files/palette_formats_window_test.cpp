@@ -280,8 +280,7 @@ void PaletteFormatsWindowTest::fileWithoutColoursChangesNothing() {
   const Workspace before = form.document().workspace();
   const int steps = form.document().undoStack()->count();
   const QString path = h.Path(QString::fromUtf8(c.Name));
-  Harness::WriteFile(path,
-                     QByteArray(reinterpret_cast<const char*>(c.Bytes.data()), static_cast<qsizetype>(c.Bytes.size())));
+  Harness::WriteFile(path, AsQBytes(c.Bytes));
   h.Dialogs.Log.clear();
   h.Dialogs.OpenAnswers.push_back(path);
 
