@@ -12,10 +12,7 @@
 
 namespace swatchcraft::cli {
 
-std::string Hex2(int index) {
-  static constexpr char Digits[] = "0123456789ABCDEF";
-  return {Digits[(index >> 4) & 15], Digits[index & 15]};
-}
+std::string Hex2(int index) { return TwoHexDigits(static_cast<unsigned>(index)).Text(); }
 
 std::string RequiredText(double required) {
   const auto tenths = static_cast<long>(required * 10 + 0.5);

@@ -96,6 +96,13 @@ bool WriteAll(std::string_view text) {
 
 }  // namespace
 
+bool ReplaceOpenedDll(const std::string& path, const OpenedDll& opened, const std::vector<std::uint8_t>& bytes) {
+  FileError error;
+  if (ReplaceDllFile(PathFromNative(path), opened.File, bytes, error)) return true;
+  Error(error.NativeText());
+  return false;
+}
+
 bool WriteStdout(std::string_view text) {
   if (WriteAll(text)) return true;
   Error(std::string("cannot write to standard output: ") + std::strerror(errno));
@@ -219,8 +226,7 @@ int RunImport(const CommandOptions& options) {
               << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
                  " recognise this palette\n";
 
-  int written = 0;
-  const std::vector<std::uint8_t> bytes = PatchedBytes(opened->File, opened->Slots, opened->ShownSlotCount, written);
+  const std::vector<std::uint8_t> bytes = PatchedFileBytes(*opened);
   // Slots that already hold exactly these bytes: the file is left alone (its inode, its time
   // and its other hard links stay), and the report says so.
   const PatchOutcome outcome = options.DryRun             ? PatchOutcome::DryRun
@@ -228,11 +234,7 @@ int RunImport(const CommandOptions& options) {
                                                           : PatchOutcome::Written;
   const std::string report = PatchReport(options.Dll, *opened, bytes, patched, outcome);
   if (outcome != PatchOutcome::Written) return WriteStdout(report) ? ExitOk : ExitFailed;
-  FileError error;
-  if (!ReplaceDllFile(PathFromNative(options.Dll), opened->File, bytes, error)) {
-    Error(error.NativeText());
-    return ExitFailed;
-  }
+  if (!ReplaceOpenedDll(options.Dll, *opened, bytes)) return ExitFailed;
   // The file is written: a report that cannot be printed must not make a script believe it was not.
   if (WriteAll(report)) return ExitOk;
   std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Dll)

@@ -35,17 +35,17 @@ std::int64_t SlotOffset(const DllLayoutInfo& info, int slot) { return info.Base 
 
 std::array<bool, SlotCount> SlotsPatched(const std::vector<std::uint8_t>& bytes, std::int64_t base,
                                          int shownSlotCount) {
-  // Patch with all zeros and with all ones: a written block differs between the two results.
-  std::vector<std::uint8_t> zeros = bytes;
-  std::vector<std::uint8_t> ones = bytes;
-  PatchSlots(zeros, base, FilledSlots(0), shownSlotCount);
-  PatchSlots(ones, base, FilledSlots(0xFFFFFFFFu), shownSlotCount);
+  // The patch loop gives how many slots it wrote, slots 1 to that number; the data is irrelevant.
+  std::vector<std::uint8_t> copy = bytes;
+  const int count = PatchSlots(copy, base, PaletteSlots{}, shownSlotCount);
   std::array<bool, SlotCount> written{};
-  for (int slot = 1; slot <= SlotCount; ++slot) {
-    const auto at = static_cast<std::size_t>(base + (slot - 1) * PaletteStride);
-    written[static_cast<std::size_t>(slot - 1)] = at < zeros.size() && zeros[at] != ones[at];
-  }
+  for (int slot = 1; slot <= count; ++slot) written[static_cast<std::size_t>(slot - 1)] = true;
   return written;
+}
+
+std::vector<std::uint8_t> PatchedFileBytes(const OpenedDll& opened) {
+  int written = 0;
+  return PatchedBytes(opened.File, opened.Slots, opened.ShownSlotCount, written);
 }
 
 }  // namespace swatchcraft::cli

@@ -33,4 +33,7 @@ std::int64_t SlotOffset(const DllLayoutInfo& info, int slot);
 // The loop's stop tests look only at the target's bytes, never at the slot data.
 std::array<bool, SlotCount> SlotsPatched(const std::vector<std::uint8_t>& bytes, std::int64_t base, int shownSlotCount);
 
+// The file's bytes with its shown slots patched back from `opened.Slots`, as the window's patch does.
+std::vector<std::uint8_t> PatchedFileBytes(const OpenedDll& opened);
+
 }  // namespace swatchcraft::cli

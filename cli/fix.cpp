@@ -12,8 +12,6 @@
 #include "cli/commands.h"
 #include "cli/pair_table.h"
 #include "cli/report.h"
-#include "files/file_io.h"
-#include "files/native_path.h"
 #include "legibility/make_legible.h"
 #include "readability/contrast.h"
 
@@ -109,13 +107,7 @@ int RunFix(const CommandOptions& options) {
   const bool write = !options.DryRun && !proposal.Changes.empty();
   if (write) {
     target = proposal.Slot;
-    int written = 0;
-    const std::vector<std::uint8_t> bytes = PatchedBytes(opened->File, opened->Slots, opened->ShownSlotCount, written);
-    FileError error;
-    if (!ReplaceDllFile(PathFromNative(options.Dll), opened->File, bytes, error)) {
-      Error(error.NativeText());
-      return ExitFailed;
-    }
+    if (!ReplaceOpenedDll(options.Dll, *opened, PatchedFileBytes(*opened))) return ExitFailed;
   }
   const std::string text = options.Json ? FixJson(options.Dll, slot, proposal, request.SeenWith, request.AtLevel, write)
                                         : FixText(proposal, request.SeenWith, request.AtLevel);

@@ -398,18 +398,9 @@ std::optional<std::vector<T>> ParseList(std::string_view text, Parse parse) {
 }
 
 std::optional<int> ParseRoleEntry(std::string_view word) {
-  if (word.size() != 2) return std::nullopt;
-  int value = 0;
-  for (const char c : word) {
-    const int digit = c >= '0' && c <= '9'   ? c - '0'
-                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                             : -1;
-    if (digit < 0) return std::nullopt;
-    value = value * 16 + digit;
-  }
-  if (std::find(RoleEntries.begin(), RoleEntries.end(), value) == RoleEntries.end()) return std::nullopt;
-  return value;
+  const std::optional<int> entry = ParseEntry(word);
+  if (!entry || std::find(RoleEntries.begin(), RoleEntries.end(), *entry) == RoleEntries.end()) return std::nullopt;
+  return entry;
 }
 
 std::optional<std::string> SetFixOption(std::string_view name, std::string_view value, CommandOptions& options) {
@@ -515,8 +506,7 @@ std::optional<std::string> CheckPictureOptions(std::string_view command, const C
     char last[8];
     std::snprintf(last, sizeof last, "%02X", at + *options.Colours - 1);
     return "--colours " + std::to_string(*options.Colours) + " from entry " +
-           std::string(1, "0123456789ABCDEF"[at >> 4]) + "0123456789ABCDEF"[at & 15] + " would reach entry " + last +
-           ", past FF";
+           TwoHexDigits(static_cast<unsigned>(at)).Text() + " would reach entry " + last + ", past FF";
   }
   return std::nullopt;
 }

@@ -1,18 +1,11 @@
 #include "cli/report.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "files/native_path.h"
 
 namespace swatchcraft::cli {
 namespace {
-
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
-  return text;
-}
 
 std::string Colour(PaletteEntry entry) {
   return SixHexDigits(entry).Text() + " " + TwoHexDigits(static_cast<unsigned>(ExtraOf(entry))).Text();
@@ -33,9 +26,9 @@ std::string JsonString(const std::string& text) {
       out += '\\';
       out += static_cast<char>(c);
     } else if (c < 0x20) {
-      out += "\\u00" + Hex(c, 2);
+      out += "\\u00" + TwoHexDigits(c).Text();
     } else if (c >= 0xDC80 && c <= 0xDCFF) {
-      out += "\\uDC" + Hex(c - 0xDC00, 2);
+      out += "\\uDC" + TwoHexDigits(c - 0xDC00u).Text();
     } else if (QChar::isHighSurrogate(c) && i + 1 < path.size()) {
       out += path.mid(i, 2).toStdString();
       ++i;
@@ -74,7 +67,7 @@ std::optional<PaletteEntry> EntryAt(const std::vector<std::uint8_t>& bytes, std:
 }  // namespace
 
 std::string DumpLine(int slot, int index, PaletteEntry entry) {
-  return "slot " + std::to_string(slot) + " " + Hex(static_cast<unsigned>(index), 2) + " " + Colour(entry);
+  return "slot " + std::to_string(slot) + " " + TwoHexDigits(static_cast<unsigned>(index)).Text() + " " + Colour(entry);
 }
 
 std::string InfoText(const std::string& path, const OpenedDll& opened) {

@@ -19,17 +19,7 @@ class CliColourTextTest : public CliFolderTest {
   }
 
   // Slot s as the file now holds it.
-  Palette SlotOf(int slot) const {
-    const Bytes bytes = ReadFile(known_);
-    Palette palette{};
-    for (int n = 0; n < PaletteSize; ++n) palette[n] = EntryAt(bytes, slot, n);
-    return palette;
-  }
-  static PaletteEntry EntryAt(const Bytes& bytes, int slot, int n) {
-    const auto at = static_cast<std::size_t>(FirstPaletteOffset + (slot - 1) * PaletteStride + n * 4);
-    return static_cast<PaletteEntry>(bytes[at]) | static_cast<PaletteEntry>(bytes[at + 1]) << 8 |
-           static_cast<PaletteEntry>(bytes[at + 2]) << 16 | static_cast<PaletteEntry>(bytes[at + 3]) << 24;
-  }
+  Palette SlotOf(int slot) const { return testdll::EntriesAt(ReadFile(known_), testdll::PlaceOffset(slot)); }
 
   std::string known_;
 };

@@ -16,10 +16,6 @@
 namespace swatchcraft::clitest {
 namespace {
 
-PaletteEntry Entry(int r, int g, int b) {
-  return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
-}
-
 class CliPictureTest : public CliFolderTest {
  protected:
   void SetUp() override {
@@ -27,16 +23,7 @@ class CliPictureTest : public CliFolderTest {
     known_ = Put("known.dll", FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4}));
   }
 
-  Palette SlotOf(int slot) const {
-    const Bytes bytes = ReadFile(known_);
-    Palette palette{};
-    for (int n = 0; n < PaletteSize; ++n) {
-      const auto at = static_cast<std::size_t>(FirstPaletteOffset + (slot - 1) * PaletteStride + n * 4);
-      palette[n] = static_cast<PaletteEntry>(bytes[at]) | static_cast<PaletteEntry>(bytes[at + 1]) << 8 |
-                   static_cast<PaletteEntry>(bytes[at + 2]) << 16 | static_cast<PaletteEntry>(bytes[at + 3]) << 24;
-    }
-    return palette;
-  }
+  Palette SlotOf(int slot) const { return testdll::EntriesAt(ReadFile(known_), testdll::PlaceOffset(slot)); }
 
   std::string SavePicture(const QImage& image, const std::string& name) {
     const std::string path = (dir_ / name).string();
@@ -61,8 +48,8 @@ class CliPictureTest : public CliFolderTest {
 };
 
 // The four colours dark to light: black, the dark red, the grey, white.
-const std::vector<PaletteEntry> FourDarkToLight{Entry(0, 0, 0), Entry(120, 0, 0), Entry(128, 128, 128),
-                                                Entry(255, 255, 255)};
+const std::vector<PaletteEntry> FourDarkToLight{EntryOf(0, 0, 0), EntryOf(120, 0, 0), EntryOf(128, 128, 128),
+                                                EntryOf(255, 255, 255)};
 
 TEST_F(CliPictureTest, ImportPutsThePicturesColoursFromTheEntryOn) {
   const std::string picture = FourColours();
