@@ -380,6 +380,7 @@ Palette Apply(const Palette& slot, const Solver& solver, const Assignment& pick,
 }  // namespace
 
 bool PairPasses(const Palette& slot, std::size_t pair, Level level, const std::vector<Vision>& visions) {
+  if (visions.empty()) return CheckReadability(slot, Vision::Normal)[pair].Passes(level);
   return std::all_of(visions.begin(), visions.end(),
                      [&](Vision v) { return CheckReadability(slot, v)[pair].Passes(level); });
 }
@@ -390,6 +391,8 @@ LegibilityProposal MakeLegible(const Palette& slot, const LegibilityRequest& req
   std::vector<Vision> visions;
   for (const Vision v : request.SeenWith)
     if (std::find(visions.begin(), visions.end(), v) == visions.end()) visions.push_back(v);
+  // No vision chosen is normal vision: judging under none would let every pair pass.
+  if (visions.empty()) visions.push_back(Vision::Normal);
   fixed.SeenWith = visions;
   const Solver solver(slot, fixed);
   const PairSet counted = fixed.Counted;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <optional>
 #include <set>
 #include <string>
@@ -458,6 +459,88 @@ TEST(MakeLegible, TheRequestThatNeverPassesIsToldApart) {
   request.AtLevel = Level::AA;
   EXPECT_FALSE(NeverPassesTogether(request));
   EXPECT_TRUE(MakeLegible(Slot(Legible()), request).Solved);
+}
+
+TEST(MakeLegible, NoVisionIsNormalVision) {
+  // Judged under no vision at all every pair would pass: the request that can never pass would
+  // be reported solved. No vision given is normal vision, in the proposal and in PairPasses.
+  LegibilityRequest none;
+  none.AtLevel = Level::AAA;
+  none.SeenWith.clear();
+  none.Changeable = {AllEntries.begin(), AllEntries.end()};
+  LegibilityRequest normal = none;
+  normal.SeenWith = {Vision::Normal};
+  ASSERT_TRUE(NeverPassesTogether(none));
+  EXPECT_FALSE(MakeLegible(Slot(Legible()), none).Solved);
+  none.AtLevel = normal.AtLevel = Level::AA;
+  const Palette grey = Slot(With(Legible(), {{0xD6, Grey(0x90)}}));
+  const LegibilityProposal a = MakeLegible(grey, none), b = MakeLegible(grey, normal);
+  EXPECT_EQ(a.Solved, b.Solved);
+  EXPECT_EQ(a.Slot, b.Slot);
+  EXPECT_FALSE(PairPasses(grey, 0, Level::AA, {}));
+  EXPECT_EQ(PairPasses(grey, 0, Level::AA, {}), PairPasses(grey, 0, Level::AA, {Vision::Normal}));
+}
+
+// Random slots and requests (seeded, so every run tries the same): the request that can never
+// pass is never solved; solved means every counted pair passes under every chosen vision (none
+// chosen: normal vision) and says so in its counts; the same call gives the same proposal.
+TEST(MakeLegible, RandomRequestsAgreeWithTheCheck) {
+  std::mt19937 random(31);
+  auto pick = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
+  int solved = 0, never = 0;
+  for (int round = 0; round < 80; ++round) {
+    std::map<int, PaletteEntry> roles;
+    for (const int entry : RoleEntries) {
+      // Mostly greys near the ends and the middle, so that both outcomes occur often.
+      const unsigned v = std::array<unsigned, 5>{0, 0x40, 0x80, 0xC0, 0xFF}[pick(5)];
+      roles[entry] = pick(3) == 0 ? Extra | Rgb(pick(256), pick(256), pick(256)) : Grey(v);
+    }
+    const Palette slot = Slot(roles);
+    LegibilityRequest request;
+    request.AtLevel = pick(2) == 0 ? Level::AA : Level::AAA;
+    request.SeenWith.clear();
+    for (const Vision v : Visions)
+      if (pick(3) == 0) request.SeenWith.push_back(v);
+    if (pick(6) == 0) request.SeenWith.push_back(request.SeenWith.empty() ? Vision::Tritanopia : request.SeenWith[0]);
+    for (bool& c : request.Counted) c = pick(4) != 0;
+    request.Changeable.clear();
+    for (const int entry : RoleEntries)
+      if (pick(2) == 0) request.Changeable.push_back(entry);
+    request.Partial = pick(2) == 0;
+
+    const LegibilityProposal proposal = MakeLegible(slot, request);
+    LegibilityRequest judged = request;
+    if (judged.SeenWith.empty()) judged.SeenWith = {Vision::Normal};
+    const int counted = static_cast<int>(std::count(request.Counted.begin(), request.Counted.end(), true));
+    SCOPED_TRACE(round);
+    if (NeverPassesTogether(request)) {
+      ++never;
+      EXPECT_FALSE(proposal.Solved);
+    }
+    EXPECT_EQ(proposal.PairsCounted, counted);
+    EXPECT_EQ(proposal.Solved, proposal.PairsPassing == counted);
+    if (proposal.Solved) {
+      ++solved;
+      EXPECT_TRUE(AllCountedPass(proposal.Slot, judged));
+    } else {
+      EXPECT_FALSE(proposal.Blocked.empty());
+    }
+    for (std::size_t n = 0; n < proposal.Slot.size(); ++n) {
+      const bool changeable = std::find(request.Changeable.begin(), request.Changeable.end(), static_cast<int>(n)) !=
+                              request.Changeable.end();
+      if (!changeable) {
+        EXPECT_EQ(proposal.Slot[n], slot[n]) << n;
+      }
+    }
+    const LegibilityProposal again = MakeLegible(slot, request);
+    EXPECT_EQ(again.Slot, proposal.Slot);
+    EXPECT_EQ(again.Solved, proposal.Solved);
+    EXPECT_EQ(again.PairsPassing, proposal.PairsPassing);
+  }
+  // Both outcomes and the impossible request were tried.
+  EXPECT_GT(solved, 5);
+  EXPECT_LT(solved, 75);
+  EXPECT_GT(never, 5);
 }
 
 }  // namespace swatchcraft

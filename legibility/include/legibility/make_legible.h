@@ -25,7 +25,7 @@ inline constexpr std::array<int, 5> DefaultChangeable{0xD6, 0xF4, 0xE9, 0xEF, 0x
 
 struct LegibilityRequest {
   Level AtLevel = Level::AA;
-  std::vector<Vision> SeenWith{Visions.begin(), Visions.end()};
+  std::vector<Vision> SeenWith{Visions.begin(), Visions.end()};  // none given: normal vision
   std::array<bool, ReadabilityPairs.size()> Counted{true, true, true, true, true, true, true};
   std::vector<int> Changeable{DefaultChangeable.begin(), DefaultChangeable.end()};  // among RoleEntries
   // When no change makes every counted pair pass: the change that makes the most pass.
@@ -57,7 +57,7 @@ struct LegibilityProposal {
 };
 
 // Whether pair `pair` of `slot` passes at `level` under every one of `visions`, exactly as the
-// readability check judges it.
+// readability check judges it (no vision given: normal vision).
 bool PairPasses(const Palette& slot, std::size_t pair, Level level, const std::vector<Vision>& visions);
 
 LegibilityProposal MakeLegible(const Palette& slot, const LegibilityRequest& request);
