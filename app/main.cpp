@@ -10,8 +10,7 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -48,13 +47,11 @@ int main(int argc, char** argv) {
     qWarning("swatchcraft: no translation for \"%s\" in %s", qPrintable(language),
              qPrintable(swatchcraft::TranslationsFolder()));
 
-  // Qt's colour dialog keeps custom colours in Qt's own settings store. Ours are for this run
-  // only: point that store at a folder that is removed when the program ends.
-  QTemporaryDir runOnlySettings;
-  if (runOnlySettings.isValid()) {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runOnlySettings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runOnlySettings.path());
-  }
+  // Qt's colour dialog remembers its custom colours in Qt's settings store (and its file
+  // dialogs their history). Ours stay in our own configuration folder, beside folders.ini:
+  // remembered from run to run without mixing with other Qt programs', and nothing is made in
+  // the temporary folder that a killed window could leave behind.
+  swatchcraft::KeepQtSettingsIn(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 
   // The arguments left after Qt took its own, as the bytes given: a decoded QString would lose
   // a name that is not UTF-8.

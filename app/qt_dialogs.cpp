@@ -65,8 +65,8 @@ std::optional<std::uint32_t> QtDialogs::PickColour(std::uint32_t initial) {
 
 std::optional<std::uint32_t> QtDialogs::PickColourLive(const ColourRequest& request) {
   const std::uint32_t initial = request.Initial;
-  // Qt's own dialog: its custom colours live for the run only (main() keeps Qt's settings store
-  // in a temporary folder), where a native dialog might save them elsewhere.
+  // Qt's own dialog: its custom colours are remembered in our configuration folder (main() points
+  // Qt's settings store there), where a native dialog might save them elsewhere.
   QColorDialog dialog(ColourOf(initial), parent_);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
   if (request.Showing)

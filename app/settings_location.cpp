@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -30,6 +31,12 @@ QString ResolveSettingsPath(const QString& executablePath) {
   return ResolveSettingsPath(executablePath, config, [](const QString& folder) {
     return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
   });
+}
+
+void KeepQtSettingsIn(const QString& folder) {
+  // Both formats: on this platform the native one is the INI file, but Qt may ask for either.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 }  // namespace swatchcraft

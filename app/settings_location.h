@@ -18,4 +18,8 @@ QString ResolveSettingsPath(const QString& executablePath, const QString& config
 // The same with the real folder test and the user's configuration folder.
 QString ResolveSettingsPath(const QString& executablePath);
 
+// Points the store Qt keeps its own user settings in (the colour dialog's custom colours, the
+// file dialogs' history: QtProject.conf) at `folder`, for the rest of the run.
+void KeepQtSettingsIn(const QString& folder);
+
 }  // namespace swatchcraft

@@ -2,13 +2,16 @@
 
 #include "app/dialog_place.h"
 #include "app/qt_dialogs.h"
+#include "app/settings_location.h"
 #include "dialog_answer.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +46,13 @@ class QtDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As main() does: Qt's own settings (the custom colours) go to a folder of ours, here the
+  // test's, never to the user's QtProject.conf.
+  void initTestCase() {
+    QVERIFY(qtSettings_.isValid());
+    KeepQtSettingsIn(qtSettings_.path());
+  }
+
   void cancelKeepsTheOldCustomColours() {
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(i, 2 * i, 3 * i));
     const std::vector<QColor> before = CustomColours();
@@ -61,6 +71,12 @@ class QtDialogsTest : public QObject {
     QVERIFY(answer->Answered());
     const std::vector<QColor> after = CustomColours();
     QVERIFY(std::find(after.begin(), after.end(), QColor(0, 0, 255)) != after.end());
+    // Remembered for the next run in the folder given, where Qt reads them at its first dialog.
+    const QSettings stored(QDir(qtSettings_.path()).filePath(QStringLiteral("QtProject.conf")), QSettings::IniFormat);
+    bool found = false;
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+      found = found || stored.value(QStringLiteral("Qt/customColors/%1").arg(i)).toUInt() == qRgb(0, 0, 255);
+    QVERIFY(found);
   }
 
   void colourDialogPlaceCoversNothingWatched_data() {
@@ -162,6 +178,9 @@ class QtDialogsTest : public QObject {
     QVERIFY(chosen);
     QCOMPARE(chosen->Path, folder.filePath(QStringLiteral("theme.dll")));
   }
+
+ private:
+  QTemporaryDir qtSettings_;
 };
 
 QTEST_MAIN(QtDialogsTest)
