@@ -111,6 +111,10 @@ void MainWindow::savePaletteFile() {
   if (FileExtension(typed).empty()) {
     path += FromView(InfoOf(format).Extension());
   }
+  // The save dialog asks nothing (the extension is added only here): ask as the desktop does, No preset.
+  if (IsExistingFile(path) &&
+      !dialogs_.AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()), false))
+    return;
   const auto bytes = WritePaletteFile(format, document_->activePalette(), document_->workspace().Comments,
                                       PaletteTitle(path.toStdString()));
   FileError error;

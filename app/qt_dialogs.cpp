@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <vector>
@@ -36,6 +38,32 @@ std::optional<FileChoice> Run(QFileDialog& dialog, QString& lastName) {
 
 constexpr int FrameAllowance = 8;
 
+// The widest a run without a space (a file name, a path) is shown in a box; a longer one would
+// push the box off the screen or past its edge.
+constexpr int WidestWord = 420;
+
+// The text with each such run cut in the middle to `WidestWord` pixels.
+QString ElideLongWords(const QString& text, const QFontMetrics& metrics) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString& line : lines) {
+    QStringList words = line.split(QLatin1Char(' '));
+    for (QString& word : words)
+      if (metrics.horizontalAdvance(word) > WidestWord) word = metrics.elidedText(word, Qt::ElideMiddle, WidestWord);
+    line = words.join(QLatin1Char(' '));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+// Shows `text` in the box; where a long name had to be cut, the whole text is in the box's
+// details and in the tooltip of its text.
+void SetFittedText(QMessageBox& box, const QString& text) {
+  const QString fitted = ElideLongWords(text, QFontMetrics(box.font()));
+  box.setText(fitted);
+  if (fitted == text) return;
+  box.setDetailedText(text);
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setToolTip(text);
+}
+
 }  // namespace
 
 std::optional<FileChoice> QtDialogs::OpenFile(const FileRequest& request) {
@@ -51,7 +79,8 @@ std::optional<FileChoice> QtDialogs::SaveFile(const FileRequest& request) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(request.DefaultSuffix);
-  // Replacing an existing file asks nothing, as saving a palette always has.
+  // The window asks before replacing a file, once it knows the whole name (the extension is
+  // added after the dialog), so the dialog does not ask too.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   Prepare(dialog, request, lastSaveName_);
   return Run(dialog, lastSaveName_);
@@ -97,21 +126,24 @@ std::optional<std::uint32_t> QtDialogs::PickColourLive(const ColourRequest& requ
 }
 
 bool QtDialogs::AskYesNo(const QString& text, bool yesIsDefault) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text,
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), QString(),
                   QMessageBox::Yes | QMessageBox::No, parent_);
+  SetFittedText(box, text);
   box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::Warn(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), text,
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("swatchcraft::QtDialogs", "Warning"), QString(),
                   QMessageBox::Ok, parent_);
+  SetFittedText(box, text);
   box.exec();
 }
 
 void QtDialogs::Error(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Swatchcraft"), text, QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Swatchcraft"), QString(), QMessageBox::Ok, parent_);
+  SetFittedText(box, text);
   box.exec();
 }
 

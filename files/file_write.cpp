@@ -1,18 +1,23 @@
-// Atomic whole-file writing through QSaveFile. QSaveFile ignores a failed sync, a failed close
-// and a failed copy of the old file's permissions, so each of those is done and checked here
-// before commit(): the old file is replaced only by a new one that is wholly on disk. (Qt makes
-// the new file with O_TMPFILE where it can, so an interrupted write leaves no name behind.)
+// Atomic whole-file writing: a temporary file beside the target, written, flushed and synced to
+// disk, then renamed over the target. The temporary file has a short name of its own, so any
+// name the file system allows can be written: an unnamed file (O_TMPFILE, which a killed write
+// leaves nowhere) linked in as `.swc-XXXXXX` just before the rename, or, where the file system
+// has no unnamed files, a file made under that name at once.
 
 #include "file_system.h"
 
 #include "files/native_path.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
+
+#include <string>
+#include <utility>
 
 namespace swatchcraft {
 namespace {
@@ -66,8 +71,8 @@ bool CheckDestination(const std::string& destination, const QString& path, std::
   return true;
 }
 
-// QSaveFile copies the old file's permissions without checking; check them, and copy them
-// again when that copy did not take. The owner is kept where the system lets us (root).
+// The new file takes the old one's permissions (the umask may have narrowed them at creation)
+// and, where the system lets us (root), its owner.
 bool KeepMode(int fd, const struct stat& old) {
   struct stat now {};
   if (::fstat(fd, &now) != 0) return false;
@@ -80,13 +85,9 @@ bool KeepMode(int fd, const struct stat& old) {
   return false;
 }
 
-// What close() reports for the new file, before the rename. QSaveFile closes its descriptor only
-// after the rename, unchecked. Closing a duplicate runs the file system's flush, which is where
-// a close reports a failed write (a network file system, FUSE), so its result is the close's.
-bool CloseChecked(int fd) {
-  const int duplicate = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  return duplicate >= 0 && ::close(duplicate) == 0;
-}
+// What close() reports for the new file, checked before the rename: closing runs the file
+// system's flush, which is where a close reports a failed write (a network file system, FUSE).
+bool CloseChecked(int fd) { return ::close(fd) == 0; }
 
 bool SyncData(int fd) {
   int result;
@@ -103,30 +104,77 @@ void SyncFolder(const std::string& destination) {
   ::close(dir);
 }
 
-// The steps after QSaveFile has opened its temporary file; the caller cancels on failure.
-bool WriteAndSync(QSaveFile& file, std::span<const std::uint8_t> bytes, const std::optional<struct stat>& old,
-                  const QString& path, FileError& error) {
-  const int fd = static_cast<int>(file.handle());
-  if (old && !KeepMode(fd, *old)) {
-    error = Failure(Writing, path,
-                    QStringLiteral("the new file could not be given the old file's permissions: %1")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    return false;
+// `.swc-` and six letters or digits, drawn afresh for every try.
+std::string TemporaryName(const std::string& folder) {
+  static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[6] = {};
+  if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+    // No entropy yet (early boot): the clock and the process tell names apart well enough, as
+    // the name is only ever created exclusively.
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    auto mix = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
+    for (auto& r : random) r = static_cast<unsigned char>((mix = mix * 6364136223846793005u + 1442695040888963407u) >> 56);
   }
-  const auto size = static_cast<qint64>(bytes.size());
-  // QSaveFile::commit() does not see an error raised while flushing its buffer (a full disk):
-  // flush first and check.
-  errno = 0;
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
-    // A write that stopped part way (a full disk, a file size limit) has no reason in Qt's text
-    // ("Unknown error"); the system's is the failed call's.
-    const int code = errno;
-    error = code != 0 ? SystemFailure(Writing, path, code) : Failure(Writing, path, file.errorString());
-    return false;
+  std::string name = folder == "/" ? "/.swc-" : folder + "/.swc-";
+  for (unsigned char r : random) name += Letters[r % (sizeof Letters - 1)];
+  return name;
+}
+
+// The new file while it is written: its descriptor and, once it has one, its name.
+struct TemporaryFile {
+  int Fd = -1;
+  std::string Name;
+  ~TemporaryFile() {
+    if (Fd >= 0) ::close(Fd);
+    if (!Name.empty()) ::unlink(Name.c_str());
   }
-  if (!SyncData(fd) || !CloseChecked(fd)) {
-    error = SystemFailure(Writing, path, errno);
-    return false;
+};
+
+// An unnamed file in the folder where the file system makes one, else a new `.swc-XXXXXX`.
+bool MakeTemporary(const std::string& folder, mode_t mode, TemporaryFile& file) {
+  file.Fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, mode);
+  if (file.Fd >= 0) return true;
+  // Only a file system without unnamed files goes on to a named one; any other failure is the reason.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string name = TemporaryName(folder);
+    file.Fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+    if (file.Fd >= 0) {
+      file.Name = std::move(name);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;  // errno is EEXIST
+}
+
+// Gives an unnamed file its `.swc-XXXXXX` name, which the rename then moves onto the target.
+bool NameTemporary(const std::string& folder, TemporaryFile& file) {
+  if (!file.Name.empty()) return true;
+  const std::string self = "/proc/self/fd/" + std::to_string(file.Fd);
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string name = TemporaryName(folder);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      file.Name = std::move(name);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {  // the system took nothing and said no more: a full disk in all but name
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
   }
   return true;
 }
@@ -152,29 +200,29 @@ bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, Fi
     error = Changed(path);
     return false;
   }
-  // QSaveFile takes a QString and hands the system its UTF-8 form: a name that is not valid
-  // UTF-8 would be written under another name.
-  const QString qtName = QFile::decodeName(QByteArray::fromStdString(destination));
-  if (QFile::encodeName(qtName).toStdString() != destination) {
-    error = Failure(Writing, path, QStringLiteral("the name is not valid UTF-8, which the writer cannot use"));
+  const std::string folder = FolderOf(destination);
+  const auto failed = [&] {
+    error = SystemFailure(Writing, path, errno);
+    return false;
+  };
+  // On any failure the temporary file goes out of scope: closed, and removed if it has a name.
+  TemporaryFile file;
+  if (!MakeTemporary(folder, old ? (old->st_mode & 0777) : 0666, file)) return failed();
+  if (old && !KeepMode(file.Fd, *old)) {
+    error = Failure(Writing, path,
+                    QStringLiteral("the new file could not be given the old file's permissions: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return false;
   }
-  QSaveFile file(qtName);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = Failure(Writing, path, file.errorString());
-    return false;
-  }
-  // On a failure the QSaveFile goes out of scope uncommitted, which removes its temporary file.
-  if (!WriteAndSync(file, bytes, old, path, error)) return false;
+  if (!WriteAll(file.Fd, bytes) || !SyncData(file.Fd) || !NameTemporary(folder, file)) return failed();
+  const int fd = std::exchange(file.Fd, -1);
+  if (!CloseChecked(fd)) return failed();
   if (!unchanged()) {
     error = Changed(path);
     return false;
   }
-  if (!file.commit()) {
-    error = Failure(Writing, path, file.errorString());
-    return false;
-  }
+  if (::rename(file.Name.c_str(), destination.c_str()) != 0) return failed();
+  file.Name.clear();  // it is the target now
   SyncFolder(destination);
   return true;
 }

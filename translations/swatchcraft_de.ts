@@ -873,6 +873,12 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
         <source>%1 (it has only %2 distinct colours)</source>
         <translation>%1 (es hat nur %2 verschiedene Farben)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

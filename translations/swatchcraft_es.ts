@@ -873,6 +873,12 @@ el botón de color, los botones de ranura (las flechas pasan de uno a otro) y lo
         <source>%1 (it has only %2 distinct colours)</source>
         <translation>%1 (solo tiene %2 colores distintos)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

@@ -873,6 +873,12 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
         <source>%1 (it has only %2 distinct colours)</source>
         <translation>%1 (elle n’a que %2 couleurs distinctes)</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

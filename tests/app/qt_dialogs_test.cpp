@@ -9,12 +9,15 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace swatchcraft;
@@ -177,6 +180,50 @@ class QtDialogsTest : public QObject {
     QVERIFY(nameSelected);
     QVERIFY(chosen);
     QCOMPARE(chosen->Path, folder.filePath(QStringLiteral("theme.dll")));
+  }
+
+  // A name up to the file system's limit is cut in the middle in the box, which stays narrow;
+  // the whole text is in its details and in its text's tooltip. A short name is shown whole.
+  void boxesCutLongNamesInTheMiddle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << QStringLiteral("theme.dll") << false;
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('d')) + QStringLiteral(".dll") << true;
+    QTest::newRow("255 bytes of two-byte letters") << QStringLiteral("x") + QString(125, QChar(0xE9)) + QStringLiteral(".dll")
+                                                   << true;
+    QTest::newRow("long path with spaces")
+        << QStringLiteral("/home/me/my themes/") + QString(200, QLatin1Char('p')) + QStringLiteral("/theme.dll") << true;
+  }
+  void boxesCutLongNamesInTheMiddle() {
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    const QString text = QStringLiteral("Cannot write file \"%1\": No space left on device").arg(name);
+    const std::function<void(QtDialogs&)> shows[] = {[&](QtDialogs& d) { d.Error(text); },
+                                                     [&](QtDialogs& d) { d.Warn(text); },
+                                                     [&](QtDialogs& d) { d.AskYesNo(text); }};
+    for (const auto& show : shows) {
+      QtDialogs dialogs;
+      QString shown, details, tip;
+      int width = 0;
+      const auto close = std::make_unique<DialogAnswer<QMessageBox>>([&](QMessageBox* box) {
+        shown = box->text();
+        details = box->detailedText();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) tip = label->toolTip();
+        width = box->width();
+        box->done(0);
+      });
+      show(dialogs);
+      QVERIFY(close->Answered());
+      QCOMPARE(shown == text, !cut);
+      QCOMPARE(details, cut ? text : QString());
+      QCOMPARE(tip, cut ? text : QString());
+      QVERIFY2(width < 700, qPrintable(QString::number(width)));
+      if (cut) {
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.startsWith(QStringLiteral("Cannot write file \"")));
+        QVERIFY(shown.endsWith(QStringLiteral(".dll\": No space left on device")));
+      }
+    }
   }
 
  private:

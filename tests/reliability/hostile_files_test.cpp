@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -233,8 +235,8 @@ TEST(HardLinks, TheOtherNameKeepsTheOldBytes) {
 }
 
 // A name that is not UTF-8 is opened by its bytes, from the window's command line and by the
-// tool; a write to such a name is refused with a message, as QSaveFile could not make it.
-TEST(NamesThatAreNotUtf8, AreOpenedByTheirBytes) {
+// tool, and written under the same bytes.
+TEST(NamesThatAreNotUtf8, AreOpenedAndWrittenByTheirBytes) {
   ScratchFolder scratch("swatchcraft-names");
   const fs::path dir = scratch.Path();
   const std::string name = (dir / "caf\xe9.dll").string();
@@ -249,9 +251,14 @@ TEST(NamesThatAreNotUtf8, AreOpenedByTheirBytes) {
 
   const std::string out = (dir / "caf\xe9.pal").string();
   const Outcome written = RunProcess(dir, {SWATCHCRAFT_CLI, "export", name, "--slot", "1", "-o", out});
-  EXPECT_EQ(written.Status, 1);
-  EXPECT_NE(written.Err.find("\"" + out + "\": the name is not valid UTF-8"), std::string::npos) << written.Err;
-  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(written.Status, 0) << written.Err;
+  EXPECT_TRUE(fs::exists(out));
+  const Outcome patched = RunProcess(dir, {SWATCHCRAFT_CLI, "import", out, "--slot", "2", name});
+  EXPECT_EQ(patched.Status, 0) << patched.Err;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"caf\xe9.dll", "caf\xe9.pal"}));
 }
 
 }  // namespace

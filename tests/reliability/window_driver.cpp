@@ -56,6 +56,7 @@ int Run(Harness& h, const QString& settings, const QStringList& args) {
   } else if (command == QLatin1String("save")) {
     form.openPalette(h.PalFile(QStringLiteral("colours.pal"), {0x102030, 0x405060, 0x708090}));
     h.Dialogs.SaveAnswers.push_back(args.value(1));
+    h.Dialogs.YesNoAnswers = {true};  // replacing an existing file is asked first
     form.savePaletteFile();
   } else if (command == QLatin1String("type")) {
     const int cell = args.value(1).toInt(nullptr, 16);

@@ -49,6 +49,8 @@ class PaletteFormatsWindowTest : public QObject {
   void saveInEachFormatAndReadBack();
   void typedExtensionPicksTheFormat_data();
   void typedExtensionPicksTheFormat();
+  void replacingAFileIsAskedFirst_data();
+  void replacingAFileIsAskedFirst();
   void fileNoReaderTakesChangesNothing_data();
   void fileNoReaderTakesChangesNothing();
   void fileWithoutColoursChangesNothing_data();
@@ -207,19 +209,64 @@ void PaletteFormatsWindowTest::typedExtensionPicksTheFormat() {
   Harness h;
   MainWindow& form = h.Start();
   FillAllSlots(h, 91);
-  // An existing file of another format is replaced without a question.
+  // An existing file of another format is replaced after a Yes.
   Harness::WriteFile(h.Path(written), "GIMP Palette\nName: old\n0 0 0\n");
   h.Dialogs.Log.clear();
   h.Dialogs.SaveAnswers.push_back(h.Path(typed));
   h.Dialogs.SaveFilterAnswers.push_back(SaveFilters.split(QStringLiteral(";;"))[filter]);
+  h.Dialogs.YesNoAnswers.push_back(true);
 
   QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
 
-  QCOMPARE(h.Dialogs.Log.size(), 1);  // the dialog alone
+  QCOMPARE(h.Dialogs.Log.size(), 2);  // the dialog, then the question about the file the name became
+  QVERIFY2(h.Dialogs.Log[1].contains(written + QStringLiteral(" already exists")), qPrintable(h.Dialogs.Log[1]));
   const PaletteFormat expected = PaletteFormats()[static_cast<std::size_t>(format)].Format;
   QCOMPARE(Bytes(h.Path(written)), WritePaletteFile(expected, h.Slot(1), form.document().workspace().Comments,
                                                     QFileInfo(written).completeBaseName().toStdString()));
   QCOMPARE(form.statusBarText(), QStringLiteral("Saved slot 1 to ") + written);
+}
+
+void PaletteFormatsWindowTest::replacingAFileIsAskedFirst_data() {
+  QTest::addColumn<QString>("existing");  // empty: none
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("filter");
+  QTest::addColumn<bool>("yes");
+  QTest::addColumn<bool>("replaced");
+  QTest::newRow("new name: no question") << "" << "new.gpl" << 1 << false << true;
+  QTest::newRow("same name, No") << "slot2.gpl" << "slot2.gpl" << 1 << false << false;
+  QTest::newRow("same name, Yes") << "slot2.gpl" << "slot2.gpl" << 1 << true << true;
+  QTest::newRow("name without extension becomes the file, No") << "slot2.gpl" << "slot2" << 1 << false << false;
+  QTest::newRow("other letter case is another file") << "SLOT2.GPL" << "slot2.gpl" << 1 << false << true;
+}
+
+void PaletteFormatsWindowTest::replacingAFileIsAskedFirst() {
+  QFETCH(QString, existing);
+  QFETCH(QString, typed);
+  QFETCH(int, filter);
+  QFETCH(bool, yes);
+  QFETCH(bool, replaced);
+  Harness h;
+  MainWindow& form = h.Start();
+  FillAllSlots(h, 17);
+  const QByteArray old = "GIMP Palette\nName: slot 2\n1 2 3\n";
+  if (!existing.isEmpty()) Harness::WriteFile(h.Path(existing), old);
+  const QString target = h.Path(QFileInfo(typed).suffix().isEmpty() ? typed + QStringLiteral(".gpl") : typed);
+  h.Dialogs.Log.clear();
+  h.Dialogs.SaveAnswers.push_back(h.Path(typed));
+  h.Dialogs.SaveFilterAnswers.push_back(SaveFilters.split(QStringLiteral(";;"))[filter]);
+  h.Dialogs.YesNoAnswers.push_back(yes);
+
+  QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
+
+  const bool asked = existing == QFileInfo(target).fileName();
+  QCOMPARE(h.Dialogs.Log.size(), asked ? 2 : 1);
+  if (asked)
+    QCOMPARE(h.Dialogs.Log[1], QStringLiteral("question:%1 already exists.\nDo you want to replace it? [No]")
+                                   .arg(QFileInfo(target).fileName()));
+  QCOMPARE(Harness::ReadFile(target) != old, replaced);
+  if (!existing.isEmpty() && existing != QFileInfo(target).fileName())
+    QCOMPARE(Harness::ReadFile(h.Path(existing)), old);
+  QCOMPARE(form.statusBarText().startsWith(QStringLiteral("Saved slot 1")), replaced);
 }
 
 void PaletteFormatsWindowTest::fileNoReaderTakesChangesNothing_data() {

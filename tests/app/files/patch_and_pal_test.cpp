@@ -229,18 +229,20 @@ void PatchAndPalTest::saveWritesTheActiveSlot() {
   FillAllSlots(h, 50);  // entries with extra bytes in every slot
   QTest::mouseClick(SlotButtons(form)[2], Qt::LeftButton);
   const QString path = h.Path(QStringLiteral("saved.pal"));
-  Harness::WriteFile(path, QByteArray(10000, 'x'));  // replaced without a question
+  Harness::WriteFile(path, QByteArray(10000, 'x'));  // replaced after a Yes
   h.Dialogs.Log.clear();
   h.Dialogs.SaveAnswers.push_back(path);
+  h.Dialogs.YesNoAnswers.push_back(true);
 
   QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
 
   // One filter per format, JASC-PAL first and preset; the chosen one decides the format.
   QCOMPARE(h.Dialogs.Log,
-           QStringList{QStringLiteral(
+           (QStringList{QStringLiteral(
                "save:JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;"
                "Adobe Color Tables (*.act);;Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;"
-               "Paint.NET palettes (*.txt);;Hex lists (*.hex *.txt);;PNG palette strips (*.png):")});
+               "Paint.NET palettes (*.txt);;Hex lists (*.hex *.txt);;PNG palette strips (*.png):"),
+                        QStringLiteral("question:saved.pal already exists.\nDo you want to replace it? [No]")}));
   QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, QStringLiteral("JASC-PAL files (*.pal *.psppalette)"));
   const QByteArray text = Harness::ReadFile(path);
   QCOMPARE(text, ExpectedJascText(h.Slot(3)));
@@ -275,14 +277,15 @@ void PatchAndPalTest::failedSaveKeepsWhatIsOnDisk() {
   const auto filesBefore = Snapshot(h.Folder.path());
   h.Dialogs.Log.clear();
   h.Dialogs.SaveAnswers.push_back(path);
+  h.Dialogs.YesNoAnswers.push_back(true);
   {
     std::optional<FileSizeLimit> limit;
     if (kind == QLatin1String("full")) limit.emplace(1024);
     form.savePaletteFile();
   }
-  QCOMPARE(h.Dialogs.Log.size(), 2);
-  QVERIFY2(h.Dialogs.Log[1].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[1].contains(path),
-           qPrintable(h.Dialogs.Log[1]));
+  QCOMPARE(h.Dialogs.Log.size(), kind == QLatin1String("full") ? 3 : 2);  // the full disk's file is asked about
+  QVERIFY2(h.Dialogs.Log.last().startsWith(QStringLiteral("error:")) && h.Dialogs.Log.last().contains(path),
+           qPrintable(h.Dialogs.Log.last()));
   QCOMPARE(SnapshotDifference(filesBefore, Snapshot(h.Folder.path())), QString());
 }
 
