@@ -4,6 +4,17 @@
 
 namespace swatchcraft {
 
+std::string BackgroundName(const ScreenPair& pair) {
+  return pair.OnFixed() ? "the " + pair.Fixed.Name : TwoHexDigits(static_cast<unsigned>(pair.Background)).Text();
+}
+
+std::string PairName(const ScreenPair& pair) {
+  std::string name = TwoHexDigits(static_cast<unsigned>(pair.Foreground)).Text() + " on " + BackgroundName(pair);
+  if (!pair.Role.empty()) name += " " + pair.Role;
+  if (!pair.Screen.empty()) name += ", screen " + pair.Screen;
+  return name;
+}
+
 double RequiredRatio(PairKind kind, Level level) {
   if (kind == PairKind::Graphic) return 3.0;
   return level == Level::AAA ? 7.0 : 4.5;
@@ -26,14 +37,30 @@ std::string_view PairResult::Verdict() const {
   return "fails";
 }
 
+PairResult CheckPair(const Palette& slot, const ScreenPair& pair, Vision vision) {
+  const PaletteEntry fg = SimulateVision(slot[static_cast<std::size_t>(pair.Foreground)], vision);
+  if (!pair.OnFixed()) {
+    const PaletteEntry bg = SimulateVision(slot[static_cast<std::size_t>(pair.Background)], vision);
+    return PairResult{pair, fg, bg, ContrastRatio(fg, bg)};
+  }
+  // Both ends of the fixed background; the worse one is what the pair reaches.
+  const PaletteEntry dark = SimulateVision(pair.Fixed.Darkest, vision);
+  const PaletteEntry light = SimulateVision(pair.Fixed.Lightest, vision);
+  const double onDark = ContrastRatio(fg, dark), onLight = ContrastRatio(fg, light);
+  return onDark <= onLight ? PairResult{pair, fg, dark, onDark} : PairResult{pair, fg, light, onLight};
+}
+
 std::array<PairResult, ReadabilityPairs.size()> CheckReadability(const Palette& slot, Vision vision) {
   std::array<PairResult, ReadabilityPairs.size()> results{};
-  for (std::size_t k = 0; k < ReadabilityPairs.size(); ++k) {
-    const ReadabilityPair& pair = ReadabilityPairs[k];
-    const PaletteEntry fg = SimulateVision(slot[static_cast<std::size_t>(pair.Foreground)], vision);
-    const PaletteEntry bg = SimulateVision(slot[static_cast<std::size_t>(pair.Background)], vision);
-    results[k] = PairResult{pair, fg, bg, ContrastRatio(fg, bg)};
-  }
+  for (std::size_t k = 0; k < ReadabilityPairs.size(); ++k)
+    results[k] = CheckPair(slot, ReadabilityPairs[k].AsScreenPair(), vision);
+  return results;
+}
+
+std::vector<PairResult> CheckReadability(const Palette& slot, const std::vector<ScreenPair>& pairs, Vision vision) {
+  std::vector<PairResult> results;
+  results.reserve(pairs.size());
+  for (const ScreenPair& pair : pairs) results.push_back(CheckPair(slot, pair, vision));
   return results;
 }
 

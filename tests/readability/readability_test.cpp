@@ -61,7 +61,7 @@ TEST(Contrast, ReportsTwoDecimalsRoundedHalfUp) {
 
 TEST(Contrast, PassTestUsesTheUnroundedRatio) {
   // 4.499 is reported as 4.50 but is below 4.5: it does not meet AA.
-  const PairResult nearly{ReadabilityPairs[0], 0, 0, 4.499};
+  const PairResult nearly{ReadabilityPairs[0].AsScreenPair(), 0, 0, 4.499};
   EXPECT_EQ(FormatRatio(nearly.Ratio), "4.50");
   EXPECT_FALSE(nearly.Passes(Level::AA));
   EXPECT_EQ(nearly.Verdict(), "fails");

@@ -1,12 +1,15 @@
 #pragma once
-// The entry pairs the phone screen draws one on the other, and whether each can be told apart
-// from its background at a WCAG level.
+// The pairs of a screen picture: what is drawn on what, and whether each can be told apart from
+// its background at a WCAG level.
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/workspace.h"
+#include "preview/screen_picture.h"
 #include "readability/vision.h"
 
 namespace swatchcraft {
@@ -14,22 +17,40 @@ namespace swatchcraft {
 enum class PairKind { Text, Graphic };
 enum class Level { AA, AAA };
 
-struct ReadabilityPair {
-  int Foreground;  // entry index
+// One thing drawn on another: an entry on an entry, or an entry on a fixed background of the
+// picture (judged against the background's darkest and lightest colour, the worse counting).
+struct ScreenPair {
+  int Foreground = 0;  // entry index
+  int Background = 0;  // entry index; NoBackgroundEntry for a fixed background
+  PairKind Kind = PairKind::Graphic;
+  std::string Role;       // the built-in picture's name for it ("text on the menu"); else empty
+  std::string Screen;     // the picture's name; empty for the built-in picture
+  FixedBackground Fixed;  // for a fixed background
+  bool OnFixed() const { return Background < 0; }
+  friend bool operator==(const ScreenPair&, const ScreenPair&) = default;
+};
+inline constexpr int NoBackgroundEntry = -1;
+
+// Where the pair is drawn, as the window and the tool name it: "D6 on FF text on the menu",
+// "D6 on the title gradient", "E0 on E1, screen calls.png".
+std::string PairName(const ScreenPair& pair);
+// The background part alone: "FF", or "the title gradient".
+std::string BackgroundName(const ScreenPair& pair);
+
+// The built-in picture's names for the pairs it draws, in the order they are reported.
+struct BuiltInRole {
+  int Foreground;
   int Background;
   std::string_view Role;
-  PairKind Kind;
 };
-
-// In the order they are reported.
-inline constexpr std::array<ReadabilityPair, 7> ReadabilityPairs{{
-    {0xD6, 0xFF, "text on the menu", PairKind::Text},
-    {0xD6, 0xF4, "text on the highlighted item", PairKind::Text},
-    {0xD6, 0xE5, "soft-key labels on the bar", PairKind::Text},
-    {0xE9, 0xE5, "up arrow on the bar", PairKind::Graphic},
-    {0xEF, 0xE5, "down arrow on the bar", PairKind::Graphic},
-    {0xED, 0xFF, "separator line on the menu", PairKind::Graphic},
-    {0xF4, 0xFF, "highlight on the menu", PairKind::Graphic},
+inline constexpr std::array<BuiltInRole, 7> BuiltInRoles{{
+    {0xD6, 0xFF, "text on the menu"},
+    {0xD6, 0xF4, "text on the highlighted item"},
+    {0xD6, 0xE5, "soft-key labels on the bar"},
+    {0xE9, 0xE5, "up arrow on the bar"},
+    {0xEF, 0xE5, "down arrow on the bar"},
+    {0xED, 0xFF, "separator line on the menu"},
+    {0xF4, 0xFF, "highlight on the menu"},
 }};
 
 // Text needs 4.5 for AA and 7 for AAA; a graphic needs 3 at both levels.
@@ -40,17 +61,38 @@ std::string_view LevelName(Level level);   // "AA", "AAA"
 std::optional<Level> LevelFromName(std::string_view name);
 
 struct PairResult {
-  ReadabilityPair Pair;
-  PaletteEntry ForegroundSeen;  // the entries' colours as the vision sees them, 0x00BBGGRR
-  PaletteEntry BackgroundSeen;
-  double Ratio;  // unrounded; every pass test uses this
+  ScreenPair Pair;
+  PaletteEntry ForegroundSeen = 0;  // the colours as the vision sees them, 0x00BBGGRR; for a fixed
+  PaletteEntry BackgroundSeen = 0;  // background the end of it that gives the lower ratio
+  double Ratio = 0;                 // unrounded; every pass test uses this
 
   bool Passes(Level level) const { return Ratio >= RequiredRatio(Pair.Kind, level); }
   // The highest level met, as a word: "AAA", "AA" or "fails"; a graphic is judged at AA only.
   std::string_view Verdict() const;
 };
 
-// Every pair of `slot`, in order, with its colours seen through `vision`.
+PairResult CheckPair(const Palette& slot, const ScreenPair& pair, Vision vision);
+
+// The seven pairs of the built-in picture as a fixed list, for the callers not yet reading them
+// from the picture.
+struct ReadabilityPair {
+  int Foreground;
+  int Background;
+  std::string_view Role;
+  PairKind Kind;
+  ScreenPair AsScreenPair() const { return {Foreground, Background, Kind, std::string(Role), {}, {}}; }
+};
+inline constexpr std::array<ReadabilityPair, 7> ReadabilityPairs{{
+    {0xD6, 0xFF, "text on the menu", PairKind::Text},
+    {0xD6, 0xF4, "text on the highlighted item", PairKind::Text},
+    {0xD6, 0xE5, "soft-key labels on the bar", PairKind::Text},
+    {0xE9, 0xE5, "up arrow on the bar", PairKind::Graphic},
+    {0xEF, 0xE5, "down arrow on the bar", PairKind::Graphic},
+    {0xED, 0xFF, "separator line on the menu", PairKind::Graphic},
+    {0xF4, 0xFF, "highlight on the menu", PairKind::Graphic},
+}};
 std::array<PairResult, ReadabilityPairs.size()> CheckReadability(const Palette& slot, Vision vision);
+// Every pair, in order, with its colours seen through `vision`.
+std::vector<PairResult> CheckReadability(const Palette& slot, const std::vector<ScreenPair>& pairs, Vision vision);
 
 }  // namespace swatchcraft
