@@ -2,7 +2,6 @@
 
 #include "app/dialog_place.h"
 
-#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
@@ -13,8 +12,8 @@
 
 namespace swatchcraft {
 
-KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
-    : QWidget(owner, Qt::Window), actions_(std::move(actions)) {
+KeysWindow::KeysWindow(QWidget* owner, std::function<QList<Row>()> rows)
+    : QWidget(owner, Qt::Window), rows_(std::move(rows)) {
   setObjectName(QStringLiteral("KeysWindow"));
   setWindowTitle(tr("Keys"));
   keyTable_ = new QTableWidget(0, 3, this);
@@ -39,18 +38,10 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions)
   layout->addWidget(moves);
 }
 
-QString KeysWindow::commandName(const QAction* action) {
-  const QVariant named = action->property("command");
-  QString name = named.isValid() ? named.toString() : action->text();
-  name.remove(QLatin1Char('&'));
-  if (name.endsWith(QChar(0x2026))) name.chop(1);
-  return name;
-}
-
-QString KeysWindow::keysOf(const QAction* action) {
-  QStringList keys;
-  for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
-  return keys.join(tr(" or "));
+QString KeysWindow::keysText(const QList<QKeySequence>& keys) {
+  QStringList names;
+  for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+  return names.join(tr(" or "));
 }
 
 void KeysWindow::showEvent(QShowEvent* event) {
@@ -71,14 +62,11 @@ void KeysWindow::showEvent(QShowEvent* event) {
 }
 
 void KeysWindow::fill() {
-  QList<QAction*> listed;
-  for (QAction* action : actions_())
-    if (!action->shortcuts().isEmpty()) listed << action;
-  keyTable_->setRowCount(static_cast<int>(listed.size()));
-  for (int row = 0; row < static_cast<int>(listed.size()); ++row) {
-    const QAction* action = listed[row];
-    const QString where = action->shortcutContext() == Qt::WidgetShortcut ? tr("grid") : tr("anywhere");
-    const QStringList texts{commandName(action), keysOf(action), where};
+  const QList<Row> rows = rows_();
+  keyTable_->setRowCount(static_cast<int>(rows.size()));
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    const Row& listed = rows[row];
+    const QStringList texts{listed.Command, keysText(listed.Keys), listed.OnGrid ? tr("grid") : tr("anywhere")};
     for (int column = 0; column < 3; ++column) keyTable_->setItem(row, column, new QTableWidgetItem(texts[column]));
   }
 }

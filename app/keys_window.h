@@ -1,12 +1,14 @@
 #pragma once
 // The "Keys" window (F1): every command of the main window with its keys, read from the
-// window's own actions each time it is shown, so that it cannot go stale. Non-modal.
+// window's command table each time it is shown, so that it cannot go stale. Non-modal.
 
+#include <QKeySequence>
 #include <QList>
-#include <functional>
+#include <QString>
 #include <QWidget>
 
-class QAction;
+#include <functional>
+
 class QTableWidget;
 
 namespace swatchcraft {
@@ -15,14 +17,16 @@ class KeysWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // `actions` gives the commands in the order they are listed.
-  KeysWindow(QWidget* owner, std::function<QList<QAction*>()> actions);
+  struct Row {
+    QString Command;
+    QList<QKeySequence> Keys;
+    bool OnGrid = false;  // the keys work on the grid only, else anywhere in the window
+  };
+  // `rows` gives the commands in the order they are listed.
+  KeysWindow(QWidget* owner, std::function<QList<Row>()> rows);
 
-  // The name a command is listed and hinted by: its "command" property where the action's text
-  // is not (the undo step's name, a slot number), else its text.
-  static QString commandName(const QAction* action);
-  // "Ctrl+Shift+Z or Ctrl+Y"; empty for an action without keys.
-  static QString keysOf(const QAction* action);
+  // "Ctrl+Shift+Z or Ctrl+Y".
+  static QString keysText(const QList<QKeySequence>& keys);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -30,7 +34,7 @@ class KeysWindow final : public QWidget {
  private:
   void fill();
   QTableWidget* keyTable_ = nullptr;
-  std::function<QList<QAction*>()> actions_;
+  std::function<QList<Row>()> rows_;
   bool placed_ = false;
 };
 

@@ -104,9 +104,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QString settingsPath, QStringList argum
   installAccessibleKinds();
   createControls();
   acceptFileDrops();
-  createMenus();
-  createKeyboardCommands();
-  createFindingCommands();
+  createCommands();
   nameControls();
   arrangeKeyboardFocus();
   resize(ClientWidth, ClientHeight);
@@ -148,6 +146,8 @@ void MainWindow::createControls() {
       MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), tr("Gradient for colors"), {0, 0, 23, 22});
   copyButton_ = MakeToolButton(editToolBar_, "copyButton", CopyPicture(), QString(), {23, 0, 23, 22});
   pasteButton_ = MakeToolButton(editToolBar_, "pasteButton", PastePicture(), QString(), {46, 0, 23, 22});
+  undoButton_ = MakeToolButton(editToolBar_, "undoButton", UndoPicture(), QString(), {69, 0, 23, 22});
+  redoButton_ = MakeToolButton(editToolBar_, "redoButton", RedoPicture(), QString(), {92, 0, 23, 22});
 
   slotGroup_ = new QButtonGroup(this);
   slotGroup_->setExclusive(true);
@@ -161,7 +161,6 @@ void MainWindow::createControls() {
     button->setGeometry(DesignedSlotButtonLeft(n), SlotButtonTop, SlotButtonSize, SlotButtonSize);
     slotGroup_->addButton(button, n);
     slotButtons_[static_cast<std::size_t>(n - 1)] = button;
-    connect(button, &QToolButton::clicked, this, [this] { slotButtonClicked(); });
   }
   slotButtons_[0]->setChecked(true);
 
@@ -203,7 +202,6 @@ void MainWindow::createControls() {
   colourButton_->setFocusPolicy(Qt::NoFocus);
   colourButton_->setIcon(QIcon(ColourDialogPicture()));
   colourButton_->setIconSize(QSize(24, 24));
-  connect(colourButton_, &QToolButton::clicked, this, [this] { chooseColour(); });
 
   commentEdit_ = new QLineEdit(workArea_);
   commentEdit_->setObjectName(QStringLiteral("commentEdit"));
@@ -238,63 +236,8 @@ void MainWindow::createControls() {
   grid_->OnContextMenu = [this](QPoint at) { gridMenu_->exec(at); };
   grid_->OnToolTip = [this](int col, int row) { return cellToolTip(col, row); };
 
-  connect(openButton_, &QToolButton::clicked, this, [this] { openFile(); });
-  connect(patchButton_, &QToolButton::clicked, this, [this] { patchDll(); });
-  connect(savePaletteFileButton_, &QToolButton::clicked, this, [this] { savePaletteFile(); });
-  connect(gradientButton_, &QToolButton::clicked, this, [this] { gradientFill(); });
-  connect(copyButton_, &QToolButton::clicked, this, [this] { copyColours(); });
-  connect(pasteButton_, &QToolButton::clicked, this, [this] { pasteColours(); });
-
+  watchPreviewPointer();
   grid_->setFocus();
-}
-
-void MainWindow::createMenus() {
-  auto item = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence keys,
-                     Qt::ShortcutContext context, QWidget* owner, auto handler) {
-    auto* action = new QAction(caption, menu);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(context);
-    connect(action, &QAction::triggered, this, handler);
-    menu->addAction(action);
-    owner->addAction(action);  // shortcuts act through a visible owner
-    return action;
-  };
-
-  windowMenu_ = new QMenu(this);
-  windowMenu_->setObjectName(QStringLiteral("windowMenu"));
-  item(windowMenu_, "openFileAction", tr("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O), Qt::WindowShortcut, this,
-       [this] { openFile(); });
-  item(windowMenu_, "patchDllAction", tr("Save file"), QKeySequence(Qt::CTRL | Qt::Key_S), Qt::WindowShortcut, this,
-       [this] { patchDll(); });
-  item(windowMenu_, "selectAllAction", tr("Select all"), QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WindowShortcut, this,
-       [this] { selectAll(); });
-  static const char* const slotItems[] = {"showSlot1Action", "showSlot2Action", "showSlot3Action",
-                                          "showSlot4Action", "showSlot5Action", "showSlot6Action",
-                                          "showSlot7Action", "showSlot8Action", "showSlot9Action"};
-  for (int tag = 1; tag <= SlotCount; ++tag) {
-    QAction* a = item(windowMenu_, slotItems[tag - 1], QString::number(tag),
-                      QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + tag - 1)), Qt::WindowShortcut, this,
-                      [this, tag] { showSlot(tag); });
-    a->setData(tag);
-  }
-
-  gridMenu_ = new QMenu(this);
-  gridMenu_->setObjectName(QStringLiteral("gridMenu"));
-  item(gridMenu_, "gradientAction", tr("Gradient"), QKeySequence(Qt::CTRL | Qt::Key_G), Qt::WidgetShortcut, grid_,
-       [this] { gradientFill(); })
-      ->setIcon(QIcon(GradientPicture()));
-  item(gridMenu_, "copyAction", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), Qt::WidgetShortcut, grid_, [this] {
-    copyColours();
-  })->setIcon(QIcon(CopyPicture()));
-  item(gridMenu_, "pasteAction", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), Qt::WidgetShortcut, grid_, [this] {
-    pasteColours();
-  })->setIcon(QIcon(PastePicture()));
-  item(gridMenu_, "readabilityAction", tr("Readability…"), QKeySequence(Qt::CTRL | Qt::Key_R), Qt::WidgetShortcut,
-       grid_, [this] { showReadability(); });
-  createUndoCommands();
-  createColourCommands();
-  createPictureCommands();
 }
 
 void MainWindow::layoutControls() {

@@ -4,6 +4,7 @@
 // document's change signal repaints what shows the change.
 
 #include "app/palette_document.h"
+#include "app/window_commands.h"
 #include "preview/recolour.h"
 
 #include <QImage>
@@ -64,9 +65,11 @@ class MainWindow final : public QMainWindow {
   void pasteColours();
   void chooseColour();
   void showReadability();
-  void showKeys();  // F1: the "Keys" window
-  // Every command of the window, in the order the "Keys" window lists them (main_window_keys.cpp).
-  QList<QAction*> commandActions() const;
+  void showKeys();       // F1: the "Keys" window
+  void popUpGridMenu();  // Shift+F10: the grid's menu at the current cell
+  // Every command of the window, in the order the "Keys" window lists them, each with its action
+  // (main_window_commands.cpp).
+  const std::vector<WindowCommand>& commands() const { return commands_; }
   // Colours as text, the hue and OKLab gradients, picking on the preview (main_window_colours.cpp).
   void copyAsText();
   void pasteColoursFromText();
@@ -128,12 +131,11 @@ class MainWindow final : public QMainWindow {
   void documentChanged(PaletteDocument::Parts what);
   void layOutSlotButtons();  // at their designed places, or spread for the number shown
   void createControls();
-  void createMenus();
-  void createColourCommands();
-  void createPictureCommands();
+  std::vector<WindowCommand> commandTable();  // the table the next one makes the commands from
+  void createCommands();
+  void showOnButton(const WindowCommand& command);           // the button runs the command and hints its keys
+  void watchPreviewPointer();                                // picking an entry on the preview picture
   std::optional<int> previewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
-  void createKeyboardCommands();
-  void createFindingCommands();  // hints with keys, the grid's menu from the keyboard, F1
   void createFeedbackLine();
   // Accessible names and the Tab order (main_window_access.cpp).
   static void installAccessibleKinds();  // the accessible roles of the slot buttons and our windows
@@ -149,7 +151,6 @@ class MainWindow final : public QMainWindow {
   void acceptFileDrops();  // a file dropped onto the window is opened
   void showError(const QString& text);
   void showError(const FileError& error);  // the file library's message as a sentence
-  void createUndoCommands();               // the undo stack's actions, buttons and menu items
   bool commentEditUndoKey(QEvent* event);  // the comment box keeps its own undo keys
   static QString openFilters();
   bool openPaletteFile(const QString& fileName);  // false when nothing was read (after saying why)
@@ -197,7 +198,8 @@ class MainWindow final : public QMainWindow {
   QMenu* gridMenu_ = nullptr;
   ReadabilityWindow* readabilityWindow_ = nullptr;  // made when first asked for
   KeysWindow* keysWindow_ = nullptr;                // the same
-  QAction* undoAction_ = nullptr;                   // in gridMenu_, named for the step they take back or do again
+  std::vector<WindowCommand> commands_;
+  QAction* undoAction_ = nullptr;  // the undo stack's, in commands_, named for the step they take back or do again
   QAction* redoAction_ = nullptr;
   QTimer* feedbackTimer_ = nullptr;
   QFocusFrame* focusFrame_ = nullptr;

@@ -81,42 +81,9 @@ class PreviewPointer final : public QObject {
   QLabel& label_;
 };
 
-void InsertAfter(QMenu* menu, const char* name, QAction* action) {
-  const QList<QAction*> actions = menu->actions();
-  for (qsizetype k = 0; k < actions.size(); ++k) {
-    if (actions[k]->objectName() != QLatin1String(name)) continue;
-    if (k + 1 < actions.size())
-      menu->insertAction(actions[k + 1], action);
-    else
-      menu->addAction(action);
-    return;
-  }
-  menu->addAction(action);
-}
-
 }  // namespace
 
-void MainWindow::createColourCommands() {
-  auto item = [this](const char* after, const char* name, const QString& caption, QKeySequence keys, auto handler) {
-    auto* action = new QAction(caption, gridMenu_);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, handler);
-    InsertAfter(gridMenu_, after, action);
-    grid_->addAction(action);
-  };
-  // Each beside its plain command; the later insert of a pair lands right after the first.
-  item("gradientAction", "gradientInOklabAction", tr("Gradient in OKLab"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G),
-       [this] { gradientInOklab(); });
-  item("gradientAction", "gradientByHueAction", tr("Gradient by hue"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
-       [this] { gradientByHue(); });
-  item("copyAction", "copyAsTextAction", tr("Copy as text"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-       [this] { copyAsText(); });
-  item("pasteAction", "pasteColoursFromTextAction", tr("Paste colours from text"),
-       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteColoursFromText(); });
-  new PreviewPointer(*this, *preview_);
-}
+void MainWindow::watchPreviewPointer() { new PreviewPointer(*this, *preview_); }
 
 void MainWindow::copyAsText() {
   const QString text =

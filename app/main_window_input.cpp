@@ -1,4 +1,4 @@
-// Keyboard commands beyond the designed menus, and edits of the comment box by any means.
+// Edits of the comment box by any means, and files dropped onto it.
 
 #include "app/main_window.h"
 #include "grid/swatch_grid.h"
@@ -10,28 +10,6 @@
 #include <QToolButton>
 
 namespace swatchcraft {
-
-void MainWindow::createKeyboardCommands() {
-  // Enter and F2 on the grid do what a double click does. Not in the grid's menu, which stays
-  // as designed.
-  auto* changeColour = new QAction(tr("Change colour"), grid_);
-  changeColour->setObjectName(QStringLiteral("changeColourAction"));
-  changeColour->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)});
-  changeColour->setShortcutContext(Qt::WidgetShortcut);
-  connect(changeColour, &QAction::triggered, this, [this] { chooseColour(); });
-  grid_->addAction(changeColour);
-  colourButton_->setToolTip(tr("Change colour (Enter or F2 on the grid)"));
-
-  // From the grid and the comment box alike, as the window's other shortcuts.
-  auto* saveAs = new QAction(tr("Save as palette file"), windowMenu_);
-  saveAs->setObjectName(QStringLiteral("savePaletteFileAction"));
-  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  saveAs->setShortcutContext(Qt::WindowShortcut);
-  connect(saveAs, &QAction::triggered, this, [this] { savePaletteFile(); });
-  windowMenu_->addAction(saveAs);
-  addAction(saveAs);
-  savePaletteFileButton_->setToolTip(tr("Save as palette file (Ctrl+Shift+S)"));
-}
 
 bool MainWindow::commentEditPassesFileDrop(QEvent* event) {
   const QEvent::Type type = event->type();

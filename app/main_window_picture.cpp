@@ -27,24 +27,6 @@ QString PictureFilters() {
 
 }  // namespace
 
-void MainWindow::createPictureCommands() {
-  auto* action = new QAction(tr("Palette from picture\u2026"), gridMenu_);
-  action->setObjectName(QStringLiteral("paletteFromPictureAction"));
-  action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  action->setShortcutContext(Qt::WidgetShortcut);
-  connect(action, &QAction::triggered, this, [this] { paletteFromPicture(); });
-  // After the colour commands that bring colours in, before Readability.
-  const QList<QAction*> actions = gridMenu_->actions();
-  QAction* before = nullptr;
-  for (QAction* a : actions)
-    if (a->objectName() == QLatin1String("readabilityAction")) before = a;
-  if (before)
-    gridMenu_->insertAction(before, action);
-  else
-    gridMenu_->addAction(action);
-  grid_->addAction(action);
-}
-
 void MainWindow::paletteFromPicture() {
   FileRequest request;
   request.Filter = PictureFilters();

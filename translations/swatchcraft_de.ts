@@ -750,10 +750,6 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
         <translation>Farbe ändern (Eingabe oder F2 im Raster)</translation>
     </message>
     <message>
-        <source>Save as palette file (Ctrl+Shift+S)</source>
-        <translation>Als Palettendatei speichern (Strg+Umschalt+S)</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>%1 lässt sich nicht öffnen: %2</translation>
     </message>

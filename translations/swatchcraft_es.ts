@@ -750,10 +750,6 @@ el botón de color, los botones de ranura (las flechas pasan de uno a otro) y lo
         <translation>Cambiar el color (Intro o F2 en la cuadrícula)</translation>
     </message>
     <message>
-        <source>Save as palette file (Ctrl+Shift+S)</source>
-        <translation>Guardar como archivo de paleta (Ctrl+Mayús+S)</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>

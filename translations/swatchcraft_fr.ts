@@ -750,10 +750,6 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
         <translation>Changer la couleur (Entrée ou F2 dans la grille)</translation>
     </message>
     <message>
-        <source>Save as palette file (Ctrl+Shift+S)</source>
-        <translation>Enregistrer comme fichier de palette (Ctrl+Maj+S)</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Impossible d’ouvrir %1 : %2</translation>
     </message>

@@ -1,6 +1,6 @@
-// Finding the commands: every tool button's hint names its command and keys, Shift+F10 opens the
-// grid's menu as the Menu key does, F1 lists every command of the window, and the program's
-// --help and --version.
+// Finding the commands: the command table makes the actions, menus, buttons and hints it says,
+// every tool button's hint names its command and keys, Shift+F10 opens the grid's menu as the
+// Menu key does, F1 lists every command of the window, and the program's --help and --version.
 
 #include "form_harness.h"
 
@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -65,15 +66,65 @@ class FindingCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void everyCommandIsMadeAsItsRowSays();
   void everyToolButtonNamesItsCommandAndKeys();
   void shiftF10OpensTheGridMenuAsTheMenuKey();
   void f1ListsEveryCommandWithItsKeys();
-  void keysListFollowsTheActions();
+  void keysListAndHintsFollowTheKeys();
   void commandLineTakesHelpVersionAndDashDash_data();
   void commandLineTakesHelpVersionAndDashDash();
   void programPrintsHelpAndVersion_data();
   void programPrintsHelpAndVersion();
 };
+
+void FindingCommandsTest::everyCommandIsMadeAsItsRowSays() {
+  Harness h;
+  MainWindow& form = h.Start();
+  const std::vector<WindowCommand>& commands = form.commands();
+  form.showKeys();
+  const QStringList keyRows = KeyRows(*form.findChild<KeysWindow*>());
+  QStringList listed;
+  QList<QAction*> gridItems, stepItems, windowItems;
+  for (const WindowCommand& command : commands) {
+    const QString name = QLatin1String(command.Name);
+    QAction* action = form.findChild<QAction*>(name);
+    QVERIFY2(action && action == command.Action, qPrintable(name));
+    QCOMPARE(action->shortcuts(), command.Keys);
+    // Its keys work where the row says: from the whole window, or from the grid alone.
+    QWidget* owner = command.Where == KeysWork::OnGrid ? static_cast<QWidget*>(&h.Grid()) : &form;
+    QVERIFY2(owner->actions().contains(action), qPrintable(name));
+    QCOMPARE(action->shortcutContext(), command.Where == KeysWork::OnGrid ? Qt::WidgetShortcut : Qt::WindowShortcut);
+    if (command.Menu == CommandMenu::GridMenu) gridItems << action;
+    if (command.Menu == CommandMenu::GridSteps) stepItems << action;
+    if (command.Menu == CommandMenu::WindowMenu) windowItems << action;
+    if (!command.Keys.isEmpty()) {
+      const QString row =
+          command.listedName() + QStringLiteral(" | ") + KeysWindow::keysText(command.Keys) +
+          (command.Where == KeysWork::OnGrid ? QStringLiteral(" | grid") : QStringLiteral(" | anywhere"));
+      QVERIFY2(keyRows.contains(row), qPrintable(row));
+      listed << row;
+    }
+    if (command.Button && !command.Made) {
+      // Its button runs it, and its hint begins with the command's name.
+      QSignalSpy triggered(action, &QAction::triggered);
+      disconnect(action, &QAction::triggered, &form, nullptr);  // the spy is enough: nothing opens
+      command.Button->click();
+      QCOMPARE(triggered.count(), 1);
+      const QString hintName = command.HintName.isEmpty() ? command.listedName() : command.HintName;
+      QVERIFY2(command.Button->toolTip().startsWith(command.WholeHint.isEmpty() ? hintName : command.WholeHint),
+               qPrintable(command.Button->toolTip()));
+    }
+    if (command.Made) QCOMPARE(command.Button->defaultAction(), action);  // the undo steps show their action
+  }
+  QCOMPARE(keyRows, listed);  // in the table's order, nothing else
+  // The grid's menu: its commands in the table's order, a separator, then the undo steps.
+  QList<QAction*> menu = child<QMenu>(form, "gridMenu")->actions();
+  QVERIFY(menu.size() == gridItems.size() + 1 + stepItems.size());
+  QVERIFY(menu[gridItems.size()]->isSeparator());
+  menu.removeAt(gridItems.size());
+  QCOMPARE(menu, gridItems + stepItems);
+  QCOMPARE(child<QMenu>(form, "windowMenu")->actions(), windowItems);
+}
 
 void FindingCommandsTest::everyToolButtonNamesItsCommandAndKeys() {
   Harness h;
@@ -134,7 +185,7 @@ void FindingCommandsTest::f1ListsEveryCommandWithItsKeys() {
   QVERIFY(rows.filter(QRegularExpression(QStringLiteral("^Redo \\| .*Ctrl\\+Y"))).size() == 1);
   // Every action with keys is listed once, none twice.
   int withKeys = 0;
-  for (const QAction* action : form.commandActions()) withKeys += action->shortcuts().isEmpty() ? 0 : 1;
+  for (const WindowCommand& command : form.commands()) withKeys += command.Keys.isEmpty() ? 0 : 1;
   QCOMPARE(rows.size(), withKeys);
   QCOMPARE(QSet<QString>(rows.begin(), rows.end()).size(), rows.size());
 
@@ -146,19 +197,20 @@ void FindingCommandsTest::f1ListsEveryCommandWithItsKeys() {
   QVERIFY(form.findChild<KeysWindow*>()->isVisible());
 }
 
-void FindingCommandsTest::keysListFollowsTheActions() {
+void FindingCommandsTest::keysListAndHintsFollowTheKeys() {
   Harness h;
   MainWindow& form = h.Start();
-  auto* extra = new QAction(QStringLiteral("Something new"), &h.Grid());
-  extra->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  extra->setShortcutContext(Qt::WidgetShortcut);
-  h.Grid().addAction(extra);
   form.showKeys();
-  QVERIFY(KeyRows(*form.findChild<KeysWindow*>()).contains(QStringLiteral("Something new | Ctrl+K | grid")));
+  QVERIFY(KeyRows(*form.findChild<KeysWindow*>()).contains(QStringLiteral("Gradient | Ctrl+G | grid")));
   form.findChild<KeysWindow*>()->hide();
-  extra->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+  // Made from the actions each time it opens: keys given at run time show there and in the hint.
+  child<QMenu>(form, "gridMenu")
+      ->findChild<QAction*>(QStringLiteral("gradientAction"))
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
   form.showKeys();
-  QVERIFY(KeyRows(*form.findChild<KeysWindow*>()).contains(QStringLiteral("Something new | Ctrl+J | grid")));
+  QVERIFY(KeyRows(*form.findChild<KeysWindow*>()).contains(QStringLiteral("Gradient | Ctrl+J | grid")));
+  QCOMPARE(child<QToolButton>(form, "gradientButton")->toolTip(),
+           QStringLiteral("Gradient for colors (Ctrl+J on the grid)"));
 }
 
 void FindingCommandsTest::commandLineTakesHelpVersionAndDashDash_data() {
