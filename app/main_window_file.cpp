@@ -30,9 +30,19 @@ QString PatchFilter() {
   return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Dll palette files (*.dll);;All files (*)"));
 }
 QString PatchTitle() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Patch palette dll")); }
-QString WrongSizeQuestion() {
-  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Wrong file size! Try find palette?"));
+// The question the program has always asked, and a line that says what it means for this file.
+QString WrongSizeQuestion(const QString& path) {
+  const QFileInfo file(path);
+  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Wrong file size! Try find palette?")) + QLatin1Char('\n') +
+         Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
+                              "%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for "
+                              "palettes; No reads nothing."))
+             .arg(file.fileName())
+             .arg(file.size())
+             .arg(KnownDllSize);
 }
+// A No to a question of the patch writes nothing: the status bar says so.
+QString NothingPatched() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Nothing patched")); }
 QString NotFoundMessage() { return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow", "Not found!")); }
 QString UnsavedQuestion() {
   return Tr(QT_TRANSLATE_NOOP("swatchcraft::MainWindow",
@@ -91,7 +101,7 @@ void MainWindow::openPalette(const QString& fileName) {
 
   if (extension == ".dll") {
     setStatusPath(DisplayPath(fileName));
-    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion()); });
+    const DllFile dll = OpenDllFile(fileName, [&] { return dialogs_.AskYesNo(WrongSizeQuestion(fileName)); });
     if (dll.Located()) {
       document_->readDll(tr("Open palette DLL"), name, fileName, dll);
       return reportPalettesRead(fileName, document_->workspace().ShownSlotCount);
@@ -129,9 +139,12 @@ void MainWindow::patchDll() {
   rememberFolder(FileKind::PaletteDll, target);
   // The search question is asked once: a new target becomes a copy of the same bytes.
   std::optional<bool> searchAllowed;
-  const SearchConsent consent = [&] {
-    if (!searchAllowed) searchAllowed = dialogs_.AskYesNo(WrongSizeQuestion());
-    return *searchAllowed;
+  // The question names the file whose bytes are searched: the palette DLL a new target copies, or the target.
+  const auto consentFor = [&](const QString& searched) -> SearchConsent {
+    return [&, searched] {
+      if (!searchAllowed) searchAllowed = dialogs_.AskYesNo(WrongSizeQuestion(searched));
+      return *searchAllowed;
+    };
   };
   const Workspace& workspace = document_->workspace();
   // Asked at most once, before anything is written: No writes nothing.
@@ -145,20 +158,20 @@ void MainWindow::patchDll() {
   const QFileInfo targetInfo(target);
   if (!targetInfo.isDir() && targetInfo.size() == 0 && IsExistingFile(lastDll)) {
     // A new or empty target is to be a copy of the palette DLL opened last: ask about that copy first.
-    const DllFile source = OpenDllFile(lastDll, consent);
+    const DllFile source = OpenDllFile(lastDll, consentFor(lastDll));
     int written = 0;
     if (source.Located()) PatchedBytes(source, workspace.Palettes, workspace.ShownSlotCount, written);
-    if (source.Located() && !patchAnyway(source.Layout, written)) return;
+    if (source.Located() && !patchAnyway(source.Layout, written)) return showFeedback(NothingPatched());
   }
   FileError error;
   // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
   if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
-  const DllFile dll = OpenDllTarget(target, lastDll, consent);
+  const DllFile dll = OpenDllTarget(target, lastDll, consentFor(target));
   switch (dll.What) {
     case DllFile::State::Unreadable:
       return showError(dll.Error);
     case DllFile::State::SearchDeclined:
-      return;
+      return showFeedback(NothingPatched());
     case DllFile::State::NotFound:
       return dialogs_.Warn(NotFoundMessage());
     case DllFile::State::Located:
@@ -167,7 +180,7 @@ void MainWindow::patchDll() {
   int written = 0;
   const std::vector<std::uint8_t> bytes = PatchedBytes(dll, workspace.Palettes, workspace.ShownSlotCount, written);
   // The patched bytes are still only in memory: a No leaves the file as it is.
-  if (!patchAnyway(dll.Layout, written)) return;
+  if (!patchAnyway(dll.Layout, written)) return showFeedback(NothingPatched());
   if (!ReplaceDllFile(target, dll, bytes, error)) return showError(error);
   document_->notePatched(written, target);
   reportPatched(target, written, workspace.ShownSlotCount);

@@ -875,6 +875,14 @@ Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>Nothing patched</source>
+        <translation>Keine Palette geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for palettes; No reads nothing.</source>
+        <translation>%1 ist %2 Byte groß, nicht %3 Byte wie beim üblichen Aufbau. Ja durchsucht die Datei nach Paletten; Nein liest nichts.</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

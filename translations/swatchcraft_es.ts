@@ -875,6 +875,14 @@ Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>Nothing patched</source>
+        <translation>No se ha escrito ninguna paleta</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for palettes; No reads nothing.</source>
+        <translation>%1 tiene %2 bytes, no los %3 bytes de la disposición habitual. Sí busca paletas en el archivo; No no lee nada.</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

@@ -875,6 +875,14 @@ Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>Nothing patched</source>
+        <translation>Aucune palette écrite</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for palettes; No reads nothing.</source>
+        <translation>%1 fait %2 octets, et non les %3 octets de la disposition habituelle. Oui cherche des palettes dans le fichier ; Non ne lit rien.</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

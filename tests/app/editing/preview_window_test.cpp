@@ -134,7 +134,7 @@ void PreviewWindowTest::recolouredEvenWithoutAPalette() {
   Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(100, '\x11'));
   h.Dialogs.YesNoAnswers.push_back(false);
   OpenThroughDialog(h, h.Path(QStringLiteral("odd.dll")));
-  QVERIFY(h.Dialogs.Log.contains(QStringLiteral("question:Wrong file size! Try find palette?")));
+  QVERIFY(!h.Dialogs.Log.filter(QStringLiteral("question:Wrong file size! Try find palette?\n")).isEmpty());
   QVERIFY(h.Slot(1) == Palette{});
   const QImage black = Preview(form);
   QCOMPARE(black, Expected(Palette{}));

@@ -199,7 +199,7 @@ void FeedbackTest::qtShowsThePatchTitleAndButtonAndTakesANewName() {
   // The new, empty target has no palette: the wrong-size question follows; No ends it.
   DialogAnswer<QMessageBox> question(
       [](QMessageBox* box) { box->button(QMessageBox::No)->click(); },
-      [](QMessageBox* box) { return box->text() == QStringLiteral("Wrong file size! Try find palette?"); });
+      [](QMessageBox* box) { return box->text().startsWith(QStringLiteral("Wrong file size! Try find palette?\n")); });
   form.patchDll();
 
   QVERIFY(fileDialog.Answered());

@@ -132,6 +132,15 @@ inline QString SnapshotDifference(const std::map<QString, QByteArray>& a, const 
   return out.join(QStringLiteral(", "));
 }
 
+// The search question for a file of this name and size, as the dialog log shows it.
+inline QString WrongSize(const QString& name, qint64 size) {
+  return QStringLiteral(
+             "question:Wrong file size! Try find palette?\n%1 is %2 bytes, not the 21256 bytes of the usual layout. "
+             "Yes searches the file for palettes; No reads nothing.")
+      .arg(name)
+      .arg(size);
+}
+
 inline bool RunningAsRoot() { return ::geteuid() == 0; }
 
 }  // namespace swatchcraft::filetest

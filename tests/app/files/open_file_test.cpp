@@ -21,7 +21,6 @@ const QString OpenFilter = QStringLiteral(
     "JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;Adobe Color Tables (*.act);;"
     "Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;Paint.NET palettes (*.txt);;"
     "Hex lists (*.hex *.txt);;PNG palette strips (*.png);;All files (*)");
-const QString WrongSize = QStringLiteral("question:Wrong file size! Try find palette?");
 
 QString WriteKnownDll(Harness& h, const QString& name, quint32 seed) {
   Harness::WriteFile(h.Path(name), KnownSizeDll(seed));
@@ -202,7 +201,7 @@ void OpenFileTest::searchedDllShowsButtonsByTheCountingRead() {
 
   form.openPalette(h.Path(QStringLiteral("searched.dll")));
 
-  QCOMPARE(h.Dialogs.Log, QStringList{WrongSize});
+  QCOMPARE(h.Dialogs.Log, QStringList{WrongSize(QStringLiteral("searched.dll"), size)});
   for (int n = 1; n <= SlotCount; ++n) {
     Palette expected = before.Palettes[static_cast<std::size_t>(n - 1)];
     if (n <= slotsRead) {
@@ -340,7 +339,7 @@ void OpenFileTest::badInputEndsQuietlyOrInAnErrorBox() {
   form.openPalette(path);
 
   QStringList expectedLog;
-  if (input.Question) expectedLog << WrongSize;
+  if (input.Question) expectedLog << WrongSize(QFileInfo(path).fileName(), QFileInfo(path).size());
   if (input.Error) {
     QCOMPARE(h.Dialogs.Log.size(), 1);
     QVERIFY2(h.Dialogs.Log[0].startsWith(QStringLiteral("error:")) && h.Dialogs.Log[0].contains(path),
@@ -398,7 +397,7 @@ void OpenFileTest::commandLineFileOpensAtFirstActivation() {
     CheckKnownSizeRead(h, Harness::ReadFile(path));
     QVERIFY(h.Dialogs.Log.isEmpty());
   } else if (kind == QLatin1String("searched")) {
-    QCOMPARE(h.Dialogs.Log, QStringList{WrongSize});
+    QCOMPARE(h.Dialogs.Log, QStringList{WrongSize(QStringLiteral("searched.dll"), 8000)});
     QCOMPARE(h.Slot(1), EntriesAt(bytes, 1000));
     QCOMPARE(h.Slot(2), EntriesAt(bytes, 6120));
     QCOMPARE(form.document().workspace().ShownSlotCount, 2);

@@ -12,7 +12,6 @@ using namespace swatchcraft::filetest;
 namespace {
 
 const QString PatchFilter = QStringLiteral("Dll palette files (*.dll);;All files (*)");
-const QString WrongSize = QStringLiteral("question:Wrong file size! Try find palette?");
 
 // The opened palette DLL with slots 1 and 3 edited, extra bytes included. Entries 0 and 1 keep
 // the palette signature, so that the patch asks nothing.
@@ -102,9 +101,10 @@ void PatchAndPalTest::patchWithoutAnOpenedDll_data() {
   QTest::addColumn<bool>("yes");
   QTest::addColumn<QStringList>("dialogs");
   QTest::newRow("Yes") << true
-                       << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize,
+                       << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize(QStringLiteral("new.dll"), 0),
                                       QStringLiteral("warning:Not found!")};
-  QTest::newRow("No") << false << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize};
+  QTest::newRow("No") << false
+                      << QStringList{QStringLiteral("open:") + PatchFilter, WrongSize(QStringLiteral("new.dll"), 0)};
 }
 
 void PatchAndPalTest::patchWithoutAnOpenedDll() {
@@ -122,6 +122,7 @@ void PatchAndPalTest::patchWithoutAnOpenedDll() {
   QVERIFY(QFileInfo(target).isFile());
   QCOMPARE(QFileInfo(target).size(), 0);
   QVERIFY(SameWorkspace(form.document().workspace(), Workspace{}));
+  if (!yes) QCOMPARE(form.statusBarText(), QStringLiteral("Nothing patched"));
 }
 
 void PatchAndPalTest::patchTheOpenedFileInPlace() {

@@ -12,7 +12,6 @@ using namespace swatchcraft::filetest;
 
 namespace {
 
-const QString WrongSize = QStringLiteral("question:Wrong file size! Try find palette?");
 
 // A palette DLL that is read by search: four palettes from offset 1000, each with its signature,
 // and room after the fourth for the patch loop's trailing bytes.
@@ -158,11 +157,14 @@ void PatchDialogTest::newTargetIsAskedAboutBeforeItIsMade() {
 
   QCOMPARE(h.Dialogs.Log.filter(QStringLiteral("question:")),
            (QStringList{
-               WrongSize,
+               WrongSize(QStringLiteral("p.dll"), QFileInfo(dll).size()),
                QStringLiteral("question:Slot 2 no longer starts with the palette signature (entries 00 and 01): "
                               "after this patch, slots 2 to 4 of new.dll cannot be found again. Patch anyway? [No]")}));
   QCOMPARE(QFileInfo::exists(target), answer);
-  if (!answer) return;
+  if (!answer) {
+    QCOMPARE(form.statusBarText(), QStringLiteral("Nothing patched"));
+    return;
+  }
   QByteArray expected = Harness::ReadFile(dll);
   for (int n = 1; n <= 4; ++n) PutEntries(expected, 1000 + (n - 1) * PaletteStride, h.Slot(n));
   QCOMPARE(Harness::ReadFile(target), expected);
