@@ -70,7 +70,7 @@ zcat "$share/doc/swatchcraft/changelog.gz" | head -n 1 | grep -qF "swatchcraft (
 
 # --- swatchcraft-cli --help and its page agree: every command and option of the help is in the page
 page_text=$(mandoc -Tutf8 "$share/man/man1/swatchcraft-cli.1.gz" | col -b)
-commands=$("$cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p' | awk '!seen[$0]++')
 [ -n "$commands" ] || fail "no commands found in swatchcraft-cli --help"
 for command in $commands; do
   grep -Eq "^ {7}$command( |$)" <<<"$page_text" || fail "command '$command' of --help has no entry in swatchcraft-cli.1"
