@@ -1,7 +1,11 @@
 #pragma once
-// The pure layers' texts (shared with swatchcraft-cli, which stays English) in the user's
-// language where the window shows them: names of visions, roles and formats, the readers'
-// reasons for refusing a file, and the file library's errors.
+// The core's messages (shared with swatchcraft-cli, which prints them in English) in the user's
+// language: each message's id names its text, translated in the context MessageContext; the
+// arguments go in as the English renderer puts them, messages among them translated in turn.
+// Names the pure layers still give as English words (visions, pairs, roles) are looked up as
+// they are.
+
+#include "messages/message.h"
 
 #include <QString>
 
@@ -12,14 +16,19 @@ namespace swatchcraft {
 struct FileError;
 struct PaletteFileRead;
 
-// `english` translated; a text with numbers or names in it is matched against the known
-// patterns ("line %1 is not %2") and its parts translated in turn. Unknown text stays as it is.
-QString CoreText(std::string_view english);
+// The message's text in the user's language (English where none is installed).
+QString MessageText(const Message& message);
+QString MessageText(MessageId id);
+// The same as a sentence of its own: its first letter a capital.
+QString MessageSentence(const Message& message);
+
+// A name of the pure layers ("Protanopia", "soft-key bar", "fails") in the user's language.
+QString CoreText(std::string_view name);
 
 // The file library's error as a sentence ("Cannot write file "PATH": REASON").
 QString FileErrorSentence(const FileError& error);
 
-// Why a palette file could not be read, as ReadFailureText says it.
+// Why a palette file could not be read, as ReadFailure says it.
 QString ReadFailureSentence(std::string_view fileName, const PaletteFileRead& read);
 
 }  // namespace swatchcraft

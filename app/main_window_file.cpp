@@ -188,8 +188,7 @@ void MainWindow::patchDll() {
 
 void MainWindow::showError(const FileError& error) {
   if (openingStartFile_)
-    return showFeedback(
-        tr("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), CoreText(error.Reason.toStdString())));
+    return showFeedback(tr("Cannot open %1: %2").arg(QFileInfo(error.Path).fileName(), MessageText(error.Reason)));
   showError(FileErrorSentence(error));
 }
 

@@ -24,7 +24,7 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 QString FormatFilter(const FormatInfo& info) {
   QString patterns = FromView(info.Extensions);
   patterns.replace(QLatin1Char('.'), QStringLiteral("*."));
-  return CoreText(info.DialogLabel) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  return MessageText(info.DialogLabel) + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
 QStringList FormatFilters() {

@@ -72,7 +72,7 @@ bool SettingsFile::WriteComment(int index, std::string_view text, QString& reaso
   // The lock lies beside the file itself, so copies that reach it through different links share it.
   const auto destination = WriteDestination(path_, error);
   if (!destination) {
-    reason = CoreText(error.Reason.toStdString());
+    reason = MessageText(error.Reason);
     return false;
   }
   QLockFile lock(*destination + QStringLiteral(".lock"));
@@ -86,7 +86,7 @@ bool SettingsFile::WriteComment(int index, std::string_view text, QString& reaso
     // A file that is there but cannot be read is not overwritten: its other contents would be lost.
     current = ReadWholeFile(path_, error);
     if (!current) {
-      reason = CoreText(error.Reason.toStdString());
+      reason = MessageText(error.Reason);
       return false;
     }
   }
@@ -100,7 +100,7 @@ bool SettingsFile::WriteComment(int index, std::string_view text, QString& reaso
     reason = error.What == FileError::Kind::Changed
                  ? QCoreApplication::translate("swatchcraft::SettingsFile",
                                                "another program changed it meanwhile; nothing was written")
-                 : CoreText(error.Reason.toStdString());
+                 : MessageText(error.Reason);
     return false;
   }
   return true;

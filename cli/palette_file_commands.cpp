@@ -48,7 +48,7 @@ std::string PaletteInfoText(const std::string& path, std::size_t size, const Pal
   const FileColours& c = read.Colours;
   const FormatInfo& info = InfoOf(*read.Format);
   std::string out = "file: " + path + "\nsize: " + std::to_string(size) + "\nformat: " + std::string(info.Key) + " (" +
-                    std::string(info.Name) + ")\ncolours: " + ColoursText(c) +
+                    std::string(EnglishOf(info.Name)) + ")\ncolours: " + ColoursText(c) +
                     "\nread: " + std::to_string(c.Colours.size()) + "\n";
   if (c.Skipped > 0) out += "skipped: " + std::to_string(c.Skipped) + "\n";
   return out;
@@ -68,7 +68,7 @@ void WarnAboutWhatWasRead(const std::string& path, int slot, const PaletteFileRe
   // The window reads it the same way; a script may not expect it.
   if (read.ByContent && !ExtensionSuits(format, path))
     Warning(Quoted(path) + " does not end in \"" + std::string(InfoOf(format).Extension()) + "\"; read as " +
-            WithArticle(InfoOf(format).Name) + " by its content");
+            std::string(EnglishOf(InfoOf(format).NameWithArticle)) + " by its content");
   const std::size_t stored = c.Colours.size();
   // The JASC-PAL reader counts the lines it takes, whatever they hold.
   if (stored < static_cast<std::size_t>(PaletteSize))
@@ -128,7 +128,7 @@ int WriteSlotFile(const CommandOptions& options, const Palette& palette) {
                                               : FormatForWriting(*options.Output).value_or(PaletteFormat::JascPal);
   const FormatInfo& info = InfoOf(format);
   if (toStdout && info.Binary && ::isatty(STDOUT_FILENO)) {
-    Error("will not write " + std::string(info.Name) +
+    Error("will not write " + std::string(EnglishOf(info.Name)) +
           " bytes to a terminal; give -o FILE or redirect standard output");
     return ExitFailed;
   }

@@ -30,34 +30,34 @@ enum class ReadOutcome { Done, Failed, Torn };
 ReadOutcome ReadOnce(const std::string& native, const QString& path, FileContent& content, FileError& error) {
   struct stat info {};
   if (::stat(native.c_str(), &info) != 0) {
-    error = SystemFailure("cannot open file", path, errno);
+    error = SystemFailure(MessageId::FileCannotOpen, path, errno);
     return ReadOutcome::Failed;
   }
   if (S_ISDIR(info.st_mode)) {
-    error = SystemFailure("cannot read file", path, EISDIR);
+    error = SystemFailure(MessageId::FileCannotRead, path, EISDIR);
     return ReadOutcome::Failed;
   }
   if (!S_ISREG(info.st_mode)) {
-    error = NotRegular("cannot open file", path, info.st_mode);
+    error = NotRegular(MessageId::FileCannotOpen, path, info.st_mode);
     return ReadOutcome::Failed;
   }
   if (info.st_size > LargestFileSize) {
-    error = TooLarge("cannot read file", path);
+    error = TooLarge(MessageId::FileCannotRead, path);
     return ReadOutcome::Failed;
   }
   const std::int64_t started = NowNs();
   Descriptor file{::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
   if (file.Fd < 0) {
-    error = SystemFailure("cannot open file", path, errno);
+    error = SystemFailure(MessageId::FileCannotOpen, path, errno);
     return ReadOutcome::Failed;
   }
   if (::fstat(file.Fd, &info) != 0) {
-    error = SystemFailure("cannot read file", path, errno);
+    error = SystemFailure(MessageId::FileCannotRead, path, errno);
     return ReadOutcome::Failed;
   }
   if (!S_ISREG(info.st_mode)) return ReadOutcome::Torn;  // swapped for something else meanwhile
   if (info.st_size > LargestFileSize) {
-    error = TooLarge("cannot read file", path);
+    error = TooLarge(MessageId::FileCannotRead, path);
     return ReadOutcome::Failed;
   }
   // The content is checked as well only for a file changed within its file system's time step.
@@ -69,7 +69,7 @@ ReadOutcome ReadOnce(const std::string& native, const QString& path, FileContent
   content.Bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   const ssize_t got = ReadFull(file.Fd, content.Bytes);
   if (got < 0) {
-    error = SystemFailure("cannot read file", path, errno);
+    error = SystemFailure(MessageId::FileCannotRead, path, errno);
     return ReadOutcome::Failed;
   }
   content.Bytes.resize(static_cast<std::size_t>(got));
@@ -91,20 +91,20 @@ ReadOutcome ReadOnce(const std::string& native, const QString& path, FileContent
 bool CheckRegularFile(const QString& path, FileError& error) {
   const auto native = NativePath(path);
   if (!native) {
-    error = Unnamable("cannot open file", path);
+    error = Unnamable(MessageId::FileCannotOpen, path);
     return false;
   }
   struct stat info {};
   if (::stat(native->c_str(), &info) != 0) {
-    error = SystemFailure("cannot open file", path, errno);
+    error = SystemFailure(MessageId::FileCannotOpen, path, errno);
     return false;
   }
   if (S_ISDIR(info.st_mode)) {
-    error = SystemFailure("cannot read file", path, EISDIR);
+    error = SystemFailure(MessageId::FileCannotRead, path, EISDIR);
     return false;
   }
   if (!S_ISREG(info.st_mode)) {
-    error = NotRegular("cannot open file", path, info.st_mode);
+    error = NotRegular(MessageId::FileCannotOpen, path, info.st_mode);
     return false;
   }
   return true;
@@ -113,7 +113,7 @@ bool CheckRegularFile(const QString& path, FileError& error) {
 std::optional<FileContent> ReadWholeFile(const QString& path, FileError& error) {
   const auto native = NativePath(path);
   if (!native) {
-    error = Unnamable("cannot open file", path);
+    error = Unnamable(MessageId::FileCannotOpen, path);
     return std::nullopt;
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -127,7 +127,7 @@ std::optional<FileContent> ReadWholeFile(const QString& path, FileError& error) 
         break;
     }
   }
-  error = Failure("cannot read file", path, QStringLiteral("it changed while it was being read"));
+  error = Failure(MessageId::FileCannotRead, path, Say(MessageId::ChangedWhileRead));
   return std::nullopt;
 }
 

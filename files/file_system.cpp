@@ -11,47 +11,47 @@
 
 namespace swatchcraft {
 
-QString FileError::Text() const {
-  const QString shown = QLatin1Char('"') + DisplayPath(Path) + QLatin1Char('"');
-  if (What == Kind::Changed) return shown + QLatin1Char(' ') + Reason;
-  return Action + QLatin1Char(' ') + shown + QStringLiteral(": ") + Reason;
-}
+Message FileError::Said() const { return Say(Action, "\"" + DisplayPath(Path).toStdString() + "\"", Reason); }
+
+QString FileError::Text() const { return QString::fromStdString(EnglishText(Said())); }
 
 std::string FileError::NativeText() const {
-  const std::string shown = "\"" + NativePath(Path).value_or(DisplayPath(Path).toStdString()) + "\"";
-  if (What == Kind::Changed) return shown + " " + Reason.toStdString();
-  return Action.toStdString() + " " + shown + ": " + Reason.toStdString();
+  return EnglishText(Say(Action, "\"" + NativePath(Path).value_or(DisplayPath(Path).toStdString()) + "\"", Reason));
 }
 
 namespace filesystem {
 
-FileError Failure(const char* action, const QString& path, const QString& reason) {
-  return {FileError::Kind::System, QLatin1String(action), path, reason};
+FileError Failure(MessageId action, const QString& path, Message reason) {
+  return {FileError::Kind::System, action, path, std::move(reason)};
 }
 
-FileError SystemFailure(const char* action, const QString& path, int code) {
-  return Failure(action, path, QString::fromLocal8Bit(std::strerror(code)));
+Message SystemReason(int code) {
+  return Say(MessageId::SystemReason, QString::fromLocal8Bit(std::strerror(code)).toStdString());
 }
 
-FileError NotRegular(const char* action, const QString& path, mode_t mode) {
-  const char* what = S_ISFIFO(mode)   ? "a FIFO"
-                     : S_ISCHR(mode)  ? "a character device"
-                     : S_ISBLK(mode)  ? "a block device"
-                     : S_ISSOCK(mode) ? "a socket"
-                                      : "of another kind";
-  return Failure(action, path, QStringLiteral("it is not a regular file but %1").arg(QLatin1String(what)));
+FileError SystemFailure(MessageId action, const QString& path, int code) {
+  return Failure(action, path, SystemReason(code));
 }
 
-FileError Unnamable(const char* action, const QString& path) {
-  return Failure(action, path, QStringLiteral("the name cannot be represented on this system"));
+FileError NotRegular(MessageId action, const QString& path, mode_t mode) {
+  const MessageId what = S_ISFIFO(mode)   ? MessageId::AFifo
+                         : S_ISCHR(mode)  ? MessageId::ACharacterDevice
+                         : S_ISBLK(mode)  ? MessageId::ABlockDevice
+                         : S_ISSOCK(mode) ? MessageId::ASocket
+                                          : MessageId::OfAnotherKind;
+  return Failure(action, path, Say(MessageId::NotRegularFile, what));
 }
 
-FileError TooLarge(const char* action, const QString& path) {
-  return Failure(action, path, QStringLiteral("the file is 2 GiB or larger; palette files must be smaller"));
+FileError Unnamable(MessageId action, const QString& path) {
+  return Failure(action, path, Say(MessageId::NameNotRepresentable));
+}
+
+FileError TooLarge(MessageId action, const QString& path) {
+  return Failure(action, path, Say(MessageId::FileTooLarge));
 }
 
 FileError Changed(const QString& path) {
-  return {FileError::Kind::Changed, QString(), path, QStringLiteral("changed since it was read; nothing was written")};
+  return {FileError::Kind::Changed, MessageId::FileChanged, path, Say(MessageId::ChangedSinceRead)};
 }
 
 bool ResolveLinks(const std::string& native, std::string& resolved) {
@@ -208,12 +208,12 @@ bool IsExistingFile(const QString& path) {
 std::optional<QString> WriteDestination(const QString& path, FileError& error) {
   const auto native = NativePath(path);
   if (!native) {
-    error = filesystem::Unnamable("cannot write file", path);
+    error = filesystem::Unnamable(MessageId::FileCannotWrite, path);
     return std::nullopt;
   }
   std::string resolved;
   if (!filesystem::ResolveLinks(*native, resolved)) {
-    error = filesystem::SystemFailure("cannot write file", path, errno);
+    error = filesystem::SystemFailure(MessageId::FileCannotWrite, path, errno);
     return std::nullopt;
   }
   return PathFromNative(resolved);

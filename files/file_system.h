@@ -10,11 +10,13 @@
 
 namespace swatchcraft::filesystem {
 
-FileError Failure(const char* action, const QString& path, const QString& reason);
-FileError SystemFailure(const char* action, const QString& path, int code);
-FileError NotRegular(const char* action, const QString& path, mode_t mode);
-FileError Unnamable(const char* action, const QString& path);
-FileError TooLarge(const char* action, const QString& path);
+FileError Failure(MessageId action, const QString& path, Message reason);
+FileError SystemFailure(MessageId action, const QString& path, int code);
+// The system's words for `code`, as a reason.
+Message SystemReason(int code);
+FileError NotRegular(MessageId action, const QString& path, mode_t mode);
+FileError Unnamable(MessageId action, const QString& path);
+FileError TooLarge(MessageId action, const QString& path);
 FileError Changed(const QString& path);
 
 // Follows symbolic links from `native` to the name that is not one (which need not exist).

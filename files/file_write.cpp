@@ -24,7 +24,7 @@ namespace {
 
 using namespace filesystem;
 
-constexpr const char* Writing = "cannot write file";
+constexpr MessageId Writing = MessageId::FileCannotWrite;
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -210,8 +210,7 @@ bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, Fi
   if (!MakeTemporary(folder, old ? (old->st_mode & 0777) : 0666, file)) return failed();
   if (old && !KeepMode(file.Fd, *old)) {
     error = Failure(Writing, path,
-                    QStringLiteral("the new file could not be given the old file's permissions: %1")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                    Say(MessageId::ModeNotKept, QString::fromLocal8Bit(std::strerror(errno)).toStdString()));
     return false;
   }
   if (!WriteAll(file.Fd, bytes) || !SyncData(file.Fd) || !NameTemporary(folder, file)) return failed();
@@ -235,17 +234,17 @@ bool WriteWholeFile(const QString& path, std::string_view text, FileError& error
 bool CreateEmptyFile(const QString& path, FileError& error) {
   const auto native = NativePath(path);
   if (!native) {
-    error = Unnamable("cannot create file", path);
+    error = Unnamable(MessageId::FileCannotCreate, path);
     return false;
   }
   std::string destination;
   if (!ResolveLinks(*native, destination)) {
-    error = SystemFailure("cannot create file", path, errno);
+    error = SystemFailure(MessageId::FileCannotCreate, path, errno);
     return false;
   }
   const int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0 || ::close(fd) != 0) {
-    error = SystemFailure("cannot create file", path, errno);
+    error = SystemFailure(MessageId::FileCannotCreate, path, errno);
     return false;
   }
   return true;

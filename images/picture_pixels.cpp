@@ -15,11 +15,11 @@ namespace {
 constexpr int DecodeLimitMiB = 1024;
 constexpr std::int64_t MostDecodedPixels = std::int64_t{DecodeLimitMiB} * 1024 * 1024 / 4;
 
-FileError Refusal(const QString& action, const QString& path, const QString& reason) {
+FileError Refusal(MessageId action, const QString& path, Message reason) {
   FileError error;
   error.Action = action;
   error.Path = path;
-  error.Reason = reason;
+  error.Reason = std::move(reason);
   return error;
 }
 
@@ -50,7 +50,7 @@ std::optional<PicturePixels> ReadPicturePixels(const QString& path, FileError& e
 
 std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> bytes, const QString& path,
                                                  FileError& error) {
-  const QString cannotRead = QStringLiteral("cannot read picture");
+  constexpr MessageId cannotRead = MessageId::PictureCannotRead;
   QByteArray data =
       QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
@@ -59,23 +59,19 @@ std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> b
   QImageReader reader(&buffer);
   if (!reader.canRead()) {
     error = Refusal(cannotRead, path,
-                    QStringLiteral("it is not a picture in a format the image readers know (%1)")
-                        .arg(PictureSuffixes().join(QStringLiteral(", "))));
+                    Say(MessageId::PictureUnknownFormat, PictureSuffixes().join(QStringLiteral(", ")).toStdString()));
     return std::nullopt;
   }
   const QSize size = reader.size();
   if (size.isValid() && std::int64_t{size.width()} * size.height() > MostDecodedPixels) {
     error = Refusal(cannotRead, path,
-                    QStringLiteral("it is %1 x %2 pixels, more than can be decoded (%3 million at most)")
-                        .arg(size.width())
-                        .arg(size.height())
-                        .arg(MostDecodedPixels / 1'000'000));
+                    Say(MessageId::PictureTooLarge, size.width(), size.height(), MostDecodedPixels / 1'000'000));
     return std::nullopt;
   }
   QImageReader::setAllocationLimit(DecodeLimitMiB);
   QImage image = reader.read();  // the first frame of an animation
   if (image.isNull()) {
-    error = Refusal(cannotRead, path, reader.errorString());
+    error = Refusal(cannotRead, path, Say(MessageId::SystemReason, reader.errorString().toStdString()));
     return std::nullopt;
   }
 
@@ -105,13 +101,9 @@ std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> b
     }
   }
   if (pixels.Colours.empty()) {
-    error =
-        Refusal(QStringLiteral("cannot take colours from picture"), path,
-                step == 1 ? QStringLiteral("it has no opaque pixel (every pixel's alpha is below %1)").arg(OpaqueAlpha)
-                          : QStringLiteral("it has no opaque pixel among those used, one of every %1 x %1 (their "
-                                           "alpha is below %2)")
-                                .arg(step)
-                                .arg(OpaqueAlpha));
+    error = Refusal(MessageId::PictureNoColours, path,
+                    step == 1 ? Say(MessageId::PictureNoOpaquePixel, OpaqueAlpha)
+                              : Say(MessageId::PictureNoOpaqueSample, step, OpaqueAlpha));
     return std::nullopt;
   }
   return pixels;

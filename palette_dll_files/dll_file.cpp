@@ -5,8 +5,7 @@ namespace {
 
 // The file library says only that the file changed; what was being done to it is ours to say.
 FileError AsPatchError(FileError error) {
-  if (error.What == FileError::Kind::Changed)
-    error.Reason = QStringLiteral("changed while it was being patched; nothing was written");
+  if (error.What == FileError::Kind::Changed) error.Reason = Say(MessageId::ChangedWhilePatched);
   return error;
 }
 

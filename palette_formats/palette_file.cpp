@@ -53,11 +53,6 @@ std::optional<PaletteFormat> FormatFromKey(std::string_view key) {
   return std::nullopt;
 }
 
-std::string WithArticle(std::string_view name) {
-  const bool vowel = !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-  return std::string(vowel ? "an " : "a ") + std::string(name);
-}
-
 std::string FormatKeys(std::string_view separator, std::string_view lastJoin, bool binaryOnly) {
   std::vector<std::string_view> keys;
   for (const FormatInfo& info : PaletteFormats())
@@ -82,7 +77,7 @@ std::string ExtensionList() {
     int users = 0;
     ForEachExtension([&](std::string_view other, int, const FormatInfo&) { users += other == ext; });
     if (users < 2) continue;
-    const std::string_view name = InfoOf(*FormatForWriting(ext)).Name;
+    const std::string_view name = EnglishOf(InfoOf(*FormatForWriting(ext)).Name);
     text += ' ';
     text += name.substr(0, name.find(' '));
   }
@@ -159,36 +154,37 @@ PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string
   result.ByContent = byContent.has_value();
   if (result.Colours.Total == 0) {
     result.NoColours = true;
-    result.Refusals.emplace_back(*format, "it holds no colours");
+    result.Refusals.emplace_back(*format, Say(MessageId::HoldsNoColours));
     return result;
   }
   result.Format = format;
   return result;
 }
 
-std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& read) {
+Message ReadFailure(std::string_view fileName, const PaletteFileRead& read) {
   const std::string file = "\"" + std::string(fileName) + "\"";
-  if (read.TooLarge) return "Cannot read " + file + ": the file is 64 MiB or larger, more than any palette file holds.";
+  if (read.TooLarge) return Say(MessageId::PaletteFileTooLarge, file);
   if (read.NoColours && !read.Refusals.empty()) {
-    std::string text = file + " holds no colours (read as " + WithArticle(InfoOf(read.Refusals.front().first).Name);
+    const MessageId format = InfoOf(read.Refusals.front().first).NameWithArticle;
     const std::size_t skipped = read.Colours.Skipped;
-    if (skipped > 0)
-      text += "; its " + std::to_string(skipped) +
-              (skipped == 1 ? " colour is in a colour space" : " colours are in colour spaces") +
-              " without a conversion";
-    return text + ").";
+    if (skipped == 0) return Say(MessageId::NoColoursReadAs, file, format);
+    if (skipped == 1) return Say(MessageId::NoColoursOneSkipped, file, format);
+    return Say(MessageId::NoColoursSkipped, file, format, skipped);
   }
   if (read.ByContent && !read.Refusals.empty()) {
     const auto& [format, problem] = read.Refusals.front();
-    return "Cannot read " + file + " as " + WithArticle(InfoOf(format).Name) + ": " + problem + ".";
+    return Say(MessageId::CannotReadAs, file, InfoOf(format).NameWithArticle, problem);
   }
-  std::string text = "Cannot read " + file + ": its content is none of the palette formats read here (";
-  for (const FormatInfo& info : PaletteFormats())
-    text += std::string(info.Name) + (info.Format == PaletteFormats().back().Format ? "" : ", ");
-  text += ")";
+  MessageList names{{}, ", "};
+  for (const FormatInfo& info : PaletteFormats()) names.Parts.push_back(Say(info.Name));
+  MessageList byExtension;
   for (const auto& [format, problem] : read.Refusals)
-    text += ", and read as " + WithArticle(InfoOf(format).Name) + " by its extension, " + problem;
-  return text + ".";
+    byExtension.Parts.push_back(Say(MessageId::AndReadByExtension, InfoOf(format).NameWithArticle, problem));
+  return Say(MessageId::NoFormatTakes, file, std::move(names), std::move(byExtension));
+}
+
+std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& read) {
+  return EnglishText(ReadFailure(fileName, read));
 }
 
 void ApplyColours(const FileColours& colours, Palette& palette) {

@@ -156,10 +156,6 @@
         <translation>PNG-Bild</translation>
     </message>
     <message>
-        <source>unknown format</source>
-        <translation>unbekanntes Format</translation>
-    </message>
-    <message>
         <source>its colour count is larger than the colours it holds</source>
         <translation>ihre Farbanzahl ist größer als die Farben, die sie enthält</translation>
     </message>
@@ -316,23 +312,27 @@
         <translation>der Name ist kein gültiges UTF-8, das der Schreibvorgang aber braucht</translation>
     </message>
     <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Cannot open file %1: %2</source>
+        <source>cannot open file %1: %2</source>
         <translation>Datei %1 lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
-        <source>Cannot read file %1: %2</source>
+        <source>cannot read file %1: %2</source>
         <translation>Datei %1 lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>Cannot write file %1: %2</source>
+        <source>cannot write file %1: %2</source>
         <translation>Datei %1 lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
-        <source>Cannot create file %1: %2</source>
+        <source>cannot create file %1: %2</source>
         <translation>Datei %1 lässt sich nicht anlegen: %2</translation>
     </message>
     <message>
@@ -344,8 +344,8 @@
         <translation>%1 lässt sich nicht als %2 lesen: %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1: its content is none of the palette formats read here (%2)</source>
-        <translation>%1 lässt sich nicht lesen: Der Inhalt entspricht keinem der hier gelesenen Palettenformate (%2)</translation>
+        <source>Cannot read %1: its content is none of the palette formats read here (%2)%3.</source>
+        <translation>%1 lässt sich nicht lesen: Der Inhalt entspricht keinem der hier gelesenen Palettenformate (%2)%3.</translation>
     </message>
     <message>
         <source>, and read as %1 by its extension, %2</source>
@@ -432,11 +432,11 @@
         <translation>es hat kein deckendes Pixel unter den verwendeten, einem von je %1 × %1 (ihr Alphawert liegt unter %2)</translation>
     </message>
     <message>
-        <source>Cannot read picture %1: %2</source>
+        <source>cannot read picture %1: %2</source>
         <translation>Bild %1 lässt sich nicht lesen: %2</translation>
     </message>
     <message>
-        <source>Cannot take colours from picture %1: %2</source>
+        <source>cannot take colours from picture %1: %2</source>
         <translation>Aus Bild %1 lassen sich keine Farben nehmen: %2</translation>
     </message>
 </context>

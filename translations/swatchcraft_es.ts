@@ -156,10 +156,6 @@
         <translation>imagen PNG</translation>
     </message>
     <message>
-        <source>unknown format</source>
-        <translation>formato desconocido</translation>
-    </message>
-    <message>
         <source>its colour count is larger than the colours it holds</source>
         <translation>su número de colores es mayor que los colores que contiene</translation>
     </message>
@@ -316,23 +312,27 @@
         <translation>el nombre no es UTF-8 válido, que la escritura necesita</translation>
     </message>
     <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Cannot open file %1: %2</source>
+        <source>cannot open file %1: %2</source>
         <translation>No se puede abrir el archivo %1: %2</translation>
     </message>
     <message>
-        <source>Cannot read file %1: %2</source>
+        <source>cannot read file %1: %2</source>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
-        <source>Cannot write file %1: %2</source>
+        <source>cannot write file %1: %2</source>
         <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
     <message>
-        <source>Cannot create file %1: %2</source>
+        <source>cannot create file %1: %2</source>
         <translation>No se puede crear el archivo %1: %2</translation>
     </message>
     <message>
@@ -344,8 +344,8 @@
         <translation>No se puede leer %1 como %2: %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1: its content is none of the palette formats read here (%2)</source>
-        <translation>No se puede leer %1: su contenido no es ninguno de los formatos de paleta que se leen aquí (%2)</translation>
+        <source>Cannot read %1: its content is none of the palette formats read here (%2)%3.</source>
+        <translation>No se puede leer %1: su contenido no es ninguno de los formatos de paleta que se leen aquí (%2)%3.</translation>
     </message>
     <message>
         <source>, and read as %1 by its extension, %2</source>
@@ -432,11 +432,11 @@
         <translation>no tiene ningún píxel opaco entre los usados, uno de cada %1 × %1 (su alfa es menor que %2)</translation>
     </message>
     <message>
-        <source>Cannot read picture %1: %2</source>
+        <source>cannot read picture %1: %2</source>
         <translation>No se puede leer la imagen %1: %2</translation>
     </message>
     <message>
-        <source>Cannot take colours from picture %1: %2</source>
+        <source>cannot take colours from picture %1: %2</source>
         <translation>No se pueden tomar colores de la imagen %1: %2</translation>
     </message>
 </context>

@@ -156,10 +156,6 @@
         <translation>image PNG</translation>
     </message>
     <message>
-        <source>unknown format</source>
-        <translation>format inconnu</translation>
-    </message>
-    <message>
         <source>its colour count is larger than the colours it holds</source>
         <translation>son nombre de couleurs dépasse les couleurs qu’il contient</translation>
     </message>
@@ -316,23 +312,27 @@
         <translation>le nom n’est pas en UTF-8 valide, ce dont l’écriture a besoin</translation>
     </message>
     <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Cannot open file %1: %2</source>
+        <source>cannot open file %1: %2</source>
         <translation>Impossible d’ouvrir le fichier %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot read file %1: %2</source>
+        <source>cannot read file %1: %2</source>
         <translation>Impossible de lire le fichier %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot write file %1: %2</source>
+        <source>cannot write file %1: %2</source>
         <translation>Impossible d’écrire le fichier %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot create file %1: %2</source>
+        <source>cannot create file %1: %2</source>
         <translation>Impossible de créer le fichier %1 : %2</translation>
     </message>
     <message>
@@ -344,8 +344,8 @@
         <translation>Impossible de lire %1 comme %2 : %3.</translation>
     </message>
     <message>
-        <source>Cannot read %1: its content is none of the palette formats read here (%2)</source>
-        <translation>Impossible de lire %1 : son contenu ne correspond à aucun des formats de palette lus ici (%2)</translation>
+        <source>Cannot read %1: its content is none of the palette formats read here (%2)%3.</source>
+        <translation>Impossible de lire %1 : son contenu ne correspond à aucun des formats de palette lus ici (%2)%3.</translation>
     </message>
     <message>
         <source>, and read as %1 by its extension, %2</source>
@@ -432,11 +432,11 @@
         <translation>elle n’a aucun pixel opaque parmi ceux utilisés, un sur %1 × %1 (leur alpha est inférieur à %2)</translation>
     </message>
     <message>
-        <source>Cannot read picture %1: %2</source>
+        <source>cannot read picture %1: %2</source>
         <translation>Impossible de lire l’image %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot take colours from picture %1: %2</source>
+        <source>cannot take colours from picture %1: %2</source>
         <translation>Impossible de prendre les couleurs de l’image %1 : %2</translation>
     </message>
 </context>

@@ -113,8 +113,8 @@ FormatRead ReadColorSwatch(std::span<const std::uint8_t> bytes) {
   if (sections.Second) return FormatRead::Accepted(std::move(*sections.Second));
   if (sections.First) return FormatRead::Accepted(std::move(*sections.First));
   if (bytes.size() >= 2 && bytes[0] == 0 && (bytes[1] == 1 || bytes[1] == 2))
-    return FormatRead::Refused("its colour count is larger than the colours it holds");
-  return FormatRead::Refused("it does not begin with version 1 or 2");
+    return FormatRead::Refused(Say(MessageId::AcoCountTooLarge));
+  return FormatRead::Refused(Say(MessageId::AcoNoVersion));
 }
 
 std::vector<std::uint8_t> ColorSwatchBytes(const Palette& palette, const PaletteNames& names) {
@@ -128,9 +128,10 @@ std::vector<std::uint8_t> ColorSwatchBytes(const Palette& palette, const Palette
 constinit const FormatInfo ColorSwatchFormat{
     PaletteFormat::Aco,
     "aco",
-    "Adobe Color Swatch file",
+    MessageId::ColorSwatchFile,
+    MessageId::AColorSwatchFile,
     "ACO",
-    "Adobe Color Swatches",
+    MessageId::ColorSwatches,
     ".aco",
     true,
     ContentEvidence::Structure,

@@ -51,9 +51,10 @@ std::vector<std::uint8_t> ColorTableBytes(const Palette& palette) {
 constinit const FormatInfo ColorTableFormat{
     PaletteFormat::Act,
     "act",
-    "Adobe Color Table",
+    MessageId::ColorTable,
+    MessageId::AColorTable,
     "ACT",
-    "Adobe Color Tables",
+    MessageId::ColorTables,
     ".act",
     true,
     ContentEvidence::SizeOnly,

@@ -80,24 +80,23 @@ void PutBlock(std::vector<std::uint8_t>& out, std::uint16_t type, Body body) {
 
 FormatRead ReadSwatchExchange(std::span<const std::uint8_t> bytes) {
   ByteReader in(bytes);
-  if (!in.Expect("ASEF")) return FormatRead::Refused("it does not begin with ASEF");
+  if (!in.Expect("ASEF")) return FormatRead::Refused(Say(MessageId::AseNoSignature));
   const auto major = in.U16Be();
   const auto minor = in.U16Be();
   const auto blockCount = in.U32Be();
-  if (!major || !minor || !blockCount) return FormatRead::Refused("its header is cut short");
+  if (!major || !minor || !blockCount) return FormatRead::Refused(Say(MessageId::AseHeaderShort));
   // Every block takes at least 6 bytes: a count beyond that cannot be true.
   if (!in.Has(std::uint64_t{*blockCount} * 6))
-    return FormatRead::Refused("it announces " + std::to_string(*blockCount) + " blocks, more than its " +
-                               std::to_string(bytes.size()) + " bytes can hold");
+    return FormatRead::Refused(Say(MessageId::AseTooManyBlocks, *blockCount, bytes.size()));
   FileColours colours;
   for (std::uint32_t n = 1; n <= *blockCount; ++n) {
     const auto type = in.U16Be();
     const auto length = in.U32Be();
     const auto body = length ? in.Take(*length) : std::nullopt;
-    if (!type || !body) return FormatRead::Refused("block " + std::to_string(n) + " runs past the end of the file");
+    if (!type || !body) return FormatRead::Refused(Say(MessageId::AseBlockPastEnd, n));
     // Groups only group: their start and end blocks hold a name and nothing else.
     if (*type == ColourBlock && ReadColourBlock(ByteReader(*body), colours) == Entry::Broken)
-      return FormatRead::Refused("colour block " + std::to_string(n) + " is shorter than its contents");
+      return FormatRead::Refused(Say(MessageId::AseColourBlockShort, n));
   }
   return FormatRead::Accepted(std::move(colours));
 }
@@ -126,9 +125,10 @@ std::vector<std::uint8_t> SwatchExchangeBytes(const Palette& palette, const Pale
 constinit const FormatInfo SwatchExchangeFormat{
     PaletteFormat::Ase,
     "ase",
-    "Adobe Swatch Exchange file",
+    MessageId::SwatchExchangeFile,
+    MessageId::ASwatchExchangeFile,
     "ASE",
-    "Adobe Swatch Exchange files",
+    MessageId::SwatchExchangeFiles,
     ".ase",
     true,
     ContentEvidence::Signature,

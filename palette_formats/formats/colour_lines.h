@@ -44,7 +44,7 @@ LinesFit FitOfLines(std::span<const std::uint8_t> bytes, bool comments, Colour c
 
 // Reads every non-blank line with `colour`, passing over ";" comments when `comments`.
 template <class Colour>
-FormatRead ReadColourLines(std::span<const std::uint8_t> bytes, bool comments, Colour colour, const char* expected) {
+FormatRead ReadColourLines(std::span<const std::uint8_t> bytes, bool comments, Colour colour, MessageId expected) {
   LineWalker lines(WithoutByteOrderMark(AsText(bytes)));
   FileColours colours;
   std::string_view line;
@@ -52,7 +52,7 @@ FormatRead ReadColourLines(std::span<const std::uint8_t> bytes, bool comments, C
     const std::string_view text = Trimmed(line);
     if (text.empty() || (comments && IsSemicolonComment(text))) continue;
     const auto rgb = colour(text);
-    if (!rgb) return FormatRead::Refused("line " + std::to_string(lines.Number()) + " is not " + expected);
+    if (!rgb) return FormatRead::Refused(Say(MessageId::LineIsNot, lines.Number(), expected));
     colours.Add(*rgb);
   }
   return FormatRead::Accepted(std::move(colours));

@@ -52,8 +52,7 @@ bool IsKeywordLine(std::string_view line) {
 FormatRead ReadGimpPalette(std::span<const std::uint8_t> bytes) {
   LineWalker lines(WithoutByteOrderMark(AsText(bytes)));
   std::string_view line;
-  if (!lines.Next(line) || Trimmed(line) != GimpHeader)
-    return FormatRead::Refused("the first line is not \"GIMP Palette\"");
+  if (!lines.Next(line) || Trimmed(line) != GimpHeader) return FormatRead::Refused(Say(MessageId::GimpNoHeader));
   FileColours colours;
   while (lines.Next(line)) {
     const std::string_view text = Trimmed(line);
@@ -62,9 +61,7 @@ FormatRead ReadGimpPalette(std::span<const std::uint8_t> bytes) {
     std::uint32_t rgb[3];
     for (std::uint32_t& component : rgb) {
       const auto value = Component(NextToken(rest));
-      if (!value)
-        return FormatRead::Refused("line " + std::to_string(lines.Number()) +
-                                   " is neither a colour (R G B [name]) nor a comment");
+      if (!value) return FormatRead::Refused(Say(MessageId::GimpBadLine, lines.Number()));
       component = *value;
     }
     colours.Add(RgbEntry(rgb[0], rgb[1], rgb[2]));  // an alpha number and the name follow; both unused
@@ -86,9 +83,10 @@ std::string GimpPaletteText(const Palette& palette, const PaletteNames& names, s
 constinit const FormatInfo GimpFormat{
     PaletteFormat::Gimp,
     "gpl",
-    "GIMP palette",
+    MessageId::GimpPalette,
+    MessageId::AGimpPalette,
     "GIMP",
-    "GIMP palettes",
+    MessageId::GimpPalettes,
     ".gpl",
     false,
     ContentEvidence::Signature,

@@ -30,7 +30,7 @@ std::optional<PaletteEntry> HexColour(std::string_view line) {
 }  // namespace
 
 FormatRead ReadHexList(std::span<const std::uint8_t> bytes) {
-  return ReadColourLines(bytes, false, HexColour, "a colour (RRGGBB, #RRGGBB, RGB or #RGB)");
+  return ReadColourLines(bytes, false, HexColour, MessageId::HexListLine);
 }
 
 std::string HexListText(const Palette& palette) { return HexLines(palette, "%02x%02x%02x", "\n"); }
@@ -39,9 +39,10 @@ std::string HexListText(const Palette& palette) { return HexLines(palette, "%02x
 constinit const FormatInfo HexListFormat{
     PaletteFormat::Hex,
     "hex",
+    MessageId::HexList,
+    MessageId::AHexList,
     "hex list",
-    "hex list",
-    "Hex lists",
+    MessageId::HexLists,
     ".hex .txt",
     false,
     ContentEvidence::EveryLine,

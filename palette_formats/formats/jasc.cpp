@@ -66,9 +66,10 @@ FormatRead ReadJascPalFile(std::span<const std::uint8_t> bytes) {
 constinit const FormatInfo JascPalFormat{
     PaletteFormat::JascPal,
     "jasc",
-    "JASC-PAL file",
+    MessageId::JascPalFile,
+    MessageId::AJascPalFile,
     "JASC-PAL",
-    "JASC-PAL files",
+    MessageId::JascPalFiles,
     ".pal .psppalette",
     false,
     ContentEvidence::Signature,

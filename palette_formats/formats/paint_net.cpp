@@ -29,7 +29,7 @@ bool IsPaintNetText(std::span<const std::uint8_t> bytes, std::string_view extens
 }  // namespace
 
 FormatRead ReadPaintNetPalette(std::span<const std::uint8_t> bytes) {
-  return ReadColourLines(bytes, true, PaintNetColour, "a ; comment or an AARRGGBB colour");
+  return ReadColourLines(bytes, true, PaintNetColour, MessageId::PaintNetLine);
 }
 
 std::string PaintNetPaletteText(const Palette& palette) {
@@ -41,9 +41,10 @@ std::string PaintNetPaletteText(const Palette& palette) {
 constinit const FormatInfo PaintNetFormat{
     PaletteFormat::PaintNet,
     "paintnet",
-    "Paint.NET palette",
+    MessageId::PaintNetPalette,
+    MessageId::APaintNetPalette,
     "Paint.NET",
-    "Paint.NET palettes",
+    MessageId::PaintNetPalettes,
     ".txt",
     false,
     ContentEvidence::EveryLine,

@@ -37,10 +37,9 @@ int Channels(std::uint8_t colourType) {
 }
 
 FormatRead PaletteTable(const PngChunks& chunks) {
-  if (!chunks.Palette) return FormatRead::Refused("the indexed image has no PLTE chunk");
+  if (!chunks.Palette) return FormatRead::Refused(Say(MessageId::PngNoPalette));
   const auto table = *chunks.Palette;
-  if (table.size() % 3 != 0 || table.size() > 3 * 256)
-    return FormatRead::Refused("its PLTE chunk is not a whole number of colours up to 256");
+  if (table.size() % 3 != 0 || table.size() > 3 * 256) return FormatRead::Refused(Say(MessageId::PngBadPalette));
   FileColours colours;
   for (std::size_t n = 0; n < table.size(); n += 3) colours.Add(RgbEntry(table[n], table[n + 1], table[n + 2]));
   return FormatRead::Accepted(std::move(colours));
@@ -193,14 +192,11 @@ class RowInflater {
 
 FormatRead PixelColours(const PngChunks& chunks, std::size_t fileSize) {
   const PngHeader& h = chunks.Header;
-  if (h.Interlace != 0)
-    return FormatRead::Refused(
-        "it is an interlaced image that is not indexed; only indexed images are read interlaced");
+  if (h.Interlace != 0) return FormatRead::Refused(Say(MessageId::PngInterlaced));
   const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(Channels(h.ColourType)) * h.BitDepth;
   const std::uint64_t rowBytes = (std::uint64_t{h.Width} * bitsPerPixel + 7) / 8;
   if (rowBytes > RowAllowance + RowBytesPerFileByte * fileSize)
-    return FormatRead::Refused("its rows are " + std::to_string(rowBytes) +
-                               " bytes wide, far more than a file of its size holds");
+    return FormatRead::Refused(Say(MessageId::PngRowsTooWide, rowBytes));
   const std::size_t bpp = static_cast<std::size_t>(std::max<std::uint64_t>(1, bitsPerPixel / 8));
   std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes)), previous(row.size(), 0);
   RowInflater inflater(chunks.ImageData);
@@ -209,15 +205,13 @@ FormatRead PixelColours(const PngChunks& chunks, std::size_t fileSize) {
   for (std::uint32_t y = 0; y < h.Height && !gatherer.Full(); ++y) {
     std::uint8_t filter = 0;
     if (!inflater.Fill(std::span(&filter, 1)) || !inflater.Fill(row))
-      return FormatRead::Refused("its image data ends before row " + std::to_string(y + 1) + " of " +
-                                 std::to_string(h.Height));
-    if (!Unfilter(filter, row, previous, bpp))
-      return FormatRead::Refused("row " + std::to_string(y + 1) + " has an unknown filter type");
+      return FormatRead::Refused(Say(MessageId::PngDataShort, y + 1, h.Height));
+    if (!Unfilter(filter, row, previous, bpp)) return FormatRead::Refused(Say(MessageId::PngBadFilter, y + 1));
     gatherer.AddRow(row);
     std::swap(row, previous);
     inflated += rowBytes + 1;
     if (inflated > LargestImageData && !gatherer.Full() && y + 1 < h.Height)
-      return FormatRead::Refused("its image data is larger than 256 MiB");
+      return FormatRead::Refused(Say(MessageId::PngDataTooLarge));
   }
   FileColours colours = gatherer.Take();
   colours.CountStopped = colours.Total > static_cast<std::size_t>(PaletteSize);
@@ -227,7 +221,7 @@ FormatRead PixelColours(const PngChunks& chunks, std::size_t fileSize) {
 }  // namespace
 
 FormatRead ReadPngPalette(std::span<const std::uint8_t> bytes) {
-  std::string problem;
+  Message problem;
   const auto chunks = ReadPngChunks(bytes, problem);
   if (!chunks) return FormatRead::Refused(problem);
   if (chunks->Header.ColourType == 3) return PaletteTable(*chunks);
@@ -264,9 +258,10 @@ std::vector<std::uint8_t> PngStripBytes(const Palette& palette) {
 constinit const FormatInfo PngFormat{
     PaletteFormat::Png,
     "png",
-    "PNG image",
+    MessageId::PngImage,
+    MessageId::APngImage,
     "PNG",
-    "PNG palette strips",
+    MessageId::PngStrips,
     ".png",
     true,
     ContentEvidence::Signature,

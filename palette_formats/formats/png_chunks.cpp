@@ -36,7 +36,7 @@ bool ValidDepth(std::uint8_t type, std::uint8_t depth) {
   }
 }
 
-std::optional<PngHeader> ReadHeader(std::span<const std::uint8_t> data, std::string& problem) {
+std::optional<PngHeader> ReadHeader(std::span<const std::uint8_t> data, Message& problem) {
   ByteReader in(data);
   PngHeader h;
   h.Width = in.U32Be().value_or(0);
@@ -46,7 +46,7 @@ std::optional<PngHeader> ReadHeader(std::span<const std::uint8_t> data, std::str
   const auto compression = in.U8(), filter = in.U8(), interlace = in.U8();
   if (data.size() != 13 || h.Width == 0 || h.Height == 0 || h.Width > LargestChunk || h.Height > LargestChunk ||
       !ValidDepth(h.ColourType, h.BitDepth) || compression != 0 || filter != 0 || interlace > 1) {
-    problem = "its IHDR chunk is not a valid image header";
+    problem = Say(MessageId::PngBadHeader);
     return std::nullopt;
   }
   h.Interlace = *interlace;
@@ -70,10 +70,10 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
   return b << 16 | a;
 }
 
-std::optional<PngChunks> ReadPngChunks(std::span<const std::uint8_t> bytes, std::string& problem) {
+std::optional<PngChunks> ReadPngChunks(std::span<const std::uint8_t> bytes, Message& problem) {
   ByteReader in(bytes);
   if (!in.Expect(PngSignature)) {
-    problem = "it does not begin with the PNG signature";
+    problem = Say(MessageId::PngNoSignature);
     return std::nullopt;
   }
   PngChunks chunks;
@@ -87,18 +87,18 @@ std::optional<PngChunks> ReadPngChunks(std::span<const std::uint8_t> bytes, std:
     if (length && *length <= LargestChunk) typeAndData = in.Take(4 + std::uint64_t{*length});
     const auto crc = in.U32Be();
     if (!typeAndData || !crc) {
-      problem = "chunk " + std::to_string(n) + " (at byte " + std::to_string(start) + ") runs past the end of the file";
+      problem = Say(MessageId::PngChunkPastEnd, n, start);
       return std::nullopt;
     }
     const std::string_view type(reinterpret_cast<const char*>(typeAndData->data()), 4);
     if (Crc32(*typeAndData) != *crc) {
-      problem = "chunk " + std::to_string(n) + " (" + std::string(type) + ") fails its CRC check";
+      problem = Say(MessageId::PngBadCrc, n, type);
       return std::nullopt;
     }
     const auto data = typeAndData->subspan(4);
     if (!haveHeader) {
       if (type != "IHDR") {
-        problem = "its first chunk is not IHDR";
+        problem = Say(MessageId::PngFirstNotHeader);
         return std::nullopt;
       }
       const auto header = ReadHeader(data, problem);

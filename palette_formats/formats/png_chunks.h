@@ -2,6 +2,8 @@
 // PNG container: signature, chunks and their CRC, with the CRC and Adler-32 sums the writer
 // needs. The pixel decoding is in png.cpp.
 
+#include "messages/message.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,7 +43,7 @@ struct PngChunks {
 };
 
 // Walks the chunks up to IEND, checking every length and CRC; gives the reason on failure.
-std::optional<PngChunks> ReadPngChunks(std::span<const std::uint8_t> bytes, std::string& problem);
+std::optional<PngChunks> ReadPngChunks(std::span<const std::uint8_t> bytes, Message& problem);
 
 // Appends one chunk: length, type, data, CRC.
 void PutPngChunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<const std::uint8_t> data);

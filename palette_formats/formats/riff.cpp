@@ -18,21 +18,20 @@ constexpr std::uint16_t RiffPaletteVersion = 0x0300;
 // The "data" chunk's bytes, found by walking the chunks; their sizes are checked, the RIFF
 // size is not (real files carry a wrong one). Sizes are compared in 64 bits with what is left:
 // a chunk claiming more than that refuses the file, and a size near 2^32 cannot wrap round.
-std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in, std::string& problem) {
+std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in, Message& problem) {
   while (in.Has(8)) {
     const std::size_t at = in.Position();
     const bool isData = in.Expect("data");
     if (!isData) in.Skip(4);
     const std::uint64_t size = *in.U32Le();
     if (!in.Has(size)) {
-      problem = "its chunk at byte " + std::to_string(at) + " claims " + std::to_string(size) +
-                " bytes, more than the " + std::to_string(in.Left()) + " left in the file";
+      problem = Say(MessageId::RiffChunkTooLong, at, size, in.Left());
       return std::nullopt;
     }
     if (isData) return in.Take(size);
     if (!in.Skip(size + (size & 1u))) break;  // chunks are padded to an even size; a last one may lack it
   }
-  problem = "it has no \"data\" chunk";
+  problem = Say(MessageId::RiffNoData);
   return std::nullopt;
 }
 
@@ -41,18 +40,17 @@ std::optional<std::span<const std::uint8_t>> DataChunk(ByteReader& in, std::stri
 FormatRead ReadRiffPalette(std::span<const std::uint8_t> bytes) {
   ByteReader in(bytes);
   if (!in.Expect("RIFF") || !in.Skip(4) || !in.Expect("PAL "))
-    return FormatRead::Refused("it does not begin with RIFF....PAL");
-  std::string problem;
+    return FormatRead::Refused(Say(MessageId::RiffNoSignature));
+  Message problem;
   const auto data = DataChunk(in, problem);
   if (!data) return FormatRead::Refused(problem);
   ByteReader chunk(*data);
   const auto version = chunk.U16Le();
   const auto count = chunk.U16Le();
-  if (!count) return FormatRead::Refused("the \"data\" chunk is shorter than its header");
+  if (!count) return FormatRead::Refused(Say(MessageId::RiffDataShort));
   (void)version;  // 0x0300 in every file seen; nothing else changes with it
   if (!chunk.Has(std::uint64_t{*count} * 4))
-    return FormatRead::Refused("the \"data\" chunk announces " + std::to_string(*count) + " colours but holds " +
-                               std::to_string(chunk.Left() / 4));
+    return FormatRead::Refused(Say(MessageId::RiffCountWrong, *count, chunk.Left() / 4));
   FileColours colours;
   for (std::uint32_t n = 0; n < *count; ++n) {
     const auto entry = *chunk.Take(4);
@@ -83,9 +81,10 @@ std::vector<std::uint8_t> RiffPaletteBytes(const Palette& palette) {
 constinit const FormatInfo RiffFormat{
     PaletteFormat::Riff,
     "riff",
-    "RIFF palette",
+    MessageId::RiffPalette,
+    MessageId::ARiffPalette,
     "RIFF",
-    "RIFF palettes",
+    MessageId::RiffPalettes,
     ".pal",
     true,
     ContentEvidence::Signature,

@@ -153,7 +153,8 @@ TEST(PaletteReaders, BrokenFilesAreRefusedWithTheReason) {
     const PaletteFileRead read = ReadPaletteFile(c.bytes, c.name);
     ASSERT_FALSE(read.Format);
     ASSERT_EQ(read.Refusals.size(), 1u);
-    EXPECT_NE(read.Refusals[0].second.find(c.problem), std::string::npos) << read.Refusals[0].second;
+    EXPECT_NE(EnglishText(read.Refusals[0].second).find(c.problem), std::string::npos)
+        << EnglishText(read.Refusals[0].second);
     EXPECT_NE(ReadFailureText(c.name, read).find(c.name), std::string::npos);
   }
 }

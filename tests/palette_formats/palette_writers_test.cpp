@@ -150,9 +150,11 @@ TEST(FormatTable, RowsFollowTheListAndEachKeyIsOne) {
     EXPECT_EQ(&InfoOf(formats[i].Format), &formats[i]);
     EXPECT_TRUE(formats[i].Extension().starts_with('.'));
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(formats[j].Key, formats[i].Key);
+    // Messages say "a GIMP palette", "an Adobe Color Table": the name after its English article.
+    const std::string name = EnglishOf(formats[i].Name);
+    const std::string article = std::string_view("AEIOU").find(name.front()) != std::string_view::npos ? "an " : "a ";
+    EXPECT_EQ(EnglishOf(formats[i].NameWithArticle), article + name);
   }
-  EXPECT_EQ(WithArticle("Adobe Color Table"), "an Adobe Color Table");
-  EXPECT_EQ(WithArticle("PNG image"), "a PNG image");
 }
 
 TEST(PaletteWriters, FormatForWritingFollowsTheExtension) {

@@ -182,7 +182,8 @@ TEST(PngReader, BrokenOrOversizedImagesAreRefused) {
     const PaletteFileRead read = ReadPaletteFile(c.bytes, "a.png");
     ASSERT_FALSE(read.Format);
     ASSERT_EQ(read.Refusals.size(), 1u);
-    EXPECT_NE(read.Refusals[0].second.find(c.problem), std::string::npos) << read.Refusals[0].second;
+    EXPECT_NE(EnglishText(read.Refusals[0].second).find(c.problem), std::string::npos)
+        << EnglishText(read.Refusals[0].second);
   }
   // An indexed image may be interlaced: only its palette is read.
   const Bytes indexed = Encode({2, 8, 3, {B({0, 1})}, Chunk("PLTE", B({1, 2, 3, 4, 5, 6})), 1});

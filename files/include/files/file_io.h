@@ -5,6 +5,8 @@
 // every step, the sync to disk included, succeeded, and can be told to stop when the file is no
 // longer the one read. Every failure comes back as a FileError: the path, then the reason.
 
+#include "messages/message.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,11 +24,14 @@ constexpr std::int64_t LargestFileSize = (std::int64_t{1} << 31) - 1;
 struct FileError {
   enum class Kind { System, Changed };
   Kind What = Kind::System;
-  QString Action;  // "cannot open file", "cannot read file", "cannot write file", ...
+  MessageId Action = MessageId::FileCannotOpen;  // FileCannotRead, FileCannotWrite, ...: %1 the path, %2 the reason
   QString Path;
-  QString Reason;  // the system's text, or ours where the system has none
+  Message Reason;  // the system's text (SystemReason), or ours where the system has none
 
-  // `cannot write file "PATH": REASON`, or for Changed `"PATH" REASON`.
+  // The whole message, with the path as a window shows it: `cannot write file "PATH": REASON`,
+  // or for Changed (Action FileChanged) `"PATH" REASON`.
+  Message Said() const;
+  // The same in English.
   QString Text() const;
   // The same with the path's own bytes, for a terminal.
   std::string NativeText() const;

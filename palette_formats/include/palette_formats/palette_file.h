@@ -38,12 +38,13 @@ enum class ContentEvidence {
 // One format's row in the table: what it is called, how it is recognised, read and written.
 struct FormatInfo {
   PaletteFormat Format;
-  std::string_view Key;          // the command line's --format word
-  std::string_view Name;         // in messages
-  std::string_view ShortName;    // in lists of formats, as the CLI's manual page gives them
-  std::string_view DialogLabel;  // the file dialogs' filter label
-  std::string_view Extensions;   // its usual names, ".a .b"; the first is added to a name saved without one
-  bool Binary;                   // not text: never written to a terminal
+  std::string_view Key;         // the command line's --format word
+  MessageId Name;               // in messages: "GIMP palette"
+  MessageId NameWithArticle;    // "a GIMP palette"
+  std::string_view ShortName;   // in lists of formats, as the CLI's manual page gives them
+  MessageId DialogLabel;        // the file dialogs' filter label
+  std::string_view Extensions;  // its usual names, ".a .b"; the first is added to a name saved without one
+  bool Binary;                  // not text: never written to a terminal
   ContentEvidence Evidence;
   // Whether the bytes are this format's by content; `extension` is the file's, in lower case.
   bool (*ClaimsContent)(std::span<const std::uint8_t> bytes, std::string_view extension);
@@ -58,9 +59,6 @@ struct FormatInfo {
 const std::array<FormatInfo, PaletteFormatCount>& PaletteFormats();
 const FormatInfo& InfoOf(PaletteFormat format);
 std::optional<PaletteFormat> FormatFromKey(std::string_view key);
-
-// The name with "a" or "an" before it, as messages put it.
-std::string WithArticle(std::string_view name);
 
 // The formats' words joined for help and error texts: "jasc, gpl, ... hex or png" with
 // `lastJoin` " or ", "jasc|gpl|...|png" with separator "|"; only the binary ones when asked.
@@ -102,7 +100,7 @@ struct PaletteFileRead {
   FileColours Colours;
   bool ByContent = false;  // the content decided, not the extension
   // When no reader took the file: the formats tried and why each refused.
-  std::vector<std::pair<PaletteFormat, std::string>> Refusals;
+  std::vector<std::pair<PaletteFormat, Message>> Refusals;
   bool TooLarge = false;
   // The reader took the file but found no colour in it (Colours tells what it left out): no
   // palette, refused like a file no reader takes. Format stays empty; Refusals names the reader.
@@ -112,6 +110,8 @@ struct PaletteFileRead {
 PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string_view fileName);
 
 // One message for a file no reader took: it names the file and every format tried.
+Message ReadFailure(std::string_view fileName, const PaletteFileRead& read);
+// The same in English, as swatchcraft-cli prints it.
 std::string ReadFailureText(std::string_view fileName, const PaletteFileRead& read);
 
 // The colours into a palette: entries 0 to n - 1, the others as they were. The new readers

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "messages/message.h"
 #include "model/workspace.h"
 
 namespace swatchcraft {
@@ -35,9 +36,9 @@ struct FileColours {
 // What one reader made of a file: the colours, or the reason it refuses the file.
 struct FormatRead {
   std::optional<FileColours> Read;
-  std::string Problem;
+  Message Problem;
 
-  static FormatRead Refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
+  static FormatRead Refused(Message problem) { return {std::nullopt, std::move(problem)}; }
   static FormatRead Accepted(FileColours colours) { return {std::move(colours), {}}; }
 };
 

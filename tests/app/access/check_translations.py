@@ -5,8 +5,9 @@ check_translations.py LUPDATE SOURCE_ROOT TS_FILE...
 
 For each .ts file: every message has a translation (no "unfinished", "vanished" or "obsolete"
 mark, no empty text, every plural form filled) that keeps the source's %1 ... %9 and no
-other; and the file holds exactly the texts lupdate finds in the code now, so a text added to
-the window without a translation fails here.
+other; and the file holds exactly the texts lupdate finds in the code and in the core's list of
+messages now, so a text added to the window or a message added to the core without a
+translation fails here.
 """
 import os
 import re
@@ -54,8 +55,11 @@ def problems_of(path):
 def texts_in_code(lupdate, root):
     with tempfile.TemporaryDirectory() as folder:
         ts = os.path.join(folder, "now_de.ts")
+        # The core's messages: their list, where SWATCHCRAFT_TEXT stands for QT_TRANSLATE_NOOP.
         subprocess.run([lupdate, "-silent", "-locations", "none", "-I", root,
-                        os.path.join(root, "app"), os.path.join(root, "grid"), "-ts", ts],
+                        "-tr-function-alias", "QT_TRANSLATE_NOOP+=SWATCHCRAFT_TEXT",
+                        os.path.join(root, "app"), os.path.join(root, "grid"),
+                        os.path.join(root, "messages", "include", "messages", "message_list.def"), "-ts", ts],
                        check=True, stdout=subprocess.DEVNULL)
         return {(context, message.findtext("source")) for context, message in messages(ts)}
 

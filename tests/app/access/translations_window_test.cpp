@@ -6,6 +6,7 @@
 #include "form_harness.h"
 
 #include "app/core_texts.h"
+#include "files/file_io.h"
 #include "app/readability_window.h"
 #include "palette_formats/palette_file.h"
 #include "preview/roles.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <map>
 
@@ -77,7 +79,9 @@ class TranslationsWindowTest : public QObject {
   void eachLanguageShowsItsTexts_data();
   void eachLanguageShowsItsTexts();
   void englishWithoutATranslation();
+  void everyMessageIdIsTranslated();
   void namesOfThePureLayersAreTranslated();
+  void messagesAreTranslatedWithTheirArguments();
   void readFailuresInEveryForm();
   void cleanup() { RemoveTranslations(*qApp); }
 };
@@ -249,6 +253,38 @@ void TranslationsWindowTest::englishWithoutATranslation() {
            QStringLiteral("Open file (Ctrl+O)"));  // Qt's key names in English too
 }
 
+// The placeholders %1 … %9 a text uses, each once.
+QList<QChar> Placeholders(const QString& text) {
+  QList<QChar> found;
+  for (qsizetype k = 0; k + 1 < text.size(); ++k)
+    if (text[k] == QLatin1Char('%') && text[k + 1] >= QLatin1Char('1') && text[k + 1] <= QLatin1Char('9') &&
+        !found.contains(text[k + 1]))
+      found.push_back(text[k + 1]);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void TranslationsWindowTest::everyMessageIdIsTranslated() {
+  // Every language shipped has every message of the core, finished, with the English's
+  // placeholders: a message added without its translations fails here.
+  const QDir folder(QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER));
+  const QStringList shipped = folder.entryList({QStringLiteral("swatchcraft_*.qm")});
+  QCOMPARE(shipped.size(), Languages.size());
+  for (const QString& file : shipped) {
+    QTranslator translator;
+    QVERIFY(translator.load(folder.filePath(file)));
+    for (std::size_t k = 0; k < MessageIdCount; ++k) {
+      const auto id = static_cast<MessageId>(k);
+      const QString english = QString::fromUtf8(EnglishOf(id));
+      const QString translated = translator.translate(MessageContext, EnglishOf(id));
+      const QString where = file + QStringLiteral(": ") + QString::fromUtf8(IdName(id));
+      QVERIFY2(!translated.isEmpty(), qPrintable(where + QStringLiteral(" has no translation")));
+      QVERIFY2(Placeholders(translated) == Placeholders(english),
+               qPrintable(where + QStringLiteral(": ") + translated));
+    }
+  }
+}
+
 void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
   // The fixed names the window takes from the pure layers: each one is in the list of texts to
   // translate (in French every one of them reads differently).
@@ -257,34 +293,42 @@ void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
   for (const Vision v : Visions) names.push_back(VisionTitle(v));
   for (const ReadabilityPair& pair : ReadabilityPairs) names.push_back(pair.Role);
   for (const KeyRole& role : KeyRoles) names.push_back(role.Name);
-  for (const FormatInfo& info : PaletteFormats()) {
-    names.push_back(info.Name);
-    names.push_back(info.DialogLabel);
-  }
   for (const std::string_view name : names) {
     const QString english = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     QVERIFY2(CoreText(name) != english, qPrintable(english));
   }
-  // Patterns: the numbers stay, the words around them are translated.
-  QCOMPARE(CoreText("its image data ends before row 3 of 40"),
+}
+
+void TranslationsWindowTest::messagesAreTranslatedWithTheirArguments() {
+  QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  // The numbers stay, the words around them are translated; a message inside another too.
+  QCOMPARE(MessageText(Say(MessageId::PngDataShort, 3u, 40u)),
            QStringLiteral("ses données d’image s’arrêtent avant la ligne 3 sur 40"));
-  QCOMPARE(CoreText("line 7 is not a colour (RRGGBB, #RRGGBB, RGB or #RGB)"),
+  QCOMPARE(MessageText(Say(MessageId::LineIsNot, 7u, MessageId::HexListLine)),
            QStringLiteral("la ligne 7 n’est pas une couleur (RRGGBB, #RRGGBB, RGB ou #RGB)"));
-  QCOMPARE(CoreText("something no layer says"), QStringLiteral("something no layer says"));
-  // A placeholder twice: both places take the one text, or the pattern is not the text's.
+  // A placeholder twice takes the one argument in both places.
   QCOMPARE(
-      CoreText("it has no opaque pixel among those used, one of every 4 x 4 (their alpha is below 128)"),
+      MessageText(Say(MessageId::PictureNoOpaqueSample, 4u, 128u)),
       QStringLiteral("elle n’a aucun pixel opaque parmi ceux utilisés, un sur 4 × 4 (leur alpha est inférieur à 128)"));
-  QCOMPARE(CoreText("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"),
-           QStringLiteral("it has no opaque pixel among those used, one of every 4 x 5 (their alpha is below 128)"));
+  // A text argument goes in as it is, even one that looks like a placeholder.
+  QCOMPARE(MessageText(Say(MessageId::NotRegularFile, MessageId::AFifo)),
+           QStringLiteral("ce n’est pas un fichier ordinaire mais une FIFO"));
+  // The file library's error: the whole sentence, its first letter a capital.
+  FileError error;
+  error.Action = MessageId::FileCannotWrite;
+  error.Path = QStringLiteral("/tmp/%2.pal");
+  error.Reason = Say(MessageId::SystemReason, "No space left on device");
+  QCOMPARE(FileErrorSentence(error),
+           QStringLiteral("Impossible d’écrire le fichier \"/tmp/%2.pal\" : No space left on device"));
 }
 
 void TranslationsWindowTest::readFailuresInEveryForm() {
-  // Every way a palette file can be refused: in English exactly the pure layer's sentence, in
-  // French a translation of that same sentence (not the English kept because the two differ).
+  // Every way a palette file can be refused: in English the words swatchcraft-cli prints, in
+  // French the same message translated.
   struct Case {
     const char* Name;
     PaletteFileRead Read;
+    std::string English;  // as swatchcraft-cli prints it, byte for byte
     QString French;
   };
   const auto read = [](auto change) {
@@ -294,45 +338,65 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
   };
   const QList<Case> cases{
       {"too large", read([](PaletteFileRead& r) { r.TooLarge = true; }),
+       "Cannot read \"f.pal\": the file is 64 MiB or larger, more than any palette file holds.",
        QStringLiteral(
            "Impossible de lire \"f.pal\" : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.")},
       {"no colours", read([](PaletteFileRead& r) {
          r.NoColours = true;
-         r.Refusals = {{PaletteFormat::Gimp, "it holds no colours"}};
+         r.Refusals = {{PaletteFormat::Gimp, Say(MessageId::HoldsNoColours)}};
        }),
+       "\"f.pal\" holds no colours (read as a GIMP palette).",
        QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme palette GIMP).")},
       {"no colours, one left out", read([](PaletteFileRead& r) {
          r.NoColours = true;
          r.Colours.Skipped = 1;
-         r.Refusals = {{PaletteFormat::Ase, "it holds no colours"}};
+         r.Refusals = {{PaletteFormat::Ase, Say(MessageId::HoldsNoColours)}};
        }),
+       "\"f.pal\" holds no colours (read as an Adobe Swatch Exchange file; its 1 colour is in a colour space without "
+       "a conversion).",
        QStringLiteral(
            "\"f.pal\" ne contient aucune couleur (lu comme fichier Adobe Swatch Exchange ; sa seule couleur est dans un espace colorimétrique sans conversion).")},
       {"no colours, several left out", read([](PaletteFileRead& r) {
          r.NoColours = true;
          r.Colours.Skipped = 3;
-         r.Refusals = {{PaletteFormat::Aco, "it holds no colours"}};
+         r.Refusals = {{PaletteFormat::Aco, Say(MessageId::HoldsNoColours)}};
        }),
+       "\"f.pal\" holds no colours (read as an Adobe Color Swatch file; its 3 colours are in colour spaces without a "
+       "conversion).",
        QStringLiteral(
            "\"f.pal\" ne contient aucune couleur (lu comme fichier de nuancier Adobe ; ses 3 couleurs sont dans des espaces colorimétriques sans conversion).")},
       {"refused by content", read([](PaletteFileRead& r) {
          r.ByContent = true;
-         r.Refusals = {{PaletteFormat::Riff, "the \"data\" chunk announces 9 colours but holds 2"}};
+         r.Refusals = {{PaletteFormat::Riff, Say(MessageId::RiffCountWrong, 9u, 2u)}};
        }),
+       "Cannot read \"f.pal\" as a RIFF palette: the \"data\" chunk announces 9 colours but holds 2.",
        QStringLiteral(
            "Impossible de lire \"f.pal\" comme palette RIFF : le bloc « data » annonce 9 couleurs mais en contient 2.")},
       {"refused by extension", read([](PaletteFileRead& r) {
-         r.Refusals = {{PaletteFormat::Png, "row 4 has an unknown filter type"}};
+         r.Refusals = {{PaletteFormat::Png, Say(MessageId::PngBadFilter, 4u)},
+                       {PaletteFormat::Gimp, Say(MessageId::GimpNoHeader)}};
        }),
+       "Cannot read \"f.pal\": its content is none of the palette formats read here (JASC-PAL file, GIMP palette, RIFF "
+       "palette, Adobe Color Table, Adobe Swatch Exchange file, Adobe Color Swatch file, Paint.NET palette, hex list, "
+       "PNG image), and read as a PNG image by its extension, row 4 has an unknown filter type, and read as a GIMP "
+       "palette by its extension, the first line is not \"GIMP Palette\".",
        QStringLiteral(
            "Impossible de lire \"f.pal\" : son contenu ne correspond à aucun des formats de palette lus ici (fichier JASC-PAL, "
            "palette GIMP, palette RIFF, table de couleurs Adobe, fichier Adobe Swatch Exchange, fichier de nuancier Adobe, "
            "palette Paint.NET, liste hexadécimale, image PNG), et lu comme image PNG d’après son extension : "
-           "la ligne 4 a un type de filtre inconnu.")},
-      {"no format at all", PaletteFileRead{}, QString()},
+           "la ligne 4 a un type de filtre inconnu, et lu comme palette GIMP d’après son extension : la première ligne "
+           "n’est pas « GIMP Palette ».")},
+      {"no format at all", PaletteFileRead{},
+       "Cannot read \"f.pal\": its content is none of the palette formats read here (JASC-PAL file, GIMP palette, RIFF "
+       "palette, Adobe Color Table, Adobe Swatch Exchange file, Adobe Color Swatch file, Paint.NET palette, hex list, "
+       "PNG image).",
+       QString()},
   };
-  for (const Case& c : cases)
-    QCOMPARE(ReadFailureSentence("f.pal", c.Read), QString::fromStdString(ReadFailureText("f.pal", c.Read)));
+  // Without a translation the window says what swatchcraft-cli prints.
+  for (const Case& c : cases) {
+    QCOMPARE(ReadFailureText("f.pal", c.Read), c.English);
+    QCOMPARE(ReadFailureSentence("f.pal", c.Read), QString::fromStdString(c.English));
+  }
   QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
   for (const Case& c : cases) {
     const QString french = ReadFailureSentence("f.pal", c.Read);
