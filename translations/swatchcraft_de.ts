@@ -308,10 +308,6 @@
         <translation>die neue Datei konnte die Rechte der alten nicht erhalten: %1</translation>
     </message>
     <message>
-        <source>the name is not valid UTF-8, which the writer cannot use</source>
-        <translation>der Name ist kein gültiges UTF-8, das der Schreibvorgang aber braucht</translation>
-    </message>
-    <message>
         <source>%1</source>
         <translation>%1</translation>
     </message>

@@ -308,10 +308,6 @@
         <translation>no se pudieron dar al archivo nuevo los permisos del antiguo: %1</translation>
     </message>
     <message>
-        <source>the name is not valid UTF-8, which the writer cannot use</source>
-        <translation>el nombre no es UTF-8 válido, que la escritura necesita</translation>
-    </message>
-    <message>
         <source>%1</source>
         <translation>%1</translation>
     </message>

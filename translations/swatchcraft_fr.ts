@@ -308,10 +308,6 @@
         <translation>le nouveau fichier n’a pas pu recevoir les droits de l’ancien : %1</translation>
     </message>
     <message>
-        <source>the name is not valid UTF-8, which the writer cannot use</source>
-        <translation>le nom n’est pas en UTF-8 valide, ce dont l’écriture a besoin</translation>
-    </message>
-    <message>
         <source>%1</source>
         <translation>%1</translation>
     </message>
