@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/colour_panel.h"
+#include "app/comment_box.h"
+#include "app/designed_places.h"
 #include "app/dialogs.h"
 #include "files/file_io.h"
 #include "app/glyph_run_painter.h"
@@ -14,30 +16,15 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace swatchcraft {
 namespace {
-
-constexpr int ClientWidth = 647;
-constexpr int ClientHeight = 517;
-constexpr int StatusBarHeight = 19;
-constexpr int ToolColumnWidth = 36;
-constexpr int GridFrameWidth = 423;
-constexpr int SlotPanelHeight = 74;
-constexpr int SlotButtonTop = 34;
-constexpr int SlotButtonSize = 33;
 
 QFont FormFont(int pixelSize, const QString& first = QStringLiteral("Tahoma")) {
   // The designed face where it is installed; otherwise the closest narrow sans-serif face.
@@ -73,15 +60,14 @@ QWidget* MakeToolBar(QWidget* parent, const char* name) {
   return bar;
 }
 
-QToolButton* MakeToolButton(QWidget* bar, const char* name, const QPixmap& picture, const QString& hint, QRect place) {
+// Its hint and its click come from the command table (main_window_commands.cpp).
+QToolButton* MakeToolButton(QWidget* bar, const char* name, const QPixmap& picture) {
   auto* button = new QToolButton(bar);
   button->setObjectName(QLatin1String(name));
   button->setIcon(QIcon(picture));
   button->setIconSize(picture.size());
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
-  button->setGeometry(place);
-  button->setToolTip(hint);
   return button;
 }
 
@@ -122,13 +108,39 @@ void MainWindow::createControls() {
 
   toolColumn_ = MakePanel(client, "toolColumn", QFrame::Raised);
   fileToolBar_ = MakeToolBar(toolColumn_, "fileToolBar");
-  openButton_ = MakeToolButton(fileToolBar_, "openButton", OpenPicture(), tr("Open file"), {0, 0, 33, 33});
-  patchButton_ = MakeToolButton(fileToolBar_, "patchButton", PatchPicture(), tr("Patch palette dll"), {0, 33, 33, 33});
-  savePaletteFileButton_ =
-      MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture(), tr("Save as palette file"), {0, 66, 33, 33});
+  openButton_ = MakeToolButton(fileToolBar_, "openButton", OpenPicture());
+  patchButton_ = MakeToolButton(fileToolBar_, "patchButton", PatchPicture());
+  savePaletteFileButton_ = MakeToolButton(fileToolBar_, "savePaletteFileButton", SavePicture());
 
   workArea_ = MakePanel(client, "workArea", QFrame::Raised);
   gridFrame_ = MakePanel(workArea_, "gridFrame", QFrame::Sunken);
+  createGrid();
+  slotPanel_ = MakePanel(gridFrame_, "slotPanel", QFrame::Raised);
+  editToolBar_ = MakeToolBar(slotPanel_, "editToolBar");
+  gradientButton_ = MakeToolButton(editToolBar_, "gradientButton", GradientPicture());
+  copyButton_ = MakeToolButton(editToolBar_, "copyButton", CopyPicture());
+  pasteButton_ = MakeToolButton(editToolBar_, "pasteButton", PastePicture());
+  undoButton_ = MakeToolButton(editToolBar_, "undoButton", UndoPicture());
+  redoButton_ = MakeToolButton(editToolBar_, "redoButton", RedoPicture());
+  createSlotButtons();
+
+  createPreview();
+  createColourControls();
+  commentEdit_ = new CommentBox(*document_,
+                                {.CurrentEntry = [this] { return grid_->Row() * GridSide + grid_->Col(); },
+                                 .ShowError = [this](const QString& text) { showError(text); },
+                                 .ShowFeedback = [this](const QString& text) { showFeedback(text); },
+                                 .UndoKeys = [this] { return undoAction_->shortcuts(); },
+                                 .RedoKeys = [this] { return redoAction_->shortcuts(); }},
+                                workArea_);
+  createStatusBar();
+
+  for (const DesignedPlace& place : DesignedPlaces)
+    if (auto* control = findChild<QWidget*>(QLatin1String(place.Name))) control->setGeometry(place.Place);
+  grid_->setFocus();
+}
+
+void MainWindow::createGrid() {
   grid_ = new SwatchGrid(gridFrame_);
   grid_->setObjectName(QStringLiteral("grid"));
   grid_->setFont(font());
@@ -139,89 +151,6 @@ void MainWindow::createControls() {
   labelFont.setBold(true);
   labelFont.setUnderline(true);
   selectedLabels_ = std::make_unique<GlyphRunPainter>(labelFont);
-
-  slotPanel_ = MakePanel(gridFrame_, "slotPanel", QFrame::Raised);
-  editToolBar_ = MakeToolBar(slotPanel_, "editToolBar");
-  gradientButton_ =
-      MakeToolButton(editToolBar_, "gradientButton", GradientPicture(), tr("Gradient for colors"), {0, 0, 23, 22});
-  copyButton_ = MakeToolButton(editToolBar_, "copyButton", CopyPicture(), QString(), {23, 0, 23, 22});
-  pasteButton_ = MakeToolButton(editToolBar_, "pasteButton", PastePicture(), QString(), {46, 0, 23, 22});
-  undoButton_ = MakeToolButton(editToolBar_, "undoButton", UndoPicture(), QString(), {69, 0, 23, 22});
-  redoButton_ = MakeToolButton(editToolBar_, "redoButton", RedoPicture(), QString(), {92, 0, 23, 22});
-
-  slotGroup_ = new QButtonGroup(this);
-  slotGroup_->setExclusive(true);
-  for (int n = 1; n <= SlotCount; ++n) {
-    auto* button = new SlotButton(slotPanel_);
-    button->setObjectName(QStringLiteral("slotButton%1").arg(n));
-    button->setText(QString::number(n));
-    button->setFont(FormFont(19, QStringLiteral("Arial")));
-    button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(DesignedSlotButtonLeft(n), SlotButtonTop, SlotButtonSize, SlotButtonSize);
-    slotGroup_->addButton(button, n);
-    slotButtons_[static_cast<std::size_t>(n - 1)] = button;
-  }
-  slotButtons_[0]->setChecked(true);
-
-  preview_ = new QLabel(workArea_);
-  preview_->setObjectName(QStringLiteral("preview"));
-  preview_->setGeometry(429, 78, 176, 220);
-  originalPicture_ = new QLabel(workArea_);
-  originalPicture_->setObjectName(QStringLiteral("originalPicture"));
-  originalPicture_->setGeometry(430, 294, 176, 220);
-  loadBuiltInPicture();
-  originalPicture_->setPixmap(QPixmap::fromImage(builtInPicture_));
-  originalPicture_->hide();
-
-  colourFrame_ = MakePanel(workArea_, "colourFrame", QFrame::Raised);
-  colourFrame_->setGeometry(433, 8, 169, 41);
-  colourPanel_ = new ColourPanel(colourFrame_);
-  colourPanel_->setObjectName(QStringLiteral("colourPanel"));
-  colourPanel_->setGeometry(3, 3, 126, 34);
-  colourPanel_->setAlignment(Qt::AlignCenter);
-  {
-    // Colour codes are set like a fixed-pitch figure, without kerning between the digits.
-    QFont panelFont = FormFont(21);
-    panelFont.setKerning(false);
-    colourPanel_->setFont(panelFont);
-  }
-  colourPanel_->setAutoFillBackground(true);
-  colourPanel_->setText(QStringLiteral("000000"));
-  {
-    QPalette pal = colourPanel_->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    colourPanel_->setPalette(pal);
-  }
-  connect(colourPanel_, &ColourPanel::clicked, this, [this] { chooseColour(); });
-  colourButton_ = new QToolButton(colourFrame_);
-  colourButton_->setObjectName(QStringLiteral("colourButton"));
-  colourButton_->setGeometry(133, 4, 33, 33);
-  colourButton_->setAutoRaise(true);
-  colourButton_->setFocusPolicy(Qt::NoFocus);
-  colourButton_->setIcon(QIcon(ColourDialogPicture()));
-  colourButton_->setIconSize(QSize(24, 24));
-
-  commentEdit_ = new QLineEdit(workArea_);
-  commentEdit_->setObjectName(QStringLiteral("commentEdit"));
-  commentEdit_->setGeometry(433, 52, 169, 21);
-  commentEdit_->setFocusPolicy(Qt::StrongFocus);
-  commentEdit_->setMaxLength(std::numeric_limits<int>::max());  // a long comment must not be cut on its next save
-  commentEdit_->installEventFilter(this);
-  connect(commentEdit_, &QLineEdit::textEdited, this, [this] { commentEdited(); });
-
-  statusBar_ = new QStatusBar(this);
-  statusBar_->setObjectName(QStringLiteral("statusBar"));
-  statusBar_->setFixedHeight(StatusBarHeight);
-  statusPath_ = new QLabel(statusBar_);
-  statusPath_->setObjectName(QStringLiteral("statusPath"));
-  // A long path is cut off at the bar's end; it must never widen the window.
-  statusPath_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  statusBar_->addWidget(statusPath_, 1);
-  setStatusBar(statusBar_);
-  createFeedbackLine();
-  showSelection();
 
   grid_->OnDrawCell = [this](QPainter& p, int col, int row, const QRect& r) { drawCell(p, col, row, r); };
   grid_->OnSelectCell = [this](int col, int row) { cellSelected(col, row); };
@@ -235,9 +164,41 @@ void MainWindow::createControls() {
   grid_->OnDoubleClick = [this] { chooseColour(); };
   grid_->OnContextMenu = [this](QPoint at) { gridMenu_->exec(at); };
   grid_->OnToolTip = [this](int col, int row) { return cellToolTip(col, row); };
+}
 
-  watchPreviewPointer();
-  grid_->setFocus();
+void MainWindow::createSlotButtons() {
+  slotGroup_ = new QButtonGroup(this);
+  slotGroup_->setExclusive(true);
+  for (int n = 1; n <= SlotCount; ++n) {
+    auto* button = new SlotButton(slotPanel_);
+    button->setObjectName(QStringLiteral("slotButton%1").arg(n));
+    button->setText(QString::number(n));
+    button->setFont(FormFont(19, QStringLiteral("Arial")));
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    slotGroup_->addButton(button, n);
+    slotButtons_[static_cast<std::size_t>(n - 1)] = button;
+  }
+  slotButtons_[0]->setChecked(true);
+}
+
+void MainWindow::createColourControls() {
+  colourFrame_ = MakePanel(workArea_, "colourFrame", QFrame::Raised);
+  colourPanel_ = new ColourPanel(colourFrame_);
+  colourPanel_->setObjectName(QStringLiteral("colourPanel"));
+  colourPanel_->setAlignment(Qt::AlignCenter);
+  // Colour codes are set like a fixed-pitch figure, without kerning between the digits.
+  QFont panelFont = FormFont(21);
+  panelFont.setKerning(false);
+  colourPanel_->setFont(panelFont);
+  colourPanel_->setAutoFillBackground(true);
+  colourPanel_->setText(QStringLiteral("000000"));
+  QPalette pal = colourPanel_->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  pal.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+  colourPanel_->setPalette(pal);
+  connect(colourPanel_, &ColourPanel::clicked, this, [this] { chooseColour(); });
+  colourButton_ = MakeToolButton(colourFrame_, "colourButton", ColourDialogPicture());
 }
 
 void MainWindow::layoutControls() {
@@ -250,10 +211,8 @@ void MainWindow::layoutControls() {
   fileToolBar_->setGeometry(1, 1, 33, h - 2);
   workArea_->setGeometry(ToolColumnWidth, 0, std::max(0, w - ToolColumnWidth), h);
   gridFrame_->setGeometry(0, 0, GridFrameWidth, workArea_->height());
-  grid_->move(9, 18);
   slotPanel_->setGeometry(1, std::max(1, gridFrame_->height() - 1 - SlotPanelHeight), GridFrameWidth - 2,
                           SlotPanelHeight);
-  editToolBar_->setGeometry(1, 1, 419, 25);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -273,40 +232,13 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) followFocus(watched, event);
-  if (watched == commentEdit_) {
-    if (commentEditPassesFileDrop(event)) return true;
-    if (event->type() == QEvent::ShortcutOverride) {
-      if (commentEditUndoKey(event)) return true;
-      // "Select all" wins over the edit box's own Ctrl+A.
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_A && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-        event->ignore();
-        return true;
-      }
-    } else if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (std::find(keysDownInCommentBox_.begin(), keysDownInCommentBox_.end(), key) == keysDownInCommentBox_.end())
-        keysDownInCommentBox_.push_back(key);
-      editedSinceKeyPress_ = false;
-      if (commentEditUndoKey(event)) return true;
-    } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-      const auto down =
-          std::find(keysDownInCommentBox_.begin(), keysDownInCommentBox_.end(), static_cast<QKeyEvent*>(event)->key());
-      // A key pressed elsewhere: the one that closed a box, or a shortcut's, which the box never got.
-      if (down == keysDownInCommentBox_.end()) return QMainWindow::eventFilter(watched, event);
-      keysDownInCommentBox_.erase(down);
-      // The release of a key whose edit was already stored (or refused).
-      if (std::exchange(editedSinceKeyPress_, false)) return QMainWindow::eventFilter(watched, event);
-      commentKeyReleased();
-    }
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::startUp() {
   // The box shows comment 00 from the start, so a key release before the first cell selection
   // stores what is already there instead of emptying comment 00.
-  commentEdit_->setText(QString::fromStdString(document_->workspace().Comments[0]));
+  commentEdit_->showComment(0);
   connect(document_.get(), &PaletteDocument::changed, this, &MainWindow::documentChanged);
   rebuildPreview();
 }

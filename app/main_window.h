@@ -20,7 +20,6 @@ class QButtonGroup;
 class QFocusFrame;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QAction;
 class QToolButton;
@@ -29,6 +28,7 @@ class QTimer;
 
 namespace swatchcraft {
 
+class CommentBox;
 class Dialogs;
 enum class FileKind;
 class SwatchGrid;
@@ -53,30 +53,36 @@ class MainWindow final : public QMainWindow {
   // nothing the preview shows leaves it as it is.
   int previewRebuildCount() const { return previewRebuilds_; }
 
-  // Commands.
+  // Commands, each in the file of its concern; their table is in main_window_commands.cpp.
+  // Files (main_window_file.cpp, main_window_formats.cpp).
   void openFile();
   void patchDll();
   void savePaletteFile();
-  void selectAll();
+  // Slots (main_window.cpp).
   void slotButtonClicked();  // every slot button
   void showSlot(int tag);    // Ctrl+F1 ... Ctrl+F9: the slot numbered tag
+  // Selection and the colour dialog (main_window_edit.cpp).
+  void selectAll();
+  void chooseColour();
+  // Gradients (main_window_gradients.cpp).
   void gradientFill();
+  void gradientByHue();
+  void gradientInOklab();
+  // Copy and paste, as records and as text (main_window_clipboard.cpp).
   void copyColours();
   void pasteColours();
-  void chooseColour();
+  void copyAsText();
+  void pasteColoursFromText();
+  // A palette from a picture into the selection (main_window_picture.cpp).
+  void paletteFromPicture();
+  // The windows beside this one (main_window_readability.cpp, main_window_commands.cpp).
   void showReadability();
   void showKeys();       // F1: the "Keys" window
   void popUpGridMenu();  // Shift+F10: the grid's menu at the current cell
-  // Every command of the window, in the order the "Keys" window lists them, each with its action
-  // (main_window_commands.cpp).
+  // Every command of the window, in the order the "Keys" window lists them, each with its action.
   const std::vector<WindowCommand>& commands() const { return commands_; }
-  // Colours as text, the hue and OKLab gradients, picking on the preview (main_window_colours.cpp).
-  void copyAsText();
-  void pasteColoursFromText();
-  void gradientByHue();
-  void gradientInOklab();
-  // A palette from a picture into the selection (main_window_picture.cpp).
-  void paletteFromPicture();
+
+  // Picking an entry on the phone-screen preview (main_window_preview.cpp).
   void previewPressed(QPoint labelPos);        // a left press on the preview picture
   QString previewHint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
 
@@ -115,28 +121,29 @@ class MainWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Grid and comment box notifications.
+  // Grid notifications.
   void drawCell(QPainter& painter, int col, int row, const QRect& rect);
   void cellSelected(int col, int row);
   void gridMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void gridKeyReleased(int key, Qt::KeyboardModifiers modifiers);
   QString cellToolTip(int col, int row) const;  // index, colour and comment of a cell
-  void commentKeyReleased();
-  void commentEdited();                           // any edit by the user: typing, pasting, dropping, the box's own menu
-  bool commentEditPassesFileDrop(QEvent* event);  // a drag of files goes on to the window
 
   void startUp();
   void firstActivation();
   void documentChanged(PaletteDocument::Parts what);
   void layOutSlotButtons();  // at their designed places, or spread for the number shown
+  // The designed controls, at their places in designed_places.h.
   void createControls();
+  void createGrid();
+  void createSlotButtons();
+  void createColourControls();
+  void createPreview();                       // main_window_preview.cpp
+  void createStatusBar();                     // main_window_feedback.cpp
   std::vector<WindowCommand> commandTable();  // the table the next one makes the commands from
   void createCommands();
   void showOnButton(const WindowCommand& command);           // the button runs the command and hints its keys
-  void watchPreviewPointer();                                // picking an entry on the preview picture
   std::optional<int> previewEntryAt(QPoint labelPos) const;  // the entry colouring that pixel
-  void createFeedbackLine();
   // Accessible names and the Tab order (main_window_access.cpp).
   static void installAccessibleKinds();  // the accessible roles of the slot buttons and our windows
   void nameControls();
@@ -151,7 +158,6 @@ class MainWindow final : public QMainWindow {
   void acceptFileDrops();  // a file dropped onto the window is opened
   void showError(const QString& text);
   void showError(const FileError& error);  // the file library's message as a sentence
-  bool commentEditUndoKey(QEvent* event);  // the comment box keeps its own undo keys
   static QString openFilters();
   bool openPaletteFile(const QString& fileName);  // false when nothing was read (after saying why)
 
@@ -160,11 +166,6 @@ class MainWindow final : public QMainWindow {
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
   bool openingStartFile_ = false;    // the command line's file is being opened: errors go to the status bar
-  // Keys pressed in the comment box and not yet released: the release of a key pressed
-  // elsewhere (the one that closed a box, or a shortcut's) is no edit of the box.
-  std::vector<int> keysDownInCommentBox_;
-  QString commentWriteFailure_;       // the failure last shown in a box, until a write succeeds
-  bool editedSinceKeyPress_ = false;  // the pressed key's edit is stored; its release is not another
 
   // The designed controls; each objectName is the member name without the underscore.
   QWidget* toolColumn_ = nullptr;
@@ -189,7 +190,7 @@ class MainWindow final : public QMainWindow {
   QFrame* colourFrame_ = nullptr;
   ColourPanel* colourPanel_ = nullptr;
   QToolButton* colourButton_ = nullptr;
-  QLineEdit* commentEdit_ = nullptr;
+  CommentBox* commentEdit_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLabel* statusPath_ = nullptr;
   QLabel* statusFeedback_ = nullptr;

@@ -3,6 +3,7 @@
 // Tab order through every control.
 
 #include "app/colour_panel.h"
+#include "app/comment_box.h"
 #include "app/glyph_run_painter.h"
 #include "app/entry_colour.h"
 #include "app/main_window.h"

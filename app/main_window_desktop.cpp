@@ -32,8 +32,8 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 
 void MainWindow::acceptFileDrops() {
   setAcceptDrops(true);
-  // Files dropped onto the comment box are the window's too (commentEditPassesFileDrop); text dropped
-  // there is an edit of the comment.
+  // Files dropped onto the comment box are the window's too (the box passes them on); text
+  // dropped there is an edit of the comment.
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,14 +1,11 @@
-// Editing commands: range selection, colour picking, gradient fill, copy and paste.
+// Editing commands: range selection and the colour dialog.
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
-#include "grid/clipboard_record.h"
 #include "grid/selection.h"
 #include "grid/swatch_grid.h"
 
-#include <QClipboard>
 #include <QLabel>
-#include <QGuiApplication>
 
 namespace swatchcraft {
 
@@ -43,22 +40,6 @@ void MainWindow::chooseColour() {
   request.KeepInView = {QRect(grid_->mapToGlobal(cell.topLeft()), cell.size()),
                         QRect(preview_->mapToGlobal(QPoint()), preview_->size())};
   document_->endColourTrial(tr("Change colour"), index, dialogs_.PickColourLive(request));
-}
-
-void MainWindow::gradientFill() { document_->gradient(tr("Gradient"), GradientMode::Rgb); }
-
-void MainWindow::copyColours() {
-  const QString record = QString::fromStdString(ClipboardRecord(document_->copySelection()));
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->setText(record);
-  if (clipboard->text() != record)
-    dialogs_.Error(tr("Cannot open the clipboard: the copied colours did not reach it."));
-}
-
-void MainWindow::pasteColours() {
-  // The clipboard is read only when nothing was copied in this window.
-  document_->paste(tr("Paste"),
-                   [] { return ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
 }  // namespace swatchcraft

@@ -1,6 +1,7 @@
 // What the window tells the user: a line in the status bar after each file command, and the
 // tip over a swatch.
 
+#include "app/designed_places.h"
 #include "app/entry_colour.h"
 #include "app/main_window.h"
 
@@ -18,8 +19,19 @@ QString NameOf(const QString& fileName) { return QFileInfo(fileName).fileName();
 
 }  // namespace
 
-void MainWindow::createFeedbackLine() {
-  // A second label in the panel's place, so that the text does not move when it gives way.
+void MainWindow::createStatusBar() {
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("statusBar"));
+  statusBar_->setFixedHeight(StatusBarHeight);
+  statusPath_ = new QLabel(statusBar_);
+  statusPath_->setObjectName(QStringLiteral("statusPath"));
+  // A long path is cut off at the bar's end; it must never widen the window.
+  statusPath_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar_->addWidget(statusPath_, 1);
+  setStatusBar(statusBar_);
+
+  // The feedback: a second label in the path's place, so that the text does not move when it
+  // gives way.
   statusFeedback_ = new QLabel(statusBar_);
   statusFeedback_->setObjectName(QStringLiteral("statusFeedback"));
   statusFeedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -33,6 +45,7 @@ void MainWindow::createFeedbackLine() {
     statusFeedback_->hide();
     statusPath_->show();
   });
+  showSelection();
 }
 
 void MainWindow::showSelection() {

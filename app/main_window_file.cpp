@@ -1,6 +1,7 @@
-// File commands: opening palette files, patching a palette DLL, and storing comments as they
-// are typed. Palette files of every format are in main_window_formats.cpp.
+// File commands: opening palette files, patching a palette DLL, and closing. Palette files of
+// every format are in main_window_formats.cpp.
 
+#include "app/comment_box.h"
 #include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
@@ -205,31 +206,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
   }
   QMainWindow::closeEvent(event);
-}
-
-void MainWindow::commentKeyReleased() {
-  const int index = grid_->Row() * GridSide + grid_->Col();
-  // One line of text: a line break would split the settings line in two. (Checked first: a
-  // replace would copy a long comment at every key.)
-  QString text = commentEdit_->text();
-  if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  const std::string value = text.toStdString();
-  // A key that changed nothing (an arrow, Shift, End) writes nothing: writing this copy's old
-  // text would wipe what a second running copy stored meanwhile.
-  if (value == document_->workspace().Comments[static_cast<std::size_t>(index)]) return;
-  QString reason;
-  if (!document_->setComment(index, value, reason)) {
-    const QString failure = tr("Unable to write to %1: %2").arg(DisplayPath(document_->settingsPath()), reason);
-    // One box per failure: the same one again, at every key that follows, only in the status bar.
-    if (failure == commentWriteFailure_) return showFeedback(failure);
-    commentWriteFailure_ = failure;
-    showError(failure);
-    // The keys held while the box was up were released on it.
-    keysDownInCommentBox_.clear();
-    return;
-  }
-  commentWriteFailure_.clear();
 }
 
 }  // namespace swatchcraft

@@ -3,6 +3,7 @@
 #include "form_harness.h"
 
 #include "app/colour_panel.h"
+#include "app/designed_places.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -46,26 +47,15 @@ class MainWindowTest : public QObject {
 void MainWindowTest::designedLayout_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("expected");
+  // The docked panels, at the designed size.
   QTest::newRow("toolColumn") << "toolColumn" << QRect(0, 0, 36, 498);
+  QTest::newRow("fileToolBar") << "fileToolBar" << QRect(1, 1, 33, 496);
   QTest::newRow("workArea") << "workArea" << QRect(36, 0, 611, 498);
   QTest::newRow("gridFrame") << "gridFrame" << QRect(0, 0, 423, 498);
-  QTest::newRow("grid") << "grid" << QRect(9, 18, 403, 403);
   QTest::newRow("slotPanel") << "slotPanel" << QRect(1, 423, 421, 74);
-  QTest::newRow("editToolBar") << "editToolBar" << QRect(1, 1, 419, 25);
-  QTest::newRow("gradientButton") << "gradientButton" << QRect(0, 0, 23, 22);
-  QTest::newRow("copyButton") << "copyButton" << QRect(23, 0, 23, 22);
-  QTest::newRow("pasteButton") << "pasteButton" << QRect(46, 0, 23, 22);
-  QTest::newRow("undoButton_ (Undo)") << "undoButton" << QRect(69, 0, 23, 22);
-  QTest::newRow("redoButton_ (Redo)") << "redoButton" << QRect(92, 0, 23, 22);
-  QTest::newRow("preview") << "preview" << QRect(429, 78, 176, 220);
-  QTest::newRow("originalPicture") << "originalPicture" << QRect(430, 294, 176, 220);
-  QTest::newRow("colourFrame") << "colourFrame" << QRect(433, 8, 169, 41);
-  QTest::newRow("colourPanel") << "colourPanel" << QRect(3, 3, 126, 34);
-  QTest::newRow("colourButton") << "colourButton" << QRect(133, 4, 33, 33);
-  QTest::newRow("commentEdit") << "commentEdit" << QRect(433, 52, 169, 21);
-  for (int n = 1; n <= 9; ++n)
-    QTest::newRow(qPrintable(QStringLiteral("slotButton%1").arg(n)))
-        << QStringLiteral("slotButton%1").arg(n) << QRect(19 + 40 * (n - 1), 34, 33, 33);
+  // Every control of the table of designed places stands at its place.
+  for (const DesignedPlace& place : DesignedPlaces)
+    QTest::newRow(place.Name) << QString::fromLatin1(place.Name) << place.Place;
 }
 
 void MainWindowTest::designedLayout() {

@@ -1,38 +1,34 @@
-// Colours as text on the clipboard, the hue and OKLab gradients, and picking an entry by
-// clicking the phone screen.
+// The phone-screen preview: the built-in picture recoloured with the active slot, and picking
+// an entry by clicking it ("Which index is this?").
 
 #include "app/core_texts.h"
-#include "app/dialogs.h"
 #include "app/entry_colour.h"
 #include "app/main_window.h"
-#include "grid/clipboard_record.h"
-#include "grid/colour_text.h"
 #include "grid/swatch_grid.h"
+#include "preview/bmp_image.h"
 #include "preview/key_pixels.h"
+#include "preview/recolour.h"
 #include "preview/roles.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
+#include <QResource>
 #include <QStyle>
 #include <QToolTip>
+
+#include <cstring>
 
 namespace swatchcraft {
 namespace {
 
-// The start of the clipboard's text, as UTF-8: no more than the colour scan looks at, plus one
-// character so it can tell the text goes on. A huge text is never converted or copied whole.
-std::string ClipboardTextHead() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!data || !data->hasText()) return {};
-  const QString text = data->text();
-  return QStringView(text).left(static_cast<qsizetype>(ColourTextScanLimit) + 1).toUtf8().toStdString();
+QImage ToQImage(const RgbImage& image) {
+  QImage out(image.Width, image.Height, QImage::Format_RGB888);
+  const auto rowBytes = static_cast<std::size_t>(image.Width) * 3;
+  for (int y = 0; y < image.Height; ++y)
+    std::memcpy(out.scanLine(y), image.Pixels.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+  return out;
 }
 
 // The preview label's pointer events: a left press picks, a resting pointer asks for the hint,
@@ -83,28 +79,52 @@ class PreviewPointer final : public QObject {
 
 }  // namespace
 
-void MainWindow::watchPreviewPointer() { new PreviewPointer(*this, *preview_); }
-
-void MainWindow::copyAsText() {
-  const QString text =
-      QString::fromStdString(ColourTextLines(CopySelection(document_->activePalette(), document_->workspace().Sel)));
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->setText(text);
-  if (clipboard->text() != text) dialogs_.Error(tr("Cannot open the clipboard: the copied colours did not reach it."));
+void MainWindow::createPreview() {
+  preview_ = new QLabel(workArea_);
+  preview_->setObjectName(QStringLiteral("preview"));
+  originalPicture_ = new QLabel(workArea_);
+  originalPicture_->setObjectName(QStringLiteral("originalPicture"));
+  loadBuiltInPicture();
+  originalPicture_->setPixmap(QPixmap::fromImage(builtInPicture_));
+  originalPicture_->hide();
+  new PreviewPointer(*this, *preview_);
 }
 
-void MainWindow::pasteColoursFromText() {
-  const ColourText found = ParseColourText(ClipboardTextHead());
-  if (found.Colours.empty()) {
-    showFeedback(tr("No colours found in the clipboard text"));
-    return;
+void MainWindow::recolourPicture(const RgbImage& source, QImage& destination) const {
+  destination = ToQImage(Recolour(source, document_->activePalette()));
+}
+
+void MainWindow::loadBuiltInPicture() {
+  // Our own uncompressed BMP, read in place from the program: no file to open and no image
+  // plugins to look through at start-up.
+  const QResource resource(QStringLiteral(":/phone_screen.bmp"));
+  const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+                               ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                         static_cast<qsizetype>(resource.size()))
+                               : resource.uncompressedData();
+  if (auto image = DecodeBmp24(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                         static_cast<std::size_t>(bytes.size())))) {
+    builtInPixels_ = std::move(*image);
+    builtInPicture_ = ToQImage(builtInPixels_);
   }
-  document_->pasteColours(tr("Paste colours"), found);
 }
 
-void MainWindow::gradientByHue() { document_->gradient(tr("Gradient by hue"), GradientMode::Hue); }
-
-void MainWindow::gradientInOklab() { document_->gradient(tr("Gradient in OKLab"), GradientMode::Oklab); }
+void MainWindow::rebuildPreview() {
+  // A fresh picture from the untouched original, unless the one on show was built from the same
+  // inputs: it would come out the same, pixel for pixel. The document says only what an
+  // operation may have changed; an edit that left the key entries alone keeps the picture.
+  const PreviewInputs inputs =
+      PreviewInputsOf(!document_->workspace().LastDllPath.empty(), document_->activeSlot(), document_->activePalette());
+  if (shownPreview_ == inputs) return;
+  QImage fresh;
+  if (inputs.Recoloured)
+    recolourPicture(builtInPixels_, fresh);
+  else
+    fresh = builtInPicture_.copy();
+  preview_->setPixmap(QPixmap::fromImage(fresh));
+  shownPreview_ = inputs;
+  ++previewRebuilds_;
+}
 
 std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
   const QPixmap shown = preview_->pixmap();
