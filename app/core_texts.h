@@ -2,8 +2,6 @@
 // The core's messages (shared with swatchcraft-cli, which prints them in English) in the user's
 // language: each message's id names its text, translated in the context MessageContext; the
 // arguments go in as the English renderer puts them, messages among them translated in turn.
-// Names the pure layers still give as English words (visions, pairs, roles) are looked up as
-// they are.
 
 #include "messages/message.h"
 
@@ -21,9 +19,6 @@ QString MessageText(const Message& message);
 QString MessageText(MessageId id);
 // The same as a sentence of its own: its first letter a capital.
 QString MessageSentence(const Message& message);
-
-// A name of the pure layers ("Protanopia", "soft-key bar", "fails") in the user's language.
-QString CoreText(std::string_view name);
 
 // The file library's error as a sentence ("Cannot write file "PATH": REASON").
 QString FileErrorSentence(const FileError& error);

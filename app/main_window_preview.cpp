@@ -148,7 +148,8 @@ std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
 QString MainWindow::previewHint(QPoint labelPos) const {
   const auto entry = previewEntryAt(labelPos);
   if (!entry) return {};
-  return TwoHexText(*entry) + QLatin1Char(' ') + CoreText(RoleName(*entry));
+  const auto role = RoleName(*entry);
+  return TwoHexText(*entry) + QLatin1Char(' ') + (role ? MessageText(*role) : QString());
 }
 
 void MainWindow::previewPressed(QPoint labelPos) {

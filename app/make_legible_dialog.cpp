@@ -24,7 +24,7 @@
 namespace swatchcraft {
 namespace {
 
-QString Text(std::string_view text) { return CoreText(text); }
+QString Text(MessageId id) { return MessageText(id); }
 
 QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MakeLegibleDialog", text); }
 

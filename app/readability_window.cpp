@@ -27,7 +27,15 @@ namespace {
 
 enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn, ColumnCount };
 
-QString Text(std::string_view text) { return CoreText(text); }
+QString Text(MessageId id) { return MessageText(id); }
+QString Text(const std::optional<MessageId>& id) { return id ? MessageText(*id) : QString(); }
+
+// "AAA", "AA" (the levels' own names in every language) or "fails" in the user's language.
+QString VerdictText(const PairResult& result) {
+  const auto met = result.Met();
+  return met ? QString::fromUtf8(LevelName(*met).data(), static_cast<qsizetype>(LevelName(*met).size()))
+             : Text(MessageId::Fails);
+}
 
 QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::ReadabilityWindow", text); }
 
@@ -58,7 +66,7 @@ QTableWidgetItem* Cell(const QString& text) {
 }
 
 QTableWidgetItem* LevelCell(const PairResult& result) {
-  QTableWidgetItem* item = Cell(Text(result.Verdict()));
+  QTableWidgetItem* item = Cell(VerdictText(result));
   if (!result.Passes(Level::AA)) {
     item->setIcon(FailMark());
     QFont bold = item->font();
@@ -103,7 +111,7 @@ QTableWidget* MakePairTable(QWidget* parent) {
     table->setColumnWidth(column, width + 2 * metrics.averageCharWidth() + 8);
   };
   fixWidth(RatioColumn, {Tr(Contrast), QStringLiteral("21.00")});
-  fixWidth(LevelColumn, {Tr(LevelHeading), Text("fails"), QStringLiteral("AAA")});
+  fixWidth(LevelColumn, {Tr(LevelHeading), Text(MessageId::Fails), QStringLiteral("AAA")});
   table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
   table->horizontalHeaderItem(LevelColumn)
       ->setToolTip(Tr(QT_TRANSLATE_NOOP(

@@ -24,7 +24,7 @@ std::string PairTableText(const PairResults& results, Level level) {
   int number = 0;
   for (const PairResult& r : results) {
     out += std::to_string(++number) + " " + Hex2(r.Pair.Foreground) + " on " + Hex2(r.Pair.Background) + " " +
-           std::string(r.Pair.Role) + " ratio " + FormatRatio(r.Ratio) + " required " +
+           std::string(RoleWords(r.Pair)) + " ratio " + FormatRatio(r.Ratio) + " required " +
            RequiredText(RequiredRatio(r.Pair.Kind, level)) + (r.Passes(level) ? " pass\n" : " fail\n");
   }
   return out;
@@ -37,7 +37,7 @@ std::string PairTableJson(const PairResults& results, Level level) {
     out += first ? "" : ",";
     first = false;
     out += "{\"foreground\":\"" + Hex2(r.Pair.Foreground) + "\",\"background\":\"" + Hex2(r.Pair.Background) +
-           "\",\"role\":\"" + std::string(r.Pair.Role) + "\",\"kind\":\"" + std::string(KindName(r.Pair.Kind)) +
+           "\",\"role\":\"" + std::string(RoleWords(r.Pair)) + "\",\"kind\":\"" + std::string(KindName(r.Pair.Kind)) +
            "\",\"ratio\":" + FormatRatio(r.Ratio) + ",\"required\":" + RequiredText(RequiredRatio(r.Pair.Kind, level)) +
            ",\"pass\":" + (r.Passes(level) ? "true" : "false") + "}";
   }

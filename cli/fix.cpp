@@ -40,7 +40,7 @@ std::string FixText(const LegibilityProposal& proposal, const std::vector<Vision
   for (const BlockedPair& b : proposal.Blocked) {
     const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(b.Pair)];
     out += "cannot pass: " + std::to_string(b.Pair + 1) + " " + Hex2(pair.Foreground) + " on " + Hex2(pair.Background) +
-           " " + std::string(pair.Role) + " best " + FormatRatio(b.BestRatio) + " required " +
+           " " + std::string(EnglishOf(pair.Role)) + " best " + FormatRatio(b.BestRatio) + " required " +
            RequiredText(b.Required) + "\n";
   }
   for (const EntryChange& c : proposal.Changes)
@@ -69,7 +69,7 @@ std::string FixJson(const std::string& path, int slot, const LegibilityProposal&
     const BlockedPair& b = proposal.Blocked[k];
     const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(b.Pair)];
     out += std::string(k ? "," : "") + "{\"foreground\":\"" + Hex2(pair.Foreground) + "\",\"background\":\"" +
-           Hex2(pair.Background) + "\",\"role\":\"" + std::string(pair.Role) +
+           Hex2(pair.Background) + "\",\"role\":\"" + std::string(EnglishOf(pair.Role)) +
            "\",\"best\":" + FormatRatio(b.BestRatio) + ",\"required\":" + RequiredText(b.Required) + "}";
   }
   out += "],\"pairs\":{";

@@ -9,7 +9,7 @@
 namespace swatchcraft {
 
 // Every key entry is named wherever the window points at it.
-static_assert(std::ranges::all_of(KeyColours, [](const KeyColour& key) { return !RoleName(key.Index).empty(); }));
+static_assert(std::ranges::all_of(KeyColours, [](const KeyColour& key) { return RoleName(key.Index).has_value(); }));
 
 std::optional<int> KeyEntryAt(const RgbImage& picture, int x, int y) {
   if (x < 0 || y < 0 || x >= picture.Width || y >= picture.Height) return std::nullopt;

@@ -10,7 +10,7 @@ std::string BackgroundName(const ScreenPair& pair) {
 
 std::string PairName(const ScreenPair& pair) {
   std::string name = TwoHexDigits(static_cast<unsigned>(pair.Foreground)).Text() + " on " + BackgroundName(pair);
-  if (!pair.Role.empty()) name += " " + pair.Role;
+  if (pair.Role) name += " " + std::string(EnglishOf(*pair.Role));
   if (!pair.Screen.empty()) name += ", screen " + pair.Screen;
   return name;
 }
@@ -30,11 +30,16 @@ std::optional<Level> LevelFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view PairResult::Verdict() const {
+std::optional<Level> PairResult::Met() const {
   // WCAG 2.x sets non-text contrast at AA only: a graphic that passes reaches AA, never AAA.
-  if (Pair.Kind == PairKind::Text && Passes(Level::AAA)) return "AAA";
-  if (Passes(Level::AA)) return "AA";
-  return "fails";
+  if (Pair.Kind == PairKind::Text && Passes(Level::AAA)) return Level::AAA;
+  if (Passes(Level::AA)) return Level::AA;
+  return std::nullopt;
+}
+
+std::string_view PairResult::Verdict() const {
+  const auto met = Met();
+  return met ? LevelName(*met) : EnglishOf(MessageId::Fails);
 }
 
 PairResult CheckPair(const Palette& slot, const ScreenPair& pair, Vision vision) {

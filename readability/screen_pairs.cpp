@@ -201,7 +201,7 @@ class PairReader {
       return BuiltInRoles.size();
     };
     for (ScreenPair& p : pairs)
-      if (const std::size_t k = rank(p); k < BuiltInRoles.size()) p.Role = std::string(BuiltInRoles[k].Role);
+      if (const std::size_t k = rank(p); k < BuiltInRoles.size()) p.Role = BuiltInRoles[k].Role;
     std::stable_sort(pairs.begin(), pairs.end(),
                      [&](const ScreenPair& a, const ScreenPair& b) { return rank(a) < rank(b); });
   }

@@ -20,14 +20,14 @@ constexpr Matrix TritanopiaMatrix{
 
 struct VisionName {
   Vision Which;
-  std::string_view Title;
+  MessageId Title;
   std::string_view Key;
 };
-constexpr std::array<VisionName, 5> Names{{{Vision::Normal, "Normal", "normal"},
-                                           {Vision::Protanopia, "Protanopia", "protan"},
-                                           {Vision::Deuteranopia, "Deuteranopia", "deutan"},
-                                           {Vision::Tritanopia, "Tritanopia", "tritan"},
-                                           {Vision::Achromatopsia, "Achromatopsia", "achroma"}}};
+constexpr std::array<VisionName, 5> Names{{{Vision::Normal, MessageId::VisionNormal, "normal"},
+                                           {Vision::Protanopia, MessageId::VisionProtanopia, "protan"},
+                                           {Vision::Deuteranopia, MessageId::VisionDeuteranopia, "deutan"},
+                                           {Vision::Tritanopia, MessageId::VisionTritanopia, "tritan"},
+                                           {Vision::Achromatopsia, MessageId::VisionAchromatopsia, "achroma"}}};
 
 const VisionName& NameOf(Vision vision) {
   return *std::find_if(Names.begin(), Names.end(), [&](const VisionName& n) { return n.Which == vision; });
@@ -44,7 +44,7 @@ PaletteEntry ThroughMatrix(PaletteEntry colour, const Matrix& m) {
 
 }  // namespace
 
-std::string_view VisionTitle(Vision vision) { return NameOf(vision).Title; }
+MessageId VisionTitle(Vision vision) { return NameOf(vision).Title; }
 
 std::string_view VisionKey(Vision vision) { return NameOf(vision).Key; }
 

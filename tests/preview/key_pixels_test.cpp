@@ -53,10 +53,10 @@ TEST(KeyEntryAt, AgreesWithTheRecolouringOnEveryPixel) {
 }
 
 TEST(RoleName, OneShortNamePerKeyEntry) {
-  EXPECT_EQ(RoleName(0xE5), "soft-key bar");
-  EXPECT_EQ(RoleName(0xD6), "text");
-  EXPECT_EQ(RoleName(0xFF), "menu background");
-  EXPECT_EQ(RoleName(0xE6), "");
+  EXPECT_STREQ(EnglishOf(*RoleName(0xE5)), "soft-key bar");
+  EXPECT_STREQ(EnglishOf(*RoleName(0xD6)), "text");
+  EXPECT_STREQ(EnglishOf(*RoleName(0xFF)), "menu background");
+  EXPECT_FALSE(RoleName(0xE6).has_value());
 }
 
 }  // namespace

@@ -90,12 +90,13 @@ TEST(Vision, SimulatesReferenceColours) {
       {Vision::Normal, Rgb(12, 200, 77), Rgb(12, 200, 77)},
   };
   for (const SimulationCase& c : cases)
-    EXPECT_EQ(SimulateVision(c.In, c.Seen), c.Out) << VisionTitle(c.Seen) << " " << std::hex << c.In;
+    EXPECT_EQ(SimulateVision(c.In, c.Seen), c.Out) << EnglishOf(VisionTitle(c.Seen)) << " " << std::hex << c.In;
 }
 
 TEST(Vision, GreyStaysGreyUnderEveryVision) {
   for (const Vision v : Visions)
-    for (unsigned g = 0; g < 256; ++g) ASSERT_EQ(SimulateVision(Grey(g), v), Grey(g)) << VisionTitle(v) << " " << g;
+    for (unsigned g = 0; g < 256; ++g)
+      ASSERT_EQ(SimulateVision(Grey(g), v), Grey(g)) << EnglishOf(VisionTitle(v)) << " " << g;
 }
 
 TEST(Vision, SimulatesEveryPixelOfAPicture) {
@@ -112,7 +113,7 @@ TEST(Vision, SimulatesEveryPixelOfAPicture) {
     ASSERT_EQ(seen.Pixels.size(), image.Pixels.size());
     for (std::size_t p = 0; p < colours.size(); ++p)
       EXPECT_EQ(Rgb(seen.Pixels[3 * p], seen.Pixels[3 * p + 1], seen.Pixels[3 * p + 2]), SimulateVision(colours[p], v))
-          << VisionTitle(v) << " pixel " << p;
+          << EnglishOf(VisionTitle(v)) << " pixel " << p;
   }
 }
 
@@ -121,7 +122,7 @@ TEST(Vision, KeysAndTitles) {
   const char* const titles[] = {"Normal", "Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"};
   for (std::size_t k = 0; k < Visions.size(); ++k) {
     EXPECT_EQ(VisionKey(Visions[k]), keys[k]);
-    EXPECT_EQ(VisionTitle(Visions[k]), titles[k]);
+    EXPECT_EQ(std::string_view(EnglishOf(VisionTitle(Visions[k]))), titles[k]);
     EXPECT_EQ(VisionFromKey(keys[k]), Visions[k]);
   }
   EXPECT_EQ(VisionFromKey("Protan"), std::nullopt);
@@ -151,10 +152,10 @@ TEST(Pairs, ReadTheirEntriesInTheTablesOrder) {
     const PairResult& r = results[k];
     EXPECT_EQ(r.ForegroundSeen, slot[static_cast<std::size_t>(r.Pair.Foreground)] & 0xFFFFFFu);
     EXPECT_EQ(r.BackgroundSeen, slot[static_cast<std::size_t>(r.Pair.Background)] & 0xFFFFFFu);
-    EXPECT_EQ(FormatRatio(r.Ratio), ratios[k]) << r.Pair.Role;
-    EXPECT_EQ(r.Verdict(), verdicts[k]) << r.Pair.Role;
+    EXPECT_EQ(FormatRatio(r.Ratio), ratios[k]) << RoleWords(r.Pair);
+    EXPECT_EQ(r.Verdict(), verdicts[k]) << RoleWords(r.Pair);
   }
-  EXPECT_EQ(results[1].Pair.Role, "text on the highlighted item");
+  EXPECT_EQ(RoleWords(results[1].Pair), "text on the highlighted item");
   EXPECT_FALSE(results[1].Passes(Level::AAA));
 }
 

@@ -3,28 +3,30 @@
 // program names them.
 
 #include <array>
-#include <string_view>
+#include <optional>
+
+#include "messages/message.h"
 
 namespace swatchcraft {
 
 struct KeyRole {
   int Index;  // the slot entry
-  std::string_view Name;
+  MessageId Name;
 };
 
-inline constexpr std::array<KeyRole, 7> KeyRoles{{{0xD6, "text"},
-                                                  {0xE5, "soft-key bar"},
-                                                  {0xE9, "up arrow"},
-                                                  {0xED, "separator line"},
-                                                  {0xEF, "down arrow"},
-                                                  {0xF4, "highlight"},
-                                                  {0xFF, "menu background"}}};
+inline constexpr std::array<KeyRole, 7> KeyRoles{{{0xD6, MessageId::RoleText},
+                                                  {0xE5, MessageId::RoleSoftKeyBar},
+                                                  {0xE9, MessageId::RoleUpArrow},
+                                                  {0xED, MessageId::RoleSeparatorLine},
+                                                  {0xEF, MessageId::RoleDownArrow},
+                                                  {0xF4, MessageId::RoleHighlight},
+                                                  {0xFF, MessageId::RoleMenuBackground}}};
 
-// The role of a key entry; empty for any other index.
-constexpr std::string_view RoleName(int index) {
+// The role of a key entry; none for any other index.
+constexpr std::optional<MessageId> RoleName(int index) {
   for (const KeyRole& role : KeyRoles)
     if (role.Index == index) return role.Name;
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace swatchcraft

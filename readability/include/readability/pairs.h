@@ -23,9 +23,9 @@ struct ScreenPair {
   int Foreground = 0;  // entry index
   int Background = 0;  // entry index; NoBackgroundEntry for a fixed background
   PairKind Kind = PairKind::Graphic;
-  std::string Role;       // the built-in picture's name for it ("text on the menu"); else empty
-  std::string Screen;     // the picture's name; empty for the built-in picture
-  FixedBackground Fixed;  // for a fixed background
+  std::optional<MessageId> Role;  // the built-in picture's name for it ("text on the menu"); else none
+  std::string Screen;             // the picture's name; empty for the built-in picture
+  FixedBackground Fixed;          // for a fixed background
   bool OnFixed() const { return Background < 0; }
   friend bool operator==(const ScreenPair&, const ScreenPair&) = default;
 };
@@ -36,21 +36,23 @@ inline constexpr int NoBackgroundEntry = -1;
 std::string PairName(const ScreenPair& pair);
 // The background part alone: "FF", or "the title gradient".
 std::string BackgroundName(const ScreenPair& pair);
+// The pair's role in English, as swatchcraft-cli writes it; empty for a pair without one.
+inline std::string_view RoleWords(const ScreenPair& pair) { return pair.Role ? EnglishOf(*pair.Role) : ""; }
 
 // The built-in picture's names for the pairs it draws, in the order they are reported.
 struct BuiltInRole {
   int Foreground;
   int Background;
-  std::string_view Role;
+  MessageId Role;
 };
 inline constexpr std::array<BuiltInRole, 7> BuiltInRoles{{
-    {0xD6, 0xFF, "text on the menu"},
-    {0xD6, 0xF4, "text on the highlighted item"},
-    {0xD6, 0xE5, "soft-key labels on the bar"},
-    {0xE9, 0xE5, "up arrow on the bar"},
-    {0xEF, 0xE5, "down arrow on the bar"},
-    {0xED, 0xFF, "separator line on the menu"},
-    {0xF4, 0xFF, "highlight on the menu"},
+    {0xD6, 0xFF, MessageId::PairTextOnMenu},
+    {0xD6, 0xF4, MessageId::PairTextOnHighlight},
+    {0xD6, 0xE5, MessageId::PairSoftKeyLabels},
+    {0xE9, 0xE5, MessageId::PairUpArrow},
+    {0xEF, 0xE5, MessageId::PairDownArrow},
+    {0xED, 0xFF, MessageId::PairSeparator},
+    {0xF4, 0xFF, MessageId::PairHighlight},
 }};
 
 // Text needs 4.5 for AA and 7 for AAA; a graphic needs 3 at both levels.
@@ -67,7 +69,9 @@ struct PairResult {
   double Ratio = 0;                 // unrounded; every pass test uses this
 
   bool Passes(Level level) const { return Ratio >= RequiredRatio(Pair.Kind, level); }
-  // The highest level met, as a word: "AAA", "AA" or "fails"; a graphic is judged at AA only.
+  // The highest level met; a graphic is judged at AA only. None when the pair fails.
+  std::optional<Level> Met() const;
+  // The same as a word: "AAA", "AA" or "fails".
   std::string_view Verdict() const;
 };
 
@@ -78,18 +82,18 @@ PairResult CheckPair(const Palette& slot, const ScreenPair& pair, Vision vision)
 struct ReadabilityPair {
   int Foreground;
   int Background;
-  std::string_view Role;
+  MessageId Role;
   PairKind Kind;
-  ScreenPair AsScreenPair() const { return {Foreground, Background, Kind, std::string(Role), {}, {}}; }
+  ScreenPair AsScreenPair() const { return {Foreground, Background, Kind, Role, {}, {}}; }
 };
 inline constexpr std::array<ReadabilityPair, 7> ReadabilityPairs{{
-    {0xD6, 0xFF, "text on the menu", PairKind::Text},
-    {0xD6, 0xF4, "text on the highlighted item", PairKind::Text},
-    {0xD6, 0xE5, "soft-key labels on the bar", PairKind::Text},
-    {0xE9, 0xE5, "up arrow on the bar", PairKind::Graphic},
-    {0xEF, 0xE5, "down arrow on the bar", PairKind::Graphic},
-    {0xED, 0xFF, "separator line on the menu", PairKind::Graphic},
-    {0xF4, 0xFF, "highlight on the menu", PairKind::Graphic},
+    {0xD6, 0xFF, MessageId::PairTextOnMenu, PairKind::Text},
+    {0xD6, 0xF4, MessageId::PairTextOnHighlight, PairKind::Text},
+    {0xD6, 0xE5, MessageId::PairSoftKeyLabels, PairKind::Text},
+    {0xE9, 0xE5, MessageId::PairUpArrow, PairKind::Graphic},
+    {0xEF, 0xE5, MessageId::PairDownArrow, PairKind::Graphic},
+    {0xED, 0xFF, MessageId::PairSeparator, PairKind::Graphic},
+    {0xF4, 0xFF, MessageId::PairHighlight, PairKind::Graphic},
 }};
 std::array<PairResult, ReadabilityPairs.size()> CheckReadability(const Palette& slot, Vision vision);
 // Every pair, in order, with its colours seen through `vision`.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "messages/message.h"
 #include "model/workspace.h"
 #include "preview/pixel_buffer.h"
 
@@ -17,7 +18,7 @@ inline constexpr std::array<Vision, 5> Visions{Vision::Normal, Vision::Protanopi
                                                Vision::Tritanopia, Vision::Achromatopsia};
 
 // "Normal", "Protanopia", ...: the names the window shows.
-std::string_view VisionTitle(Vision vision);
+MessageId VisionTitle(Vision vision);
 // "normal", "protan", "deutan", "tritan", "achroma": the names scripts give and read.
 std::string_view VisionKey(Vision vision);
 std::optional<Vision> VisionFromKey(std::string_view key);

@@ -80,7 +80,6 @@ class TranslationsWindowTest : public QObject {
   void eachLanguageShowsItsTexts();
   void englishWithoutATranslation();
   void everyMessageIdIsTranslated();
-  void namesOfThePureLayersAreTranslated();
   void messagesAreTranslatedWithTheirArguments();
   void readFailuresInEveryForm();
   void cleanup() { RemoveTranslations(*qApp); }
@@ -282,20 +281,6 @@ void TranslationsWindowTest::everyMessageIdIsTranslated() {
       QVERIFY2(Placeholders(translated) == Placeholders(english),
                qPrintable(where + QStringLiteral(": ") + translated));
     }
-  }
-}
-
-void TranslationsWindowTest::namesOfThePureLayersAreTranslated() {
-  // The fixed names the window takes from the pure layers: each one is in the list of texts to
-  // translate (in French every one of them reads differently).
-  QVERIFY(InstallTranslations(*qApp, QStringLiteral("fr"), QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
-  std::vector<std::string_view> names;
-  for (const Vision v : Visions) names.push_back(VisionTitle(v));
-  for (const ReadabilityPair& pair : ReadabilityPairs) names.push_back(pair.Role);
-  for (const KeyRole& role : KeyRoles) names.push_back(role.Name);
-  for (const std::string_view name : names) {
-    const QString english = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    QVERIFY2(CoreText(name) != english, qPrintable(english));
   }
 }
 
