@@ -48,8 +48,9 @@ std::optional<PicturePixels> ReadPicturePixels(const QString& path, FileError& e
   return DecodePicturePixels(content->Bytes, path, error);
 }
 
-std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> bytes, const QString& path,
-                                                 FileError& error) {
+std::optional<QImage> DecodePicture(std::span<const std::uint8_t> bytes, const QString& path, FileError& error,
+                                    std::int64_t mostPixels) {
+  mostPixels = std::min(mostPixels, MostDecodedPixels);
   constexpr MessageId cannotRead = MessageId::PictureCannotRead;
   QByteArray data =
       QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -63,9 +64,9 @@ std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> b
     return std::nullopt;
   }
   const QSize size = reader.size();
-  if (size.isValid() && std::int64_t{size.width()} * size.height() > MostDecodedPixels) {
-    error = Refusal(cannotRead, path,
-                    Say(MessageId::PictureTooLarge, size.width(), size.height(), MostDecodedPixels / 1'000'000));
+  if (size.isValid() && std::int64_t{size.width()} * size.height() > mostPixels) {
+    error =
+        Refusal(cannotRead, path, Say(MessageId::PictureTooLarge, size.width(), size.height(), mostPixels / 1'000'000));
     return std::nullopt;
   }
   QImageReader::setAllocationLimit(DecodeLimitMiB);
@@ -74,6 +75,14 @@ std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> b
     error = Refusal(cannotRead, path, Say(MessageId::SystemReason, reader.errorString().toStdString()));
     return std::nullopt;
   }
+  return image;
+}
+
+std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> bytes, const QString& path,
+                                                 FileError& error) {
+  std::optional<QImage> decoded = DecodePicture(bytes, path, error, MostDecodedPixels);
+  if (!decoded) return std::nullopt;
+  const QImage& image = *decoded;
 
   PicturePixels pixels;
   pixels.Width = image.width();

@@ -435,6 +435,30 @@
         <source>cannot take colours from picture %1: %2</source>
         <translation>Aus Bild %1 lassen sich keine Farben nehmen: %2</translation>
     </message>
+    <message>
+        <source>cannot use %1 as a screen picture: %2</source>
+        <translation>%1 kann nicht als Bildschirmbild verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a PNG, BMP or GIF picture</source>
+        <translation>es ist kein PNG-, BMP- oder GIF-Bild</translation>
+    </message>
+    <message>
+        <source>it has no colour table (a truecolour picture). A screen picture is indexed: each pixel&apos;s value is the palette entry it shows. Save it as an indexed PNG, BMP or GIF of at most 256 colours (in GIMP: Image &gt; Mode &gt; Indexed; with ImageMagick: convert PICTURE -type Palette SCREEN.png)</source>
+        <translation>es hat keine Farbtabelle (ein Echtfarbenbild). Ein Bildschirmbild ist indiziert: Der Wert jedes Pixels ist der Paletteneintrag, den es zeigt. Speichern Sie es als indiziertes PNG, BMP oder GIF mit höchstens 256 Farben (in GIMP: Bild &gt; Modus &gt; Indiziert; mit ImageMagick: convert BILD -type Palette BILDSCHIRM.png)</translation>
+    </message>
+    <message>
+        <source>its colour table has %1 colours; a screen picture has at most 256</source>
+        <translation>seine Farbtabelle hat %1 Farben; ein Bildschirmbild hat höchstens 256</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2) has the value %3, past the end of its colour table of %4 colours</source>
+        <translation>Pixel (%1, %2) hat den Wert %3, jenseits des Endes seiner Farbtabelle mit %4 Farben</translation>
+    </message>
+    <message>
+        <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
+        <translation>seine Farbtabelle enthält dieselbe Farbe bei %1 und %2, daher lässt sich der Wert eines Pixels dieser Farbe nicht bestimmen; speichern Sie es als indiziertes PNG</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>

@@ -435,6 +435,30 @@
         <source>cannot take colours from picture %1: %2</source>
         <translation>No se pueden tomar colores de la imagen %1: %2</translation>
     </message>
+    <message>
+        <source>cannot use %1 as a screen picture: %2</source>
+        <translation>no se puede usar %1 como imagen de pantalla: %2</translation>
+    </message>
+    <message>
+        <source>it is not a PNG, BMP or GIF picture</source>
+        <translation>no es una imagen PNG, BMP o GIF</translation>
+    </message>
+    <message>
+        <source>it has no colour table (a truecolour picture). A screen picture is indexed: each pixel&apos;s value is the palette entry it shows. Save it as an indexed PNG, BMP or GIF of at most 256 colours (in GIMP: Image &gt; Mode &gt; Indexed; with ImageMagick: convert PICTURE -type Palette SCREEN.png)</source>
+        <translation>no tiene tabla de colores (una imagen de color verdadero). Una imagen de pantalla es indexada: el valor de cada píxel es la entrada de la paleta que muestra. Guárdela como PNG, BMP o GIF indexado de 256 colores como mucho (en GIMP: Imagen &gt; Modo &gt; Indexado; con ImageMagick: convert IMAGEN -type Palette PANTALLA.png)</translation>
+    </message>
+    <message>
+        <source>its colour table has %1 colours; a screen picture has at most 256</source>
+        <translation>su tabla de colores tiene %1 colores; una imagen de pantalla tiene 256 como mucho</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2) has the value %3, past the end of its colour table of %4 colours</source>
+        <translation>el píxel (%1, %2) tiene el valor %3, más allá del final de su tabla de %4 colores</translation>
+    </message>
+    <message>
+        <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
+        <translation>su tabla de colores contiene el mismo color en %1 y %2, así que no se puede saber el valor de un píxel de ese color; guárdela como PNG indexado</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>

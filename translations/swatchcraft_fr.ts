@@ -435,6 +435,30 @@
         <source>cannot take colours from picture %1: %2</source>
         <translation>Impossible de prendre les couleurs de l’image %1 : %2</translation>
     </message>
+    <message>
+        <source>cannot use %1 as a screen picture: %2</source>
+        <translation>impossible d’utiliser %1 comme image d’écran : %2</translation>
+    </message>
+    <message>
+        <source>it is not a PNG, BMP or GIF picture</source>
+        <translation>ce n’est pas une image PNG, BMP ou GIF</translation>
+    </message>
+    <message>
+        <source>it has no colour table (a truecolour picture). A screen picture is indexed: each pixel&apos;s value is the palette entry it shows. Save it as an indexed PNG, BMP or GIF of at most 256 colours (in GIMP: Image &gt; Mode &gt; Indexed; with ImageMagick: convert PICTURE -type Palette SCREEN.png)</source>
+        <translation>elle n’a pas de table de couleurs (une image en couleurs vraies). Une image d’écran est indexée : la valeur de chaque pixel est l’entrée de palette qu’il montre. Enregistrez-la en PNG, BMP ou GIF indexé d’au plus 256 couleurs (dans GIMP : Image &gt; Mode &gt; Couleurs indexées ; avec ImageMagick : convert IMAGE -type Palette ECRAN.png)</translation>
+    </message>
+    <message>
+        <source>its colour table has %1 colours; a screen picture has at most 256</source>
+        <translation>sa table de couleurs a %1 couleurs ; une image d’écran en a au plus 256</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2) has the value %3, past the end of its colour table of %4 colours</source>
+        <translation>le pixel (%1, %2) a la valeur %3, au-delà de la fin de sa table de %4 couleurs</translation>
+    </message>
+    <message>
+        <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
+        <translation>sa table de couleurs contient la même couleur en %1 et %2 : la valeur d’un pixel de cette couleur ne peut pas être déterminée ; enregistrez-la en PNG indexé</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>

@@ -4,6 +4,7 @@
 // GIF and every other format the installed plugins offer (WebP and TIFF with Debian's
 // qt6-image-formats-plugins). Needs a QCoreApplication (for the plugins), not a display.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,11 @@ struct PicturePixels {
 std::optional<PicturePixels> ReadPicturePixels(const QString& path, FileError& error);
 std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> bytes, const QString& path,
                                                  FileError& error);
+
+// The picture the bytes hold (the first frame of an animation), decoded under the same rules and
+// bounds (and at most `mostPixels` pixels); none, with `error` naming `path`, when it cannot be.
+std::optional<QImage> DecodePicture(std::span<const std::uint8_t> bytes, const QString& path, FileError& error,
+                                    std::int64_t mostPixels);
 
 // The smallest grid step that leaves at most MostPicturePixels of a width x height picture.
 int SampleStep(std::int64_t width, std::int64_t height);
