@@ -98,7 +98,7 @@ int RunFix(const CommandOptions& options) {
   LegibilityRequest request;
   request.AtLevel = options.AtLevel.value_or(Level::AA);
   request.SeenWith = InTableOrder(options.SeenWithAll.value_or(std::vector<Vision>(Visions.begin(), Visions.end())));
-  if (options.Pairs) request.Counted = *options.Pairs;
+  if (options.Pairs) request.Counted.assign(options.Pairs->begin(), options.Pairs->end());
   if (options.Change) request.Changeable = *options.Change;
   request.Partial = options.Partial;
   Palette& target = opened->Slots[static_cast<std::size_t>(slot - 1)];

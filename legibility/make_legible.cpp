@@ -26,7 +26,9 @@ constexpr int RoleOf(int entry) {
 struct PairShape {
   int Fg, Bg;
 };
-constexpr std::array<PairShape, 7> Shape{{{D6, FF}, {D6, F4}, {D6, E5}, {E9, E5}, {EF, E5}, {ED, FF}, {F4, FF}}};
+constexpr int ShapePairs = 7;
+constexpr std::array<PairShape, ShapePairs> Shape{
+    {{D6, FF}, {D6, F4}, {D6, E5}, {E9, E5}, {EF, E5}, {ED, FF}, {F4, FF}}};
 constexpr bool ShapeMatches() {
   for (std::size_t p = 0; p < Shape.size(); ++p)
     if (RoleOf(ReadabilityPairs[p].Foreground) != Shape[p].Fg || RoleOf(ReadabilityPairs[p].Background) != Shape[p].Bg)
@@ -50,7 +52,9 @@ double Ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a,
 
 using Words = std::vector<std::uint64_t>;
 using Assignment = std::array<int, RoleCount>;  // a candidate index per role
-using PairSet = std::array<bool, 7>;
+// The solver's pairs: the seven of the shape, then the text's pairs on fixed backgrounds, each
+// a condition on the text alone.
+using PairSet = std::vector<bool>;
 
 bool Bit(const std::uint64_t* row, int i) { return (row[i >> 6] >> (i & 63)) & 1u; }
 
@@ -62,7 +66,7 @@ struct Relation {
     return Bits.data() + static_cast<std::size_t>(bg) * static_cast<std::size_t>(Words);
   }
 };
-using Relations = std::array<const Relation*, 7>;
+using Relations = std::vector<const Relation*>;
 
 struct Solution {
   Assignment Pick{};
@@ -75,17 +79,29 @@ enum class Goal { Any, LeastMax, LeastSum };
 
 double Combine(Goal goal, double a, double b) { return goal == Goal::LeastMax ? std::max(a, b) : a + b; }
 
+// A fixed background the text lies on: the luminances of its two ends under each vision.
+struct FixedEnds {
+  PairKind Kind = PairKind::Text;
+  std::array<std::array<double, 2>, MaxVisions> Luminance{};
+};
+
 class Solver {
  public:
-  Solver(const Palette& slot, const LegibilityRequest& request) : request_(request) {
+  Solver(const Palette& slot, const LegibilityRequest& request, std::array<PairKind, ShapePairs> kinds,
+         std::vector<FixedEnds> fixed)
+      : request_(request), kinds_(kinds), fixed_(std::move(fixed)) {
     visions_ = static_cast<int>(std::min<std::size_t>(request.SeenWith.size(), MaxVisions));
     for (int r = 0; r < RoleCount; ++r)
       BuildDomain(r, slot[static_cast<std::size_t>(RoleEntries[static_cast<std::size_t>(r)])]);
-    for (std::size_t p = 0; p < Shape.size(); ++p) {
+    ratios_.resize(Count());
+    relations_.resize(Count());
+    for (std::size_t p = 0; p < Count(); ++p) {
       BuildRatios(p);
-      relations_[p] = RelationAt(p, RequiredRatio(ReadabilityPairs[p].Kind, request_.AtLevel));
+      relations_[p] = RelationAt(p, RequiredRatio(KindOf(p), request_.AtLevel));
     }
   }
+
+  std::size_t Count() const { return ShapePairs + fixed_.size(); }
 
   const Candidate& Chosen(int role, int index) const {
     return domains_[static_cast<std::size_t>(role)][static_cast<std::size_t>(index)];
@@ -125,7 +141,8 @@ class Solver {
       }
     }
     const Assignment& a = *found;
-    return RatioOf(p, a[static_cast<std::size_t>(Shape[p].Fg)], a[static_cast<std::size_t>(Shape[p].Bg)]);
+    return RatioOf(p, a[static_cast<std::size_t>(FgOf(p))],
+                   p < ShapePairs ? a[static_cast<std::size_t>(Shape[p].Bg)] : 0);
   }
 
  private:
@@ -134,13 +151,18 @@ class Solver {
   int Size(int role) const { return static_cast<int>(domains_[static_cast<std::size_t>(role)].size()); }
 
   Relations Standard() const {
-    Relations r{};
+    Relations r(Count());
     for (std::size_t p = 0; p < r.size(); ++p) r[p] = &relations_[p];
     return r;
   }
 
+  PairKind KindOf(std::size_t p) const { return p < ShapePairs ? kinds_[p] : fixed_[p - ShapePairs].Kind; }
+  static int FgOf(std::size_t p) { return p < ShapePairs ? Shape[p].Fg : D6; }
+  // One "candidate" stands for a fixed background.
+  int BgCount(std::size_t p) const { return p < ShapePairs ? Size(Shape[p].Bg) : 1; }
+
   double RatioOf(std::size_t p, int fg, int bg) const {
-    return ratios_[p][static_cast<std::size_t>(bg) * static_cast<std::size_t>(Size(Shape[p].Fg)) +
+    return ratios_[p][static_cast<std::size_t>(bg) * static_cast<std::size_t>(Size(FgOf(p))) +
                       static_cast<std::size_t>(fg)];
   }
 
@@ -194,27 +216,33 @@ class Solver {
   }
 
   // The pair's ratio for every two candidates: the least over the chosen visions, so it passes a
-  // threshold exactly when every vision's ratio does.
+  // threshold exactly when every vision's ratio does. On a fixed background, the least over its
+  // two ends too.
   void BuildRatios(std::size_t p) {
-    const int fgRole = Shape[p].Fg, bgRole = Shape[p].Bg;
+    const int fgRole = FgOf(p);
     auto& ratios = ratios_[p];
-    ratios.resize(static_cast<std::size_t>(Size(fgRole)) * static_cast<std::size_t>(Size(bgRole)));
+    ratios.resize(static_cast<std::size_t>(Size(fgRole)) * static_cast<std::size_t>(BgCount(p)));
     std::size_t at = 0;
-    for (int j = 0; j < Size(bgRole); ++j) {
-      const Candidate& b = Chosen(bgRole, j);
+    for (int j = 0; j < BgCount(p); ++j) {
       for (int i = 0; i < Size(fgRole); ++i) {
         const Candidate& a = Chosen(fgRole, i);
         double worst = 21.0;
-        for (int v = 0; v < visions_; ++v)
-          worst = std::min(worst,
-                           Ratio(a.Luminance[static_cast<std::size_t>(v)], b.Luminance[static_cast<std::size_t>(v)]));
+        for (int v = 0; v < visions_; ++v) {
+          const double fg = a.Luminance[static_cast<std::size_t>(v)];
+          if (p < ShapePairs) {
+            worst = std::min(worst, Ratio(fg, Chosen(Shape[p].Bg, j).Luminance[static_cast<std::size_t>(v)]));
+          } else {
+            for (const double end : fixed_[p - ShapePairs].Luminance[static_cast<std::size_t>(v)])
+              worst = std::min(worst, Ratio(fg, end));
+          }
+        }
         ratios[at++] = worst;
       }
     }
   }
 
   Relation RelationAt(std::size_t p, double threshold) const {
-    const int fgCount = Size(Shape[p].Fg), bgCount = Size(Shape[p].Bg);
+    const int fgCount = Size(FgOf(p)), bgCount = BgCount(p);
     Relation rel;
     rel.Words = (fgCount + 63) / 64;
     rel.Bits.assign(static_cast<std::size_t>(rel.Words) * static_cast<std::size_t>(bgCount), 0);
@@ -255,6 +283,9 @@ class Solver {
     std::vector<std::uint64_t> inRange(words, 0);
     for (int i = d6Range.From; i < d6Range.To; ++i)
       inRange[static_cast<std::size_t>(i >> 6)] |= std::uint64_t{1} << (i & 63);
+    for (std::size_t p = ShapePairs; p < Count(); ++p)
+      if (active[p])
+        for (std::size_t w = 0; w < words; ++w) inRange[w] &= rel[p]->Row(0)[w];
     const auto forEachBit = [&](const std::vector<std::uint64_t>& bits, auto&& visit) {
       for (std::size_t w = 0; w < words; ++w)
         for (std::uint64_t b = bits[w]; b; b &= b - 1) visit(static_cast<int>(w * 64) + std::countr_zero(b));
@@ -335,39 +366,18 @@ class Solver {
   }
 
   const LegibilityRequest& request_;
+  std::array<PairKind, ShapePairs> kinds_;
+  std::vector<FixedEnds> fixed_;
   int visions_ = 0;
   std::array<std::vector<Candidate>, RoleCount> domains_;
-  std::array<std::vector<double>, 7> ratios_;
-  std::array<Relation, 7> relations_;
+  std::vector<std::vector<double>> ratios_;
+  std::vector<Relation> relations_;
 };
 
-bool Better(const Solution& a, const Solution& b) { return a.Max != b.Max ? a.Max < b.Max : a.Sum < b.Sum; }
-
-// The most counted pairs that can pass together, and the smallest change that makes them pass.
-std::pair<PairSet, Solution> BestPartial(const Solver& solver, const PairSet& counted) {
-  const int count = static_cast<int>(std::count(counted.begin(), counted.end(), true));
-  for (int size = count; size > 0; --size) {
-    std::optional<std::pair<PairSet, Solution>> best;
-    for (unsigned bits = 0; bits < (1u << counted.size()); ++bits) {
-      if (std::popcount(bits) != size) continue;
-      PairSet subset{};
-      bool inside = true;
-      for (std::size_t p = 0; p < counted.size(); ++p) {
-        subset[p] = (bits >> p) & 1u;
-        inside = inside && (!subset[p] || counted[p]);
-      }
-      if (!inside) continue;
-      if (const auto s = solver.Solve(subset); s && (!best || Better(*s, best->second))) best.emplace(subset, *s);
-    }
-    if (best) return *best;
-  }
-  return {PairSet{}, Solution{}};
-}
-
-Palette Apply(const Palette& slot, const Solver& solver, const Assignment& pick, std::vector<EntryChange>& changes) {
+Palette Apply(const Palette& slot, const Solver& solver, const Solution& solution, std::vector<EntryChange>& changes) {
   Palette out = slot;
   for (int r = 0; r < RoleCount; ++r) {
-    const int index = pick[static_cast<std::size_t>(r)];
+    const int index = solution.Pick[static_cast<std::size_t>(r)];
     if (index == 0) continue;  // the colour itself
     const auto entry = static_cast<std::size_t>(RoleEntries[static_cast<std::size_t>(r)]);
     const Candidate& c = solver.Chosen(r, index);
@@ -377,12 +387,440 @@ Palette Apply(const Palette& slot, const Solver& solver, const Assignment& pick,
   return out;
 }
 
+// Any other set of pairs: a search over every entry the pairs are made of, each along its own
+// candidates, with forward checking on bit rows and, for the least sum, branch and bound. Pairs
+// that depend on each other in many ways could take long: the search stops after a bounded
+// number of steps and says so.
+constexpr long SearchSteps = 4'000'000;
+
+class GeneralSolver {
+ public:
+  struct Solution {
+    std::vector<int> Pick;
+    double Max = 0;
+    double Sum = 0;
+  };
+
+  GeneralSolver(const Palette& slot, const LegibilityRequest& request) : request_(request) {
+    visions_ = static_cast<int>(std::min<std::size_t>(request.SeenWith.size(), MaxVisions));
+    entries_ = PairEntries(request.Pairs);
+    for (const int entry : entries_) BuildDomain(entry, slot[static_cast<std::size_t>(entry)]);
+    for (const ScreenPair& pair : request.Pairs) {
+      Link link;
+      link.Fg = VarOf(pair.Foreground);
+      link.Bg = pair.OnFixed() ? -1 : VarOf(pair.Background);
+      link.Kind = pair.Kind;
+      if (pair.OnFixed())
+        for (int v = 0; v < visions_; ++v)
+          link.Fixed[static_cast<std::size_t>(v)] = {
+              RelativeLuminance(SimulateVision(pair.Fixed.Darkest, request.SeenWith[static_cast<std::size_t>(v)])),
+              RelativeLuminance(SimulateVision(pair.Fixed.Lightest, request.SeenWith[static_cast<std::size_t>(v)]))};
+      links_.push_back(link);
+    }
+    for (std::size_t p = 0; p < links_.size(); ++p)
+      relations_.push_back(RelationAt(p, RequiredRatio(links_[p].Kind, request_.AtLevel)));
+  }
+
+  std::size_t Count() const { return links_.size(); }
+  bool Cut() const { return cut_; }
+
+  bool Feasible(const PairSet& active) const { return Search(active, Standard(), Full(), false).has_value(); }
+
+  std::optional<Solution> Solve(const PairSet& active) const {
+    // The least largest distance: the smallest bound under which some change passes.
+    std::vector<double> bounds;
+    for (const auto& d : domains_)
+      for (const Candidate& c : d) bounds.push_back(c.DeltaE);
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    std::optional<std::vector<int>> found = Search(active, Standard(), Full(), false);
+    if (!found) return std::nullopt;
+    std::size_t lo = 0, hi = bounds.size() - 1;  // the bound at hi lets it pass
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (Search(active, Standard(), Within(bounds[mid]), false))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    if (auto least = Search(active, Standard(), Within(bounds[hi]), true)) found = least;
+    Solution s{*found, 0, 0};
+    for (std::size_t v = 0; v < entries_.size(); ++v) {
+      const double d = domains_[v][static_cast<std::size_t>(s.Pick[v])].DeltaE;
+      s.Max = std::max(s.Max, d);
+      s.Sum += d;
+    }
+    return s;
+  }
+
+  double BestRatioWhile(std::size_t p, const PairSet& others) const {
+    PairSet all = others;
+    all[p] = true;
+    double lo = 1, hi = 21.0 + 1e-9;
+    auto found = Search(others, Standard(), Full(), false);
+    if (!found) return 1;
+    for (int step = 0; step < 48 && hi - lo > 1e-12; ++step) {
+      const double mid = (lo + hi) / 2;
+      const TwoWay at = RelationAt(p, mid);
+      Relations relations = Standard();
+      relations[p] = &at;
+      if (auto s = Search(all, relations, Full(), false)) {
+        lo = mid;
+        found = s;
+      } else {
+        hi = mid;
+      }
+    }
+    const Link& link = links_[p];
+    return RatioOf(p, (*found)[static_cast<std::size_t>(link.Fg)],
+                   link.Bg < 0 ? 0 : (*found)[static_cast<std::size_t>(link.Bg)]);
+  }
+
+  Palette Apply(const Palette& slot, const Solution& solution, std::vector<EntryChange>& changes) const {
+    Palette out = slot;
+    for (std::size_t v = 0; v < entries_.size(); ++v) {
+      const int index = solution.Pick[v];
+      if (index == 0) continue;  // the colour itself
+      const auto entry = static_cast<std::size_t>(entries_[v]);
+      const Candidate& c = domains_[v][static_cast<std::size_t>(index)];
+      out[entry] = WithRgb(slot[entry], c.Colour);
+      changes.push_back({static_cast<int>(entry), slot[entry], out[entry], c.DeltaE});
+    }
+    return out;
+  }
+
+ private:
+  struct Link {
+    int Fg = 0;
+    int Bg = -1;  // -1: a fixed background
+    PairKind Kind = PairKind::Text;
+    std::array<std::array<double, 2>, MaxVisions> Fixed{};
+  };
+  // Which foreground candidates pass against each background candidate, and the same turned
+  // round: which background candidates pass under each foreground candidate.
+  struct TwoWay {
+    Relation ByBg, ByFg;
+  };
+  using Relations = std::vector<const TwoWay*>;
+  using Limits = std::vector<int>;
+
+  int VarOf(int entry) const {
+    return static_cast<int>(std::find(entries_.begin(), entries_.end(), entry) - entries_.begin());
+  }
+  int Size(int var) const { return static_cast<int>(domains_[static_cast<std::size_t>(var)].size()); }
+
+  void BuildDomain(int entry, PaletteEntry original) {
+    const bool changeable =
+        std::find(request_.Changeable.begin(), request_.Changeable.end(), entry) != request_.Changeable.end();
+    const PaletteEntry colour = RgbOf(original);
+    std::vector<PaletteEntry> colours = changeable ? LightnessPath(colour) : std::vector<PaletteEntry>{colour};
+    std::vector<Candidate> domain;
+    for (const PaletteEntry c : colours) {
+      Candidate candidate{c, c == colour ? 0.0 : DeltaE(c, colour), {}};
+      for (int v = 0; v < visions_; ++v)
+        candidate.Luminance[static_cast<std::size_t>(v)] =
+            RelativeLuminance(SimulateVision(c, request_.SeenWith[static_cast<std::size_t>(v)]));
+      domain.push_back(candidate);
+    }
+    std::sort(domain.begin(), domain.end(), [](const Candidate& a, const Candidate& b) {
+      return a.DeltaE != b.DeltaE ? a.DeltaE < b.DeltaE : a.Colour < b.Colour;
+    });
+    domains_.push_back(std::move(domain));
+  }
+
+  double RatioOf(std::size_t p, int fg, int bg) const {
+    const Link& link = links_[p];
+    const Candidate& a = domains_[static_cast<std::size_t>(link.Fg)][static_cast<std::size_t>(fg)];
+    double worst = 21.0;
+    for (int v = 0; v < visions_; ++v) {
+      const double l = a.Luminance[static_cast<std::size_t>(v)];
+      if (link.Bg < 0) {
+        for (const double end : link.Fixed[static_cast<std::size_t>(v)]) worst = std::min(worst, Ratio(l, end));
+      } else {
+        const Candidate& b = domains_[static_cast<std::size_t>(link.Bg)][static_cast<std::size_t>(bg)];
+        worst = std::min(worst, Ratio(l, b.Luminance[static_cast<std::size_t>(v)]));
+      }
+    }
+    return worst;
+  }
+
+  TwoWay RelationAt(std::size_t p, double threshold) const {
+    const Link& link = links_[p];
+    const int fgCount = Size(link.Fg), bgCount = link.Bg < 0 ? 1 : Size(link.Bg);
+    TwoWay rel;
+    rel.ByBg.Words = (fgCount + 63) / 64;
+    rel.ByBg.Bits.assign(static_cast<std::size_t>(rel.ByBg.Words) * static_cast<std::size_t>(bgCount), 0);
+    rel.ByFg.Words = (bgCount + 63) / 64;
+    rel.ByFg.Bits.assign(static_cast<std::size_t>(rel.ByFg.Words) * static_cast<std::size_t>(fgCount), 0);
+    for (int j = 0; j < bgCount; ++j)
+      for (int i = 0; i < fgCount; ++i)
+        if (RatioOf(p, i, j) >= threshold) {
+          rel.ByBg.Bits[static_cast<std::size_t>(j * rel.ByBg.Words + (i >> 6))] |= std::uint64_t{1} << (i & 63);
+          rel.ByFg.Bits[static_cast<std::size_t>(i * rel.ByFg.Words + (j >> 6))] |= std::uint64_t{1} << (j & 63);
+        }
+    return rel;
+  }
+
+  Relations Standard() const {
+    Relations r;
+    for (const TwoWay& t : relations_) r.push_back(&t);
+    return r;
+  }
+  Limits Full() const {
+    Limits l;
+    for (std::size_t v = 0; v < domains_.size(); ++v) l.push_back(Size(static_cast<int>(v)));
+    return l;
+  }
+  Limits Within(double bound) const {
+    Limits l;
+    for (const auto& d : domains_)
+      l.push_back(static_cast<int>(
+          std::upper_bound(d.begin(), d.end(), bound, [](double b, const Candidate& c) { return b < c.DeltaE; }) -
+          d.begin()));
+    return l;
+  }
+
+  using Bits = std::vector<std::vector<std::uint64_t>>;  // per variable, the candidates still open
+
+  struct State {
+    const PairSet& Active;
+    const Relations& Rel;
+    bool LeastSum;
+    std::vector<int> Pick;
+    std::optional<std::vector<int>> Best;
+    double BestSum = std::numeric_limits<double>::infinity();
+    long Steps = 0;
+  };
+
+  static int First(const std::vector<std::uint64_t>& bits) {
+    for (std::size_t w = 0; w < bits.size(); ++w)
+      if (bits[w]) return static_cast<int>(w * 64) + std::countr_zero(bits[w]);
+    return -1;
+  }
+
+  std::optional<std::vector<int>> Search(const PairSet& active, const Relations& rel, const Limits& limits,
+                                         bool leastSum) const {
+    Bits open(domains_.size());
+    for (std::size_t v = 0; v < domains_.size(); ++v) {
+      open[v].assign(static_cast<std::size_t>((Size(static_cast<int>(v)) + 63) / 64), 0);
+      for (int i = 0; i < limits[v]; ++i) open[v][static_cast<std::size_t>(i >> 6)] |= std::uint64_t{1} << (i & 63);
+    }
+    for (std::size_t p = 0; p < links_.size(); ++p) {
+      if (!active[p] || links_[p].Bg >= 0) continue;
+      auto& bits = open[static_cast<std::size_t>(links_[p].Fg)];
+      for (std::size_t w = 0; w < bits.size(); ++w) bits[w] &= rel[p]->ByBg.Bits[w];
+    }
+    State state{active, rel, leastSum, std::vector<int>(domains_.size(), -1), std::nullopt};
+    Walk(state, open, 0.0);
+    return state.Best;
+  }
+
+  void Walk(State& state, const Bits& open, double sum) const {
+    if (++state.Steps > SearchSteps) {
+      cut_ = true;
+      return;
+    }
+    // The open variable with the fewest candidates left.
+    int var = -1;
+    int fewest = std::numeric_limits<int>::max();
+    double bound = sum;
+    for (std::size_t v = 0; v < open.size(); ++v) {
+      if (state.Pick[v] >= 0) continue;
+      int count = 0;
+      for (const std::uint64_t w : open[v]) count += std::popcount(w);
+      if (count == 0) return;
+      if (count < fewest) fewest = count, var = static_cast<int>(v);
+      bound += domains_[v][static_cast<std::size_t>(First(open[v]))].DeltaE;
+    }
+    if (state.LeastSum && bound >= state.BestSum) return;
+    if (var < 0) {
+      state.Best = state.Pick;
+      state.BestSum = sum;
+      return;
+    }
+    const auto& bits = open[static_cast<std::size_t>(var)];
+    for (std::size_t w = 0; w < bits.size(); ++w)
+      for (std::uint64_t b = bits[w]; b; b &= b - 1) {
+        const int value = static_cast<int>(w * 64) + std::countr_zero(b);
+        Bits next = open;
+        for (std::size_t p = 0; p < links_.size(); ++p) {
+          const Link& link = links_[p];
+          if (!state.Active[p] || link.Bg < 0) continue;
+          if (link.Fg == var && state.Pick[static_cast<std::size_t>(link.Bg)] < 0) {
+            auto& other = next[static_cast<std::size_t>(link.Bg)];
+            const std::uint64_t* row = state.Rel[p]->ByFg.Row(value);
+            for (std::size_t k = 0; k < other.size(); ++k) other[k] &= row[k];
+          } else if (link.Bg == var && state.Pick[static_cast<std::size_t>(link.Fg)] < 0) {
+            auto& other = next[static_cast<std::size_t>(link.Fg)];
+            const std::uint64_t* row = state.Rel[p]->ByBg.Row(value);
+            for (std::size_t k = 0; k < other.size(); ++k) other[k] &= row[k];
+          } else if ((link.Fg == var && link.Bg == var)) {
+            continue;
+          }
+        }
+        state.Pick[static_cast<std::size_t>(var)] = value;
+        Walk(state, next, sum + domains_[static_cast<std::size_t>(var)][static_cast<std::size_t>(value)].DeltaE);
+        state.Pick[static_cast<std::size_t>(var)] = -1;
+        if ((state.Best && !state.LeastSum) || cut_) return;
+      }
+  }
+
+  const LegibilityRequest& request_;
+  int visions_ = 0;
+  std::vector<int> entries_;
+  std::vector<std::vector<Candidate>> domains_;
+  std::vector<Link> links_;
+  std::vector<TwoWay> relations_;
+  mutable bool cut_ = false;
+};
+
+bool BetterOf(double aMax, double aSum, double bMax, double bSum) { return aMax != bMax ? aMax < bMax : aSum < bSum; }
+
+// The most counted pairs that can pass together, and the smallest change that makes them pass:
+// the fewest pairs given up first.
+template <typename S>
+std::optional<std::pair<PairSet, typename S::Solution>> BestPartial(const S& solver, const PairSet& counted) {
+  std::vector<std::size_t> countedAt;
+  for (std::size_t p = 0; p < counted.size(); ++p)
+    if (counted[p]) countedAt.push_back(p);
+  for (std::size_t dropped = 1; dropped <= countedAt.size(); ++dropped) {
+    std::optional<std::pair<PairSet, typename S::Solution>> best;
+    // Every way of choosing `dropped` of the counted pairs, in order.
+    std::vector<std::size_t> pick(dropped);
+    for (std::size_t k = 0; k < dropped; ++k) pick[k] = k;
+    while (true) {
+      PairSet subset = counted;
+      for (const std::size_t k : pick) subset[countedAt[k]] = false;
+      if (const auto s = solver.Solve(subset);
+          s && (!best || BetterOf(s->Max, s->Sum, best->second.Max, best->second.Sum)))
+        best.emplace(subset, *s);
+      std::size_t k = dropped;
+      while (k > 0 && pick[k - 1] == countedAt.size() - dropped + k - 1) --k;
+      if (k == 0) break;
+      ++pick[k - 1];
+      for (std::size_t j = k; j < dropped; ++j) pick[j] = pick[j - 1] + 1;
+    }
+    if (best) return best;
+  }
+  return std::nullopt;
+}
+
+// The shaped solver answers in the general one's terms.
+struct ShapedSolver {
+  using Solution = swatchcraft::Solution;
+  const Solver& Inner;
+  std::size_t Count() const { return Inner.Count(); }
+  bool Feasible(const PairSet& active) const { return Inner.Feasible(active); }
+  std::optional<Solution> Solve(const PairSet& active) const { return Inner.Solve(active); }
+  double BestRatioWhile(std::size_t p, const PairSet& others) const { return Inner.BestRatioWhile(p, others); }
+  Palette Apply(const Palette& slot, const Solution& s, std::vector<EntryChange>& changes) const {
+    return swatchcraft::Apply(slot, Inner, s, changes);
+  }
+  bool Cut() const { return false; }
+};
+
+// The proposal, with the request's pair p standing at place `place[p]` among the solver's pairs.
+template <typename S>
+LegibilityProposal Propose(const Palette& slot, const LegibilityRequest& request, const S& solver,
+                           const std::vector<std::size_t>& place) {
+  PairSet counted(solver.Count(), false);
+  for (std::size_t p = 0; p < request.Pairs.size(); ++p)
+    if (request.Counts(p)) counted[place[p]] = true;
+  const auto requestPair = [&](std::size_t q) {
+    return static_cast<std::size_t>(std::find(place.begin(), place.end(), q) - place.begin());
+  };
+
+  LegibilityProposal proposal;
+  proposal.Slot = slot;
+  proposal.PairsCounted = static_cast<int>(std::count(counted.begin(), counted.end(), true));
+  if (const auto s = solver.Solve(counted)) {
+    proposal.Solved = true;
+    proposal.Slot = solver.Apply(slot, *s, proposal.Changes);
+  } else {
+    // Name the pairs that block: those whose giving up alone would let the rest pass; when no one
+    // pair does, those the best partial result leaves failing.
+    std::vector<std::pair<std::size_t, PairSet>> blocked;
+    for (std::size_t q = 0; q < counted.size(); ++q) {
+      if (!counted[q]) continue;
+      PairSet others = counted;
+      others[q] = false;
+      if (solver.Feasible(others)) blocked.emplace_back(q, others);
+    }
+    std::optional<std::pair<PairSet, typename S::Solution>> partial;
+    if (request.Partial || blocked.empty()) partial = BestPartial(solver, counted);
+    if (blocked.empty() && partial)
+      for (std::size_t q = 0; q < counted.size(); ++q)
+        if (counted[q] && !partial->first[q]) blocked.emplace_back(q, partial->first);
+    std::sort(blocked.begin(), blocked.end(),
+              [&](const auto& a, const auto& b) { return requestPair(a.first) < requestPair(b.first); });
+    for (const auto& [q, others] : blocked) {
+      const std::size_t p = requestPair(q);
+      proposal.Blocked.push_back({static_cast<int>(p), solver.BestRatioWhile(q, others),
+                                  RequiredRatio(request.Pairs[p].Kind, request.AtLevel)});
+    }
+    if (request.Partial && partial) proposal.Slot = solver.Apply(slot, partial->second, proposal.Changes);
+  }
+  proposal.SearchCut = solver.Cut();
+  for (std::size_t p = 0; p < request.Pairs.size(); ++p)
+    proposal.PairsPassing +=
+        request.Counts(p) && PairPasses(proposal.Slot, request.Pairs[p], request.AtLevel, request.SeenWith) ? 1 : 0;
+  return proposal;
+}
+
+// Where each of the request's pairs stands in the shape the fast search is laid out for, when
+// they fit it: one of the seven, or the text on a fixed background.
+std::optional<std::vector<std::size_t>> ShapePlaces(const LegibilityRequest& request) {
+  std::vector<std::size_t> place;
+  std::size_t nextFixed = ShapePairs;
+  for (const ScreenPair& pair : request.Pairs) {
+    if (pair.OnFixed()) {
+      if (pair.Foreground != RoleEntries[D6]) return std::nullopt;
+      place.push_back(nextFixed++);
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < ShapePairs && (RoleEntries[static_cast<std::size_t>(Shape[k].Fg)] != pair.Foreground ||
+                              RoleEntries[static_cast<std::size_t>(Shape[k].Bg)] != pair.Background))
+      ++k;
+    if (k == ShapePairs || std::find(place.begin(), place.end(), k) != place.end()) return std::nullopt;
+    place.push_back(k);
+  }
+  for (const int entry : request.Changeable)
+    if (std::find(RoleEntries.begin(), RoleEntries.end(), entry) == RoleEntries.end()) return std::nullopt;
+  return place;
+}
+
 }  // namespace
 
-bool PairPasses(const Palette& slot, std::size_t pair, Level level, const std::vector<Vision>& visions) {
-  if (visions.empty()) return CheckReadability(slot, Vision::Normal)[pair].Passes(level);
-  return std::all_of(visions.begin(), visions.end(),
-                     [&](Vision v) { return CheckReadability(slot, v)[pair].Passes(level); });
+std::vector<int> PairEntries(const std::vector<ScreenPair>& pairs) {
+  std::vector<int> entries;
+  const auto add = [&](int entry) {
+    if (entry >= 0 && std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
+  };
+  for (const ScreenPair& pair : pairs) {
+    add(pair.Foreground);
+    add(pair.Background);
+  }
+  return entries;
+}
+
+std::vector<int> ChangeableByDefault(const std::vector<ScreenPair>& pairs) {
+  std::vector<int> entries;
+  for (const int entry : PairEntries(pairs))
+    if (std::any_of(pairs.begin(), pairs.end(), [&](const ScreenPair& p) { return p.Foreground == entry; }))
+      entries.push_back(entry);
+  return entries;
+}
+
+std::vector<ScreenPair> NamedPairs() {
+  std::vector<ScreenPair> pairs;
+  for (const ReadabilityPair& pair : ReadabilityPairs) pairs.push_back(pair.AsScreenPair());
+  return pairs;
+}
+
+bool PairPasses(const Palette& slot, const ScreenPair& pair, Level level, const std::vector<Vision>& visions) {
+  if (visions.empty()) return CheckPair(slot, pair, Vision::Normal).Passes(level);
+  return std::all_of(visions.begin(), visions.end(), [&](Vision v) { return CheckPair(slot, pair, v).Passes(level); });
 }
 
 LegibilityProposal MakeLegible(const Palette& slot, const LegibilityRequest& request) {
@@ -394,43 +832,54 @@ LegibilityProposal MakeLegible(const Palette& slot, const LegibilityRequest& req
   // No vision chosen is normal vision: judging under none would let every pair pass.
   if (visions.empty()) visions.push_back(Vision::Normal);
   fixed.SeenWith = visions;
-  const Solver solver(slot, fixed);
-  const PairSet counted = fixed.Counted;
 
-  LegibilityProposal proposal;
-  proposal.Slot = slot;
-  proposal.PairsCounted = static_cast<int>(std::count(counted.begin(), counted.end(), true));
-  if (const auto s = solver.Solve(counted)) {
-    proposal.Solved = true;
-    proposal.Slot = Apply(slot, solver, s->Pick, proposal.Changes);
-  } else {
-    // Name the pairs that block: those whose giving up alone would let the rest pass; when no one
-    // pair does, those the best partial result leaves failing.
-    std::vector<std::pair<std::size_t, PairSet>> blocked;
-    for (std::size_t p = 0; p < counted.size(); ++p) {
-      if (!counted[p]) continue;
-      PairSet others = counted;
-      others[p] = false;
-      if (solver.Feasible(others)) blocked.emplace_back(p, others);
+  if (const auto place = ShapePlaces(fixed)) {
+    std::array<PairKind, ShapePairs> kinds{};
+    for (std::size_t k = 0; k < ShapePairs; ++k) kinds[k] = ReadabilityPairs[k].Kind;
+    std::vector<FixedEnds> ends;
+    for (std::size_t p = 0; p < fixed.Pairs.size(); ++p) {
+      const ScreenPair& pair = fixed.Pairs[p];
+      if (!pair.OnFixed()) {
+        kinds[(*place)[p]] = pair.Kind;
+        continue;
+      }
+      FixedEnds e;
+      e.Kind = pair.Kind;
+      for (std::size_t v = 0; v < visions.size() && v < MaxVisions; ++v)
+        e.Luminance[v] = {RelativeLuminance(SimulateVision(pair.Fixed.Darkest, visions[v])),
+                          RelativeLuminance(SimulateVision(pair.Fixed.Lightest, visions[v]))};
+      ends.push_back(e);
     }
-    std::optional<std::pair<PairSet, Solution>> partial;
-    if (fixed.Partial || blocked.empty()) partial = BestPartial(solver, counted);
-    if (blocked.empty())
-      for (std::size_t p = 0; p < counted.size(); ++p)
-        if (counted[p] && !partial->first[p]) blocked.emplace_back(p, partial->first);
-    for (const auto& [p, others] : blocked)
-      proposal.Blocked.push_back({static_cast<int>(p), solver.BestRatioWhile(p, others),
-                                  RequiredRatio(ReadabilityPairs[p].Kind, fixed.AtLevel)});
-    if (fixed.Partial) proposal.Slot = Apply(slot, solver, partial->second.Pick, proposal.Changes);
+    const Solver solver(slot, fixed, kinds, ends);
+    return Propose(slot, fixed, ShapedSolver{solver}, *place);
   }
-  for (std::size_t p = 0; p < counted.size(); ++p)
-    proposal.PairsPassing += counted[p] && PairPasses(proposal.Slot, p, fixed.AtLevel, visions) ? 1 : 0;
-  return proposal;
+  std::vector<std::size_t> place(fixed.Pairs.size());
+  for (std::size_t p = 0; p < place.size(); ++p) place[p] = p;
+  const GeneralSolver solver(slot, fixed);
+  return Propose(slot, fixed, solver, place);
 }
 
 bool NeverPassesTogether(const LegibilityRequest& request) {
-  // Pairs 1, 2 and 7 of the table: D6 on FF, D6 on F4 and F4 on FF.
-  return request.AtLevel == Level::AAA && request.Counted[0] && request.Counted[1] && request.Counted[6];
+  if (request.AtLevel != Level::AAA) return false;
+  // A text A on B and on C while C, a graphic, lies on B (or B on C): D6 on FF and on F4, F4 on FF.
+  const auto counted = [&](int fg, int bg, PairKind kind) {
+    for (std::size_t p = 0; p < request.Pairs.size(); ++p) {
+      const ScreenPair& pair = request.Pairs[p];
+      if (request.Counts(p) && !pair.OnFixed() && pair.Foreground == fg && pair.Background == bg && pair.Kind == kind)
+        return true;
+    }
+    return false;
+  };
+  for (const ScreenPair& a : request.Pairs)
+    for (const ScreenPair& b : request.Pairs) {
+      if (a.OnFixed() || b.OnFixed() || a.Foreground != b.Foreground || a.Background == b.Background) continue;
+      if (!counted(a.Foreground, a.Background, PairKind::Text) || !counted(b.Foreground, b.Background, PairKind::Text))
+        continue;
+      if (counted(b.Background, a.Background, PairKind::Graphic) ||
+          counted(a.Background, b.Background, PairKind::Graphic))
+        return true;
+    }
+  return false;
 }
 
 }  // namespace swatchcraft

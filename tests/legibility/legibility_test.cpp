@@ -201,7 +201,7 @@ TEST(MakeLegible, EachCasePassesOrSaysWhyWithTheSmallestChange) {
     const Palette original = Slot(c.Roles);
     LegibilityRequest request;
     request.AtLevel = c.AtLevel;
-    request.Counted = c.Counted;
+    request.Counted.assign(c.Counted.begin(), c.Counted.end());
     request.Changeable = c.Changeable;
     const LegibilityProposal proposal = MakeLegible(original, request);
     ASSERT_EQ(proposal.Solved, c.Solvable);
@@ -477,8 +477,9 @@ TEST(MakeLegible, NoVisionIsNormalVision) {
   const LegibilityProposal a = MakeLegible(grey, none), b = MakeLegible(grey, normal);
   EXPECT_EQ(a.Solved, b.Solved);
   EXPECT_EQ(a.Slot, b.Slot);
-  EXPECT_FALSE(PairPasses(grey, 0, Level::AA, {}));
-  EXPECT_EQ(PairPasses(grey, 0, Level::AA, {}), PairPasses(grey, 0, Level::AA, {Vision::Normal}));
+  EXPECT_FALSE(PairPasses(grey, NamedPairs()[0], Level::AA, {}));
+  EXPECT_EQ(PairPasses(grey, NamedPairs()[0], Level::AA, {}),
+            PairPasses(grey, NamedPairs()[0], Level::AA, {Vision::Normal}));
 }
 
 // Random slots and requests (seeded, so every run tries the same): the request that can never
@@ -502,7 +503,7 @@ TEST(MakeLegible, RandomRequestsAgreeWithTheCheck) {
     for (const Vision v : Visions)
       if (pick(3) == 0) request.SeenWith.push_back(v);
     if (pick(6) == 0) request.SeenWith.push_back(request.SeenWith.empty() ? Vision::Tritanopia : request.SeenWith[0]);
-    for (bool& c : request.Counted) c = pick(4) != 0;
+    for (auto&& c : request.Counted) c = pick(4) != 0;
     request.Changeable.clear();
     for (const int entry : RoleEntries)
       if (pick(2) == 0) request.Changeable.push_back(entry);
@@ -543,4 +544,106 @@ TEST(MakeLegible, RandomRequestsAgreeWithTheCheck) {
   EXPECT_GT(never, 5);
 }
 
+}  // namespace swatchcraft
+
+namespace swatchcraft {
+namespace {
+
+ScreenPair Pair(int fg, int bg, PairKind kind) { return {fg, bg, kind, {}, "own.png", {}}; }
+
+ScreenPair TitlePair() {
+  ScreenPair title{0xD6, NoBackgroundEntry, PairKind::Text, {}, {}, {}};
+  title.Fixed = {"title gradient", Rgb(208, 184, 255), Rgb(244, 238, 255)};
+  return title;
+}
+
+// The built-in picture's pairs with the title: a dark menu wants light text, which the light
+// title gradient cannot carry; a light theme gets text dark enough for both.
+TEST(MakeLegible, TheTextOnTheTitleGradientCounts) {
+  LegibilityRequest request;
+  request.Pairs = NamedPairs();
+  request.Pairs.push_back(TitlePair());
+  request.Counted.assign(request.Pairs.size(), true);
+  request.SeenWith = {Vision::Normal};
+
+  const Palette dark = Slot(With(Legible(), {{0xFF, Grey(0x20)},
+                                             {0xE5, Grey(0x20)},
+                                             {0xD6, Grey(0xFF)},
+                                             {0xF4, Grey(0x90)},
+                                             {0xE9, Grey(0xFF)},
+                                             {0xEF, Grey(0xFF)},
+                                             {0xED, Grey(0xFF)}}));
+  const LegibilityProposal blocked = MakeLegible(dark, request);
+  EXPECT_FALSE(blocked.Solved);
+  ASSERT_FALSE(blocked.Blocked.empty());
+  EXPECT_EQ(blocked.Blocked.back().Pair, 7);  // giving up the title alone lets the rest pass
+  EXPECT_LT(blocked.Blocked.back().BestRatio, 4.5);
+
+  const Palette light = Slot(With(Legible(), {{0xD6, Grey(0x70)}}));
+  ASSERT_TRUE(CheckPair(light, request.Pairs[0], Vision::Normal).Passes(Level::AA));
+  ASSERT_FALSE(CheckPair(light, TitlePair(), Vision::Normal).Passes(Level::AA));
+  const LegibilityProposal fixed = MakeLegible(light, request);
+  ASSERT_TRUE(fixed.Solved);
+  ASSERT_FALSE(fixed.Changes.empty());
+  ASSERT_EQ(fixed.Changes[0].Entry, 0xD6);
+  EXPECT_TRUE(CheckPair(fixed.Slot, TitlePair(), Vision::Normal).Passes(Level::AA));
+  // The nearest colour of the path that passes with the other changes: one step back fails a pair.
+  const auto path = LightnessPath(Grey(0x70));
+  const auto at = std::find(path.begin(), path.end(), RgbOf(fixed.Changes[0].To));
+  ASSERT_NE(at, path.end());
+  Palette back = fixed.Slot;
+  back[0xD6] = *(at + 1);
+  EXPECT_FALSE(std::all_of(request.Pairs.begin(), request.Pairs.end(),
+                           [&](const ScreenPair& p) { return PairPasses(back, p, Level::AA, request.SeenWith); }));
+}
+
+// Pairs of an own screen, not the built-in shape: the search over every entry gives the
+// exhaustive optimum of two free entries, a text on a box that lies on a background.
+TEST(MakeLegible, PairsOfAnOwnScreenGiveTheExhaustiveOptimum) {
+  LegibilityRequest request;
+  request.Pairs = {Pair(0x10, 0x20, PairKind::Text), Pair(0x30, 0x20, PairKind::Graphic),
+                   Pair(0x10, 0x30, PairKind::Text)};
+  request.Counted.assign(3, true);
+  request.Changeable = ChangeableByDefault(request.Pairs);
+  ASSERT_EQ(request.Changeable, (std::vector<int>{0x10, 0x30}));
+  request.SeenWith = {Vision::Normal, Vision::Deuteranopia};
+  Palette slot = Slot({{0x10, Extra | Rgb(120, 90, 60)}, {0x20, Grey(250)}, {0x30, Rgb(200, 150, 240)}});
+
+  const LegibilityProposal proposal = MakeLegible(slot, request);
+  ASSERT_TRUE(proposal.Solved);
+  EXPECT_FALSE(proposal.SearchCut);
+  for (const ScreenPair& pair : request.Pairs)
+    EXPECT_TRUE(PairPasses(proposal.Slot, pair, Level::AA, request.SeenWith));
+  double max = 0, sum = 0;
+  for (const EntryChange& c : proposal.Changes) max = std::max(max, c.DeltaE), sum += c.DeltaE;
+
+  double bestMax = 1e9, bestSum = 1e9;
+  const auto text = LightnessPath(RgbOf(slot[0x10])), box = LightnessPath(RgbOf(slot[0x30]));
+  for (const PaletteEntry t : text)
+    for (const PaletteEntry b : box) {
+      Palette trial = slot;
+      trial[0x10] = t;
+      trial[0x30] = b;
+      if (!std::all_of(request.Pairs.begin(), request.Pairs.end(),
+                       [&](const ScreenPair& p) { return PairPasses(trial, p, Level::AA, request.SeenWith); }))
+        continue;
+      const double dt = DeltaE(t, slot[0x10]), db = DeltaE(b, slot[0x30]);
+      const double m = std::max(dt, db), s = dt + db;
+      if (m < bestMax || (m == bestMax && s < bestSum)) bestMax = m, bestSum = s;
+    }
+  EXPECT_DOUBLE_EQ(max, bestMax);
+  EXPECT_DOUBLE_EQ(sum, bestSum);
+
+  // At AAA the text on the box and on its background cannot both reach 7:1 while the box keeps
+  // 3:1 from the background.
+  request.AtLevel = Level::AAA;
+  EXPECT_TRUE(NeverPassesTogether(request));
+  const LegibilityProposal never = MakeLegible(slot, request);
+  EXPECT_FALSE(never.Solved);
+  EXPECT_FALSE(never.Blocked.empty());
+  request.Counted[2] = false;
+  EXPECT_FALSE(NeverPassesTogether(request));
+}
+
+}  // namespace
 }  // namespace swatchcraft
