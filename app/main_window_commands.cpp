@@ -127,7 +127,7 @@ void MainWindow::createCommands() {
     command.Action = action;
     action->setObjectName(QLatin1String(command.Name));
     action->setShortcuts(command.Keys);
-    // The comment box keeps its own undo keys: see commentEditUndoKey.
+    // Window-wide keys work in the comment box too, but for its own undo keys (CommentBox).
     action->setShortcutContext(command.Where == KeysWork::OnGrid ? Qt::WidgetShortcut : Qt::WindowShortcut);
     if (!command.Picture.isNull()) action->setIcon(QIcon(command.Picture));
     if (command.Run) connect(action, &QAction::triggered, this, command.Run);
