@@ -129,6 +129,8 @@ class MainWindow final : public QMainWindow {
   void gridKeyReleased(int key, Qt::KeyboardModifiers modifiers);
   QString cellToolTip(int col, int row) const;  // index, colour and comment of a cell
 
+  std::optional<QString> chooseDllTarget();  // the target of "Patch palette dll", or none when cancelled
+
   void startUp();
   void firstActivation();
   void documentChanged(PaletteDocument::Parts what);

@@ -118,7 +118,7 @@ void MainWindow::openPalette(const QString& fileName) {
   openPaletteFile(fileName);
 }
 
-void MainWindow::patchDll() {
+std::optional<QString> MainWindow::chooseDllTarget() {
   FileRequest request;
   request.Filter = PatchFilter();
   request.Title = PatchTitle();
@@ -131,60 +131,44 @@ void MainWindow::patchDll() {
     request.FileName = held.fileName();
   }
   const auto chosen = dialogs_.OpenFile(request);
-  if (!chosen) return;
+  if (!chosen) return std::nullopt;
   // A new name typed without an extension becomes a palette DLL, which "Open file" reads as one.
   QString target = chosen->Path;
   if (FileExtension(NativePath(target).value_or(std::string())).empty() && !IsExistingFile(target) &&
       !QFileInfo(target).isDir())
     target += QStringLiteral(".dll");
   rememberFolder(FileKind::PaletteDll, target);
-  // The search question is asked once: a new target becomes a copy of the same bytes.
-  std::optional<bool> searchAllowed;
-  // The question names the file whose bytes are searched: the palette DLL a new target copies, or the target.
-  const auto consentFor = [&](const QString& searched) -> SearchConsent {
-    return [&, searched] {
-      if (!searchAllowed) searchAllowed = dialogs_.AskYesNo(WrongSizeQuestion(searched));
-      return *searchAllowed;
-    };
-  };
+  return target;
+}
+
+void MainWindow::patchDll() {
+  const auto target = chooseDllTarget();
+  if (!target) return;
   const Workspace& workspace = document_->workspace();
-  // Asked at most once, before anything is written: No writes nothing.
-  bool askedAboutSignature = false;
-  const auto patchAnyway = [&](const DllLayoutInfo& layout, int written) {
-    const int lost = FirstSlotLosingSignature(layout, workspace.Palettes, written);
-    if (lost == 0 || std::exchange(askedAboutSignature, true)) return true;
-    return dialogs_.AskYesNo(LostSignatureQuestion(lost, written, target), false);
-  };
-  const QString lastDll = PathFromNative(workspace.LastDllPath);
-  const QFileInfo targetInfo(target);
-  if (!targetInfo.isDir() && targetInfo.size() == 0 && IsExistingFile(lastDll)) {
-    // A new or empty target is to be a copy of the palette DLL opened last: ask about that copy first.
-    const DllFile source = OpenDllFile(lastDll, consentFor(lastDll));
-    int written = 0;
-    if (source.Located()) PatchedBytes(source, workspace.Palettes, workspace.ShownSlotCount, written);
-    if (source.Located() && !patchAnyway(source.Layout, written)) return showFeedback(NothingPatched());
-  }
-  FileError error;
+  DllPatchRequest request;
+  request.Path = *target;
   // A new name is a new, empty file: the patch fills it from the palette DLL opened last.
-  if (!IsExistingFile(target) && !CreateEmptyFile(target, error)) return showError(error);
-  const DllFile dll = OpenDllTarget(target, lastDll, consentFor(target));
-  switch (dll.What) {
-    case DllFile::State::Unreadable:
-      return showError(dll.Error);
-    case DllFile::State::SearchDeclined:
+  request.CreateMissing = true;
+  request.CopyWhenEmpty = PathFromNative(workspace.LastDllPath);
+  // The question names the file whose bytes are searched: the palette DLL a new target copies, or the target.
+  request.Search = [&](const QString& searched) { return dialogs_.AskYesNo(WrongSizeQuestion(searched)); };
+  request.PatchAnyway = [&](int lost, int written) {
+    return dialogs_.AskYesNo(LostSignatureQuestion(lost, written, *target), false);
+  };
+  const DllPatch patch = PatchDllFile(request, workspace.Palettes, workspace.ShownSlotCount);
+  switch (patch.What) {
+    case DllPatch::Outcome::NotLocated:
+      if (patch.Target.What == DllFile::State::Unreadable) return showError(patch.Target.Error);
+      if (patch.Target.What == DllFile::State::NotFound) return dialogs_.Warn(NotFoundMessage());
+      return showFeedback(NothingPatched());  // the search declined
+    case DllPatch::Outcome::Failed:
+      return showError(patch.Error);
+    case DllPatch::Outcome::Replaced:
+      document_->notePatched(patch.Written, *target);
+      return reportPatched(*target, patch.Written, workspace.ShownSlotCount);
+    default:  // the signature question answered No (the window asks nothing else and always writes)
       return showFeedback(NothingPatched());
-    case DllFile::State::NotFound:
-      return dialogs_.Warn(NotFoundMessage());
-    case DllFile::State::Located:
-      break;
   }
-  int written = 0;
-  const std::vector<std::uint8_t> bytes = PatchedBytes(dll, workspace.Palettes, workspace.ShownSlotCount, written);
-  // The patched bytes are still only in memory: a No leaves the file as it is.
-  if (!patchAnyway(dll.Layout, written)) return showFeedback(NothingPatched());
-  if (!ReplaceDllFile(target, dll, bytes, error)) return showError(error);
-  document_->notePatched(written, target);
-  reportPatched(target, written, workspace.ShownSlotCount);
 }
 
 void MainWindow::showError(const FileError& error) {

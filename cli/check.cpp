@@ -58,7 +58,7 @@ int RunCheck(const CommandOptions& options) {
   const auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
   const int slot = options.Slot.value_or(1);
-  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, slot)) return ExitFailed;
+  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, opened->Reading, slot)) return ExitFailed;
   const Vision vision = options.SeenWith.value_or(Vision::Normal);
   const Level level = options.AtLevel.value_or(Level::AA);
   const PairResults results = CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], vision);

@@ -2,6 +2,7 @@
 // Steps the commands share: reading a palette DLL as the window does, refusing what it cannot
 // give, and writing the result. Each reports its own failure on standard error.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,14 +13,26 @@
 
 namespace swatchcraft::cli {
 
-// The file is read once; a patch replaces it only if it is still the file read (ReplaceDllFile).
+// The file is read once.
 std::optional<OpenedDll> LoadDll(const std::string& path, bool search);
 // True (after saying why) when the reading located no palette.
 bool ReportUnlocated(const std::string& path, const OpenedDll& opened);
 // False (after saying why) for a slot the reading does not fill; warns for one it does not show.
-bool CheckSlotFilled(const std::string& path, const OpenedDll& opened, int slot);
-// Replaces the palette DLL read with `bytes`, only if it is still that file; false after saying why.
-bool ReplaceOpenedDll(const std::string& path, const OpenedDll& opened, const std::vector<std::uint8_t>& bytes);
+bool CheckSlotFilled(const std::string& path, const DllReading& reading, int slot);
 bool WriteStdout(std::string_view text);
+// All of `text` to standard output, saying nothing when it cannot; false with errno set.
+bool WriteAll(std::string_view text);
+
+// Puts what is to be written into `palettes`, read from the target as the window reads it into a
+// fresh workspace; false after saying why.
+using PrepareSlots = std::function<bool(const DllFile& target, const DllReading& reading, PaletteSlots& palettes)>;
+// Told the first slot of those the patch writes that loses its signature.
+using SignatureWarning = std::function<void(int slot)>;
+
+// The window's "Patch palette dll" onto the palette DLL at `path` (read once, replaced only if
+// it is still the file read). None after saying why: unreadable, no palettes, `prepare` said no,
+// the write failed.
+std::optional<DllPatch> PatchTarget(const std::string& path, bool search, PatchWrite write, const PrepareSlots& prepare,
+                                    const SignatureWarning& warn = {});
 
 }  // namespace swatchcraft::cli

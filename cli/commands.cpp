@@ -44,41 +44,38 @@ std::optional<OpenedDll> LoadDll(const std::string& path, bool search) {
   return OpenDll(std::move(file), search);
 }
 
-// The palettes the commands other than info need: none located is a failure.
-bool ReportUnlocated(const std::string& path, const OpenedDll& opened) {
-  if (opened.Info.Layout != DllLayout::None) return false;
-  if (opened.SearchAllowed)
-    Error(Quoted(path) + ": Not found! No palette signature (00 00 00 00 FF FF CC 00) in the file");
-  else
-    Error(Quoted(path) + ": the size is " + std::to_string(opened.Bytes().size()) +
-          " bytes, not 21256, so no palette was read; --search looks for the palettes");
-  return true;
-}
-
 namespace {
 
-int FilledSlotCount(const OpenedDll& opened) {
-  int count = 0;
-  for (int slot = 1; slot <= SlotCount; ++slot) count += opened.SlotFilled(slot) ? 1 : 0;
-  return count;
+// The target of a patch or the file of a reading command, when it holds no palette for the tool.
+void SayUnlocated(const std::string& path, const DllFile& file) {
+  if (file.What == DllFile::State::NotFound)
+    Error(Quoted(path) + ": Not found! No palette signature (00 00 00 00 FF FF CC 00) in the file");
+  else
+    Error(Quoted(path) + ": the size is " + std::to_string(file.File.Bytes.size()) +
+          " bytes, not 21256, so no palette was read; --search looks for the palettes");
 }
 
 }  // namespace
 
+// The palettes the commands other than info need: none located is a failure.
+bool ReportUnlocated(const std::string& path, const OpenedDll& opened) {
+  if (opened.File.Located()) return false;
+  SayUnlocated(path, opened.File);
+  return true;
+}
+
 // A slot the reading left black holds nothing of the file: refuse it rather than make it up.
-bool CheckSlotFilled(const std::string& path, const OpenedDll& opened, int slot) {
-  if (opened.SlotFilled(slot)) {
-    if (slot > opened.ShownSlotCount)
+bool CheckSlotFilled(const std::string& path, const DllReading& reading, int slot) {
+  if (slot <= reading.FilledSlotCount) {
+    if (slot > reading.ShownSlotCount)
       std::cerr << "swatchcraft-cli: warning: slot " << slot << " was read from " << Quoted(path)
-                << " but the window would not show it (it shows slots 1-" << opened.ShownSlotCount << ")\n";
+                << " but the window would not show it (it shows slots 1-" << reading.ShownSlotCount << ")\n";
     return true;
   }
   Error("slot " + std::to_string(slot) + " is not read from " + Quoted(path) + ": the reading fills slots 1-" +
-        std::to_string(FilledSlotCount(opened)));
+        std::to_string(reading.FilledSlotCount));
   return false;
 }
-
-namespace {
 
 // Writes all of `text` to standard output, retrying short writes; false with errno set.
 bool WriteAll(std::string_view text) {
@@ -94,27 +91,116 @@ bool WriteAll(std::string_view text) {
   return true;
 }
 
-}  // namespace
-
-bool ReplaceOpenedDll(const std::string& path, const OpenedDll& opened, const std::vector<std::uint8_t>& bytes) {
-  FileError error;
-  if (ReplaceDllFile(PathFromNative(path), opened.File, bytes, error)) return true;
-  Error(error.NativeText());
-  return false;
-}
-
 bool WriteStdout(std::string_view text) {
   if (WriteAll(text)) return true;
   Error(std::string("cannot write to standard output: ") + std::strerror(errno));
   return false;
 }
 
+std::optional<DllPatch> PatchTarget(const std::string& path, bool search, PatchWrite write, const PrepareSlots& prepare,
+                                    const SignatureWarning& warn) {
+  WarnOnExtension(path, ".dll", "a palette DLL");
+  DllPatchRequest request;
+  request.Path = PathFromNative(path);
+  request.Search = [search](const QString&) { return search; };
+  request.Prepare = [&](const DllFile& target, PaletteSlots& palettes, int& shown) {
+    const DllReading reading = target.ReadSlots(palettes);
+    shown = reading.ShownSlotCount;
+    return prepare(target, reading, palettes);
+  };
+  if (warn)
+    request.PatchAnyway = [&](int lost, int) {
+      warn(lost);
+      return true;
+    };
+  request.Write = write;
+  // A fresh workspace: slots the reading does not reach stay black.
+  DllPatch patch = PatchDllFile(request, PaletteSlots{}, 0);
+  switch (patch.What) {
+    case DllPatch::Outcome::NotLocated:
+      if (patch.Target.What == DllFile::State::Unreadable)
+        Error(patch.Target.Error.NativeText());
+      else
+        SayUnlocated(path, patch.Target);
+      return std::nullopt;
+    case DllPatch::Outcome::Failed:
+      Error(patch.Error.NativeText());
+      return std::nullopt;
+    case DllPatch::Outcome::Stopped:
+    case DllPatch::Outcome::Declined:
+      return std::nullopt;
+    default:
+      return patch;
+  }
+}
+
 namespace {
 
-std::string PatchedRange(const std::array<bool, SlotCount>& patched) {
-  int last = 0;
-  while (last < SlotCount && patched[static_cast<std::size_t>(last)]) ++last;
-  return last == 1 ? "slot 1" : "slots 1-" + std::to_string(last);
+std::string PatchedRange(int patched) { return patched == 1 ? "slot 1" : "slots 1-" + std::to_string(patched); }
+
+// The slot an import writes must be one the patcher writes, else nothing would reach the file.
+bool CheckPatchedSlot(const std::string& path, const DllFile& target, const DllReading& reading, int slot) {
+  if (slot > reading.ShownSlotCount) {
+    Error("slot " + std::to_string(slot) + " is not shown after reading " + Quoted(path) + " (slots 1-" +
+          std::to_string(reading.ShownSlotCount) + " are), so the patcher would not write it");
+    return false;
+  }
+  const int patched = PatchedSlotCount(target.File.Bytes, target.Layout, reading.ShownSlotCount);
+  if (slot <= patched) return true;
+  Error("the patcher would not write slot " + std::to_string(slot) + " of " + Quoted(path) + ": it writes " +
+        PatchedRange(patched) +
+        " and stops where the next palette lacks the signature or is not followed by 4096 bytes");
+  return false;
+}
+
+// What an import takes, read before the target is looked at: a palette file, a picture's
+// colours, or (read later, into the slot) a text.
+struct ImportSource {
+  std::optional<PaletteFileRead> Read;
+  std::optional<std::vector<PaletteEntry>> PictureColours;
+  int At = 0;
+  int Wanted = PaletteSize;
+};
+
+std::optional<ImportSource> ReadImportSource(const CommandOptions& options) {
+  ImportSource source;
+  source.At = options.At.value_or(0);
+  source.Wanted = options.Colours.value_or(PaletteSize - source.At);
+  if (options.FromImage) {
+    source.PictureColours = PictureColoursOf(*options.FromImage, source.Wanted);
+    if (!source.PictureColours) return std::nullopt;
+  } else if (!options.FromText) {
+    source.Read = LoadPaletteFile(options.Pal);
+    if (!source.Read) return std::nullopt;
+  }
+  return source;
+}
+
+// Puts the source into slot `slot` of the target as read; false after saying why.
+bool PutSource(const CommandOptions& options, const ImportSource& source, int slot, Palette& target) {
+  if (options.FromText) {
+    std::string error;
+    const auto stored = PasteTextFile(*options.FromText, target, error);
+    if (!stored) {
+      Error(error);
+      return false;
+    }
+    if (*stored < PaletteSize)
+      std::cerr << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
+                << slot << " keep their values\n";
+  } else if (source.PictureColours) {
+    PutPictureColours(*source.PictureColours, source.At, target);
+    const int found = static_cast<int>(source.PictureColours->size());
+    if (found < source.Wanted) {
+      char range[16];
+      std::snprintf(range, sizeof range, "%02X-%02X", source.At + found, source.At + source.Wanted - 1);
+      std::cerr << "swatchcraft-cli: warning: " << Quoted(*options.FromImage) << " has only " << found
+                << " distinct colours; entries " << range << " of slot " << slot << " keep their values\n";
+    }
+  } else {
+    PutIntoSlot(options.Pal, slot, *source.Read, target);
+  }
+  return true;
 }
 
 }  // namespace
@@ -132,7 +218,8 @@ int RunInfo(const CommandOptions& options) {
 int RunExport(const CommandOptions& options) {
   const auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
-  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, *options.Slot)) return ExitFailed;
+  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, opened->Reading, *options.Slot))
+    return ExitFailed;
   return WriteSlotFile(options, opened->Slots[static_cast<std::size_t>(*options.Slot - 1)]);
 }
 
@@ -145,7 +232,7 @@ int RunDump(const CommandOptions& options) {
   const auto opened = LoadDll(options.Dll, options.Search);
   if (!opened) return ExitFailed;
   if (ReportUnlocated(options.Dll, *opened)) return ExitFailed;
-  if (options.Slot && !CheckSlotFilled(options.Dll, *opened, *options.Slot)) return ExitFailed;
+  if (options.Slot && !CheckSlotFilled(options.Dll, opened->Reading, *options.Slot)) return ExitFailed;
   std::string text;
   for (int slot = 1; slot <= SlotCount; ++slot) {
     if (options.Slot ? slot != *options.Slot : !opened->SlotFilled(slot)) continue;
@@ -161,80 +248,28 @@ int RunDump(const CommandOptions& options) {
 
 int RunImport(const CommandOptions& options) {
   // Read first: a palette file no reader takes is reported before the target is looked at.
-  std::optional<PaletteFileRead> read;
-  std::optional<std::vector<PaletteEntry>> pictureColours;
-  const int at = options.At.value_or(0);
-  const int wanted = options.Colours.value_or(PaletteSize - at);
-  if (options.FromImage) {
-    pictureColours = PictureColoursOf(*options.FromImage, wanted);
-    if (!pictureColours) return ExitFailed;
-  } else if (!options.FromText) {
-    read = LoadPaletteFile(options.Pal);
-    if (!read) return ExitFailed;
-  }
-  // A missing target is refused, not created: the window would leave an empty file behind and
-  // then fail to find a palette in it. The target is read once; the write replaces it only if
-  // it is still the file read.
-  auto opened = LoadDll(options.Dll, options.Search);
-  if (!opened) return ExitFailed;
-  if (ReportUnlocated(options.Dll, *opened)) return ExitFailed;
-
+  const auto source = ReadImportSource(options);
+  if (!source) return ExitFailed;
   const int slot = *options.Slot;
-  const auto patched = SlotsPatched(opened->Bytes(), opened->Info.Base, opened->ShownSlotCount);
-  if (slot > opened->ShownSlotCount) {
-    Error("slot " + std::to_string(slot) + " is not shown after reading " + Quoted(options.Dll) + " (slots 1-" +
-          std::to_string(opened->ShownSlotCount) + " are), so the patcher would not write it");
-    return ExitFailed;
-  }
-  if (!patched[static_cast<std::size_t>(slot - 1)]) {
-    Error("the patcher would not write slot " + std::to_string(slot) + " of " + Quoted(options.Dll) + ": it writes " +
-          PatchedRange(patched) +
-          " and stops where the next palette lacks the signature or is not followed by 4096 bytes");
-    return ExitFailed;
-  }
-
-  Palette& target = opened->Slots[static_cast<std::size_t>(slot - 1)];
-  if (options.FromText) {
-    std::string error;
-    const auto stored = PasteTextFile(*options.FromText, target, error);
-    if (!stored) {
-      Error(error);
-      return ExitFailed;
-    }
-    if (*stored < PaletteSize)
-      std::cerr << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
-                << slot << " keep their values\n";
-  } else if (pictureColours) {
-    PutPictureColours(*pictureColours, at, target);
-    const int found = static_cast<int>(pictureColours->size());
-    if (found < wanted) {
-      char range[16];
-      std::snprintf(range, sizeof range, "%02X-%02X", at + found, at + wanted - 1);
-      std::cerr << "swatchcraft-cli: warning: " << Quoted(*options.FromImage) << " has only " << found
-                << " distinct colours; entries " << range << " of slot " << slot << " keep their values\n";
-    }
-  } else {
-    PutIntoSlot(options.Pal, slot, *read, target);
-  }
-
-  // Entries 0 and 1 are the signature. Palette 1 of a known-size file is found by its offset;
-  // any other palette that loses it is stepped over by later searches and patches.
-  const bool signatureMatters = slot > 1 || opened->Info.Layout == DllLayout::Searched;
-  if (signatureMatters && HasSignatureAt(opened->Bytes(), SlotOffset(opened->Info, slot)) &&
-      (target[0] != 0x00000000 || target[1] != 0x00CCFFFF))
-    std::cerr << "swatchcraft-cli: warning: entries 0 and 1 of slot " << slot
-              << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
-                 " recognise this palette\n";
-
-  const std::vector<std::uint8_t> bytes = PatchedFileBytes(*opened);
-  // Slots that already hold exactly these bytes: the file is left alone (its inode, its time
-  // and its other hard links stay), and the report says so.
-  const PatchOutcome outcome = options.DryRun             ? PatchOutcome::DryRun
-                               : bytes == opened->Bytes() ? PatchOutcome::Unchanged
-                                                          : PatchOutcome::Written;
-  const std::string report = PatchReport(options.Dll, *opened, bytes, patched, outcome);
-  if (outcome != PatchOutcome::Written) return WriteStdout(report) ? ExitOk : ExitFailed;
-  if (!ReplaceOpenedDll(options.Dll, *opened, bytes)) return ExitFailed;
+  // A missing target is refused, not created: the window would leave an empty file behind and
+  // then fail to find a palette in it. Slots that already hold exactly these bytes leave the
+  // file alone (its inode, its time and its other hard links stay), and the report says so.
+  const auto patch = PatchTarget(
+      options.Dll, options.Search, options.DryRun ? PatchWrite::Never : PatchWrite::WhenChanged,
+      [&](const DllFile& target, const DllReading& reading, PaletteSlots& palettes) {
+        return CheckPatchedSlot(options.Dll, target, reading, slot) &&
+               PutSource(options, *source, slot, palettes[static_cast<std::size_t>(slot - 1)]);
+      },
+      // Palette 1 of a known-size file is found by its offset; any other palette that loses its
+      // signature is stepped over by later searches and patches.
+      [](int lost) {
+        std::cerr << "swatchcraft-cli: warning: entries 0 and 1 of slot " << lost
+                  << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
+                     " recognise this palette\n";
+      });
+  if (!patch) return ExitFailed;
+  const std::string report = PatchReport(options.Dll, *patch);
+  if (!patch->Replaced) return WriteStdout(report) ? ExitOk : ExitFailed;
   // The file is written: a report that cannot be printed must not make a script believe it was not.
   if (WriteAll(report)) return ExitOk;
   std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Dll)

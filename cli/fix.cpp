@@ -79,36 +79,41 @@ std::string FixJson(const std::string& path, int slot, const LegibilityProposal&
   return out + "}}\n";
 }
 
+// The change goes back into the file, so the slot must be one the patcher writes, as for import.
+bool CheckFixedSlot(const std::string& path, const DllFile& target, const DllReading& reading, int slot) {
+  if (!CheckSlotFilled(path, reading, slot)) return false;
+  if (slot <= reading.ShownSlotCount &&
+      slot <= PatchedSlotCount(target.File.Bytes, target.Layout, reading.ShownSlotCount))
+    return true;
+  Error("the patcher would not write slot " + std::to_string(slot) + " of \"" + path +
+        "\" (not shown, or after the place where the patch stops), so it cannot be fixed in place");
+  return false;
+}
+
 }  // namespace
 
 int RunFix(const CommandOptions& options) {
-  // Read once; the write replaces the file only if it is still the file read.
-  auto opened = LoadDll(options.Dll, options.Search);
-  if (!opened) return ExitFailed;
   const int slot = options.Slot.value_or(1);
-  if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, *opened, slot)) return ExitFailed;
-  // The change goes back into the file, so the slot must be one the patcher writes, as for import.
-  const auto patched = SlotsPatched(opened->Bytes(), opened->Info.Base, opened->ShownSlotCount);
-  if (slot > opened->ShownSlotCount || !patched[static_cast<std::size_t>(slot - 1)]) {
-    Error("the patcher would not write slot " + std::to_string(slot) + " of \"" + options.Dll +
-          "\" (not shown, or after the place where the patch stops), so it cannot be fixed in place");
-    return ExitFailed;
-  }
-
   LegibilityRequest request;
   request.AtLevel = options.AtLevel.value_or(Level::AA);
   request.SeenWith = InTableOrder(options.SeenWithAll.value_or(std::vector<Vision>(Visions.begin(), Visions.end())));
   if (options.Pairs) request.Counted.assign(options.Pairs->begin(), options.Pairs->end());
   if (options.Change) request.Changeable = *options.Change;
   request.Partial = options.Partial;
-  Palette& target = opened->Slots[static_cast<std::size_t>(slot - 1)];
-  const LegibilityProposal proposal = MakeLegible(target, request);
-
-  const bool write = !options.DryRun && !proposal.Changes.empty();
-  if (write) {
-    target = proposal.Slot;
-    if (!ReplaceOpenedDll(options.Dll, *opened, PatchedFileBytes(*opened))) return ExitFailed;
-  }
+  LegibilityProposal proposal;
+  // Written as import writes: read once, replaced only if it is still the file read; a
+  // proposal that changes nothing writes nothing.
+  const auto patch =
+      PatchTarget(options.Dll, options.Search, options.DryRun ? PatchWrite::Never : PatchWrite::WhenChanged,
+                  [&](const DllFile& target, const DllReading& reading, PaletteSlots& palettes) {
+                    if (!CheckFixedSlot(options.Dll, target, reading, slot)) return false;
+                    Palette& palette = palettes[static_cast<std::size_t>(slot - 1)];
+                    proposal = MakeLegible(palette, request);
+                    if (!proposal.Changes.empty()) palette = proposal.Slot;
+                    return true;
+                  });
+  if (!patch) return ExitFailed;
+  const bool write = patch->Replaced;
   const std::string text = options.Json ? FixJson(options.Dll, slot, proposal, request.SeenWith, request.AtLevel, write)
                                         : FixText(proposal, request.SeenWith, request.AtLevel);
   if (!proposal.Solved && !options.Partial)

@@ -54,7 +54,7 @@ const char* LayoutName(DllLayout layout) {
 }
 
 bool HasSignature(const OpenedDll& opened, int slot) {
-  return HasSignatureAt(opened.Bytes(), SlotOffset(opened.Info, slot));
+  return HasSignatureAt(opened.Bytes(), SlotOffset(opened.Info(), slot));
 }
 
 // An entry of the file as it stands, or none where its bytes run past the end.
@@ -72,7 +72,7 @@ std::string DumpLine(int slot, int index, PaletteEntry entry) {
 
 std::string InfoText(const std::string& path, const OpenedDll& opened) {
   std::string out = "file: " + path + "\nsize: " + std::to_string(opened.Bytes().size()) + "\nlayout: ";
-  switch (opened.Info.Layout) {
+  switch (opened.Info().Layout) {
     case DllLayout::KnownSize:
       out += "known size\n";
       break;
@@ -85,73 +85,68 @@ std::string InfoText(const std::string& path, const OpenedDll& opened) {
                  : "none\nreason: size is not 21256 bytes and the file was not searched (use --search)\n";
       break;
   }
-  if (opened.Info.Layout != DllLayout::None) out += "base: " + std::to_string(opened.Info.Base) + "\n";
-  out += "shown: " + std::to_string(opened.ShownSlotCount) + "\n";
+  if (opened.Info().Layout != DllLayout::None) out += "base: " + std::to_string(opened.Info().Base) + "\n";
+  out += "shown: " + std::to_string(opened.ShownSlotCount()) + "\n";
   for (int slot = 1; slot <= SlotCount; ++slot) {
     if (!opened.SlotFilled(slot)) continue;
-    out += "slot " + std::to_string(slot) + " offset " + std::to_string(SlotOffset(opened.Info, slot)) + " signature " +
-           (HasSignature(opened, slot) ? "yes" : "no") + " shown " + (slot <= opened.ShownSlotCount ? "yes" : "no") +
-           " entries " + std::to_string(opened.EntriesRead[static_cast<std::size_t>(slot - 1)]) + "\n";
+    out += "slot " + std::to_string(slot) + " offset " + std::to_string(SlotOffset(opened.Info(), slot)) +
+           " signature " + (HasSignature(opened, slot) ? "yes" : "no") + " shown " +
+           (slot <= opened.ShownSlotCount() ? "yes" : "no") + " entries " + std::to_string(opened.EntriesRead(slot)) +
+           "\n";
   }
   return out;
 }
 
 std::string InfoJson(const std::string& path, const OpenedDll& opened) {
-  const bool located = opened.Info.Layout != DllLayout::None;
+  const bool located = opened.Info().Layout != DllLayout::None;
   std::string reason = "null";
   if (!located) reason = opened.SearchAllowed ? "\"not-found\"" : "\"not-searched\"";
   std::string out =
       "{\"schema\":1,\"file\":" + JsonString(path) + ",\"size\":" + std::to_string(opened.Bytes().size()) +
-      ",\"search\":" + (opened.SearchAllowed ? "true" : "false") + ",\"layout\":\"" + LayoutName(opened.Info.Layout) +
-      "\",\"reason\":" + reason + ",\"base\":" + (located ? std::to_string(opened.Info.Base) : "null") +
-      ",\"shown\":" + std::to_string(opened.ShownSlotCount) + ",\"slots\":[";
+      ",\"search\":" + (opened.SearchAllowed ? "true" : "false") + ",\"layout\":\"" + LayoutName(opened.Info().Layout) +
+      "\",\"reason\":" + reason + ",\"base\":" + (located ? std::to_string(opened.Info().Base) : "null") +
+      ",\"shown\":" + std::to_string(opened.ShownSlotCount()) + ",\"slots\":[";
   bool first = true;
   for (int slot = 1; slot <= SlotCount; ++slot) {
     if (!opened.SlotFilled(slot)) continue;
     out += first ? "" : ",";
     first = false;
-    out += "{\"slot\":" + std::to_string(slot) + ",\"offset\":" + std::to_string(SlotOffset(opened.Info, slot)) +
+    out += "{\"slot\":" + std::to_string(slot) + ",\"offset\":" + std::to_string(SlotOffset(opened.Info(), slot)) +
            ",\"signature\":" + (HasSignature(opened, slot) ? "true" : "false") +
-           ",\"shown\":" + (slot <= opened.ShownSlotCount ? "true" : "false") +
-           ",\"entries\":" + std::to_string(opened.EntriesRead[static_cast<std::size_t>(slot - 1)]) + "}";
+           ",\"shown\":" + (slot <= opened.ShownSlotCount() ? "true" : "false") +
+           ",\"entries\":" + std::to_string(opened.EntriesRead(slot)) + "}";
   }
   return out + "]}\n";
 }
 
-std::string PatchReport(const std::string& path, const OpenedDll& opened, const std::vector<std::uint8_t>& patchedBytes,
-                        const std::array<bool, SlotCount>& patched, PatchOutcome outcome) {
+std::string PatchReport(const std::string& path, const DllPatch& patch) {
+  const std::vector<std::uint8_t>& before = patch.Target.File.Bytes;
   std::string out;
-  for (int slot = 1; slot <= SlotCount; ++slot) {
-    if (!patched[static_cast<std::size_t>(slot - 1)]) continue;
-    const std::int64_t offset = SlotOffset(opened.Info, slot);
+  for (int slot = 1; slot <= patch.Patched; ++slot) {
+    const std::int64_t offset = SlotOffset(patch.Target.Layout, slot);
     std::string changes;
     int differing = 0;
     for (int n = 0; n < PaletteSize; ++n) {
-      const auto before = EntryAt(opened.Bytes(), offset + 4 * n);
-      const auto after = EntryAt(patchedBytes, offset + 4 * n);
-      if (before == after) continue;
+      const auto was = EntryAt(before, offset + 4 * n);
+      const auto now = EntryAt(patch.Bytes, offset + 4 * n);
+      if (was == now) continue;
       ++differing;
-      changes += "  " + DumpLine(slot, n, after.value_or(0)) + " was " +
-                 (before ? Colour(*before) : std::string("past the end of the file")) + "\n";
+      changes += "  " + DumpLine(slot, n, now.value_or(0)) + " was " +
+                 (was ? Colour(*was) : std::string("past the end of the file")) + "\n";
     }
     out += "write slot " + std::to_string(slot) + " at offset " + std::to_string(offset) + "-" +
            std::to_string(offset + PaletteBlockSize - 1) + ": " + std::to_string(differing) +
            (differing == 1 ? " entry differs\n" : " entries differ\n") + changes;
   }
-  out += "size: " + std::to_string(opened.Bytes().size());
-  if (patchedBytes.size() != opened.Bytes().size()) out += " -> " + std::to_string(patchedBytes.size());
+  out += "size: " + std::to_string(before.size());
+  if (patch.Bytes.size() != before.size()) out += " -> " + std::to_string(patch.Bytes.size());
   out += "\n";
-  switch (outcome) {
-    case PatchOutcome::Written:
-      out += "wrote " + path + "\n";
-      break;
-    case PatchOutcome::DryRun:
-      out += "dry run: " + path + " not written\n";
-      break;
-    case PatchOutcome::Unchanged:
-      out += "unchanged: " + path + " already holds these bytes; not written\n";
-      break;
-  }
+  if (patch.Replaced)
+    out += "wrote " + path + "\n";
+  else if (patch.What == DllPatch::Outcome::Unchanged)
+    out += "unchanged: " + path + " already holds these bytes; not written\n";
+  else
+    out += "dry run: " + path + " not written\n";
   return out;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Text and JSON forms of what the commands found, one place for every output format.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,12 +20,9 @@ std::string InfoText(const std::string& path, const OpenedDll& opened);
 // The schema is documented in the program's help (HelpInfo) and must only ever grow.
 std::string InfoJson(const std::string& path, const OpenedDll& opened);
 
-// Which palette blocks the patch writes, where, and which of their entries change.
-// What became of the target: written, not written for --dry-run, or not written because the
-// patch leaves every byte as it was.
-enum class PatchOutcome { Written, DryRun, Unchanged };
-
-std::string PatchReport(const std::string& path, const OpenedDll& opened, const std::vector<std::uint8_t>& patchedBytes,
-                        const std::array<bool, SlotCount>& patched, PatchOutcome outcome);
+// Which palette blocks the patch writes, where, and which of their entries change; then what
+// became of the target: written, not written (--dry-run), or left as it was because the patch
+// changes no byte of it.
+std::string PatchReport(const std::string& path, const DllPatch& patch);
 
 }  // namespace swatchcraft::cli

@@ -39,8 +39,8 @@ PaletteSlots SlotsFrom(Input& in) {
       slot[n] = seed * 0x01000193u ^ static_cast<PaletteEntry>(n) * 0x9E3779B9u;
     // Some slots keep the signature in entries 0 and 1, as untouched palettes do.
     if (shape & 1) {
-      slot[0] = 0;
-      slot[1] = 0x00CCFFFFu;
+      slot[0] = SignatureEntries[0];
+      slot[1] = SignatureEntries[1];
     }
   }
   return slots;
@@ -81,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PatchSlots(after, base, slots.Value, shown);
   std::vector<std::uint8_t> expected = before;
   const int written = PatchOracle(expected, base, slots.Value, shown);
+  // The count alone, without a patch, is the same.
+  FUZZ_CHECK(PatchLoopCount(before, base, shown) == written);
 
   FUZZ_CHECK(slots.Intact() && slots.Value == slotsBefore);
   FUZZ_CHECK(after == expected);

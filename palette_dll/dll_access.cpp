@@ -1,5 +1,7 @@
 #include "palette_dll/dll_access.h"
 
+#include <algorithm>
+
 namespace swatchcraft {
 
 bool NeedsSearchConsent(std::span<const std::uint8_t> bytes) {
@@ -24,6 +26,11 @@ DllReading ReadLocatedDll(std::span<const std::uint8_t> bytes, const DllLayoutIn
     case DllLayout::None:
       break;
   }
+  // A block's entries lie wholly in the file up to its end; the reading fills slots 1 to FilledSlotCount.
+  const auto size = static_cast<std::int64_t>(bytes.size());
+  for (int slot = 1; slot <= reading.FilledSlotCount; ++slot)
+    reading.EntriesRead[static_cast<std::size_t>(slot - 1)] =
+        static_cast<int>(std::clamp<std::int64_t>((size - SlotOffset(info, slot)) / 4, 0, PaletteSize));
   return reading;
 }
 
@@ -33,18 +40,18 @@ int PatchLocatedPalettes(std::vector<std::uint8_t>& bytes, const DllLayoutInfo& 
   return PatchSlots(bytes, info.Base, slots, shownSlotCount);
 }
 
+int PatchedSlotCount(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info, int shownSlotCount) {
+  if (info.Layout == DllLayout::None) return 0;
+  return PatchLoopCount(bytes, info.Base, shownSlotCount);
+}
+
+std::int64_t SlotOffset(const DllLayoutInfo& info, int slot) { return PaletteBlockOffset(info.Base, slot); }
+
 int FirstSlotLosingSignature(const DllLayoutInfo& info, const PaletteSlots& slots, int written) {
-  const auto entry = [](int k) {
-    PaletteEntry e = 0;
-    for (int b = 3; b >= 0; --b) e = (e << 8) | PaletteSignature[static_cast<std::size_t>(4 * k + b)];
-    return e;
-  };
-  const PaletteEntry signature0 = entry(0);
-  const PaletteEntry signature1 = entry(1);
   for (int n = 1; n <= written && n <= SlotCount; ++n) {
     if (n == 1 && info.Layout != DllLayout::Searched) continue;
     const Palette& slot = slots[static_cast<std::size_t>(n - 1)];
-    if (slot[0] != signature0 || slot[1] != signature1) return n;
+    if (slot[0] != SignatureEntries[0] || slot[1] != SignatureEntries[1]) return n;
   }
   return 0;
 }

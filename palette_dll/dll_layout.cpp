@@ -84,15 +84,22 @@ void WritePaletteBlock(std::vector<std::uint8_t>& target, std::int64_t offset, c
 
 }  // namespace
 
-int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots, int shownSlotCount) {
+int PatchLoopCount(std::span<const std::uint8_t> target, std::int64_t base, int shownSlotCount) {
   if (base < 0) return 0;
   const int shown = std::min(shownSlotCount, SlotCount);  // there are no slots past 9
   for (int i = 1;; ++i) {
-    WritePaletteBlock(target, base + (i - 1) * PaletteStride, slots[static_cast<std::size_t>(i - 1)]);
+    // Block i, written before these tests, ends 4096 bytes short of the next place they look at.
     if (i + 1 > shown) return i;
-    if (base + (i + 1) * PaletteStride > static_cast<std::int64_t>(target.size())) return i;
+    if (base + (i + 1) * PaletteStride > Size(target)) return i;
     if (!HasSignatureAt(target, base + i * PaletteStride)) return i;
   }
+}
+
+int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots, int shownSlotCount) {
+  const int count = PatchLoopCount(target, base, shownSlotCount);
+  for (int i = 1; i <= count; ++i)
+    WritePaletteBlock(target, PaletteBlockOffset(base, i), slots[static_cast<std::size_t>(i - 1)]);
+  return count;
 }
 
 DllLayoutInfo LocatePalettes(std::span<const std::uint8_t> bytes, bool searchAllowed) {

@@ -1,5 +1,10 @@
 #include "palette_dll_files/dll_file.h"
 
+#include <QFileInfo>
+
+#include <optional>
+#include <utility>
+
 namespace swatchcraft {
 namespace {
 
@@ -58,29 +63,68 @@ DllFile OpenDllTarget(const QString& path, const QString& copyWhenEmpty, const S
   return Locate(std::move(*content), consent);
 }
 
-std::vector<std::uint8_t> PatchedBytes(const DllFile& target, const PaletteSlots& palettes, int shownSlotCount,
-                                       int& written) {
-  std::vector<std::uint8_t> bytes = target.File.Bytes;
-  written = PatchLocatedPalettes(bytes, target.Layout, palettes, shownSlotCount);
-  return bytes;
-}
+namespace {
 
+// Replaces the file read as `target` with `bytes`, only if it is still that file; one that
+// changed meanwhile stays as it is ("changed while it was being patched").
 bool ReplaceDllFile(const QString& path, const DllFile& target, std::span<const std::uint8_t> bytes, FileError& error) {
   if (WriteWholeFile(path, bytes, error, &target.File.Stamp)) return true;
   error = AsPatchError(std::move(error));
   return false;
 }
 
-DllPatch PatchDllFile(const QString& path, const QString& copyWhenEmpty, const SearchConsent& consent,
-                      const PaletteSlots& palettes, int shownSlotCount) {
+}  // namespace
+
+DllPatch PatchDllFile(const DllPatchRequest& request, const PaletteSlots& palettes, int shownSlotCount) {
   DllPatch patch;
-  patch.Target = OpenDllTarget(path, copyWhenEmpty, consent);
-  if (!patch.Target.Located()) return patch;
-  int written = 0;
-  const std::vector<std::uint8_t> bytes = PatchedBytes(patch.Target, palettes, shownSlotCount, written);
-  patch.Replaced = ReplaceDllFile(path, patch.Target, bytes, patch.Error);
-  if (patch.Replaced) patch.Written = written;
-  return patch;
+  std::optional<bool> searchAllowed;
+  const auto searchFor = [&](const QString& searched) -> SearchConsent {
+    return [&, searched] {
+      if (!searchAllowed) searchAllowed = request.Search && request.Search(searched);
+      return *searchAllowed;
+    };
+  };
+  bool askedAboutSignature = false;
+  const auto patchAnyway = [&](const DllLayoutInfo& layout, const PaletteSlots& palettesWritten, int written) {
+    const int lost = FirstSlotLosingSignature(layout, palettesWritten, written);
+    if (lost == 0 || !request.PatchAnyway || std::exchange(askedAboutSignature, true)) return true;
+    return request.PatchAnyway(lost, written);
+  };
+  const auto ending = [&](DllPatch::Outcome what) {
+    patch.What = what;
+    return std::move(patch);
+  };
+
+  // A new or empty target is to be a copy: the question about its palettes comes before the copy.
+  const QFileInfo target(request.Path);
+  if (!target.isDir() && target.size() == 0 && IsExistingFile(request.CopyWhenEmpty)) {
+    const DllFile source = OpenDllFile(request.CopyWhenEmpty, searchFor(request.CopyWhenEmpty));
+    if (source.Located() &&
+        !patchAnyway(source.Layout, palettes, PatchedSlotCount(source.File.Bytes, source.Layout, shownSlotCount)))
+      return ending(DllPatch::Outcome::Declined);
+  }
+  if (FileError error;
+      request.CreateMissing && !IsExistingFile(request.Path) && !CreateEmptyFile(request.Path, error)) {
+    patch.Target = Unreadable(std::move(error));
+    return ending(DllPatch::Outcome::NotLocated);
+  }
+  patch.Target = OpenDllTarget(request.Path, request.CopyWhenEmpty, searchFor(request.Path));
+  if (!patch.Target.Located()) return ending(DllPatch::Outcome::NotLocated);
+
+  PaletteSlots toWrite = palettes;
+  int shown = shownSlotCount;
+  if (request.Prepare && !request.Prepare(patch.Target, toWrite, shown)) return ending(DllPatch::Outcome::Stopped);
+  patch.Bytes = patch.Target.File.Bytes;
+  patch.Patched = PatchLocatedPalettes(patch.Bytes, patch.Target.Layout, toWrite, shown);
+  // The patched bytes are still only in memory: a No leaves the file as it is.
+  if (!patchAnyway(patch.Target.Layout, toWrite, patch.Patched)) return ending(DllPatch::Outcome::Declined);
+  if (request.Write == PatchWrite::Never) return ending(DllPatch::Outcome::NotWritten);
+  if (request.Write == PatchWrite::WhenChanged && patch.Bytes == patch.Target.File.Bytes)
+    return ending(DllPatch::Outcome::Unchanged);
+  patch.Replaced = ReplaceDllFile(request.Path, patch.Target, patch.Bytes, patch.Error);
+  if (!patch.Replaced) return ending(DllPatch::Outcome::Failed);
+  patch.Written = patch.Patched;
+  return ending(DllPatch::Outcome::Replaced);
 }
 
 }  // namespace swatchcraft

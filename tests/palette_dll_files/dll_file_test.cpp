@@ -113,5 +113,48 @@ TEST_F(DllFileTest, APatchLeavesAFileChangedSinceItWasRead) {
   EXPECT_EQ(Read("t.dll"), meanwhile);
 }
 
+// The signature question comes before anything is written, the copy of a new target included;
+// the slots to write may come from the target as read.
+TEST_F(DllFileTest, TheQuestionsComeBeforeAnyWrite) {
+  const Bytes last = testdll::FileWithPalettes(KnownDllSize, FirstPaletteOffset, {1, 2, 3, 4});
+  PaletteSlots edited = Tagged(0x90);
+  edited[1][1] = 0x00123456;  // slot 2 loses its signature
+  DllPatchRequest request;
+  request.Path = Put("new.dll", {});
+  request.CopyWhenEmpty = Put("last.dll", last);
+  int asked = 0;
+  request.PatchAnyway = [&](int lost, int written) {
+    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(written, 4);
+    return ++asked, false;
+  };
+  EXPECT_EQ(PatchDllFile(request, edited, 4).What, DllPatch::Outcome::Declined);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(Read("new.dll").empty()) << "no copy made";
+
+  // Yes once is Yes for the copy and the patch; Prepare sees the copy and picks what is written.
+  request.PatchAnyway = [&](int, int) { return ++asked, true; };
+  request.Prepare = [&](const DllFile& target, PaletteSlots& palettes, int& shown) {
+    EXPECT_EQ(target.File.Bytes, last);
+    shown = target.ReadSlots(palettes).ShownSlotCount;
+    palettes[1] = edited[1];
+    return true;
+  };
+  request.Write = PatchWrite::WhenChanged;
+  const DllPatch patch = PatchDllFile(request, edited, 4);
+  EXPECT_EQ(patch.What, DllPatch::Outcome::Replaced);
+  EXPECT_EQ(asked, 2);
+  Bytes expected = last;
+  testdll::PutPalette(expected, testdll::PlaceOffset(2), edited[1]);
+  EXPECT_EQ(Read("new.dll"), expected);
+
+  // The same bytes again: left as they are.
+  request.Prepare = [&](const DllFile& target, PaletteSlots& palettes, int& shown) {
+    shown = target.ReadSlots(palettes).ShownSlotCount;
+    return true;
+  };
+  EXPECT_EQ(PatchDllFile(request, {}, 0).What, DllPatch::Outcome::Unchanged);
+}
+
 }  // namespace
 }  // namespace swatchcraft

@@ -46,8 +46,8 @@ inline Palette TaggedPalette(std::uint8_t tag, bool signature = true) {
     palette[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(tag) << 24 | static_cast<PaletteEntry>(tag) << 16 |
                                            static_cast<PaletteEntry>(255 - n) << 8 | static_cast<PaletteEntry>(n);
   if (signature) {
-    palette[0] = 0x00000000;
-    palette[1] = 0x00CCFFFF;
+    palette[0] = SignatureEntries[0];
+    palette[1] = SignatureEntries[1];
   }
   return palette;
 }

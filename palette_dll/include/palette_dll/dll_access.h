@@ -4,6 +4,7 @@
 // The window asks "Wrong file size! Try find palette?" exactly when NeedsSearchConsent says so;
 // its Yes is `searchAllowed`.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +21,9 @@ struct DllReading {
   DllLayoutInfo Info;
   int ShownSlotCount = 0;   // slot buttons to show; 0 when nothing was read
   int FilledSlotCount = 0;  // slots 1 to this number now hold the file's bytes (shown or not)
+  // Per slot, how many of its entries came wholly from the file: 256, fewer for a slot 1 cut by
+  // the end of the file, 0 for a slot the reading does not reach.
+  std::array<int, SlotCount> EntriesRead{};
 };
 
 // Locates the palettes (searching only when allowed) and reads them into `slots`; slots the
@@ -33,6 +37,12 @@ DllReading ReadLocatedDll(std::span<const std::uint8_t> bytes, const DllLayoutIn
 // number), 0 for a layout of None, which writes nothing.
 int PatchLocatedPalettes(std::vector<std::uint8_t>& bytes, const DllLayoutInfo& info, const PaletteSlots& slots,
                          int shownSlotCount);
+
+// The number PatchLocatedPalettes would give for these bytes, without a patch.
+int PatchedSlotCount(std::span<const std::uint8_t> bytes, const DllLayoutInfo& info, int shownSlotCount);
+
+// Offset of the block of `slot` (1..9) in a located layout.
+std::int64_t SlotOffset(const DllLayoutInfo& info, int slot);
 
 // Of slots 1 to `written`, the first whose entries 0 and 1 are no longer the palette signature
 // where later searches and patches look for it (every slot but the first of a known-size file,

@@ -20,6 +20,12 @@ constexpr std::int64_t PaletteBlockSize = 1024;
 
 // Entries 0 and 1 of a palette block: black and (255, 255, 204), extra bytes 0.
 inline constexpr std::array<std::uint8_t, 8> PaletteSignature{0, 0, 0, 0, 0xFF, 0xFF, 0xCC, 0};
+// The same two entries as a slot holds them (byte 0 of the file in the low byte).
+inline constexpr std::array<PaletteEntry, 2> SignatureEntries{
+    PaletteEntry{PaletteSignature[0]} | PaletteEntry{PaletteSignature[1]} << 8 |
+        PaletteEntry{PaletteSignature[2]} << 16 | PaletteEntry{PaletteSignature[3]} << 24,
+    PaletteEntry{PaletteSignature[4]} | PaletteEntry{PaletteSignature[5]} << 8 |
+        PaletteEntry{PaletteSignature[6]} << 16 | PaletteEntry{PaletteSignature[7]} << 24};
 
 // The search exactly as the format defines it, byte by byte: after a failed candidate with
 // two or more matched bytes it steps back to one past the candidate's second byte, and the
@@ -54,6 +60,13 @@ int SlotsFilledByCountingRead(std::int64_t size, std::int64_t base);
 // The bytes grow to hold a block that runs past their end. A negative base writes nothing.
 // Gives the number of slots written: slots 1 to that number.
 int PatchSlots(std::vector<std::uint8_t>& target, std::int64_t base, const PaletteSlots& slots, int shownSlotCount);
+
+// The number PatchSlots gives for this target, without writing: its stop tests look only at the
+// target's bytes, and no block it writes reaches the place a later test looks at.
+int PatchLoopCount(std::span<const std::uint8_t> target, std::int64_t base, int shownSlotCount);
+
+// Offset of the block of palette `slot` (1..9) from base.
+constexpr std::int64_t PaletteBlockOffset(std::int64_t base, int slot) { return base + (slot - 1) * PaletteStride; }
 
 // Where a file's palettes lie, decided once for the reader and the patcher alike.
 enum class DllLayout { KnownSize, Searched, None };

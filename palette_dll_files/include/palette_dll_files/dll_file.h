@@ -42,24 +42,61 @@ DllFile OpenDllFile(const QString& path, const SearchConsent& consent);
 // empty; a copy that fails otherwise leaves it empty, and the layout says what is found in it.
 DllFile OpenDllTarget(const QString& path, const QString& copyWhenEmpty, const SearchConsent& consent);
 
-// The target's bytes with the shown slots written by the patch loop; `written` is the number of
-// slots written (slots 1 to that number).
-std::vector<std::uint8_t> PatchedBytes(const DllFile& target, const PaletteSlots& palettes, int shownSlotCount,
-                                       int& written);
+// Whether a patch writes what it made.
+enum class PatchWrite {
+  Always,
+  WhenChanged,  // a target that already holds the bytes is left untouched (its inode, times, links)
+  Never,        // everything but the write: a rehearsal
+};
 
-// Replaces the file read as `target` with `bytes`, only if it is still that file; one that
-// changed meanwhile stays as it is ("changed while it was being patched").
-bool ReplaceDllFile(const QString& path, const DllFile& target, std::span<const std::uint8_t> bytes, FileError& error);
+// A patch of a palette DLL on disk, the one way for the window and swatchcraft-cli. Every
+// question is a callback, asked at most once; one left empty is not asked.
+struct DllPatchRequest {
+  QString Path;                // the target
+  bool CreateMissing = false;  // a missing target is first created empty (else it is refused)
+  QString CopyWhenEmpty;       // a new or empty target is first made a copy of this palette DLL
+  // "Wrong file size! Try find palette?" for the file searched (the copy's source or the
+  // target; a new target becomes a copy of the same bytes, so it is asked once). Empty: No.
+  std::function<bool(const QString& searched)> Search;
+  // Given the target as read and located, puts what is to be written into `palettes` and
+  // `shownSlotCount` (swatchcraft-cli imports into one of the target's own slots); false stops
+  // with nothing written. Empty: the palettes given are written.
+  std::function<bool(const DllFile& target, PaletteSlots& palettes, int& shownSlotCount)> Prepare;
+  // Before anything is written (before a copy too), when slot `lost` of the slots 1 to
+  // `written` the patch writes would lose its signature: false writes nothing. Empty: Yes.
+  std::function<bool(int lost, int written)> PatchAnyway;
+  PatchWrite Write = PatchWrite::Always;
+};
 
-// A whole patch: the target opened, patched and replaced.
 struct DllPatch {
-  DllFile Target;
-  bool Replaced = false;  // false: Target says why (not located), or Error (a failed write)
-  int Written = 0;        // slots 1 to this number were written
+  enum class Outcome {
+    NotLocated,  // Target says why: unreadable (Target.Error), search declined, not found
+    Stopped,     // Prepare said no
+    Declined,    // PatchAnyway said no
+    NotWritten,  // PatchWrite::Never
+    Unchanged,   // PatchWrite::WhenChanged and the target already holds the bytes
+    Replaced,
+    Failed,  // the write failed: Error
+  };
+  Outcome What = Outcome::NotLocated;
+  DllFile Target;                   // as read
+  std::vector<std::uint8_t> Bytes;  // the target's bytes with the palettes patched in
+  int Patched = 0;                  // slots 1 to this number are patched into Bytes
+  bool Replaced = false;            // the file now holds Bytes
+  int Written = 0;                  // slots 1 to this number were written into the file
   FileError Error;
 };
 
-DllPatch PatchDllFile(const QString& path, const QString& copyWhenEmpty, const SearchConsent& consent,
-                      const PaletteSlots& palettes, int shownSlotCount);
+DllPatch PatchDllFile(const DllPatchRequest& request, const PaletteSlots& palettes, int shownSlotCount);
+
+// A patch that asks only for the search (the same for every file) and writes always.
+inline DllPatch PatchDllFile(const QString& path, const QString& copyWhenEmpty, const SearchConsent& consent,
+                             const PaletteSlots& palettes, int shownSlotCount) {
+  DllPatchRequest request;
+  request.Path = path;
+  request.CopyWhenEmpty = copyWhenEmpty;
+  request.Search = [&consent](const QString&) { return consent(); };
+  return PatchDllFile(request, palettes, shownSlotCount);
+}
 
 }  // namespace swatchcraft
