@@ -26,7 +26,7 @@ FileError Failure(MessageId action, const QString& path, Message reason) {
 }
 
 Message SystemReason(int code) {
-  return Say(MessageId::SystemReason, QString::fromLocal8Bit(std::strerror(code)).toStdString());
+  return Say(MessageId::AsIs, QString::fromLocal8Bit(std::strerror(code)).toStdString());
 }
 
 FileError SystemFailure(MessageId action, const QString& path, int code) {

@@ -72,7 +72,7 @@ std::optional<QImage> DecodePicture(std::span<const std::uint8_t> bytes, const Q
   QImageReader::setAllocationLimit(DecodeLimitMiB);
   QImage image = reader.read();  // the first frame of an animation
   if (image.isNull()) {
-    error = Refusal(cannotRead, path, Say(MessageId::SystemReason, reader.errorString().toStdString()));
+    error = Refusal(cannotRead, path, Say(MessageId::AsIs, reader.errorString().toStdString()));
     return std::nullopt;
   }
   return image;

@@ -57,7 +57,7 @@ ScreenPicture BuiltInScreen(const RgbImage& picture) {
   screen.Entries.assign(count, FixedPixel);
   screen.Colours.resize(count);
   screen.BackgroundOf.assign(count, -1);
-  FixedBackground gradient{"title gradient", 0, 0};
+  FixedBackground gradient{MessageId::TheTitleGradient, 0, 0};
   bool anyGradient = false;
   for (int y = 0; y < picture.Height; ++y) {
     const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width);

@@ -4,14 +4,16 @@
 
 namespace swatchcraft {
 
-std::string BackgroundName(const ScreenPair& pair) {
-  return pair.OnFixed() ? "the " + pair.Fixed.Name : TwoHexDigits(static_cast<unsigned>(pair.Background)).Text();
+Message BackgroundName(const ScreenPair& pair) {
+  return pair.OnFixed() ? Say(pair.Fixed.Name)
+                        : Say(MessageId::AsIs, TwoHexDigits(static_cast<unsigned>(pair.Background)).Text());
 }
 
-std::string PairName(const ScreenPair& pair) {
-  std::string name = TwoHexDigits(static_cast<unsigned>(pair.Foreground)).Text() + " on " + BackgroundName(pair);
-  if (pair.Role) name += " " + std::string(EnglishOf(*pair.Role));
-  if (!pair.Screen.empty()) name += ", screen " + pair.Screen;
+Message PairName(const ScreenPair& pair) {
+  const std::string foreground = TwoHexDigits(static_cast<unsigned>(pair.Foreground)).Text();
+  Message name = pair.Role ? Say(MessageId::PairOnWithRole, foreground, BackgroundName(pair), *pair.Role)
+                           : Say(MessageId::PairOn, foreground, BackgroundName(pair));
+  if (!pair.Screen.empty()) name = Say(MessageId::PairOnScreen, std::move(name), pair.Screen);
   return name;
 }
 

@@ -15,7 +15,7 @@ TEST(Message, EnglishPutsEachArgumentInItsPlace) {
   EXPECT_EQ(EnglishText(Say(MessageId::PictureNoOpaqueSample, 4u, 128u)),
             "it has no opaque pixel among those used, one of every 4 x 4 (their alpha is below 128)");
   // A text goes in as it is, once: a file named "%2" does not take the next argument's place.
-  EXPECT_EQ(EnglishText(Say(MessageId::FileCannotWrite, "\"%2.pal\"", Say(MessageId::SystemReason, "disk full"))),
+  EXPECT_EQ(EnglishText(Say(MessageId::FileCannotWrite, "\"%2.pal\"", Say(MessageId::AsIs, "disk full"))),
             "cannot write file \"%2.pal\": disk full");
   // A list: its parts with its text between them, nothing for an empty one.
   const MessageList names{{Say(MessageId::GimpPalette), Say(MessageId::HexList)}, ", "};

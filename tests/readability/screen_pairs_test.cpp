@@ -129,8 +129,8 @@ TEST(ScreenPairs, TheBuiltInPictureDrawsTheSevenNamedPairsAndTheTitle) {
   EXPECT_EQ(title.Kind, PairKind::Text);
   EXPECT_EQ(title.Fixed.Darkest, EntryOf(208, 184, 255));
   EXPECT_EQ(title.Fixed.Lightest, EntryOf(244, 238, 255));
-  EXPECT_EQ(PairName(title), "D6 on the title gradient");
-  EXPECT_EQ(PairName(pairs[0]), "D6 on FF text on the menu");
+  EXPECT_EQ(EnglishText(PairName(title)), "D6 on the title gradient");
+  EXPECT_EQ(EnglishText(PairName(pairs[0])), "D6 on FF text on the menu");
 }
 
 TEST(ScreenPairs, TheTitleIsJudgedAgainstTheWorseEndOfTheGradient) {
@@ -154,7 +154,7 @@ TEST(ScreenPairs, PairsOfSeveralScreensNameTheirScreenAndKeepEachPairOnce) {
   again.Name = "again.png";
   const std::vector<ScreenPair> pairs = PairsOfScreens({&calls, &again});
   ASSERT_EQ(pairs.size(), 1u);
-  EXPECT_EQ(PairName(pairs[0]), "00 on 01, screen drawn.png");
+  EXPECT_EQ(EnglishText(PairName(pairs[0])), "00 on 01, screen drawn.png");
 }
 
 TEST(ScreenPicture, TheBuiltInPictureRendersAsTheKeyColourRecolouring) {

@@ -26,7 +26,7 @@ struct FileError {
   Kind What = Kind::System;
   MessageId Action = MessageId::FileCannotOpen;  // FileCannotRead, FileCannotWrite, ...: %1 the path, %2 the reason
   QString Path;
-  Message Reason;  // the system's text (SystemReason), or ours where the system has none
+  Message Reason;  // the system's text (AsIs), or ours where the system has none
 
   // The whole message, with the path as a window shows it: `cannot write file "PATH": REASON`,
   // or for Changed (Action FileChanged) `"PATH" REASON`.

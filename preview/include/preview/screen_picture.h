@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/message.h"
 #include "model/workspace.h"
 #include "preview/pixel_buffer.h"
 
@@ -20,7 +21,7 @@ inline constexpr std::int16_t FixedPixel = -1;
 // A region of fixed colours that other things are drawn on (the built-in picture's title
 // gradient): judged against its darkest and its lightest colour.
 struct FixedBackground {
-  std::string Name;  // "title gradient"
+  MessageId Name{};  // as a background is named: "the title gradient"
   PaletteEntry Darkest = 0;
   PaletteEntry Lightest = 0;
 };

@@ -33,9 +33,9 @@ inline constexpr int NoBackgroundEntry = -1;
 
 // Where the pair is drawn, as the window and the tool name it: "D6 on FF text on the menu",
 // "D6 on the title gradient", "E0 on E1, screen calls.png".
-std::string PairName(const ScreenPair& pair);
+Message PairName(const ScreenPair& pair);
 // The background part alone: "FF", or "the title gradient".
-std::string BackgroundName(const ScreenPair& pair);
+Message BackgroundName(const ScreenPair& pair);
 // The pair's role in English, as swatchcraft-cli writes it; empty for a pair without one.
 inline std::string_view RoleWords(const ScreenPair& pair) { return pair.Role ? EnglishOf(*pair.Role) : ""; }
 

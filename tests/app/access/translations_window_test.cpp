@@ -298,11 +298,17 @@ void TranslationsWindowTest::messagesAreTranslatedWithTheirArguments() {
   // A text argument goes in as it is, even one that looks like a placeholder.
   QCOMPARE(MessageText(Say(MessageId::NotRegularFile, MessageId::AFifo)),
            QStringLiteral("ce n’est pas un fichier ordinaire mais une FIFO"));
+  // Where a pair is drawn: its parts in turn, the role and a fixed background by their ids.
+  QCOMPARE(MessageText(PairName(ReadabilityPairs[0].AsScreenPair())), QStringLiteral("D6 sur FF – texte sur le menu"));
+  ScreenPair onTitle{0xD6, NoBackgroundEntry, PairKind::Text, std::nullopt, "", {MessageId::TheTitleGradient, 0, 0}};
+  QCOMPARE(MessageText(PairName(onTitle)), QStringLiteral("D6 sur le dégradé du titre"));
+  onTitle.Screen = "calls.png";
+  QCOMPARE(MessageText(PairName(onTitle)), QStringLiteral("D6 sur le dégradé du titre, écran calls.png"));
   // The file library's error: the whole sentence, its first letter a capital.
   FileError error;
   error.Action = MessageId::FileCannotWrite;
   error.Path = QStringLiteral("/tmp/%2.pal");
-  error.Reason = Say(MessageId::SystemReason, "No space left on device");
+  error.Reason = Say(MessageId::AsIs, "No space left on device");
   QCOMPARE(FileErrorSentence(error),
            QStringLiteral("Impossible d’écrire le fichier \"/tmp/%2.pal\" : No space left on device"));
 }
