@@ -459,6 +459,22 @@
         <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
         <translation>seine Farbtabelle enthält dieselbe Farbe bei %1 und %2, daher lässt sich der Wert eines Pixels dieser Farbe nicht bestimmen; speichern Sie es als indiziertes PNG</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 %3</source>
+        <translation>%1 auf %2 – %3</translation>
+    </message>
+    <message>
+        <source>%1, screen %2</source>
+        <translation>%1, Bildschirm %2</translation>
+    </message>
+    <message>
+        <source>the title gradient</source>
+        <translation>Titelverlauf</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>

@@ -459,6 +459,22 @@
         <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
         <translation>su tabla de colores contiene el mismo color en %1 y %2, así que no se puede saber el valor de un píxel de ese color; guárdela como PNG indexado</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 %3</source>
+        <translation>%1 sobre %2 – %3</translation>
+    </message>
+    <message>
+        <source>%1, screen %2</source>
+        <translation>%1, pantalla %2</translation>
+    </message>
+    <message>
+        <source>the title gradient</source>
+        <translation>el degradado del título</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>

@@ -459,6 +459,22 @@
         <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
         <translation>sa table de couleurs contient la même couleur en %1 et %2 : la valeur d’un pixel de cette couleur ne peut pas être déterminée ; enregistrez-la en PNG indexé</translation>
     </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 %3</source>
+        <translation>%1 sur %2 – %3</translation>
+    </message>
+    <message>
+        <source>%1, screen %2</source>
+        <translation>%1, écran %2</translation>
+    </message>
+    <message>
+        <source>the title gradient</source>
+        <translation>le dégradé du titre</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>

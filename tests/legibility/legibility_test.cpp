@@ -553,7 +553,7 @@ ScreenPair Pair(int fg, int bg, PairKind kind) { return {fg, bg, kind, {}, "own.
 
 ScreenPair TitlePair() {
   ScreenPair title{0xD6, NoBackgroundEntry, PairKind::Text, {}, {}, {}};
-  title.Fixed = {"title gradient", Rgb(208, 184, 255), Rgb(244, 238, 255)};
+  title.Fixed = {MessageId::TheTitleGradient, Rgb(208, 184, 255), Rgb(244, 238, 255)};
   return title;
 }
 
