@@ -1,7 +1,7 @@
 #pragma once
 // Palette files for the reliability tests, and what the patcher makes of them.
 
-#include "tests/reliability/process_runner.h"
+#include "tests/support/process_runner.h"
 
 #include "palette_dll/dll_access.h"
 #include "tests/support/dll_bytes.h"
@@ -10,6 +10,8 @@
 #include <string>
 
 namespace swatchcraft::reliability {
+
+using namespace testproc;
 
 inline Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 

@@ -5,7 +5,7 @@
 // and nothing beside it; a run that reports nothing must have put the whole new file in place.
 
 #include "tests/reliability/dll_fixtures.h"
-#include "tests/reliability/process_runner.h"
+#include "tests/support/process_runner.h"
 
 #include "comments/comments.h"
 #include "palette_formats/jasc_pal.h"
@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 
 namespace swatchcraft::reliability {
+
+using namespace testproc;
 namespace {
 
 enum class WritePath { WindowSave, WindowPatch, WindowComment, CliExport, CliImport, CliFix };

@@ -4,7 +4,7 @@
 // blocks, a link stays a link, and every refusal names the path and the reason.
 
 #include "tests/reliability/dll_fixtures.h"
-#include "tests/reliability/process_runner.h"
+#include "tests/support/process_runner.h"
 
 #include "palette_formats/jasc_pal.h"
 
@@ -22,6 +22,8 @@
 #include <sys/un.h>
 
 namespace swatchcraft::reliability {
+
+using namespace testproc;
 namespace {
 
 enum class Node { Fifo, Device, Socket, LinkToFifo, LinkToDevice, LinkToSocket, Dangling, Loop };

@@ -3,7 +3,7 @@
 // window and the tool alike, and nothing is left beside it.
 
 #include "tests/reliability/dll_fixtures.h"
-#include "tests/reliability/process_runner.h"
+#include "tests/support/process_runner.h"
 
 #include "palette_formats/jasc_pal.h"
 
@@ -12,6 +12,8 @@
 #include <algorithm>
 
 namespace swatchcraft::reliability {
+
+using namespace testproc;
 namespace {
 
 struct LongName {

@@ -2,7 +2,7 @@
 // the tool open and patch it, and two running copies typing comments into one settings file.
 
 #include "tests/reliability/dll_fixtures.h"
-#include "tests/reliability/process_runner.h"
+#include "tests/support/process_runner.h"
 
 #include "comments/comments.h"
 #include "palette_formats/jasc_pal.h"
@@ -16,6 +16,8 @@
 #include <sstream>
 
 namespace swatchcraft::reliability {
+
+using namespace testproc;
 namespace {
 
 constexpr std::size_t RacedSize = std::size_t{1} << 20;

@@ -1,6 +1,8 @@
 #pragma once
-// Runs the window driver or swatchcraft-cli as a process of its own, with extra environment,
-// collecting its output; a process that does not end in time is killed and reported as hung.
+// The tests' one way to run a program of ours (swatchcraft-cli, the window driver, a helper) as
+// a process of its own: extra environment, standard input from a file, standard output to a
+// file or a device, both output streams collected; a process that does not end in time is
+// killed and reported as hung.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -22,7 +24,7 @@
 
 extern char** environ;
 
-namespace swatchcraft::reliability {
+namespace swatchcraft::testproc {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -39,14 +41,25 @@ struct Outcome {
   bool Failed() const { return Status != 0; }
 };
 
+// Where the standard streams of a process go; empty: standard input is empty and standard
+// output is collected.
+struct Streams {
+  fs::path StdinFrom;
+  fs::path StdoutTo;  // Outcome::Out stays empty then
+};
+
 // A process started now; Finish() waits for it (at most `timeout`) and collects its output.
 class Process {
  public:
-  Process(const fs::path& scratch, const std::vector<std::string>& command, const std::vector<std::string>& extraEnv)
-      : out_(scratch / (".out-" + std::to_string(Counter()))), err_(scratch / (".err-" + std::to_string(Counter()))) {
+  Process(const fs::path& scratch, const std::vector<std::string>& command, const std::vector<std::string>& extraEnv,
+          const Streams& streams = {})
+      : out_(streams.StdoutTo.empty() ? scratch / (".out-" + std::to_string(Counter())) : streams.StdoutTo),
+        err_(scratch / (".err-" + std::to_string(Counter()))),
+        collectOut_(streams.StdoutTo.empty()) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, streams.StdinFrom.empty() ? "/dev/null" : streams.StdinFrom.c_str(),
+                                     O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> args = command;
@@ -92,9 +105,11 @@ class Process {
     }
     pid_ = -1;
     if (!outcome.Hung && WIFEXITED(status)) outcome.Status = WEXITSTATUS(status);
-    outcome.Out = ReadText(out_);
+    if (collectOut_) {
+      outcome.Out = ReadText(out_);
+      fs::remove(out_);
+    }
     outcome.Err = ReadText(err_);
-    fs::remove(out_);
     fs::remove(err_);
     return outcome;
   }
@@ -105,13 +120,14 @@ class Process {
     return n++;
   }
   fs::path out_, err_;
+  bool collectOut_ = true;
   pid_t pid_ = -1;
 };
 
 inline Outcome RunProcess(const fs::path& scratch, const std::vector<std::string>& command,
                           const std::vector<std::string>& extraEnv = {},
-                          std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-  Process process(scratch, command, extraEnv);
+                          std::chrono::milliseconds timeout = std::chrono::seconds(60), const Streams& streams = {}) {
+  Process process(scratch, command, extraEnv, streams);
   return process.Finish(timeout);
 }
 
@@ -145,4 +161,4 @@ class ScratchFolder {
   fs::path path_;
 };
 
-}  // namespace swatchcraft::reliability
+}  // namespace swatchcraft::testproc
