@@ -1,4 +1,5 @@
 // A palette from a picture: the colours of an image file, found in OKLab, go into the selection.
+// The picture is read off the window's thread, with a progress dialog and Cancel after half a second.
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
@@ -13,11 +14,18 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <limits>
+#include <memory>
 
 namespace swatchcraft {
 namespace {
 
-// Every format the image readers take, then everything: the readers go by the content.
+// Every format the picture reader takes, then everything: the reader goes by the content.
 QString PictureFilters() {
   QStringList patterns;
   for (const QString& suffix : PictureSuffixes()) patterns << QStringLiteral("*.") + suffix;
@@ -25,9 +33,64 @@ QString PictureFilters() {
       .arg(patterns.join(QLatin1Char(' ')));
 }
 
+// A picture read and reduced to colours on a thread of its own. Lives, as the window's child,
+// until the thread has ended (so a window closed meanwhile waits for it, bounded by the
+// reader's limits); once abandoned, it ends unseen and deletes itself.
+class PictureReading : public QObject {
+ public:
+  struct Result {
+    std::optional<PictureColours> Found;
+    FileError Error;
+  };
+
+  PictureReading(const QString& path, int count, QObject* parent)
+      : QObject(parent), result_(std::make_shared<Result>()) {
+    thread_ = QThread::create([path, count, result = result_] {
+      FileError error;
+      const auto pixels = ReadPicturePixels(path, error);
+      if (pixels)
+        result->Found = QuantizePixels(pixels->Colours, count);
+      else
+        result->Error = error;
+    });
+    connect(thread_, &QThread::finished, this, [this] {
+      if (abandoned_)
+        deleteLater();
+      else if (done_) {
+        // Out of the picture commands' way first, so that what the result shows may start another.
+        setObjectName(QString());
+        done_();
+        deleteLater();
+      }
+    });
+    thread_->start();
+  }
+  ~PictureReading() override {
+    thread_->wait();
+    delete thread_;
+  }
+  PictureReading(const PictureReading&) = delete;
+  PictureReading& operator=(const PictureReading&) = delete;
+
+  void OnDone(std::function<void()> done) { done_ = std::move(done); }
+  void Abandon() {
+    abandoned_ = true;
+    setObjectName(QString());  // a new picture may be chosen at once
+  }
+  const Result& Outcome() const { return *result_; }
+
+ private:
+  std::shared_ptr<Result> result_;  // written by the thread, read after it has finished
+  QThread* thread_ = nullptr;
+  std::function<void()> done_;
+  bool abandoned_ = false;
+};
+
 }  // namespace
 
 void MainWindow::paletteFromPicture() {
+  // One picture at a time: a second command while one is read (before its dialog shows) waits.
+  if (findChild<QObject*>(QStringLiteral("pictureReading"))) return;
   FileRequest request;
   request.Filter = PictureFilters();
   request.Title = tr("Palette from picture");
@@ -41,22 +104,52 @@ void MainWindow::paletteFromPicture() {
   const bool wholeSlot = sel.Count() <= 1;
   const int start = wholeSlot ? 0 : sel.StartIndex();
   const int count = wholeSlot ? PaletteSize : sel.Count();
-  FileError error;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto pixels = ReadPicturePixels(chosen->Path, error);
-  const PictureColours found = pixels ? QuantizePixels(pixels->Colours, count) : PictureColours{};
-  QGuiApplication::restoreOverrideCursor();
-  if (!pixels) return showError(error);
-
-  document_->writeColours(tr("Palette from picture"), start, found.Colours);
   const QString name = QFileInfo(chosen->Path).fileName();
-  const std::size_t took = found.Colours.size();
-  const QString text =
-      took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
-  // Fewer than asked: the picture has no more distinct colours, and the bar says so.
-  if (took >= static_cast<std::size_t>(count)) return showFeedback(text);
-  showFeedback(found.Distinct == 1 ? tr("%1 (it has only 1 distinct colour)").arg(text)
-                                   : tr("%1 (it has only %2 distinct colours)").arg(text).arg(found.Distinct));
+
+  // Read and reduced on a thread of its own, so that a large picture does not freeze the window.
+  auto* reading = new PictureReading(chosen->Path, count, this);
+  reading->setObjectName(QStringLiteral("pictureReading"));
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  // After half a second, a window-modal dialog with Cancel; Cancel leaves everything as it was
+  // (the reading goes on to its end unseen, and its result is dropped).
+  auto* progress = new QProgressDialog(tr("Reading %1\u2026").arg(name), tr("Cancel"), 0, 0, this);
+  progress->setObjectName(QStringLiteral("pictureProgress"));
+  progress->setWindowTitle(tr("Palette from picture"));
+  progress->setWindowModality(Qt::WindowModal);
+  progress->setAutoClose(false);
+  progress->setAutoReset(false);
+  progress->setMinimumDuration(std::numeric_limits<int>::max());  // shown by the timer below only
+  progress->hide();
+  auto cursorBack = std::make_shared<bool>(false);
+  auto restoreCursor = [cursorBack] {
+    if (*cursorBack) return;
+    *cursorBack = true;
+    QGuiApplication::restoreOverrideCursor();
+  };
+  QTimer::singleShot(500, progress, [progress, restoreCursor] {
+    restoreCursor();
+    progress->show();
+  });
+  connect(progress, &QProgressDialog::canceled, reading, [reading, progress, restoreCursor] {
+    restoreCursor();
+    reading->Abandon();
+    progress->deleteLater();
+  });
+  reading->OnDone([this, reading, progress, restoreCursor, start, count, name] {
+    restoreCursor();
+    progress->deleteLater();
+    const PictureReading::Result& result = reading->Outcome();
+    if (!result.Found) return showError(result.Error);
+    const PictureColours& found = *result.Found;
+    document_->writeColours(tr("Palette from picture"), start, found.Colours);
+    const std::size_t took = found.Colours.size();
+    const QString text =
+        took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
+    // Fewer than asked: the picture has no more distinct colours, and the bar says so.
+    if (took >= static_cast<std::size_t>(count)) return showFeedback(text);
+    showFeedback(found.Distinct == 1 ? tr("%1 (it has only 1 distinct colour)").arg(text)
+                                     : tr("%1 (it has only %2 distinct colours)").arg(text).arg(found.Distinct));
+  });
 }
 
 }  // namespace swatchcraft

@@ -313,7 +313,7 @@ struct Weighted {
 
 // Each distinct opaque colour once, with its pixels: the figure over distinct colours weighted
 // equals the figure over every pixel.
-std::vector<Weighted> WeightedColours(const std::vector<PaletteEntry>& pixels) {
+std::vector<Weighted> WeightedColours(std::span<const PaletteEntry> pixels) {
   std::vector<Weighted> out;
   for (const ColourCount& c : CountColours(pixels))
     out.push_back(
@@ -342,8 +342,8 @@ double MeanDistance(const std::vector<Weighted>& colours, const std::vector<Pale
 // ImageMagick's palette for the opaque pixels: they are written as a picture of their own (rows
 // of the original width, the last row completed with the first pixels again), quantized by
 // `convert`, and its colours read back from `-unique-colors` as text.
-std::vector<PaletteEntry> MagickPalette(const std::vector<PaletteEntry>& pixels, int width, int n,
-                                        const QString& folder, const QString& name) {
+std::vector<PaletteEntry> MagickPalette(std::span<const PaletteEntry> pixels, int width, int n, const QString& folder,
+                                        const QString& name) {
   const QString input = QDir(folder).filePath(name + QStringLiteral("-opaque.png"));
   if (!QFile::exists(input)) {
     const int rows =

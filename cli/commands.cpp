@@ -195,7 +195,8 @@ bool PutSource(const CommandOptions& options, const ImportSource& source, int sl
       char range[16];
       std::snprintf(range, sizeof range, "%02X-%02X", source.At + found, source.At + source.Wanted - 1);
       std::cerr << "swatchcraft-cli: warning: " << Quoted(*options.FromImage) << " has only " << found
-                << " distinct colours; entries " << range << " of slot " << slot << " keep their values\n";
+                << (found == 1 ? " distinct colour; entries " : " distinct colours; entries ") << range << " of slot "
+                << slot << " keep their values\n";
     }
   } else {
     PutIntoSlot(options.Pal, slot, *source.Read, target);

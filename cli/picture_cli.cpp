@@ -24,9 +24,6 @@ std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& pat
     std::cerr << "swatchcraft-cli: " << error.NativeText() << "; nothing written\n";
     return std::nullopt;
   }
-  if (pixels->Step > 1)
-    std::cerr << "swatchcraft-cli: note: \"" << path << "\" has " << pixels->Width << " x " << pixels->Height
-              << " pixels; one of every " << pixels->Step << " x " << pixels->Step << " is used (at most 16 million)\n";
   return QuantizePixels(pixels->Colours, count).Colours;
 }
 

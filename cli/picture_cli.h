@@ -11,7 +11,7 @@ namespace swatchcraft::cli {
 
 // At most `count` colours of the picture at `path` (all of its distinct colours when it has no
 // more), dark to light, byte 3 0. None, after saying why on standard error, when it cannot be
-// read or has no opaque pixel. A sampled picture is noted on standard error.
+// read or has no opaque pixel.
 std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& path, int count);
 
 // Puts `colours` into `slot` from entry `at`; entries past them keep their values.

@@ -412,20 +412,8 @@
         <translation>%1 enthält keine Farben (gelesen als %2; ihre %3 Farben liegen in Farbräumen ohne Umrechnung).</translation>
     </message>
     <message>
-        <source>it is not a picture in a format the image readers know (%1)</source>
-        <translation>es ist kein Bild in einem Format, das die Bildleser kennen (%1)</translation>
-    </message>
-    <message>
-        <source>it is %1 x %2 pixels, more than can be decoded (%3 million at most)</source>
-        <translation>es hat %1 × %2 Pixel, mehr als sich decodieren lässt (höchstens %3 Millionen)</translation>
-    </message>
-    <message>
         <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
         <translation>es hat kein deckendes Pixel (der Alphawert jedes Pixels liegt unter %1)</translation>
-    </message>
-    <message>
-        <source>it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)</source>
-        <translation>es hat kein deckendes Pixel unter den verwendeten, einem von je %1 × %1 (ihr Alphawert liegt unter %2)</translation>
     </message>
     <message>
         <source>cannot read picture %1: %2</source>
@@ -474,6 +462,70 @@
     <message>
         <source>the title gradient</source>
         <translation>Titelverlauf</translation>
+    </message>
+    <message>
+        <source>it is not a picture in a format that is read (%1)</source>
+        <translation>es ist kein Bild in einem Format, das gelesen wird (%1)</translation>
+    </message>
+    <message>
+        <source>is a drawing (%1), not a picture: export it as PNG first</source>
+        <translation>ist eine Zeichnung (%1), kein Bild: exportieren Sie sie zuerst als PNG</translation>
+    </message>
+    <message>
+        <source>is an icon set (%1), not a picture: export it as PNG first</source>
+        <translation>ist eine Symbolsammlung (%1), kein Bild: exportieren Sie sie zuerst als PNG</translation>
+    </message>
+    <message>
+        <source>is an animation (%1), not a picture: export it as PNG first</source>
+        <translation>ist eine Animation (%1), kein Bild: exportieren Sie sie zuerst als PNG</translation>
+    </message>
+    <message>
+        <source>is program text (%1), not a picture: export it as PNG first</source>
+        <translation>ist Programmtext (%1), kein Bild: exportieren Sie ihn zuerst als PNG</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than the %3 million a picture may have</source>
+        <translation>es hat %1 × %2 Pixel, mehr als die %3 Millionen, die ein Bild haben darf</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels of %3 bits take %4 MiB decoded, more than the %5 MiB a picture may take</source>
+        <translation>seine %1 × %2 Pixel zu je %3 Bit belegen decodiert %4 MiB, mehr als die %5 MiB, die ein Bild belegen darf</translation>
+    </message>
+    <message>
+        <source>its pixels take more than the %1 MiB a picture may take decoded</source>
+        <translation>seine Pixel belegen decodiert mehr als die %1 MiB, die ein Bild belegen darf</translation>
+    </message>
+    <message>
+        <source>its %1 data cannot be decoded (%2)</source>
+        <translation>seine %1-Daten lassen sich nicht decodieren (%2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its %1 x %2 pixels</source>
+        <translation>es gibt nicht genug Speicher für seine %1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>it ends before its last pixel (its %1 data stops early)</source>
+        <translation>es endet vor seinem letzten Pixel (seine %1-Daten hören zu früh auf)</translation>
+    </message>
+    <message>
+        <source>it leaves pixels out (its %1 data skips some)</source>
+        <translation>es lässt Pixel aus (seine %1-Daten überspringen einige)</translation>
+    </message>
+    <message>
+        <source>its %1 data is damaged</source>
+        <translation>seine %1-Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>its %1 data holds no image</source>
+        <translation>seine %1-Daten enthalten kein Bild</translation>
+    </message>
+    <message>
+        <source>its %1 data is compressed in a way that is not read</source>
+        <translation>seine %1-Daten sind auf eine Art komprimiert, die nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>it has more than %1 scans, which no photograph needs (a progressive JPEG has about 10)</source>
+        <translation>es hat mehr als %1 Scans, die kein Foto braucht (ein progressives JPEG hat etwa 10)</translation>
     </message>
 </context>
 <context>
@@ -918,6 +970,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for palettes; No reads nothing.</source>
         <translation>%1 ist %2 Byte groß, nicht %3 Byte wie beim üblichen Aufbau. Ja durchsucht die Datei nach Paletten; Nein liest nichts.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -412,20 +412,8 @@
         <translation>%1 no contiene ningún color (leído como %2; sus %3 colores están en espacios de color sin conversión).</translation>
     </message>
     <message>
-        <source>it is not a picture in a format the image readers know (%1)</source>
-        <translation>no es una imagen en un formato que conozcan los lectores de imágenes (%1)</translation>
-    </message>
-    <message>
-        <source>it is %1 x %2 pixels, more than can be decoded (%3 million at most)</source>
-        <translation>mide %1 × %2 píxeles, más de lo que se puede decodificar (%3 millones como máximo)</translation>
-    </message>
-    <message>
         <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
         <translation>no tiene ningún píxel opaco (el alfa de cada píxel es menor que %1)</translation>
-    </message>
-    <message>
-        <source>it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)</source>
-        <translation>no tiene ningún píxel opaco entre los usados, uno de cada %1 × %1 (su alfa es menor que %2)</translation>
     </message>
     <message>
         <source>cannot read picture %1: %2</source>
@@ -474,6 +462,70 @@
     <message>
         <source>the title gradient</source>
         <translation>el degradado del título</translation>
+    </message>
+    <message>
+        <source>it is not a picture in a format that is read (%1)</source>
+        <translation>no es una imagen en un formato que se lea (%1)</translation>
+    </message>
+    <message>
+        <source>is a drawing (%1), not a picture: export it as PNG first</source>
+        <translation>es un dibujo (%1), no una imagen: expórtelo primero como PNG</translation>
+    </message>
+    <message>
+        <source>is an icon set (%1), not a picture: export it as PNG first</source>
+        <translation>es un conjunto de iconos (%1), no una imagen: expórtelo primero como PNG</translation>
+    </message>
+    <message>
+        <source>is an animation (%1), not a picture: export it as PNG first</source>
+        <translation>es una animación (%1), no una imagen: expórtela primero como PNG</translation>
+    </message>
+    <message>
+        <source>is program text (%1), not a picture: export it as PNG first</source>
+        <translation>es texto de programa (%1), no una imagen: expórtelo primero como PNG</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than the %3 million a picture may have</source>
+        <translation>tiene %1 × %2 píxeles, más que los %3 millones que puede tener una imagen</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels of %3 bits take %4 MiB decoded, more than the %5 MiB a picture may take</source>
+        <translation>sus %1 × %2 píxeles de %3 bits ocupan %4 MiB decodificados, más que los %5 MiB que puede ocupar una imagen</translation>
+    </message>
+    <message>
+        <source>its pixels take more than the %1 MiB a picture may take decoded</source>
+        <translation>sus píxeles ocupan más que los %1 MiB que puede ocupar una imagen decodificada</translation>
+    </message>
+    <message>
+        <source>its %1 data cannot be decoded (%2)</source>
+        <translation>sus datos %1 no se pueden decodificar (%2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its %1 x %2 pixels</source>
+        <translation>no hay memoria suficiente para sus %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>it ends before its last pixel (its %1 data stops early)</source>
+        <translation>termina antes de su último píxel (sus datos %1 se acaban antes de tiempo)</translation>
+    </message>
+    <message>
+        <source>it leaves pixels out (its %1 data skips some)</source>
+        <translation>omite píxeles (sus datos %1 se saltan algunos)</translation>
+    </message>
+    <message>
+        <source>its %1 data is damaged</source>
+        <translation>sus datos %1 están dañados</translation>
+    </message>
+    <message>
+        <source>its %1 data holds no image</source>
+        <translation>sus datos %1 no contienen ninguna imagen</translation>
+    </message>
+    <message>
+        <source>its %1 data is compressed in a way that is not read</source>
+        <translation>sus datos %1 están comprimidos de una forma que no se lee</translation>
+    </message>
+    <message>
+        <source>it has more than %1 scans, which no photograph needs (a progressive JPEG has about 10)</source>
+        <translation>tiene más de %1 pasadas, que ninguna foto necesita (un JPEG progresivo tiene unas 10)</translation>
     </message>
 </context>
 <context>
@@ -918,6 +970,14 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for palettes; No reads nothing.</source>
         <translation>%1 tiene %2 bytes, no los %3 bytes de la disposición habitual. Sí busca paletas en el archivo; No no lee nada.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

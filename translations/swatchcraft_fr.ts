@@ -412,20 +412,8 @@
         <translation>%1 ne contient aucune couleur (lu comme %2 ; ses %3 couleurs sont dans des espaces colorimétriques sans conversion).</translation>
     </message>
     <message>
-        <source>it is not a picture in a format the image readers know (%1)</source>
-        <translation>ce n’est pas une image dans un format que les lecteurs d’images connaissent (%1)</translation>
-    </message>
-    <message>
-        <source>it is %1 x %2 pixels, more than can be decoded (%3 million at most)</source>
-        <translation>elle fait %1 × %2 pixels, plus que ce qui peut être décodé (%3 millions au plus)</translation>
-    </message>
-    <message>
         <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
         <translation>elle n’a aucun pixel opaque (l’alpha de chaque pixel est inférieur à %1)</translation>
-    </message>
-    <message>
-        <source>it has no opaque pixel among those used, one of every %1 x %1 (their alpha is below %2)</source>
-        <translation>elle n’a aucun pixel opaque parmi ceux utilisés, un sur %1 × %1 (leur alpha est inférieur à %2)</translation>
     </message>
     <message>
         <source>cannot read picture %1: %2</source>
@@ -474,6 +462,70 @@
     <message>
         <source>the title gradient</source>
         <translation>le dégradé du titre</translation>
+    </message>
+    <message>
+        <source>it is not a picture in a format that is read (%1)</source>
+        <translation>ce n’est pas une image dans un format lu (%1)</translation>
+    </message>
+    <message>
+        <source>is a drawing (%1), not a picture: export it as PNG first</source>
+        <translation>est un dessin (%1), pas une image : exportez-le d’abord en PNG</translation>
+    </message>
+    <message>
+        <source>is an icon set (%1), not a picture: export it as PNG first</source>
+        <translation>est un jeu d’icônes (%1), pas une image : exportez-le d’abord en PNG</translation>
+    </message>
+    <message>
+        <source>is an animation (%1), not a picture: export it as PNG first</source>
+        <translation>est une animation (%1), pas une image : exportez-la d’abord en PNG</translation>
+    </message>
+    <message>
+        <source>is program text (%1), not a picture: export it as PNG first</source>
+        <translation>est du texte de programme (%1), pas une image : exportez-le d’abord en PNG</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than the %3 million a picture may have</source>
+        <translation>elle fait %1 × %2 pixels, plus que les %3 millions qu’une image peut avoir</translation>
+    </message>
+    <message>
+        <source>its %1 x %2 pixels of %3 bits take %4 MiB decoded, more than the %5 MiB a picture may take</source>
+        <translation>ses %1 × %2 pixels de %3 bits occupent %4 Mio une fois décodés, plus que les %5 Mio qu’une image peut occuper</translation>
+    </message>
+    <message>
+        <source>its pixels take more than the %1 MiB a picture may take decoded</source>
+        <translation>ses pixels occupent plus que les %1 Mio qu’une image peut occuper une fois décodée</translation>
+    </message>
+    <message>
+        <source>its %1 data cannot be decoded (%2)</source>
+        <translation>ses données %1 ne peuvent pas être décodées (%2)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for its %1 x %2 pixels</source>
+        <translation>il n’y a pas assez de mémoire pour ses %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>it ends before its last pixel (its %1 data stops early)</source>
+        <translation>elle se termine avant son dernier pixel (ses données %1 s’arrêtent trop tôt)</translation>
+    </message>
+    <message>
+        <source>it leaves pixels out (its %1 data skips some)</source>
+        <translation>elle omet des pixels (ses données %1 en sautent)</translation>
+    </message>
+    <message>
+        <source>its %1 data is damaged</source>
+        <translation>ses données %1 sont endommagées</translation>
+    </message>
+    <message>
+        <source>its %1 data holds no image</source>
+        <translation>ses données %1 ne contiennent aucune image</translation>
+    </message>
+    <message>
+        <source>its %1 data is compressed in a way that is not read</source>
+        <translation>ses données %1 sont compressées d’une manière qui n’est pas lue</translation>
+    </message>
+    <message>
+        <source>it has more than %1 scans, which no photograph needs (a progressive JPEG has about 10)</source>
+        <translation>elle a plus de %1 passes, ce dont aucune photo n’a besoin (un JPEG progressif en a environ 10)</translation>
     </message>
 </context>
 <context>
@@ -918,6 +970,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for palettes; No reads nothing.</source>
         <translation>%1 fait %2 octets, et non les %3 octets de la disposition habituelle. Oui cherche des palettes dans le fichier ; Non ne lit rien.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -125,9 +125,9 @@ TEST_F(CliPictureTest, DumpPrintsWhatImportWouldTake) {
   EXPECT_EQ(four.Out, "00 000000 00\n01 780000 00\n02 808080 00\n03 FFFFFF 00\n");
 }
 
-TEST_F(CliPictureTest, LargePictureIsSampledAndSaysSo) {
-  // 4001 x 4000 pixels: more than 16 million, so every second pixel of every second row, from
-  // the first, is used. The odd rows carry a colour that must not appear.
+TEST_F(CliPictureTest, LargePictureCountsEveryPixel) {
+  // 4001 x 4000 pixels, more than 16 million: the colour of the odd rows counts as the others
+  // do, and a picture of three colours gives exactly those three.
   QImage image(4001, 4000, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -137,9 +137,8 @@ TEST_F(CliPictureTest, LargePictureIsSampledAndSaysSo) {
   const std::string picture = SavePicture(image, "large.png");
   const CliRun run = Run({"dump", "--from-image", picture, "--hex"});
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Out, "#0000FF\n#FF0000\n");
-  EXPECT_NE(run.Err.find("has 4001 x 4000 pixels; one of every 2 x 2 is used (at most 16 million)"), std::string::npos)
-      << run.Err;
+  EXPECT_EQ(run.Out, "#0000FF\n#FF0000\n#00FF00\n");
+  EXPECT_EQ(run.Err, "");
 }
 
 TEST_F(CliPictureTest, RefusalsWriteNothing) {

@@ -1,6 +1,7 @@
 // A picture's opaque pixels as the palette from a picture takes them: read through the file
-// library from files the test draws, in every format Qt's readers offer here, alpha below 128
-// left out, colours not premultiplied, large pictures sampled on a grid, and clear refusals.
+// library from files the test draws, in every format on the list, told by content; alpha below
+// 128 left out, colours not premultiplied, every pixel of a large picture; drawings and
+// containers refused before decoding, limits checked before decoding, and clear refusals.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,18 @@
 #include <QTemporaryDir>
 
 #include <set>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include "images/picture_format.h"
 #include "images/picture_pixels.h"
+#include "tests/support/hostile_pictures.h"
 
 namespace swatchcraft {
 namespace {
+
+std::vector<PaletteEntry> Listed(std::span<const PaletteEntry> colours) { return {colours.begin(), colours.end()}; }
 
 PaletteEntry Entry(int r, int g, int b) {
   return static_cast<PaletteEntry>(r) | static_cast<PaletteEntry>(g) << 8 | static_cast<PaletteEntry>(b) << 16;
@@ -29,6 +35,13 @@ class PicturePixelsTest : public ::testing::Test {
   QString Save(const QImage& image, const QString& name, const char* format = nullptr, int quality = -1) {
     const QString path = Path(name);
     EXPECT_TRUE(image.save(path, format, quality)) << name.toStdString();
+    return path;
+  }
+  QString Write(const QByteArray& bytes, const QString& name) {
+    const QString path = Path(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
     return path;
   }
   QTemporaryDir dir_;
@@ -55,9 +68,8 @@ TEST_F(PicturePixelsTest, KeepsOpaquePixelsWithTheirOwnColour) {
     ASSERT_TRUE(got) << format << ": " << error.NativeText();
     EXPECT_EQ(got->Width, 4);
     EXPECT_EQ(got->Height, 2);
-    EXPECT_EQ(got->Step, 1);
-    EXPECT_EQ(got->Colours, (std::vector<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(0, 0, 255),
-                                                       Entry(20, 40, 60), Entry(200, 100, 50), Entry(1, 2, 3)}))
+    EXPECT_EQ(Listed(got->Colours), (std::vector<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(0, 0, 255),
+                                                               Entry(20, 40, 60), Entry(200, 100, 50), Entry(1, 2, 3)}))
         << format;
   }
 }
@@ -79,16 +91,11 @@ QByteArray TinyGif() {
   return gif;
 }
 
-TEST_F(PicturePixelsTest, ReadsEveryFormatTheReadersOffer) {
-  // What Debian's Qt offers with the image format plugins installed.
-  const QStringList suffixes = PictureSuffixes();
-  for (const char* wanted : {"png", "jpg", "jpeg", "bmp", "gif", "webp", "tiff"})
-    EXPECT_TRUE(suffixes.contains(QLatin1String(wanted))) << wanted;
-
+TEST_F(PicturePixelsTest, ReadsEveryFormatOnTheList) {
   QImage opaque(8, 8, QImage::Format_RGB32);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) opaque.setPixel(x, y, x < 4 ? qRgb(250, 10, 10) : qRgb(10, 10, 250));
-  for (const char* format : {"png", "jpg", "bmp", "webp", "tiff", "ppm"}) {
+  for (const char* format : {"png", "jpg", "bmp", "webp", "tiff", "ppm", "ico"}) {
     // The name says nothing: the reader goes by the content.
     const QString path =
         Save(opaque, QStringLiteral("picture-") + QLatin1String(format) + QStringLiteral(".bin"), format, 100);
@@ -101,50 +108,177 @@ TEST_F(PicturePixelsTest, ReadsEveryFormatTheReadersOffer) {
     EXPECT_GT(r, 200) << format;
     EXPECT_GT(b, 200) << format;
   }
+  // Grey and black-and-white PNM (Qt writes them as PGM and PBM).
+  QImage grey(2, 1, QImage::Format_Grayscale8);
+  grey.setPixel(0, 0, 0);
+  grey.setPixel(1, 0, 0xFFFFFFFF);
+  for (const char* format : {"pgm", "pbm"}) {
+    FileError error;
+    const auto got = ReadPicturePixels(Save(grey, QStringLiteral("grey.") + QLatin1String(format), format), error);
+    ASSERT_TRUE(got) << format << ": " << error.NativeText();
+    EXPECT_EQ(Listed(got->Colours), (std::vector<PaletteEntry>{Entry(0, 0, 0), Entry(255, 255, 255)})) << format;
+  }
   // GIF (Qt reads it but cannot write it): indexed, entry 2 transparent.
-  const QString gif = Path(QStringLiteral("four.gif"));
-  {
-    QFile f(gif);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(TinyGif());
-  }
   FileError error;
-  const auto got = ReadPicturePixels(gif, error);
+  const auto got = ReadPicturePixels(Write(TinyGif(), QStringLiteral("four.gif")), error);
   ASSERT_TRUE(got) << error.NativeText();
-  EXPECT_EQ(got->Colours, (std::vector<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(20, 40, 60)}));
+  EXPECT_EQ(Listed(got->Colours), (std::vector<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(20, 40, 60)}));
 }
 
-TEST(PictureSampling, StepKeepsAtMostSixteenMillionPixels) {
-  struct Case {
-    std::int64_t Width, Height;
-    int Step;
-  } cases[] = {{1, 1, 1},       {4000, 4000, 1}, {4001, 4000, 2},   {16'000'000, 1, 1}, {16'000'001, 1, 2},
-               {8000, 8000, 2}, {8001, 8000, 3}, {12000, 12000, 3}, {40000, 1000, 2},   {40000, 1601, 3}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(SampleStep(c.Width, c.Height), c.Step) << c.Width << " x " << c.Height;
-    const std::int64_t used = ((c.Width + c.Step - 1) / c.Step) * ((c.Height + c.Step - 1) / c.Step);
-    EXPECT_LE(used, MostPicturePixels);
+TEST_F(PicturePixelsTest, ReadsTgaPlainAndRunLengthCoded) {
+  // Rows red, green, blue from the top, four pixels each, whichever way the file stores them.
+  std::vector<PaletteEntry> rows;
+  for (const PaletteEntry c : {Entry(255, 0, 0), Entry(0, 255, 0), Entry(0, 0, 255)}) rows.insert(rows.end(), 4, c);
+  QByteArray topFirst = hostile::PlainTga();
+  topFirst[17] = 0x20;  // top row first: the rows come out upside down
+  QByteArray flipped;
+  for (int row = 2; row >= 0; --row) flipped += topFirst.mid(18 + row * 12, 12);
+  topFirst = topFirst.left(18) + flipped;
+  // Colour-mapped (PIL's "P"): indices 0, 1, 2 into a 24-bit map.
+  QByteArray mapped = hostile::TgaHeader(1, 8, 0);
+  mapped[1] = 1;
+  mapped[5] = 3;  // three entries
+  mapped[7] = 24;
+  mapped += QByteArray("\x00\x00\xFF\x00\xFF\x00\xFF\x00\x00", 9);
+  for (int row = 2; row >= 0; --row) mapped += QByteArray(4, static_cast<char>(row));
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } cases[] = {{"plain, as PIL writes it", hostile::PlainTga()},
+               {"run-length coded, as ImageMagick writes it", hostile::RleTga()},
+               {"top row first", topFirst},
+               {"colour-mapped", mapped}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FileError error;
+    const auto got = ReadPicturePixels(Write(c.Bytes, QStringLiteral("picture.tga")), error);
+    ASSERT_TRUE(got) << error.NativeText();
+    EXPECT_EQ(got->Width, 4);
+    EXPECT_EQ(got->Height, 3);
+    EXPECT_EQ(Listed(got->Colours), rows);
+  }
+  // Cut short: refused, not filled from memory.
+  FileError error;
+  EXPECT_FALSE(ReadPicturePixels(Write(hostile::RleTga(true), QStringLiteral("cut.tga")), error));
+  EXPECT_NE(error.NativeText().find("ends before its last pixel (its TGA data stops early)"), std::string::npos)
+      << error.NativeText();
+}
+
+TEST_F(PicturePixelsTest, LargePictureCountsEveryPixel) {
+  // 4097 x 4096 pixels, more than 16 million: colours found only on odd rows or columns count.
+  QImage large(4097, 4096, QImage::Format_RGB32);
+  large.fill(qRgb(10, 20, 30));
+  large.setPixel(4095, 17, qRgb(200, 0, 0));
+  large.setPixel(3, 4095, qRgb(0, 200, 0));
+  FileError error;
+  const auto got = ReadPicturePixels(Save(large, QStringLiteral("large.png"), "png"), error);
+  ASSERT_TRUE(got) << error.NativeText();
+  ASSERT_EQ(got->Colours.size(), 4097u * 4096u);
+  EXPECT_EQ(got->Colours[17u * 4097u + 4095u], Entry(200, 0, 0));
+  EXPECT_EQ(std::set<PaletteEntry>(got->Colours.begin(), got->Colours.end()).size(), 3u);
+}
+
+TEST(PictureSniffing, TellsFormatsByContent) {
+  using V = PictureKind::Verdict;
+  auto bytes = [](const QByteArray& b) {
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(b.constData()),
+                                         static_cast<std::size_t>(b.size()));
+  };
+  const struct {
+    QByteArray Bytes;
+    V What;
+    const char* Name;
+  } cases[] = {
+      {QByteArray("\x89PNG\r\n\x1A\n....", 12), V::Raster, "PNG"},
+      {QByteArray("\xFF\xD8\xFF\xE0", 4), V::Raster, "JPEG"},
+      {QByteArray("GIF87a......"), V::Raster, "GIF"},
+      {hostile::TruncatedBmp(1), V::Raster, "BMP"},
+      {QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16), V::Raster, "WebP"},
+      {QByteArray("II*\0\x08\0\0\0", 8), V::Raster, "TIFF"},
+      {QByteArray("MM\0*\0\0\0\x08", 8), V::Raster, "TIFF"},
+      {QByteArray("P6\n2 2\n255\n"), V::Raster, "PPM"},
+      {QByteArray("P5 2 2 255 "), V::Raster, "PGM"},
+      {QByteArray("P1\n"), V::Raster, "PBM"},
+      {QByteArray("\0\0\1\0\1\0", 6), V::Raster, "ICO"},
+      {hostile::PlainTga(), V::Raster, "TGA"},
+      {hostile::RleTga(), V::Raster, "TGA"},
+      {hostile::SvgWithText(), V::Drawing, "SVG"},
+      {QByteArray("\xEF\xBB\xBF  <svg xmlns='http://www.w3.org/2000/svg'/>"), V::Drawing, "SVG"},
+      {QByteArray("<!-- made by hand -->\n<SVG width='1'/>"), V::Drawing, "SVG"},
+      {hostile::SvgzBomb(1), V::Drawing, "SVGZ"},
+      {QByteArray("%PDF-1.4"), V::Drawing, "PDF"},
+      {QByteArray("%!PS-Adobe-3.0 EPSF-3.0"), V::Drawing, "PostScript"},
+      {hostile::Icns(), V::IconSet, "ICNS"},
+      {QByteArray("\x8AMNG\r\n\x1A\n", 8), V::Animation, "MNG"},
+      {QByteArray("/* XPM */\nstatic char* x[] = {"), V::Source, "XPM"},
+      {QByteArray("#define x_width 8\n"), V::Source, "XBM"},
+      {QByteArray("GIMP Palette\n"), V::Unknown, ""},
+      {QByteArray("<html><body>svg</body></html>"), V::Unknown, ""},
+      {QByteArray("\0\0\2\0", 4), V::Unknown, ""},  // a cursor, and no TGA: too short
+      {QByteArray(), V::Unknown, ""},
+  };
+  for (const auto& c : cases) {
+    const PictureKind kind = SniffPicture(bytes(c.Bytes));
+    EXPECT_EQ(kind.What, c.What) << c.Bytes.left(20).toStdString();
+    EXPECT_STREQ(kind.Name, c.Name) << c.Bytes.left(20).toStdString();
   }
 }
 
-TEST_F(PicturePixelsTest, LargePictureIsSampledOnAFixedGrid) {
-  // 4100 x 4000 pixels, more than 16 million: every second pixel of every second row, from the
-  // first. Odd columns and rows carry colours that must not appear.
-  QImage large(4100, 4000, QImage::Format_RGB32);
-  for (int y = 0; y < large.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
-    for (int x = 0; x < large.width(); ++x)
-      line[x] = (x % 2 || y % 2) ? qRgb(255, 255, 255) : qRgb((x / 2) % 256, (y / 2) % 256, 7);
+TEST_F(PicturePixelsTest, RefusesBeforeDecoding) {
+  // Each of these is refused from what its bytes say of themselves, with the cause.
+  const QString self = Path(QStringLiteral("self.svg"));
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    const char* Part;
+  } cases[] = {
+      {"self.svg", hostile::SvgReferring(self), "\" is a drawing (SVG), not a picture: export it as PNG first"},
+      {"bomb.svgz", hostile::SvgzBomb(2), "is a drawing (SVGZ), not a picture: export it as PNG first"},
+      {"icon.icns", hostile::Icns(), "is an icon set (ICNS), not a picture: export it as PNG first"},
+      {"storm.jpg", hostile::ScanStormJpeg(100),
+       "it has more than 64 scans, which no photograph needs (a progressive JPEG has about 10)"},
+      {"cut.jpg", hostile::ScanStormJpeg(0).chopped(300), "it ends before its last pixel (its JPEG data stops early)"},
+      {"screen.gif", hostile::HugeScreenGif(),
+       "it is 65535 x 65535 pixels, more than the 268 million a picture may have"},
+      {"cut.gif", TinyGif().chopped(4), "it ends before its last pixel (its GIF data stops early)"},
+      {"cut.bmp", hostile::TruncatedBmp(9), "it ends before its last pixel (its BMP data stops early)"},
+      {"skips.bmp", hostile::Rle8Bmp(true), "it leaves pixels out (its BMP data skips some)"},
+  };
+  for (const auto& c : cases) {
+    FileError error;
+    const QString path = Write(c.Bytes, QLatin1String(c.Name));
+    EXPECT_FALSE(ReadPicturePixels(path, error)) << c.Name;
+    const std::string message = error.NativeText();
+    EXPECT_NE(message.find(c.Part), std::string::npos) << message;
+    EXPECT_NE(message.find(QFile::encodeName(path).toStdString()), std::string::npos) << message;
   }
-  const QString path = Save(large, QStringLiteral("large.png"), "png");
+  // The same files whole are pictures: a few scans, every row, every pixel written.
+  for (const QByteArray& whole : {hostile::ScanStormJpeg(3), hostile::TruncatedBmp(16), hostile::Rle8Bmp(false)}) {
+    FileError error;
+    EXPECT_TRUE(ReadPicturePixels(Write(whole, QStringLiteral("whole")), error)) << error.NativeText();
+  }
   FileError error;
-  const auto got = ReadPicturePixels(path, error);
-  ASSERT_TRUE(got) << error.NativeText();
-  EXPECT_EQ(got->Step, 2);
-  ASSERT_EQ(got->Colours.size(), 2050u * 2000u);
-  EXPECT_EQ(got->Colours[0], Entry(0, 0, 7));
-  EXPECT_EQ(got->Colours[2050 + 3], Entry(3, 1, 7));
-  EXPECT_EQ(std::count(got->Colours.begin(), got->Colours.end(), Entry(255, 255, 255)), 0);
+  const auto rle = ReadPicturePixels(Write(hostile::Rle8Bmp(false), QStringLiteral("rle.bmp")), error);
+  ASSERT_TRUE(rle);
+  EXPECT_EQ(std::set<PaletteEntry>(rle->Colours.begin(), rle->Colours.end()),
+            (std::set<PaletteEntry>{Entry(255, 0, 0), Entry(0, 255, 0), Entry(0, 0, 255), Entry(255, 255, 255)}));
+}
+
+TEST_F(PicturePixelsTest, DeepSamplesCountTheirBytesAgainstTheLimit) {
+  // A PNG header announcing 16384 x 16384 pixels of 16-bit RGBA: 2 GiB decoded, refused from
+  // the header, before any pixel data is asked for.
+  QByteArray ihdr("IHDR", 4);
+  ihdr += hostile::Be32(16384) + hostile::Be32(16384) + QByteArray("\x10\x06\x00\x00\x00", 5);
+  const QByteArray idat = QByteArray("IDAT", 4) + QByteArray(8, '\0');
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + hostile::Be32(13) + ihdr +
+                         hostile::Be32(hostile::Crc32(ihdr)) + hostile::Be32(8) + idat +
+                         hostile::Be32(hostile::Crc32(idat));
+  FileError error;
+  EXPECT_FALSE(ReadPicturePixels(Write(png, QStringLiteral("deep.png")), error));
+  EXPECT_NE(error.NativeText().find("its 16384 x 16384 pixels of 64 bits take 2048 MiB decoded, more than the "
+                                    "1024 MiB a picture may take"),
+            std::string::npos)
+      << error.NativeText();
 }
 
 TEST_F(PicturePixelsTest, RefusalsNameTheFile) {
@@ -172,13 +306,15 @@ TEST_F(PicturePixelsTest, RefusalsNameTheFile) {
   struct Case {
     QString Path;
     const char* Part;
-  } cases[] = {{transparent, "cannot take colours from picture"},
-               {transparent, "no opaque pixel"},
-               {text, "not a picture in a format"},
-               {empty, "cannot read picture"},
-               {fifo, "not a regular file"},
-               {Path(QStringLiteral("missing.png")), "missing.png"},
-               {cut, "cannot read picture"}};
+  } cases[] = {
+      {transparent, "cannot take colours from picture"},
+      {transparent, "no opaque pixel"},
+      {text, "not a picture in a format that is read (PNG, JPEG, GIF, BMP, WebP, TIFF, PBM/PGM/PPM, ICO, TGA)"},
+      {empty, "cannot read picture"},
+      {fifo, "not a regular file"},
+      {Path(QStringLiteral("missing.png")), "missing.png"},
+      {cut, "cannot read picture"},
+      {cut, "its PNG data cannot be decoded ("}};
   for (const Case& c : cases) {
     FileError error;
     EXPECT_FALSE(ReadPicturePixels(c.Path, error)) << c.Path.toStdString();

@@ -9,11 +9,11 @@
 using namespace swatchcraft;
 
 TEST(Message, EnglishPutsEachArgumentInItsPlace) {
-  // Numbers in digits, a message inside another rendered in turn, a placeholder twice.
+  // Numbers in digits, a message inside another rendered in turn, five arguments in order.
   EXPECT_EQ(EnglishText(Say(MessageId::LineIsNot, 7, MessageId::HexListLine)),
             "line 7 is not a colour (RRGGBB, #RRGGBB, RGB or #RGB)");
-  EXPECT_EQ(EnglishText(Say(MessageId::PictureNoOpaqueSample, 4u, 128u)),
-            "it has no opaque pixel among those used, one of every 4 x 4 (their alpha is below 128)");
+  EXPECT_EQ(EnglishText(Say(MessageId::PictureTooManyBytes, 16384, 16384, 64, 2048, 1024)),
+            "its 16384 x 16384 pixels of 64 bits take 2048 MiB decoded, more than the 1024 MiB a picture may take");
   // A text goes in as it is, once: a file named "%2" does not take the next argument's place.
   EXPECT_EQ(EnglishText(Say(MessageId::FileCannotWrite, "\"%2.pal\"", Say(MessageId::AsIs, "disk full"))),
             "cannot write file \"%2.pal\": disk full");

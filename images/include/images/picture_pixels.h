@@ -1,8 +1,13 @@
 #pragma once
-// The colours of a picture's opaque pixels, read through the file library's rules (regular files
-// only, its size limit) and decoded by Qt's image readers from the bytes read: PNG, JPEG, BMP,
-// GIF and every other format the installed plugins offer (WebP and TIFF with Debian's
-// qt6-image-formats-plugins). Needs a QCoreApplication (for the plugins), not a display.
+// The colours of a picture's opaque pixels, every one of them, read through the file library's
+// rules (regular files only, its size limit). Only raster formats are read, told by content:
+// PNG, JPEG, GIF (its first frame), BMP, WebP, TIFF, PBM/PGM/PPM, ICO and TGA; drawings and
+// containers (SVG, SVGZ, PDF, MNG, ICNS, XPM, XBM) are refused before any decoding, so no
+// decoder ever opens another file. Qt's image readers decode from the bytes read, each held to
+// its own format (TGA is decoded here); work is bounded by the pixel and memory limits below and
+// by the JPEG scan check. A picture whose data ends early or skips pixels is refused: no colour
+// comes from memory no decoder wrote. Needs a QCoreApplication (for the plugins), not a display.
+// Safe to call from any thread.
 
 #include <QImage>
 #include <QString>
@@ -18,33 +23,36 @@
 
 namespace swatchcraft {
 
-// A picture of more pixels is sampled on a fixed grid so that at most this many are used.
-constexpr std::int64_t MostPicturePixels = 16'000'000;
+// At most this many pixels (16384 x 16384) ...
+constexpr std::int64_t MostPicturePixels = std::int64_t{1} << 28;
+// ... taking at most this many bytes decoded (Qt's allocation limit is set to it): 4 bytes for
+// each of MostPicturePixels, so a picture of 16-bit samples may have half as many.
+constexpr int MostDecodedMiB = 1024;
 // A pixel counts when its alpha is at least this.
 constexpr int OpaqueAlpha = 128;
 
 struct PicturePixels {
-  std::vector<PaletteEntry> Colours;  // of each opaque pixel used, not premultiplied; byte 3 0
+  std::span<const PaletteEntry> Colours;  // of every opaque pixel, row by row, not premultiplied; byte 3 0
   int Width = 0;
   int Height = 0;
-  int Step = 1;  // every Step-th pixel of every Step-th row is used
+  QImage Storage;  // holds Colours' bytes (the decoded picture's own buffer, reused)
 };
 
-// The picture's opaque pixels (every pixel, or on the grid). None, with `error` naming the file,
-// when it cannot be read or decoded, or has no opaque pixel used.
+// The picture's opaque pixels. None, with `error` naming the file and the cause, when it is not
+// a picture that is read, cannot be decoded, or has no opaque pixel.
 std::optional<PicturePixels> ReadPicturePixels(const QString& path, FileError& error);
 std::optional<PicturePixels> DecodePicturePixels(std::span<const std::uint8_t> bytes, const QString& path,
                                                  FileError& error);
 
-// The picture the bytes hold (the first frame of an animation), decoded under the same rules and
-// bounds (and at most `mostPixels` pixels); none, with `error` naming `path`, when it cannot be.
+// The picture the bytes hold (the first frame of an animation), decoded as it is stored, under
+// the same rules and bounds (and at most `mostPixels` pixels); none, with `error` naming `path`,
+// when it cannot be.
 std::optional<QImage> DecodePicture(std::span<const std::uint8_t> bytes, const QString& path, FileError& error,
-                                    std::int64_t mostPixels);
+                                    std::int64_t mostPixels = MostPicturePixels);
 
-// The smallest grid step that leaves at most MostPicturePixels of a width x height picture.
-int SampleStep(std::int64_t width, std::int64_t height);
-
-// The formats the readers take, as lower-case file name suffixes ("png", "jpg", ...).
+// The suffixes of the formats read ("bmp", "gif", "ico", "jpeg", "jpg", ...), for a file dialog.
 QStringList PictureSuffixes();
+// The formats read, for messages and help: "PNG, JPEG, GIF, BMP, WebP, TIFF, PBM/PGM/PPM, ICO, TGA".
+QString PictureFormatList();
 
 }  // namespace swatchcraft

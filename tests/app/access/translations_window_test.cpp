@@ -291,10 +291,12 @@ void TranslationsWindowTest::messagesAreTranslatedWithTheirArguments() {
            QStringLiteral("ses données d’image s’arrêtent avant la ligne 3 sur 40"));
   QCOMPARE(MessageText(Say(MessageId::LineIsNot, 7u, MessageId::HexListLine)),
            QStringLiteral("la ligne 7 n’est pas une couleur (RRGGBB, #RRGGBB, RGB ou #RGB)"));
-  // A placeholder twice takes the one argument in both places.
-  QCOMPARE(
-      MessageText(Say(MessageId::PictureNoOpaqueSample, 4u, 128u)),
-      QStringLiteral("elle n’a aucun pixel opaque parmi ceux utilisés, un sur 4 × 4 (leur alpha est inférieur à 128)"));
+  // Five arguments, each in its place; a refused picture's sentence after its path.
+  QCOMPARE(MessageText(Say(MessageId::PictureTooManyBytes, 16384, 16384, 64, 2048, 1024)),
+           QStringLiteral("ses 16384 × 16384 pixels de 64 bits occupent 2048 Mio une fois décodés, plus que les "
+                          "1024 Mio qu’une image peut occuper"));
+  QCOMPARE(MessageText(Say(MessageId::FileChanged, "\"logo.svg\"", Say(MessageId::PictureIsDrawing, "SVG"))),
+           QStringLiteral("\"logo.svg\" est un dessin (SVG), pas une image : exportez-le d’abord en PNG"));
   // A text argument goes in as it is, even one that looks like a placeholder.
   QCOMPARE(MessageText(Say(MessageId::NotRegularFile, MessageId::AFifo)),
            QStringLiteral("ce n’est pas un fichier ordinaire mais une FIFO"));

@@ -63,9 +63,15 @@ QString Gradient(Harness& h) {
   return path;
 }
 
+// The picture is read off the window's thread: wait until its result is in.
+void WaitForPicture(Harness& h) {
+  QTRY_VERIFY_WITH_TIMEOUT(!h.Form->findChild<QObject*>(QStringLiteral("pictureReading")), 60000);
+}
+
 void PressCtrlShiftP(Harness& h) {
   h.Grid().setFocus();
   QTest::keyClick(&h.Grid(), Qt::Key_P, CtrlShift);
+  WaitForPicture(h);
 }
 
 double Lightness(PaletteEntry c) {
@@ -120,6 +126,7 @@ void PictureWindowTest::fewColoursGoIntoTheSelectionAsOneStep() {
   h.Dialogs.OpenAnswers.push_back(FourColours(h));
   // From the menu: the keys' Shift release would move the selection, as it does after any key.
   child<QMenu>(form, "gridMenu")->findChild<QAction*>(QStringLiteral("paletteFromPictureAction"))->trigger();
+  WaitForPicture(h);
 
   for (int k = 0; k < 4; ++k)
     QCOMPARE(h.Slot(1)[static_cast<std::size_t>(0x20 + k)], FourDarkToLight[static_cast<std::size_t>(k)]);
