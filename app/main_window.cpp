@@ -262,6 +262,7 @@ void MainWindow::firstActivation() {
 
 void MainWindow::documentChanged(PaletteDocument::Parts what) {
   using Part = PaletteDocument::Part;
+  showTitle();
   if (what & Part::ShownSlots) layOutSlotButtons();
   if (what & Part::ActiveSlot) slotButtons_[static_cast<std::size_t>(document_->activeSlot() - 1)]->setChecked(true);
   if (what & (Part::Entries | Part::ActiveSlot | Part::DllPath)) rebuildPreview();

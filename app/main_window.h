@@ -99,6 +99,9 @@ class MainWindow final : public QMainWindow {
   void showFeedback(const QString& text);
   void setStatusPath(const QString& path);
   void showSelection();           // "40–7F · 64 colours" at the status bar's right
+  // "NAME – Swatchcraft", NAME the palette DLL the slots hold or else the palette file last opened
+  // or saved, marked while the slots differ from it; "Swatchcraft" until a file was read.
+  void showTitle();
   QString statusBarText() const;  // what the bar shows now: the feedback, or else the path
   // What the file commands report, NAME being the file's name without its folder.
   void reportColoursRead(const QString& fileName, int count, const QString& more = {});  // `more`: what was left out
@@ -168,6 +171,7 @@ class MainWindow final : public QMainWindow {
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
   bool openingStartFile_ = false;    // the command line's file is being opened: errors go to the status bar
+  QString paletteFileShown_;  // the palette file last opened or saved, named in the title while no DLL is held
 
   // The designed controls; each objectName is the member name without the underscore.
   QWidget* toolColumn_ = nullptr;

@@ -63,6 +63,19 @@ void MainWindow::showSelection() {
                                              : tr("%1 \u00B7 %2 colours").arg(run).arg(sel.Count()));
 }
 
+void MainWindow::showTitle() {
+  const QString& file = document_->heldDll().isEmpty() ? paletteFileShown_ : document_->heldDll();
+  if (file.isEmpty()) {
+    setWindowTitle(QStringLiteral("Swatchcraft"));
+    return setWindowModified(false);
+  }
+  // "[*]" is where Qt puts the mark; one in the name itself is written "[*][*]" to show as it is.
+  QString name = NameOf(file);
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(name + QStringLiteral("[*] \u2013 Swatchcraft"));
+  setWindowModified(document_->hasUnsavedWork());
+}
+
 void MainWindow::showFeedback(const QString& text) {
   statusFeedback_->setText(text);
   statusPath_->hide();

@@ -165,6 +165,7 @@ void MainWindow::patchDll() {
       return showError(patch.Error);
     case DllPatch::Outcome::Replaced:
       document_->notePatched(patch.Written, *target);
+      showTitle();
       return reportPatched(*target, patch.Written, workspace.ShownSlotCount);
     default:  // the signature question answered No (the window asks nothing else and always writes)
       return showFeedback(NothingPatched());

@@ -86,6 +86,7 @@ bool MainWindow::openPaletteFile(const QString& fileName) {
       showError(ReadFailureSentence(name, read));
     return false;
   }
+  paletteFileShown_ = fileName;
   document_->applyFileColours(tr("Open palette file"), read.Colours);
   reportColoursRead(fileName, static_cast<int>(read.Colours.Colours.size()), CutShortText(read.Colours));
   return true;
@@ -120,6 +121,8 @@ void MainWindow::savePaletteFile() {
   FileError error;
   if (!WriteWholeFile(path, bytes, error)) return showError(error);
   document_->noteActiveSlotSaved();
+  paletteFileShown_ = path;
+  showTitle();
   reportSaved(path);
 }
 

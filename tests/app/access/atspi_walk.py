@@ -57,9 +57,11 @@ def application():
 
 
 def frame(app, title):
+    # The main window's title names its file first: "walk.pal* \u2013 Swatchcraft".
     for k in range(app.childCount):
         child = app.getChildAtIndex(k)
-        if child is not None and child.getRoleName() == "frame" and child.name == title:
+        if child is not None and child.getRoleName() == "frame" and (
+                child.name == title or child.name.endswith(" \u2013 " + title)):
             return child
     return None
 
@@ -81,7 +83,7 @@ def palette_file(folder):
 def focus_main_window():
     # No window manager here: the keyboard goes where the X input focus is put, once; after
     # that the program moves it between its windows itself, as the dialogs come and go.
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Swatchcraft$"],
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Swatchcraft$"],
                             check=True, capture_output=True, text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 

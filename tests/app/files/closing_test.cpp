@@ -120,12 +120,66 @@ class ClosingTest : public QObject {
     Harness::WriteFile(files.Target, dll);
     story(h, files);
     QVERIFY(!QTest::currentTestFailed());
+    // The title's mark says what closing would ask, once a file is named there.
+    QCOMPARE(form.isWindowModified(), asks && form.windowTitle() != QLatin1String("Swatchcraft"));
     const auto [asked, closed] = h.CloseAnsweringNo();
     QCOMPARE(asked, asks);
     QCOMPARE(closed, !asks);
     // Answered Yes, the window closes.
     h.Dialogs.YesNoAnswers.push_back(true);
     QVERIFY(form.close());
+  }
+
+  // The title names the palette DLL the slots hold, else the palette file last opened or saved.
+  void titleNamesTheFile_data() {
+    QTest::addColumn<Story>("story");
+    QTest::addColumn<QString>("title");  // as set, "[*]" where the mark goes
+    const QString mark = QStringLiteral("[*] \u2013 Swatchcraft");
+    QTest::newRow("nothing read") << Story([](Harness&, const Files&) {}) << "Swatchcraft";
+    QTest::newRow("a palette DLL that holds no palette") << Story([](Harness& h, const Files&) {
+      Harness::WriteFile(h.Path(QStringLiteral("odd.dll")), QByteArray(100, 'x'));
+      h.Dialogs.YesNoAnswers.push_back(false);
+      h.Form->openPalette(h.Path(QStringLiteral("odd.dll")));
+    }) << "Swatchcraft";
+    QTest::newRow("a palette DLL opened") << Story([](Harness& h, const Files& f) { h.Form->openPalette(f.Dll); })
+                                          << "theme.dll" + mark;
+    QTest::newRow("patched into another") << Story([](Harness& h, const Files& f) {
+      h.Form->openPalette(f.Dll);
+      PickColour(h);
+      h.Dialogs.OpenAnswers.push_back(f.Target);
+      h.Form->patchDll();
+    }) << "target.dll" + mark;
+    QTest::newRow("a palette file opened") << Story([](Harness& h, const Files&) {
+      h.Form->openPalette(h.PalFile(QStringLiteral("slot2.pal"), {0x102030}));
+    }) << "slot2.pal" + mark;
+    QTest::newRow("a palette file into a slot of the DLL") << Story([](Harness& h, const Files& f) {
+      h.Form->openPalette(f.Dll);
+      h.Form->openPalette(h.PalFile(QStringLiteral("slot2.pal"), {0x102030}));
+    }) << "theme.dll" + mark;
+    QTest::newRow("saved as a palette file") << Story([](Harness& h, const Files&) {
+      PickColour(h);
+      h.Dialogs.SaveAnswers.push_back(h.Path(QStringLiteral("one.pal")));
+      h.Form->savePaletteFile();
+    }) << "one.pal" + mark;
+    QTest::newRow("a name holding the mark itself") << Story([](Harness& h, const Files& f) {
+      const QString odd = h.Path(QStringLiteral("a[*]b.dll"));
+      QFile::copy(f.Dll, odd);
+      h.Form->openPalette(odd);
+    }) << "a[*][*]b.dll" + mark;
+  }
+  void titleNamesTheFile() {
+    QFETCH(Story, story);
+    QFETCH(QString, title);
+    Harness h;
+    MainWindow& form = h.Start();
+    QByteArray dll(21256, '\0');
+    dll.replace(280, 8, QByteArray::fromHex("00000000FFFFCC00"));
+    const Files files{h.Path(QStringLiteral("theme.dll")), h.Path(QStringLiteral("target.dll"))};
+    Harness::WriteFile(files.Dll, dll);
+    Harness::WriteFile(files.Target, dll);
+    story(h, files);
+    QCOMPARE(form.windowTitle(), title);
+    if (title == QLatin1String("Swatchcraft")) QVERIFY(!form.isWindowModified());
   }
 
   // With a palette DLL held, only a patch into a palette DLL counts: the question names the DLL
