@@ -265,6 +265,36 @@ const OptionSpec DryRunOption{.Name = "--dry-run",
                               .Set = SetFlag<&CommandOptions::DryRun>,
                               .Man = ".B import\nand\n.B fix\nprint what they would write and write nothing."};
 
+const OptionSpec RecursiveOption{
+    .Name = "-r",
+    .Alias = "--recursive",
+    .Set = SetFlag<&CommandOptions::Recursive>,
+    .Help = "info, dump, check, fix, report: walk the folders given for palette DLLs",
+    .Man =
+        ".BR info ,\n.BR dump ,\n.BR check ,\n.B fix\nand\n.BR report :\nwalk each folder given, in name order, "
+        "for palette DLLs by their content\n(a file of 21256 bytes, or one that holds the palette signature); other "
+        "files\nare skipped and counted. No symbolic link is followed out of the folder, no\nfolder entered twice, "
+        "no FIFO, device or socket opened."};
+
+const OptionSpec JobsOption{.Name = "--jobs",
+                            .Value = "N",
+                            .Set = [](std::string_view value, CommandOptions& o) -> Problem {
+                              int n = 0;
+                              bool digits = !value.empty() && value.size() <= 4;
+                              for (const char c : value) {
+                                digits = digits && c >= '0' && c <= '9';
+                                n = digits ? n * 10 + (c - '0') : 0;
+                              }
+                              if (!digits || n < 1 || n > 1024)
+                                return "takes a number of threads from 1 to 1024, not " + Quote(value);
+                              o.Jobs = n;
+                              return std::nullopt;
+                            },
+                            .Help = "with many files: how many are worked on at once (default: the processors)",
+                            .Man =
+                                "With many files: how many are worked on at once, 1 to 1024 (default: the\n"
+                                "processors the program may run on). Given at most once."};
+
 const OptionSpec HelpOption{.Name = "--help",
                             .Alias = "-h",
                             .Help = "help for the program or, after a command, for the command",
@@ -290,7 +320,7 @@ Problem SetVisions(std::string_view value, CommandOptions& o) {
 constexpr const OptionSpec* Options[] = {
     &SearchOption,  &SlotOption, &OutputOption, &FormatOption, &CommentsOption, &FromTextOption, &FromImageOption,
     &ColoursOption, &AtOption,   &HexOption,    &VisionOption, &LevelOption,    &PairsOption,    &ChangeOption,
-    &PartialOption, &JsonOption, &DryRunOption, &HelpOption,   &VersionOption};
+    &PartialOption, &JsonOption, &DryRunOption, &RecursiveOption, &JobsOption, &HelpOption, &VersionOption};
 
 constexpr char InfoHelp[] =
     "\n"
@@ -466,6 +496,28 @@ constexpr char FixHelp[] =
     "cannot be done (nothing written without --partial), 1 failed operation, 2 bad usage, 3 FILE.dll\n"
     "was written but the proposal could not be printed (a warning says so).\n";
 
+constexpr char ReportHelp[] =
+    "\n"
+    "Writes one self-contained HTML page about the palette DLLs given (with -r, every palette DLL\n"
+    "in the folders given, found as check finds them): a summary table (file, slots, failing pairs,\n"
+    "lowest contrast, verdict; sorted by a click on a heading where the browser runs the page's\n"
+    "small script, readable as it stands without), then per file each shown slot as a 16 x 16\n"
+    "swatch sheet (index, #RRGGBB and the comment of --comments INI on hover), the phone screen in\n"
+    "the slot's colours, and the pairs of check's table under each vision of --vision LIST\n"
+    "(comma-separated words as check takes them, or all, the default) at --level (default AA),\n"
+    "failing pairs marked in words and in bold. The page loads nothing: its pictures are data URIs,\n"
+    "its only script is allowed by its hash, and every name, comment and message taken from a file\n"
+    "shows as text (bytes that are not UTF-8 as \\xNN).\n"
+    "\n"
+    "The page is written atomically to -o REPORT.html, or to standard output without -o (or with\n"
+    "-o -). The files are read by --jobs N threads at once; the sections come in the order given.\n"
+    "A file that cannot be read has its section with the error. Notes and errors go to standard\n"
+    "error, then a last line \"swatchcraft-cli: files N passed P failed F skipped S errors E\".\n"
+    "\n"
+    "Exit status: 0 the page is written and every file was read (failing pairs included: the page\n"
+    "is the verdict), 1 the page could not be written or a file could not be read (the page is\n"
+    "written all the same), 2 bad usage.\n";
+
 // --- Commands: usage lines, help, the options each takes, the ones it needs, its files, its
 // check of the options together, its handler.
 
@@ -502,10 +554,10 @@ constexpr std::string CommandOptions::*PalThenDll[] = {&CommandOptions::Pal, &Co
 constexpr const OptionSpec* NeedsSlot[] = {&SlotOption};
 
 constexpr Overview InfoOverview[] = {
-    {"FILE.dll [{search}] [{json}]",
+    {"FILE.dll... [{search}] [{json}]",
      "size, layout, palettes shown, signature of each slot;\nof a palette file: its format and colours"},
 };
-constexpr OptionUse InfoOptions[] = {{&SearchOption}, {&JsonOption}};
+constexpr OptionUse InfoOptions[] = {{&SearchOption}, {&JsonOption}, {&RecursiveOption}, {&JobsOption}};
 
 constexpr std::string_view ExportForms[] = {
     "FILE.dll {slot} [{search}] [{comments}] [{o}]\n                              [{format:@KEYS_BAR@}]"};
@@ -531,29 +583,30 @@ constexpr OptionUse ImportOptions[] = {{&SlotOption},      {&SearchOption},  {&D
                                        {&FromImageOption}, {&ColoursOption}, {&AtOption}};
 
 constexpr std::string_view DumpForms[] = {
-    "FILE.dll [{slot}] [{search}] [{hex}]",
+    "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{hex}]",
     "{from-image} [{colours}] [{hex}]",
 };
 constexpr Overview DumpOverview[] = {
-    {"FILE.dll [{slot}] [{search}] [{hex}]", "every entry, one a line, for diffing; --hex: #RRGGBB"},
+    {"FILE.dll... [{slot}] [{search}] [{hex}]", "every entry, one a line, for diffing; --hex: #RRGGBB"},
     {"{from-image} [{colours}] [{hex}]", "the colours a picture gives, writing nothing"},
 };
-constexpr OptionUse DumpOptions[] = {
-    {&SlotOption}, {&SearchOption}, {&HexOption}, {&FromImageOption}, {&ColoursOption}};
+constexpr OptionUse DumpOptions[] = {{&SlotOption},      {&SearchOption},  {&HexOption},      {&FromImageOption},
+                                     {&ColoursOption},   {&RecursiveOption}, {&JobsOption}};
 
 constexpr std::string_view CheckForms[] = {
-    "FILE.dll [{slot}] [{search}]\n"
+    "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}]\n"
     "                             [{vision:normal|protan|deutan|tritan|achroma}] [{level}] [{json}]"};
 constexpr Overview CheckOverview[] = {
-    {"FILE.dll [{slot}] [{search}] [{vision}] [{level}] [{json}]", "contrast of the screen's text and indicators"},
+    {"FILE.dll... [{slot}] [{search}] [{vision}] [{level}] [{json}]", "contrast of the screen's text and indicators"},
 };
-constexpr OptionUse CheckOptions[] = {{&SlotOption}, {&SearchOption}, {&VisionOption}, {&LevelOption}, {&JsonOption}};
+constexpr OptionUse CheckOptions[] = {{&SlotOption},  {&SearchOption},    {&VisionOption}, {&LevelOption},
+                                      {&JsonOption},  {&RecursiveOption}, {&JobsOption}};
 
 constexpr std::string_view FixForms[] = {
-    "FILE.dll [{slot}] [{search}] [{level}] [{vision}]\n"
+    "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{level}] [{vision}]\n"
     "                           [{pairs}] [{change}] [{partial}] [{dry-run}] [{json}]"};
 constexpr Overview FixOverview[] = {
-    {"FILE.dll [{slot}] [{search}] [{level}] [{vision}] [{pairs}]\n"
+    {"FILE.dll... [{slot}] [{search}] [{level}] [{vision}] [{pairs}]\n"
      "               [{change}] [{partial}] [{dry-run}] [{json}]",
      "the smallest lightness change that makes them pass"},
 };
@@ -573,16 +626,40 @@ constexpr OptionUse FixOptions[] = {
     {&PartialOption},
     {&DryRunOption},
     {&JsonOption},
+    {&RecursiveOption},
+    {&JobsOption},
 };
+
+constexpr Overview ReportOverview[] = {
+    {"FILE.dll... [{vision}] [{level}] [{comments}] [{o}]",
+     "one HTML page of swatch sheets, screens and verdicts"},
+};
+constexpr OptionUse ReportOptions[] = {
+    {.Option = &OutputOption,
+     .Value = "REPORT.html",
+     .Man = ".BR report :\nthe page is written to\n.IR REPORT.html ;\nwithout it, to standard output."},
+    {&SearchOption},
+    {.Option = &VisionOption,
+     .Set = SetVisions,
+     .Value = "LIST|all",
+     .Values = [] { return "all " + VisionWords(); }},
+    {&LevelOption},
+    {.Option = &CommentsOption,
+     .Man = ".BR report :\nthe settings file whose comments show on hover over the swatches."},
+    {&RecursiveOption},
+    {&JobsOption},
+};
+constexpr std::string CommandOptions::*ReportFiles[] = {&CommandOptions::Dll};
 
 constexpr CommandSpec Commands[] = {
     {.Name = "info",
-     .Usage = "FILE.dll [{search}] [{json}]",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{search}] [{json}]",
      .Overviews = InfoOverview,
      .Help = InfoHelp,
      .Options = InfoOptions,
      .Files = DllFile,
-     .Run = RunInfo},
+     .Run = RunInfo,
+     .Many = true},
     {.Name = "export",
      .Usage = "FILE.dll {slot} [{search}] [{format:@KEYS_BAR@}] [{comments}] [{o}]",
      .Forms = ExportForms,
@@ -603,30 +680,43 @@ constexpr CommandSpec Commands[] = {
      .Check = CheckPicture,
      .Run = RunImport},
     {.Name = "dump",
-     .Usage = "FILE.dll [{slot}] [{search}] [{hex}] | {from-image} [{colours}] [{hex}]",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{hex}] | {from-image} [{colours}] [{hex}]",
      .Forms = DumpForms,
      .Overviews = DumpOverview,
      .Help = DumpHelp,
      .Options = DumpOptions,
      .Files = DllFile,
      .Check = CheckDump,
-     .Run = RunDump},
+     .Run = RunDump,
+     .Many = true},
     {.Name = "check",
-     .Usage = "FILE.dll [{slot}] [{search}] [{vision:normal|protan|deutan|tritan|achroma}] [{level}] [{json}]",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{vision:normal|protan|deutan|tritan|achroma}] "
+              "[{level}] [{json}]",
      .Forms = CheckForms,
      .Overviews = CheckOverview,
      .Help = CheckHelp,
      .Options = CheckOptions,
      .Files = DllFile,
-     .Run = RunCheck},
+     .Run = RunCheck,
+     .Many = true},
     {.Name = "fix",
-     .Usage = "FILE.dll [{slot}] [{search}] [{level}] [{vision}] [{pairs}] [{change}] [{partial}] [{dry-run}] [{json}]",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{level}] [{vision}] [{pairs}] [{change}] "
+              "[{partial}] [{dry-run}] [{json}]",
      .Forms = FixForms,
      .Overviews = FixOverview,
      .Help = FixHelp,
      .Options = FixOptions,
      .Files = DllFile,
-     .Run = RunFix},
+     .Run = RunFix,
+     .Many = true},
+    {.Name = "report",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{search}] [{vision}] [{level}] [{comments}] [{o}]",
+     .Overviews = ReportOverview,
+     .Help = ReportHelp,
+     .Options = ReportOptions,
+     .Files = ReportFiles,
+     .Run = RunReport,
+     .Many = true},
 };
 #pragma GCC diagnostic pop
 

@@ -62,6 +62,9 @@ struct CommandSpec {
   // What is wrong with the options together, if anything (after every option is read).
   std::optional<std::string> (*Check)(const CommandSpec& command, const CommandOptions& options) = nullptr;
   int (*Run)(const CommandOptions& options) = nullptr;
+  // Takes any number of files and folders (-r, --jobs), worked on as RunOverFiles does (batch.h);
+  // one file without -r exactly as before.
+  bool Many = false;
 };
 
 std::span<const OptionSpec* const> AllOptions();
@@ -71,6 +74,9 @@ const CommandSpec* FindCommand(std::string_view name);
 // The options the parser handles itself.
 extern const OptionSpec HelpOption;
 extern const OptionSpec VersionOption;
+// The options of a command over many files, which the parser looks at too.
+extern const OptionSpec RecursiveOption;
+extern const OptionSpec JobsOption;
 
 // The option of `command` spelled `word` (its name or alias), or nullptr.
 const OptionUse* FindOption(const CommandSpec& command, std::string_view word);

@@ -149,7 +149,10 @@ constexpr std::string_view Intro =
     "\n";
 
 constexpr std::string_view Closing =
-    "Only export -o, import and fix (without --dry-run) write a file; every write is atomic.\n"
+    "info, dump, check, fix and report take any number of files and folders (FILE.dll...);\n"
+    "'swatchcraft-cli help check' tells how their results come.\n"
+    "Only export -o, import, fix (without --dry-run) and report -o write a file; every write is\n"
+    "atomic.\n"
     "Exit status: 0 success, 1 failed operation, 2 bad usage.\n"
     "Exit status 3: import wrote TARGET.dll but could not print its report (a warning says why).\n"
     "check exits with 4 when a pair of the theme misses the required contrast.\n"
@@ -229,13 +232,39 @@ std::string ShortUsage(const CommandSpec& command) {
   return WithFormats(std::string(Program) + " " + std::string(command.Name) + " " + Render(command, command.Usage));
 }
 
+namespace {
+
+// The part of the help that every command over many files but report shares.
+constexpr std::string_view ManyFilesHelp =
+    "\n"
+    "Many files: any number of FILE.dll and FOLDER arguments. With -r (--recursive) each folder is\n"
+    "walked, in name order, for palette DLLs by their content (a file of 21256 bytes, or one that\n"
+    "holds the palette signature, whatever its name); other files are skipped and counted. A walk\n"
+    "follows a symbolic link only to a place inside the folder given, enters each folder and takes\n"
+    "each file once, and never opens a FIFO, device or socket (each of those is noted and skipped).\n"
+    "A folder without -r is an error. The files are worked on by --jobs N threads at once (default:\n"
+    "the processors this process may use); the results come in the order given:\n"
+    "  text    each file's lines under a line \"==> PATH <==\", files separated by a blank line\n"
+    "  --json  one JSON object per line, each with its \"file\"; a file that could not be worked on\n"
+    "          gives {\"schema\":1, \"file\": PATH, \"error\": MESSAGE}\n"
+    "Warnings and errors go to standard error as each file's turn comes, then a last line\n"
+    "  swatchcraft-cli: files N passed P failed F skipped S errors E\n"
+    "(failed: exit status 4 for that file; errors: 1 or 3). fix writes every file on its own, as it\n"
+    "writes one; a file that fails stops nothing else. The exit status is the worst of any file,\n"
+    "in the order 1, 3, 4, 0: 0 only when every file passed (skipped files do not count).\n"
+    "One FILE without -r is worked on exactly as always: no \"==>\" line and no summary line.\n";
+
+}  // namespace
+
 std::string CommandHelp(const CommandSpec& command) {
   const std::string start = std::string(Program) + " " + std::string(command.Name) + " ";
   std::string out = "Usage: ";
   if (command.Forms.empty()) out += start + Render(command, command.Usage) + "\n";
   for (std::size_t i = 0; i < command.Forms.size(); ++i)
     out += (i == 0 ? "" : "       ") + start + Render(command, command.Forms[i]) + "\n";
-  return WithFormats(out + std::string(command.Help));
+  out += command.Help;
+  if (command.Many && command.Run != RunReport) out += ManyFilesHelp;
+  return WithFormats(out);
 }
 
 std::string ProgramHelp() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/dll_session.h"
+#include "cli/output.h"
 #include "files/file_io.h"
 
 namespace swatchcraft::cli {

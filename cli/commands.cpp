@@ -20,7 +20,7 @@
 namespace swatchcraft::cli {
 namespace {
 
-void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << message << "\n"; }
+void Error(const std::string& message) { ErrorStream() << "swatchcraft-cli: " << message << "\n"; }
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
@@ -28,7 +28,7 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 // another extension is read all the same, with a note.
 void WarnOnExtension(const std::string& path, std::string_view wanted, const char* what) {
   if (FileExtension(path) == wanted) return;
-  std::cerr << "swatchcraft-cli: warning: " << Quoted(path) << " does not end in \"" << wanted
+  ErrorStream() << "swatchcraft-cli: warning: " << Quoted(path) << " does not end in \"" << wanted
             << "\"; the window would not open it as " << what << "; reading it all the same\n";
 }
 
@@ -68,7 +68,7 @@ bool ReportUnlocated(const std::string& path, const OpenedDll& opened) {
 bool CheckSlotFilled(const std::string& path, const DllReading& reading, int slot) {
   if (slot <= reading.FilledSlotCount) {
     if (slot > reading.ShownSlotCount)
-      std::cerr << "swatchcraft-cli: warning: slot " << slot << " was read from " << Quoted(path)
+      ErrorStream() << "swatchcraft-cli: warning: slot " << slot << " was read from " << Quoted(path)
                 << " but the window would not show it (it shows slots 1-" << reading.ShownSlotCount << ")\n";
     return true;
   }
@@ -92,7 +92,7 @@ bool WriteAll(std::string_view text) {
 }
 
 bool WriteStdout(std::string_view text) {
-  if (WriteAll(text)) return true;
+  if (CatchStdout(text) || WriteAll(text)) return true;
   Error(std::string("cannot write to standard output: ") + std::strerror(errno));
   return false;
 }
@@ -186,7 +186,7 @@ bool PutSource(const CommandOptions& options, const ImportSource& source, int sl
       return false;
     }
     if (*stored < PaletteSize)
-      std::cerr << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
+      ErrorStream() << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
                 << slot << " keep their values\n";
   } else if (source.PictureColours) {
     PutPictureColours(*source.PictureColours, source.At, target);
@@ -194,7 +194,7 @@ bool PutSource(const CommandOptions& options, const ImportSource& source, int sl
     if (found < source.Wanted) {
       char range[16];
       std::snprintf(range, sizeof range, "%02X-%02X", source.At + found, source.At + source.Wanted - 1);
-      std::cerr << "swatchcraft-cli: warning: " << Quoted(*options.FromImage) << " has only " << found
+      ErrorStream() << "swatchcraft-cli: warning: " << Quoted(*options.FromImage) << " has only " << found
                 << (found == 1 ? " distinct colour; entries " : " distinct colours; entries ") << range << " of slot "
                 << slot << " keep their values\n";
     }
@@ -264,7 +264,7 @@ int RunImport(const CommandOptions& options) {
       // Palette 1 of a known-size file is found by its offset; any other palette that loses its
       // signature is stepped over by later searches and patches.
       [](int lost) {
-        std::cerr << "swatchcraft-cli: warning: entries 0 and 1 of slot " << lost
+        ErrorStream() << "swatchcraft-cli: warning: entries 0 and 1 of slot " << lost
                   << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
                      " recognise this palette\n";
       });
@@ -273,7 +273,7 @@ int RunImport(const CommandOptions& options) {
   if (!patch->Replaced) return WriteStdout(report) ? ExitOk : ExitFailed;
   // The file is written: a report that cannot be printed must not make a script believe it was not.
   if (WriteAll(report)) return ExitOk;
-  std::cerr << "swatchcraft-cli: warning: " << Quoted(options.Dll)
+  ErrorStream() << "swatchcraft-cli: warning: " << Quoted(options.Dll)
             << " was written, but the report could not be printed: " << std::strerror(errno) << "\n";
   return ExitReportLost;
 }

@@ -40,6 +40,9 @@ struct CommandOptions {
   bool Hex = false;                                // dump: "#RRGGBB" lines
   std::optional<PaletteFormat> Format;             // export: --format
   std::optional<std::string> Comments;             // export: --comments, the settings file whose comments name entries
+  bool Recursive = false;                          // -r: walk the folders given
+  std::optional<int> Jobs;                         // --jobs: files worked on at once
+  std::vector<std::string> Paths;                  // report: every file and folder given
 };
 
 int RunInfo(const CommandOptions& options);
@@ -48,5 +51,7 @@ int RunImport(const CommandOptions& options);
 int RunDump(const CommandOptions& options);
 int RunCheck(const CommandOptions& options);
 int RunFix(const CommandOptions& options);
+// The palette DLLs and folders given as one HTML page.
+int RunReport(const CommandOptions& options);
 
 }  // namespace swatchcraft::cli

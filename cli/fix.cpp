@@ -18,7 +18,7 @@
 namespace swatchcraft::cli {
 namespace {
 
-void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << message << "\n"; }
+void Error(const std::string& message) { ErrorStream() << "swatchcraft-cli: " << message << "\n"; }
 
 std::string HashColour(PaletteEntry e) { return "#" + SixHexDigits(e).Text(); }
 
@@ -117,11 +117,11 @@ int RunFix(const CommandOptions& options) {
   const std::string text = options.Json ? FixJson(options.Dll, slot, proposal, request.SeenWith, request.AtLevel, write)
                                         : FixText(proposal, request.SeenWith, request.AtLevel);
   if (!proposal.Solved && !options.Partial)
-    std::cerr << "swatchcraft-cli: no lightness change makes every counted pair pass; nothing written\n";
+    ErrorStream() << "swatchcraft-cli: no lightness change makes every counted pair pass; nothing written\n";
   if (!WriteStdout(text)) {
     if (write)
-      std::cerr << "swatchcraft-cli: warning: \"" << options.Dll
-                << "\" was written, but the report could not be printed\n";
+      ErrorStream() << "swatchcraft-cli: warning: \"" << options.Dll
+                    << "\" was written, but the report could not be printed\n";
     return write ? ExitReportLost : ExitFailed;
   }
   return proposal.Solved ? ExitOk : ExitHardToRead;

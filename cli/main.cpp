@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch.h"
 #include "cli/cli_table.h"
 #include "cli/command_steps.h"
 #include "cli/commands.h"
+#include "cli/ordered_pool.h"
 #include "version/version.h"
 
 namespace swatchcraft::cli {
@@ -80,12 +82,24 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
   // An option that names the source stands for the first file name.
   const std::size_t skipped = sourceGiven ? 1 : 0;
   const std::size_t wanted = command.Files.size() - skipped;
-  if (files.size() != wanted)
+  // A command over many files takes any number of them (none when a source option stands for it).
+  const bool many = command.Many && wanted > 0;
+  if (files.size() < wanted || (files.size() > wanted && !many))
     return Usage(files.size() < wanted ? "missing file name" : "too many file names", &command);
+  if (!many && (options.Recursive || options.Jobs))
+    return Usage(std::string(options.Recursive ? RecursiveOption.Name : JobsOption.Name) +
+                     " goes with palette DLLs or folders to work on",
+                 &command);
   for (const OptionSpec* required : command.Required)
     if (std::find(given.begin(), given.end(), required) == given.end())
       return Usage(std::string(required->Name) + " " + std::string(required->Value) + " is required", &command);
-  for (std::size_t k = 0; k < files.size(); ++k) options.*command.Files[k + skipped] = files[k];
+  if (many) {
+    options.Paths = files;
+    // One file without -r is worked on exactly as it always was.
+    if ((files.size() > 1 || options.Recursive) && command.Run != RunReport)
+      return RunOverFiles(command.Run, options, files, options.Recursive, options.Jobs.value_or(DefaultJobs()));
+  }
+  for (std::size_t k = 0; k < command.Files.size() - skipped; ++k) options.*command.Files[k + skipped] = files[k];
   return command.Run(options);
 }
 

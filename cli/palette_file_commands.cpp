@@ -14,8 +14,8 @@
 namespace swatchcraft::cli {
 namespace {
 
-void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << message << "\n"; }
-void Warning(const std::string& message) { std::cerr << "swatchcraft-cli: warning: " << message << "\n"; }
+void Error(const std::string& message) { ErrorStream() << "swatchcraft-cli: " << message << "\n"; }
+void Warning(const std::string& message) { ErrorStream() << "swatchcraft-cli: warning: " << message << "\n"; }
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // A palette file this large is refused before it is read.
@@ -80,6 +80,8 @@ void WarnAboutWhatWasRead(const std::string& path, int slot, const PaletteFileRe
             " colours in colour spaces without a conversion were left out");
 }
 
+}  // namespace
+
 std::optional<PaletteNames> LoadNames(const std::optional<std::string>& iniPath) {
   PaletteNames names;
   if (!iniPath) return names;
@@ -87,8 +89,6 @@ std::optional<PaletteNames> LoadNames(const std::optional<std::string>& iniPath)
   if (!bytes) return std::nullopt;
   return LoadComments(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
-
-}  // namespace
 
 std::optional<PaletteFileRead> LoadPaletteFile(const std::string& path) {
   const auto bytes = ReadBytes(path);

@@ -7,11 +7,16 @@
 
 #include "cli/commands.h"
 #include "palette_formats/palette_file.h"
+#include "palette_formats/palette_formats.h"
 
 namespace swatchcraft::cli {
 
 // The file read and taken by a reader; none after saying why on standard error.
 std::optional<PaletteFileRead> LoadPaletteFile(const std::string& path);
+
+// The comments of the settings file at `iniPath` by index; all empty without one. None after
+// saying why the file cannot be read.
+std::optional<PaletteNames> LoadNames(const std::optional<std::string>& iniPath);
 
 // info on a file not named ".dll": its format and colours when a reader takes it, a failure
 // when the reader finds no colour in it; none when no reader takes it, so that the palette DLL

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/output.h"
 #include "files/file_io.h"
 #include "files/native_path.h"
 #include "images/picture_pixels.h"
@@ -21,7 +22,7 @@ std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& pat
   FileError error;
   const auto pixels = ReadPicturePixels(PathFromNative(path), error);
   if (!pixels) {
-    std::cerr << "swatchcraft-cli: " << error.NativeText() << "; nothing written\n";
+    ErrorStream() << "swatchcraft-cli: " << error.NativeText() << "; nothing written\n";
     return std::nullopt;
   }
   return QuantizePixels(pixels->Colours, count).Colours;

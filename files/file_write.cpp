@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace swatchcraft {
@@ -183,6 +184,17 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, FileError& error,
                     const FileStamp* replacing) {
+  bool given = false;
+  return WriteWholeFile(
+      path,
+      [&]() -> std::string_view {
+        if (std::exchange(given, true)) return {};
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+      },
+      error, replacing);
+}
+
+bool WriteWholeFile(const QString& path, const FilePieces& next, FileError& error, const FileStamp* replacing) {
   const auto native = NativePath(path);
   if (!native) {
     error = Unnamable(Writing, path);
@@ -213,7 +225,9 @@ bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, Fi
                     Say(MessageId::ModeNotKept, QString::fromLocal8Bit(std::strerror(errno)).toStdString()));
     return false;
   }
-  if (!WriteAll(file.Fd, bytes) || !SyncData(file.Fd) || !NameTemporary(folder, file)) return failed();
+  for (std::string_view piece = next(); !piece.empty(); piece = next())
+    if (!WriteAll(file.Fd, {reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()})) return failed();
+  if (!SyncData(file.Fd) || !NameTemporary(folder, file)) return failed();
   const int fd = std::exchange(file.Fd, -1);
   if (!CloseChecked(fd)) return failed();
   if (!unchanged()) {

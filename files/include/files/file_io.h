@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,6 +75,12 @@ std::optional<FileContent> ReadWholeFile(const QString& path, FileError& error);
 bool WriteWholeFile(const QString& path, std::span<const std::uint8_t> bytes, FileError& error,
                     const FileStamp* replacing = nullptr);
 bool WriteWholeFile(const QString& path, std::string_view text, FileError& error, const FileStamp* replacing = nullptr);
+
+// Content made piece by piece, so that a large file is never held whole: each call gives the
+// next piece, an empty one ends the file. Written as above, with the same guarantees.
+using FilePieces = std::function<std::string_view()>;
+bool WriteWholeFile(const QString& path, const FilePieces& next, FileError& error,
+                    const FileStamp* replacing = nullptr);
 
 // Creates an empty file where none exists (through a dangling link, its target).
 bool CreateEmptyFile(const QString& path, FileError& error);
