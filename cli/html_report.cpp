@@ -213,10 +213,7 @@ std::string HtmlText(std::string_view bytes) {
 }
 
 std::vector<std::uint8_t> PngBytes(const RgbImage& picture) {
-  const QImage rgb(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
-  // A screen of few colours as an indexed picture: a third of the bytes, the same pixels (Qt
-  // keeps the exact colours when there are no more than 256).
-  const QImage image = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  const QImage image(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -13,6 +13,7 @@ packages=(
   libfile-mimeinfo-perl libxml2-utils bsdextrautils mandoc dpkg-dev lintian
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   at-spi2-core python3-pyatspi dbus
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -313,7 +313,10 @@ TEST_F(CliTest, BadUsageExitsTwoWithUsage) {
       {},
       {"frobnicate", known_},
       {"info"},
-      {"info", known_, searched_},
+      {"export", known_, searched_, "--slot", "1"},  // many files: only info, dump, check, fix, report
+      {"info", known_, searched_, "--jobs", "0"},
+      {"check", known_, "--jobs", "2", "--jobs", "3"},
+      {"dump", "--from-image", "x.png", "-r"},
       {"info", known_, "--slot", "1"},
       {"info", known_, "--json=yes"},
       {"export", known_},

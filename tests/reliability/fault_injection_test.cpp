@@ -200,6 +200,69 @@ TEST_P(FaultInjection, AFailureIsReportedAndTheOldFileStays) {
   }
 }
 
+// fix over many files with one write failing at each step it takes: that file stays as it was
+// and is reported, every other file is written as fix writes it alone, and no temporary file is
+// left behind.
+TEST(FaultInjectionMany, FixOverManyFilesWritesTheOthersWhenOneFails) {
+  constexpr int Files = 5;
+  const auto theme = [](std::uint8_t seed) {
+    Bytes bytes = KnownDll(seed);
+    const std::pair<int, std::uint32_t> roles[] = {{0xD6, 0x000000}, {0xFF, 0xFFFFFF}, {0xF4, 0x606060},
+                                                   {0xE5, 0xFFFFFF}, {0xE9, 0x000000}, {0xEF, 0x000000},
+                                                   {0xED, 0x000000}};
+    for (const auto& [entry, rgb] : roles)
+      for (int b = 0; b < 3; ++b)
+        bytes[static_cast<std::size_t>(FirstPaletteOffset + entry * 4 + b)] = static_cast<std::uint8_t>(rgb >> (8 * b));
+    return bytes;
+  };
+  ScratchFolder scratch("swatchcraft-fault-many");
+  std::vector<Bytes> fixed;
+  for (int i = 0; i < Files; ++i) {
+    const fs::path copy = scratch.Path() / "copy.dll";
+    WriteFile(copy, theme(static_cast<std::uint8_t>(20 + i)));
+    ASSERT_EQ(RunProcess(scratch.Path(), {SWATCHCRAFT_CLI, "fix", copy.string()}).Status, 0);
+    fixed.push_back(ReadFile(copy));
+  }
+  // (A failed sync of the folder after a rename is no error, so sync is not among them.)
+  for (const std::string call : {"open", "write", "rename"}) {
+    for (int nth = 1; nth <= Files; ++nth) {
+      SCOPED_TRACE(call + " #" + std::to_string(nth));
+      const fs::path files = scratch.Path() / ("files-" + call + std::to_string(nth));
+      fs::create_directory(files);
+      std::vector<std::string> command{SWATCHCRAFT_CLI, "fix", "--jobs", "3"};
+      std::vector<fs::path> targets;
+      for (int i = 0; i < Files; ++i) {
+        targets.push_back(files / ("theme" + std::to_string(i) + ".dll"));
+        WriteFile(targets.back(), theme(static_cast<std::uint8_t>(20 + i)));
+        command.push_back(targets.back().string());
+      }
+      const fs::path log = scratch.Path() / "injected.log";
+      fs::remove(log);
+      const Outcome run = RunProcess(scratch.Path(), command,
+                                     {"LD_PRELOAD=" SWATCHCRAFT_FAULT_SHIM, "SWATCHCRAFT_FAULT_DIR=" + files.string(),
+                                      "SWATCHCRAFT_FAULT_CALL=" + call, "SWATCHCRAFT_FAULT_NTH=" + std::to_string(nth),
+                                      "SWATCHCRAFT_FAULT_LOG=" + log.string(),
+                                      "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"});
+      ASSERT_FALSE(run.Hung);
+      ASSERT_TRUE(fs::exists(log)) << "the fault was not injected";
+      int unchanged = 0;
+      for (int i = 0; i < Files; ++i) {
+        const Bytes now = ReadFile(targets[static_cast<std::size_t>(i)]);
+        if (now == theme(static_cast<std::uint8_t>(20 + i))) {
+          ++unchanged;
+          EXPECT_NE(run.Err.find(targets[static_cast<std::size_t>(i)].string()), std::string::npos) << run.Err;
+        } else {
+          EXPECT_TRUE(now == fixed[static_cast<std::size_t>(i)]) << targets[static_cast<std::size_t>(i)];
+        }
+      }
+      EXPECT_EQ(unchanged, 1) << run.Err;
+      EXPECT_EQ(run.Status, 1);
+      EXPECT_NE(run.Err.find("files 5 passed 4 failed 0 skipped 0 errors 1"), std::string::npos) << run.Err;
+      EXPECT_EQ(FolderListing(files).size(), static_cast<std::size_t>(Files)) << "a temporary file was left";
+    }
+  }
+}
+
 std::string RowName(const ::testing::TestParamInfo<FaultInjection::ParamType>& info) {
   return Name(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
 }
