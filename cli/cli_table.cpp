@@ -318,9 +318,9 @@ Problem SetVisions(std::string_view value, CommandOptions& o) {
 }
 
 constexpr const OptionSpec* Options[] = {
-    &SearchOption,  &SlotOption, &OutputOption, &FormatOption, &CommentsOption, &FromTextOption, &FromImageOption,
-    &ColoursOption, &AtOption,   &HexOption,    &VisionOption, &LevelOption,    &PairsOption,    &ChangeOption,
-    &PartialOption, &JsonOption, &DryRunOption, &RecursiveOption, &JobsOption, &HelpOption, &VersionOption};
+    &SearchOption,  &SlotOption, &OutputOption, &FormatOption,    &CommentsOption, &FromTextOption, &FromImageOption,
+    &ColoursOption, &AtOption,   &HexOption,    &VisionOption,    &LevelOption,    &PairsOption,    &ChangeOption,
+    &PartialOption, &JsonOption, &DryRunOption, &RecursiveOption, &JobsOption,     &HelpOption,     &VersionOption};
 
 constexpr char InfoHelp[] =
     "\n"
@@ -554,7 +554,7 @@ constexpr std::string CommandOptions::*PalThenDll[] = {&CommandOptions::Pal, &Co
 constexpr const OptionSpec* NeedsSlot[] = {&SlotOption};
 
 constexpr Overview InfoOverview[] = {
-    {"FILE.dll... [{search}] [{json}]",
+    {"FILE.dll... [{r}] [{jobs}] [{search}] [{json}]",
      "size, layout, palettes shown, signature of each slot;\nof a palette file: its format and colours"},
 };
 constexpr OptionUse InfoOptions[] = {{&SearchOption}, {&JsonOption}, {&RecursiveOption}, {&JobsOption}};
@@ -587,27 +587,29 @@ constexpr std::string_view DumpForms[] = {
     "{from-image} [{colours}] [{hex}]",
 };
 constexpr Overview DumpOverview[] = {
-    {"FILE.dll... [{slot}] [{search}] [{hex}]", "every entry, one a line, for diffing; --hex: #RRGGBB"},
+    {"FILE.dll... [{r}] [{jobs}] [{slot}] [{search}] [{hex}]", "every entry, one a line, for diffing; --hex: #RRGGBB"},
     {"{from-image} [{colours}] [{hex}]", "the colours a picture gives, writing nothing"},
 };
-constexpr OptionUse DumpOptions[] = {{&SlotOption},      {&SearchOption},  {&HexOption},      {&FromImageOption},
-                                     {&ColoursOption},   {&RecursiveOption}, {&JobsOption}};
+constexpr OptionUse DumpOptions[] = {{&SlotOption},    {&SearchOption},    {&HexOption}, {&FromImageOption},
+                                     {&ColoursOption}, {&RecursiveOption}, {&JobsOption}};
 
 constexpr std::string_view CheckForms[] = {
     "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}]\n"
     "                             [{vision:normal|protan|deutan|tritan|achroma}] [{level}] [{json}]"};
 constexpr Overview CheckOverview[] = {
-    {"FILE.dll... [{slot}] [{search}] [{vision}] [{level}] [{json}]", "contrast of the screen's text and indicators"},
+    {"FILE.dll... [{r}] [{jobs}] [{slot}] [{search}] [{vision}]\n"
+     "                 [{level}] [{json}]",
+     "contrast of the screen's text and indicators"},
 };
-constexpr OptionUse CheckOptions[] = {{&SlotOption},  {&SearchOption},    {&VisionOption}, {&LevelOption},
-                                      {&JsonOption},  {&RecursiveOption}, {&JobsOption}};
+constexpr OptionUse CheckOptions[] = {{&SlotOption}, {&SearchOption},    {&VisionOption}, {&LevelOption},
+                                      {&JsonOption}, {&RecursiveOption}, {&JobsOption}};
 
 constexpr std::string_view FixForms[] = {
     "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{level}] [{vision}]\n"
     "                           [{pairs}] [{change}] [{partial}] [{dry-run}] [{json}]"};
 constexpr Overview FixOverview[] = {
-    {"FILE.dll... [{slot}] [{search}] [{level}] [{vision}] [{pairs}]\n"
-     "               [{change}] [{partial}] [{dry-run}] [{json}]",
+    {"FILE.dll... [{r}] [{jobs}] [{slot}] [{search}] [{level}] [{vision}]\n"
+     "               [{pairs}] [{change}] [{partial}] [{dry-run}] [{json}]",
      "the smallest lightness change that makes them pass"},
 };
 constexpr OptionUse FixOptions[] = {
@@ -631,7 +633,8 @@ constexpr OptionUse FixOptions[] = {
 };
 
 constexpr Overview ReportOverview[] = {
-    {"FILE.dll... [{vision}] [{level}] [{comments}] [{o}]",
+    {"FILE.dll... [{r}] [{jobs}] [{search}] [{vision}] [{level}]\n"
+     "                  [{comments}] [{o}]",
      "one HTML page of swatch sheets, screens and verdicts"},
 };
 constexpr OptionUse ReportOptions[] = {
@@ -639,10 +642,7 @@ constexpr OptionUse ReportOptions[] = {
      .Value = "REPORT.html",
      .Man = ".BR report :\nthe page is written to\n.IR REPORT.html ;\nwithout it, to standard output."},
     {&SearchOption},
-    {.Option = &VisionOption,
-     .Set = SetVisions,
-     .Value = "LIST|all",
-     .Values = [] { return "all " + VisionWords(); }},
+    {.Option = &VisionOption, .Set = SetVisions, .Value = "LIST|all", .Values = [] { return "all " + VisionWords(); }},
     {&LevelOption},
     {.Option = &CommentsOption,
      .Man = ".BR report :\nthe settings file whose comments show on hover over the swatches."},

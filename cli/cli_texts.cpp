@@ -134,8 +134,10 @@ constexpr std::size_t OptionHelpColumn = 17;
 
 std::string OptionLabel(const OptionSpec& option, std::string_view value) {
   const bool shortAlias = option.Alias.size() == 2;
-  std::string label =
-      shortAlias ? std::string(option.Alias) + ", " + std::string(option.Name) : std::string(option.Name);
+  const bool shortName = option.Name.size() == 2 && !option.Alias.empty();  // "-r, --recursive"
+  std::string label = shortAlias  ? std::string(option.Alias) + ", " + std::string(option.Name)
+                      : shortName ? std::string(option.Name) + ", " + std::string(option.Alias)
+                                  : std::string(option.Name);
   if (!value.empty()) label += " " + std::string(value);
   return label;
 }

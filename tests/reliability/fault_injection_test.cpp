@@ -223,9 +223,11 @@ TEST(FaultInjectionMany, FixOverManyFilesWritesTheOthersWhenOneFails) {
     ASSERT_EQ(RunProcess(scratch.Path(), {SWATCHCRAFT_CLI, "fix", copy.string()}).Status, 0);
     fixed.push_back(ReadFile(copy));
   }
-  // (A failed sync of the folder after a rename is no error, so sync is not among them.)
-  for (const std::string call : {"open", "write", "rename"}) {
-    for (int nth = 1; nth <= Files; ++nth) {
+  // The folder's own open and sync after a rename may fail without harm (the file is in place):
+  // such a run writes every file. Every other injected failure costs exactly its one file.
+  for (const std::string call : {"open", "write", "sync", "rename"}) {
+    int failedRuns = 0;
+    for (int nth = 1; nth <= 2 * Files; ++nth) {
       SCOPED_TRACE(call + " #" + std::to_string(nth));
       const fs::path files = scratch.Path() / ("files-" + call + std::to_string(nth));
       fs::create_directory(files);
@@ -244,7 +246,10 @@ TEST(FaultInjectionMany, FixOverManyFilesWritesTheOthersWhenOneFails) {
                                       "SWATCHCRAFT_FAULT_LOG=" + log.string(),
                                       "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"});
       ASSERT_FALSE(run.Hung);
-      ASSERT_TRUE(fs::exists(log)) << "the fault was not injected";
+      if (!fs::exists(log)) {  // the files made fewer such calls than nth: every N was tried
+        EXPECT_GT(nth, Files) << "each file's write makes at least one such call";
+        break;
+      }
       int unchanged = 0;
       for (int i = 0; i < Files; ++i) {
         const Bytes now = ReadFile(targets[static_cast<std::size_t>(i)]);
@@ -255,11 +260,16 @@ TEST(FaultInjectionMany, FixOverManyFilesWritesTheOthersWhenOneFails) {
           EXPECT_TRUE(now == fixed[static_cast<std::size_t>(i)]) << targets[static_cast<std::size_t>(i)];
         }
       }
-      EXPECT_EQ(unchanged, 1) << run.Err;
-      EXPECT_EQ(run.Status, 1);
-      EXPECT_NE(run.Err.find("files 5 passed 4 failed 0 skipped 0 errors 1"), std::string::npos) << run.Err;
+      EXPECT_LE(unchanged, 1) << run.Err;
+      failedRuns += unchanged;
+      EXPECT_EQ(run.Status, unchanged ? 1 : 0);
+      EXPECT_NE(run.Err.find(unchanged ? "files 5 passed 4 failed 0 skipped 0 errors 1"
+                                       : "files 5 passed 5 failed 0 skipped 0 errors 0"),
+                std::string::npos)
+          << run.Err;
       EXPECT_EQ(FolderListing(files).size(), static_cast<std::size_t>(Files)) << "a temporary file was left";
     }
+    EXPECT_GE(failedRuns, Files) << "a failed " << call << " of each file's write is reported";
   }
 }
 
