@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <thread>
 #include <utility>
@@ -52,7 +53,7 @@ bool Inside(const std::string& real, const std::string& root) {
 
 class Walk {
  public:
-  Walk(std::string root, std::vector<WorkItem>& items, std::set<FileId>& files)
+  Walk(std::string root, std::vector<WorkItem>& items, std::map<FileId, std::string>& files)
       : root_(std::move(root)), items_(items), files_(files) {}
 
   void Folder(const std::string& path, const struct stat& info) {
@@ -113,8 +114,8 @@ class Walk {
       Folder(path, info);
     } else if (!S_ISREG(info.st_mode)) {
       Skip(path, "not a regular file");
-    } else if (!files_.insert({info.st_dev, info.st_ino}).second) {
-      Skip(path, "the same file as one listed before");
+    } else if (const auto [at, added] = files_.emplace(FileId{info.st_dev, info.st_ino}, path); !added) {
+      Skip(path, "the same file as " + Quoted(at->second) + ", listed before");
     } else {
       items_.push_back({WorkItem::Kind::Found, path, {}});
     }
@@ -122,7 +123,7 @@ class Walk {
 
   std::string root_;
   std::vector<WorkItem>& items_;
-  std::set<FileId>& files_;
+  std::map<FileId, std::string>& files_;
   std::set<FileId> folders_;
 };
 
@@ -130,7 +131,7 @@ class Walk {
 
 std::vector<WorkItem> WorkItems(const std::vector<std::string>& arguments, bool recursive) {
   std::vector<WorkItem> items;
-  std::set<FileId> files;  // a file reached twice by walks is worked on once
+  std::map<FileId, std::string> files;  // a file reached twice by walks is worked on once
   for (const std::string& argument : arguments) {
     struct stat info {};
     if (::stat(argument.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
@@ -172,10 +173,12 @@ bool HoldsPaletteDll(const std::string& path, std::string& error) {
   }
   constexpr std::size_t Piece = 1 << 20;
   constexpr std::size_t Keep = PaletteSignature.size() - 1;  // a signature across two pieces
-  std::vector<char> buffer(Piece + Keep);
+  // No larger than the file: a walk over small files touches no more memory than they hold.
+  const std::size_t piece = std::min<std::size_t>(Piece, static_cast<std::size_t>(std::max<off_t>(info.st_size, 1)));
+  std::vector<char> buffer(piece + Keep);
   std::size_t kept = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer.data() + kept, Piece);
+    const ssize_t got = ::read(fd, buffer.data() + kept, piece);
     if (got < 0) {
       if (errno == EINTR) continue;
       error = "cannot read file " + Quoted(path) + ": " + std::strerror(errno);

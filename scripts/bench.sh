@@ -3,7 +3,8 @@
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
 # then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
 # against a large settings file, (bench/memory_rows.py) the command-line tool's peak memory on
-# 60 MB inputs, and the palette from a picture against ImageMagick's (quality) and a 12-megapixel
+# 60 MB inputs, (bench/batch_rows.py) check over 3,000 palette DLLs in one call against xargs -P
+# one-file calls and the report page of 300, and the palette from a picture against ImageMagick's (quality) and a 12-megapixel
 # photograph (time). Row 9 is the "Make legible" proposal for one slot, all visions, against a
 # check of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
@@ -51,6 +52,8 @@ PY
 done
 echo
 python3 bench/memory_rows.py "$build" || status=$?
+echo
+python3 bench/batch_rows.py "$build" || status=$?
 echo
 echo "== a palette from a picture: mean OKLab distance to the nearest palette colour against ImageMagick's"
 echo "   (goal: <= on every picture and N, <= 0.9x on average), and a 12-megapixel photograph (goal <= 1 s)"
