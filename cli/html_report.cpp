@@ -36,21 +36,8 @@ std::size_t Utf8Length(std::string_view s) {
 
 std::string Hex6(PaletteEntry e) { return SixHexDigits(e).Text(); }
 
-std::string VisionLabel(Vision v) {
-  switch (v) {
-    case Vision::Normal:
-      return "normal vision";
-    case Vision::Protanopia:
-      return "protanopia";
-    case Vision::Deuteranopia:
-      return "deuteranopia";
-    case Vision::Tritanopia:
-      return "tritanopia";
-    case Vision::Achromatopsia:
-      return "achromatopsia";
-  }
-  return "";
-}
+// The vision's title as the window's Vision choice names it ("Deuteranopia").
+std::string VisionLabel(Vision v) { return std::string(EnglishOf(VisionTitle(v))); }
 
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
   const QByteArray raw(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -113,7 +100,7 @@ void PutVerdictTable(std::string& out, const Palette& slot, const ReportChoices&
     out += std::string(rowFails ? "<tr class=\"failing\">" : "<tr>") + "<td>" + std::to_string(p + 1) + "</td><td>" +
            Chip(slot[static_cast<std::size_t>(pair.Foreground)]) +
            Chip(slot[static_cast<std::size_t>(pair.Background)]) + Hex2(pair.Foreground) + " on " +
-           Hex2(pair.Background) + "</td><td>" + std::string(pair.Role) + "</td><td>" +
+           Hex2(pair.Background) + "</td><td>" + std::string(EnglishOf(pair.Role)) + "</td><td>" +
            RequiredText(RequiredRatio(pair.Kind, choices.AtLevel)) + "</td>" + cells + "</tr>";
   }
   out += "</tbody></table>";

@@ -101,7 +101,7 @@ TEST_F(ReportTest, ThePageShowsEveryFileSlotAndScreenAsTheWindowWould) {
   }
 
   // Five visions by default; the failing file's text on the highlight fails, in words.
-  EXPECT_EQ(Count(html, "<th>protanopia</th>"), 8u);
+  EXPECT_EQ(Count(html, "<th>Protanopia</th>"), 8u);
   const std::string failSection = html.substr(html.find("id=\"f2\""));
   EXPECT_NE(failSection.find("<tr class=\"failing\"><td>2</td>"), std::string::npos);
   EXPECT_NE(failSection.find(" fails</b>"), std::string::npos);
@@ -140,8 +140,8 @@ TEST_F(ReportTest, NamesCommentsAndErrorsShowAsText) {
   // The missing file has its section, with the reason as text.
   EXPECT_NE(html.find("&lt;missing&gt;.dll</h2><p class=\"error\">cannot open file"), std::string::npos);
   EXPECT_EQ(Count(html, "<section class=\"file\""), 5u);
-  EXPECT_EQ(Count(html, "<th>tritanopia</th>"), 16u);
-  EXPECT_EQ(Count(html, "<th>protanopia</th>"), 0u);
+  EXPECT_EQ(Count(html, "<th>Tritanopia</th>"), 16u);
+  EXPECT_EQ(Count(html, "<th>Protanopia</th>"), 0u);
 }
 
 }  // namespace
