@@ -107,6 +107,8 @@ std::string VisionWords() {
 // --- Options. A row: Name, Alias (another spelling), Value (what its value is called; none for a
 // flag), Set, Help (its lines in the program's help, if any), Man (its paragraph in the manual
 // page), Values (what a shell offers after it), NamesSource.
+// A new option: one row here, listed in Options below, its field in CommandOptions, and named
+// by the commands that take it (their OptionUse lists and usage texts; cli_table_test checks).
 
 // The rows name only the fields they need; the others keep their defaults.
 #pragma GCC diagnostic push
@@ -317,6 +319,7 @@ Problem SetVisions(std::string_view value, CommandOptions& o) {
   return std::nullopt;
 }
 
+// Every option, in the order the program's help and the manual page list them.
 constexpr const OptionSpec* Options[] = {
     &SearchOption,  &SlotOption, &OutputOption, &FormatOption,    &CommentsOption, &FromTextOption, &FromImageOption,
     &ColoursOption, &AtOption,   &HexOption,    &VisionOption,    &LevelOption,    &PairsOption,    &ChangeOption,
@@ -520,6 +523,10 @@ constexpr char ReportHelp[] =
 
 // --- Commands: usage lines, help, the options each takes, the ones it needs, its files, its
 // check of the options together, its handler.
+// A new command: its help text and its usage, overview and option lists beside the others here,
+// one row in Commands below, and its handler (declared in commands.h); the program's help, the
+// usage errors, the manual page's synopsis and the bash completion follow from the row (the
+// page's COMMANDS paragraph is prose, written in packaging/swatchcraft-cli.1.in).
 
 // What is wrong with the picture options together, if anything.
 Problem CheckPicture(const CommandSpec& command, const CommandOptions& o) {
