@@ -280,7 +280,9 @@ std::string ProgramHelp() {
   for (const OptionSpec* option : AllOptions()) {
     if (option->Help.empty()) continue;
     std::string label = OptionLabel(*option, option->Value);
-    label.resize(std::max(label.size() + 1, OptionHelpColumn - 2), ' ');
+    // A label too long for the column ("-r, --recursive") has its help on the next line.
+    label = label.size() + 3 > OptionHelpColumn ? label + "\n" + std::string(OptionHelpColumn, ' ')
+                                                : label + std::string(OptionHelpColumn - 2 - label.size(), ' ');
     out += "  " + label + Indented(option->Help, OptionHelpColumn) + "\n";
   }
   out += "\n";
