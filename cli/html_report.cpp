@@ -293,8 +293,8 @@ std::string_view ReportPage::Next() {
     piece_ += Style;
     piece_ += "</style></head><body>\n<h1>Palette report</h1>\n<p>" + std::to_string(parts_.size()) +
               (parts_.size() == 1 ? " palette DLL" : " palette DLLs") +
-              "; the pairs of the phone screen judged at level " + std::string(LevelName(choices_.AtLevel)) + " for " +
-              visions + "." + skippedNote_ +
+              "; the pairs of the phone screen judged at level " + std::string(LevelName(choices_.AtLevel)) +
+              " for these visions: " + visions + "." + skippedNote_ +
               "</p>\n<table class=\"summary\"><thead><tr><th>File</th><th>Slots</th><th>Failing pairs</th>"
               "<th>Lowest contrast</th><th>Verdict</th></tr></thead><tbody>\n";
     for (std::size_t i = 0; i < parts_.size(); ++i) PutRow(piece_, i + 1, parts_[i]);
