@@ -263,6 +263,9 @@ void MainWindow::firstActivation() {
 void MainWindow::documentChanged(PaletteDocument::Parts what) {
   using Part = PaletteDocument::Part;
   showTitle();
+  // A message about an earlier command is stale once the palettes change: the command that
+  // changed them says its own afterwards.
+  if (what & Part::Entries) endFeedback();
   if (what & Part::ShownSlots) layOutSlotButtons();
   if (what & Part::ActiveSlot) slotButtons_[static_cast<std::size_t>(document_->activeSlot() - 1)]->setChecked(true);
   if (what & (Part::Entries | Part::ActiveSlot | Part::DllPath)) rebuildPreview();

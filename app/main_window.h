@@ -98,7 +98,9 @@ class MainWindow final : public QMainWindow {
   // DLL's path again. statusPath_ holds the path throughout, hidden while statusFeedback_ shows.
   void showFeedback(const QString& text);
   void setStatusPath(const QString& path);
+  void endFeedback();  // the bar shows the path again at once
   void showSelection();           // "40–7F · 64 colours" at the status bar's right
+  QString pastedRun(int count) const;  // "Pasted 64 colours into A0–DF", from the selection start
   // "NAME – Swatchcraft", NAME the palette DLL the slots hold or else the palette file last opened
   // or saved, marked while the slots differ from it; "Swatchcraft" until a file was read.
   void showTitle();

@@ -2,10 +2,12 @@
 // pastes, and as #RRGGBB text lines for other programs; pasting colours found in any text.
 
 #include "app/dialogs.h"
+#include "app/entry_colour.h"
 #include "app/main_window.h"
 #include "grid/clipboard_record.h"
 #include "grid/colour_text.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -34,8 +36,24 @@ void MainWindow::copyColours() {
 
 void MainWindow::pasteColours() {
   // The clipboard is read only when nothing was copied in this window.
-  document_->paste(tr("Paste"),
-                   [] { return ParseClipboardRecord(QGuiApplication::clipboard()->text().toStdString()); });
+  const auto clipboardRecord = [] { return ParseClipboardRecord(ClipboardTextHead()); };
+  const PaletteDocument::Pasted pasted = document_->paste(tr("Paste"), clipboardRecord);
+  if (pasted.Count == 0) return;
+  const QString run = pastedRun(pasted.Count);
+  if (pasted.FromClipboard) return showFeedback(tr("%1 (from the clipboard)").arg(run));
+  // This window's copy goes first, as it always has; say so when the clipboard holds other colours.
+  const std::vector<PaletteEntry> onClipboard = clipboardRecord();
+  if (onClipboard.empty() || onClipboard == document_->workspace().CopyBuffer)
+    return showFeedback(tr("%1 (this window's copy)").arg(run));
+  const auto* fromText = findChild<QAction*>(QStringLiteral("pasteColoursFromTextAction"));
+  const QString keys = fromText ? fromText->shortcut().toString(QKeySequence::NativeText) : QString();
+  showFeedback(tr("%1 (this window's copy). The clipboard holds other colours: %2 pastes them.").arg(run, keys));
+}
+
+QString MainWindow::pastedRun(int count) const {
+  const int start = document_->workspace().Sel.StartIndex();
+  if (count == 1) return tr("Pasted 1 colour into %1").arg(TwoHexText(start));
+  return tr("Pasted %1 colours into %2\u2013%3").arg(count).arg(TwoHexText(start), TwoHexText(start + count - 1));
 }
 
 void MainWindow::copyAsText() {
@@ -52,7 +70,9 @@ void MainWindow::pasteColoursFromText() {
     showFeedback(tr("No colours found in the clipboard text"));
     return;
   }
+  const int count = static_cast<int>(PastedCount(document_->workspace().Sel, found.Colours.size()));
   document_->pasteColours(tr("Paste colours"), found);
+  showFeedback(tr("%1 (from the clipboard's text)").arg(pastedRun(count)));
 }
 
 }  // namespace swatchcraft

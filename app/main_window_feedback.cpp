@@ -83,6 +83,13 @@ void MainWindow::showFeedback(const QString& text) {
   feedbackTimer_->start();
 }
 
+void MainWindow::endFeedback() {
+  if (!feedbackTimer_->isActive()) return;
+  feedbackTimer_->stop();
+  statusFeedback_->hide();
+  statusPath_->show();
+}
+
 void MainWindow::setStatusPath(const QString& path) { statusPath_->setText(path); }
 
 QString MainWindow::statusBarText() const {

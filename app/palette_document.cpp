@@ -96,12 +96,18 @@ const std::vector<PaletteEntry>& PaletteDocument::copySelection() {
   return workspace_.CopyBuffer;
 }
 
-bool PaletteDocument::paste(const QString& stepName, const std::function<std::vector<PaletteEntry>()>& fromClipboard) {
-  if (workspace_.CopyBuffer.empty()) workspace_.CopyBuffer = fromClipboard();
-  if (workspace_.CopyBuffer.empty()) return false;
+PaletteDocument::Pasted PaletteDocument::paste(const QString& stepName,
+                                               const std::function<std::vector<PaletteEntry>()>& fromClipboard) {
+  Pasted pasted;
+  if (workspace_.CopyBuffer.empty()) {
+    workspace_.CopyBuffer = fromClipboard();
+    pasted.FromClipboard = true;
+  }
+  if (workspace_.CopyBuffer.empty()) return {};
+  pasted.Count = static_cast<int>(PastedCount(workspace_.Sel, workspace_.CopyBuffer.size()));
   edit(stepName, [&] { PasteBuffer(activeSlotEntries(), workspace_.Sel, workspace_.CopyBuffer); });
   emit changed(Part::Entries);
-  return true;
+  return pasted;
 }
 
 void PaletteDocument::pasteColours(const QString& stepName, const ColourText& colours) {

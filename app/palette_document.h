@@ -80,9 +80,15 @@ class PaletteDocument final : public QObject {
   void gradient(const QString& stepName, GradientMode mode);  // over the selection
   // The selection's colours, kept for a later paste in this window.
   const std::vector<PaletteEntry>& copySelection();
-  // Pastes what was copied here, or else what `fromClipboard` gives; false when neither holds
-  // a colour (nothing happens then).
-  bool paste(const QString& stepName, const std::function<std::vector<PaletteEntry>()>& fromClipboard);
+  // What a paste wrote: that many entries from the selection start (none when there was nothing
+  // to paste), taken from this window's copy or from the clipboard's record.
+  struct Pasted {
+    int Count = 0;
+    bool FromClipboard = false;
+  };
+  // Pastes what was copied here, or else what `fromClipboard` gives; nothing happens when
+  // neither holds a colour.
+  Pasted paste(const QString& stepName, const std::function<std::vector<PaletteEntry>()>& fromClipboard);
   void pasteColours(const QString& stepName, const ColourText& colours);  // colours found in a text
   // A palette file opened into the active slot.
   void applyFileColours(const QString& stepName, const FileColours& colours);

@@ -43,12 +43,17 @@ std::vector<PaletteEntry> ParseClipboardRecord(std::string_view text) {
   return entries;
 }
 
+std::size_t PastedCount(const Selection& sel, std::size_t bufferLength) {
+  if (bufferLength == 0 || !IsValidSelection(sel)) return 0;
+  const std::size_t count = std::max(bufferLength, static_cast<std::size_t>(sel.Count()));
+  // Targets past entry 255 are skipped.
+  return std::min(count, static_cast<std::size_t>(PaletteSize - sel.StartIndex()));
+}
+
 void PasteBuffer(Palette& palette, const Selection& sel, std::span<const PaletteEntry> buffer) {
-  if (buffer.empty() || !IsValidSelection(sel)) return;
-  const std::size_t count = std::max(buffer.size(), static_cast<std::size_t>(sel.Count()));
   const auto start = static_cast<std::size_t>(sel.StartIndex());
-  // Targets past entry 255 are skipped; i < 256 - start also keeps i mod L cheap for long buffers.
-  const std::size_t written = std::min(count, palette.size() - start);
+  // i < 256 - start also keeps i mod L cheap for long buffers.
+  const std::size_t written = PastedCount(sel, buffer.size());
   for (std::size_t i = 0; i < written; ++i) palette[start + i] = buffer[i % buffer.size()];
 }
 

@@ -979,6 +979,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Pasted 1 colour into %1</source>
+        <translation>1 Farbe in %1 eingefügt</translation>
+    </message>
+    <message>
+        <source>Pasted %1 colours into %2–%3</source>
+        <translation>%1 Farben in %2–%3 eingefügt</translation>
+    </message>
+    <message>
+        <source>%1 (from the clipboard)</source>
+        <translation>%1 (aus der Zwischenablage)</translation>
+    </message>
+    <message>
+        <source>%1 (from the clipboard&apos;s text)</source>
+        <translation>%1 (aus dem Text der Zwischenablage)</translation>
+    </message>
+    <message>
+        <source>%1 (this window&apos;s copy)</source>
+        <translation>%1 (Kopie dieses Fensters)</translation>
+    </message>
+    <message>
+        <source>%1 (this window&apos;s copy). The clipboard holds other colours: %2 pastes them.</source>
+        <translation>%1 (Kopie dieses Fensters). Die Zwischenablage enthält andere Farben: %2 fügt sie ein.</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

@@ -979,6 +979,30 @@ Do you want to replace it?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Pasted 1 colour into %1</source>
+        <translation>1 color pegado en %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1 colours into %2–%3</source>
+        <translation>%1 colores pegados en %2–%3</translation>
+    </message>
+    <message>
+        <source>%1 (from the clipboard)</source>
+        <translation>%1 (del portapapeles)</translation>
+    </message>
+    <message>
+        <source>%1 (from the clipboard&apos;s text)</source>
+        <translation>%1 (del texto del portapapeles)</translation>
+    </message>
+    <message>
+        <source>%1 (this window&apos;s copy)</source>
+        <translation>%1 (copia de esta ventana)</translation>
+    </message>
+    <message>
+        <source>%1 (this window&apos;s copy). The clipboard holds other colours: %2 pastes them.</source>
+        <translation>%1 (copia de esta ventana). El portapapeles contiene otros colores: %2 los pega.</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

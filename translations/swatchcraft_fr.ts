@@ -979,6 +979,30 @@ Voulez-vous le remplacer ?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Pasted 1 colour into %1</source>
+        <translation>1 couleur collée dans %1</translation>
+    </message>
+    <message>
+        <source>Pasted %1 colours into %2–%3</source>
+        <translation>%1 couleurs collées dans %2–%3</translation>
+    </message>
+    <message>
+        <source>%1 (from the clipboard)</source>
+        <translation>%1 (depuis le presse-papiers)</translation>
+    </message>
+    <message>
+        <source>%1 (from the clipboard&apos;s text)</source>
+        <translation>%1 (depuis le texte du presse-papiers)</translation>
+    </message>
+    <message>
+        <source>%1 (this window&apos;s copy)</source>
+        <translation>%1 (copie de cette fenêtre)</translation>
+    </message>
+    <message>
+        <source>%1 (this window&apos;s copy). The clipboard holds other colours: %2 pastes them.</source>
+        <translation>%1 (copie de cette fenêtre). Le presse-papiers contient d’autres couleurs : %2 les colle.</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

@@ -128,10 +128,14 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
       {"a dialog cancelled before any trial",
        [&] { document.endColourTrial(QStringLiteral("Change colour"), 5, std::nullopt); }, std::nullopt},
       {"paste with nothing to paste",
-       [&] { QVERIFY(!document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{}; })); },
+       [&] { QCOMPARE(document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{}; }).Count, 0); },
        std::nullopt},
       {"paste from the clipboard",
-       [&] { QVERIFY(document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{0x123456u}; })); },
+       [&] {
+         const auto pasted = document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{0x123456u}; });
+         QVERIFY(pasted.FromClipboard);
+         QCOMPARE(pasted.Count, document.workspace().Sel.Count());
+       },
        Part::Entries},
       {"colours from a picture",
        [&] { document.writeColours(QStringLiteral("Palette from picture"), 8, {0xFF010203u}); }, Part::Entries},

@@ -142,6 +142,7 @@ TEST(PasteBufferTest, RepeatsOrRunsOnFromTheSelectionStart) {
     const Palette before = Pattern(0x165667B1u);
     Palette palette = before;
     PasteBuffer(palette, c.sel, c.buffer);
+    EXPECT_EQ(PastedCount(c.sel, c.buffer.size()), c.expected.size());
     for (int i = 0; i < PaletteSize; ++i) {
       const int offset = i - c.first;
       const bool written = offset >= 0 && offset < static_cast<int>(c.expected.size());

@@ -32,4 +32,7 @@ std::vector<PaletteEntry> ParseClipboardRecord(std::string_view text);
 // 255. An empty buffer or an invalid selection changes nothing.
 void PasteBuffer(Palette& palette, const Selection& sel, std::span<const PaletteEntry> buffer);
 
+// How many entries such a paste of `bufferLength` entries writes, from the selection start on.
+std::size_t PastedCount(const Selection& sel, std::size_t bufferLength);
+
 }  // namespace swatchcraft

@@ -47,6 +47,9 @@ class CopyPasteWindowTest : public QObject {
   void nothingToPaste();
   void commentBoxKeepsItsOwnCopyAndPaste();
   void twoWindowsShareTheClipboard();
+  void pasteSaysWhatItPasted_data();
+  void pasteSaysWhatItPasted();
+  void newMessageReplacesTheOld();
   void hugeClipboardRecord();
 };
 
@@ -182,6 +185,7 @@ void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   QCOMPARE(b.Slot(1)[0x21], 0xFFFF0000u);
   QCOMPARE(b.Slot(1)[0x22], 0x7F112233u);
   QCOMPARE(child<QLabel>(formB, "colourPanel")->text(), QStringLiteral("FF0000"));
+  QCOMPARE(formB.statusBarText(), QStringLiteral("Pasted 3 colours into 20\u201322 (from the clipboard)"));
 
   // A copies something else; B keeps pasting the run it read first.
   QVERIFY(Activate(a));
@@ -195,11 +199,85 @@ void CopyPasteWindowTest::twoWindowsShareTheClipboard() {
   QCOMPARE(b.Slot(1)[0x50], 0x000000FFu);
   QCOMPARE(b.Slot(1)[0x51], 0xFFFF0000u);
   QCOMPARE(b.Slot(1)[0x52], 0x7F112233u);
-  // And A pastes its own new buffer.
+  // ... and says so, and how to take the clipboard's colours instead.
+  QCOMPARE(formB.statusBarText(), QStringLiteral("Pasted 3 colours into 50\u201352 (this window's copy). The clipboard "
+                                                 "holds other colours: Ctrl+Shift+V pastes them."));
+  b.ClickCell(0, 6);
+  QTest::keyClick(&b.Grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(b.Slot(1)[0x60], 0x00ABCDEFu);
+  QCOMPARE(formB.statusBarText(), QStringLiteral("Pasted 1 colour into 60 (from the clipboard's text)"));
+  QCOMPARE(formB.document().workspace().CopyBuffer.size(), 3u);  // Ctrl+V still pastes B's own copy
+  // And A pastes its own new buffer, which the clipboard holds too.
   QVERIFY(Activate(a));
   a.ClickCell(15, 15);
   QTest::keyClick(&a.Grid(), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(a.Slot(1)[0xFF], 0x00ABCDEFu);
+  QCOMPARE(formA.statusBarText(), QStringLiteral("Pasted 1 colour into FF (this window's copy)"));
+}
+
+void CopyPasteWindowTest::pasteSaysWhatItPasted_data() {
+  QTest::addColumn<int>("copyFrom");  // -1: nothing copied in this window
+  QTest::addColumn<int>("copyTo");
+  QTest::addColumn<QString>("clipboard");  // set after the copy
+  QTest::addColumn<int>("pasteFrom");
+  QTest::addColumn<int>("pasteTo");
+  QTest::addColumn<QString>("said");
+  const QString ownCopy = QStringLiteral("Swatchcraft data:255:4294901760:2131829299");
+  QTest::newRow("repeated over a longer run") << 0x10 << 0x12 << ownCopy << 0x20 << 0x27
+                                              << "Pasted 8 colours into 20\u201327 (this window's copy)";
+  QTest::newRow("cut at the end of the slot") << 0x10 << 0x12 << ownCopy << 0xFE << 0xFE
+                                              << "Pasted 2 colours into FE\u2013FF (this window's copy)";
+  QTest::newRow("plain text on the clipboard") << 0x10 << 0x10 << "#123456" << 0x40 << 0x40
+                                               << "Pasted 1 colour into 40 (this window's copy)";
+  QTest::newRow("another copy's record")
+      << 0x10 << 0x10 << "Swatchcraft data:1:2" << 0x40 << 0x41
+      << "Pasted 2 colours into 40\u201341 (this window's copy). The clipboard holds other colours: Ctrl+Shift+V "
+         "pastes them.";
+  QTest::newRow("nothing copied: the clipboard's record")
+      << -1 << -1 << "Swatchcraft data:1:2:3" << 0x40 << 0x40 << "Pasted 3 colours into 40\u201342 (from the clipboard)";
+}
+
+void CopyPasteWindowTest::pasteSaysWhatItPasted() {
+  QFETCH(int, copyFrom);
+  QFETCH(int, copyTo);
+  QFETCH(QString, clipboard);
+  QFETCH(int, pasteFrom);
+  QFETCH(int, pasteTo);
+  QFETCH(QString, said);
+  Harness h;
+  MainWindow& form = h.Start();
+  OpenDll(h, {Entries});
+  if (copyFrom >= 0) {
+    Drag(h, copyFrom, copyTo);
+    QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
+  }
+  Clipboard()->setText(clipboard);
+  Drag(h, pasteFrom, pasteTo);
+  QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form.statusBarText(), said);
+}
+
+// A message stays only until the next: a failed paste of text gives way to a paste that worked,
+// or to any other change of the palettes.
+void CopyPasteWindowTest::newMessageReplacesTheOld() {
+  Harness h;
+  MainWindow& form = h.Start();
+  OpenDll(h, {Entries});
+  const QString path = child<QLabel>(form, "statusPath")->text();
+  const QString failed = QStringLiteral("No colours found in the clipboard text");
+  Clipboard()->setText(QStringLiteral("no colour here"));
+  QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form.statusBarText(), failed);
+  Clipboard()->setText(QStringLiteral("Swatchcraft data:5"));
+  QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form.statusBarText(), QStringLiteral("Pasted 1 colour into 00 (from the clipboard)"));
+
+  Clipboard()->setText(QStringLiteral("no colour here"));
+  QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(form.statusBarText(), failed);
+  Drag(h, 0x10, 0x13);
+  QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+  QCOMPARE(form.statusBarText(), path);
 }
 
 void CopyPasteWindowTest::hugeClipboardRecord() {
