@@ -269,7 +269,10 @@ TEST(FaultInjectionMany, FixOverManyFilesWritesTheOthersWhenOneFails) {
           << run.Err;
       EXPECT_EQ(FolderListing(files).size(), static_cast<std::size_t>(Files)) << "a temporary file was left";
     }
-    EXPECT_GE(failedRuns, Files) << "a failed " << call << " of each file's write is reported";
+    // With three jobs the files' calls interleave differently in every run, so which N lands on a
+    // folder's harmless open or sync varies: only a write and a rename are each file's alone.
+    const bool eachFileAlone = call == "write" || call == "rename";
+    EXPECT_GE(failedRuns, eachFileAlone ? Files : 1) << "a failed " << call << " of each file's write is reported";
   }
 }
 
