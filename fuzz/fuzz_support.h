@@ -49,6 +49,7 @@ class Input {
     return out;
   }
   std::span<const std::uint8_t> Rest() { return Bytes(size_ - pos_); }
+  std::size_t Left() const { return size_ - pos_; }
   std::string_view RestText() {
     const auto rest = Rest();
     return {reinterpret_cast<const char*>(rest.data()), rest.size()};

@@ -2,6 +2,7 @@
 // with a few inputs of each target's own shape, made by our own writers.
 
 #include "fuzz/dll_bytes.h"
+#include "fuzz/legibility_request.h"
 #include "grid/clipboard_record.h"
 #include "palette_dll/dll_layout.h"
 #include "palette_formats/jasc_pal.h"
@@ -243,6 +244,36 @@ std::vector<Bytes> PaletteFileInputs() {
   return inputs;
 }
 
+// Requests in the layout of fuzz/legibility_request.h: a legible grey theme, a faint one, the AAA
+// request no slot meets, no vision chosen, every vision with a best partial result.
+std::vector<Bytes> LegibilityInputs() {
+  const auto input = [](std::uint8_t flags, const Bytes& visions, std::uint8_t counted, const Bytes& changeable,
+                        const std::array<std::uint32_t, 7>& roles) {
+    Bytes out{flags, static_cast<std::uint8_t>(visions.size())};
+    Append(out, visions);
+    out.push_back(counted);
+    out.push_back(static_cast<std::uint8_t>(changeable.size()));
+    Append(out, changeable);
+    for (const std::uint32_t entry : roles)
+      for (int b = 0; b < 4; ++b) out.push_back(static_cast<std::uint8_t>(entry >> (8 * b)));
+    return out;
+  };
+  // Role order: D6 text, FF menu, F4 highlight, E5 bar, E9 and EF arrows, ED line.
+  const std::array<std::uint32_t, 7> legible{0xA5000000, 0xA5FFFFFF, 0xA5808080, 0xA5FFFFFF,
+                                             0xA5000000, 0xA5000000, 0xA5000000};
+  const std::array<std::uint32_t, 7> faint{0x00909090, 0x00C0C0C0, 0x00A0B0C0, 0x00D0D0D0,
+                                           0x00B0B0B0, 0x00305070, 0x00E0E0E0};
+  const Bytes defaults{0, 2, 4, 5, 6};  // D6, F4, E9, EF, ED
+  const Bytes all{0, 1, 2, 3, 4, 5, 6};
+  return {
+      input(0, {0, 1, 2, 3, 4}, 0x7F, defaults, legible),
+      input(0, {0}, 0x7F, defaults, faint),
+      input(1, {0, 4}, 0x7F, all, faint),
+      input(0, {}, 0x43, all, faint),
+      input(3, {0, 1, 2, 3, 4}, 0x7F, {0, 2, 230}, faint),
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,5 +289,6 @@ int main(int argc, char** argv) {
   all("colour_text_fuzz", ColourTextInputs());
   all("comments_fuzz", CommentInputs());
   all("palette_formats_fuzz", PaletteFileInputs());
+  all("legibility_fuzz", LegibilityInputs());
   return 0;
 }
