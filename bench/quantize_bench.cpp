@@ -1,13 +1,16 @@
-// A palette from a picture: quality against ImageMagick and the time for a 12-megapixel photo.
+// A palette from a picture: quality against ImageMagick and pngquant, and the time for a
+// 12-megapixel photo.
 //
-// Draws six pictures of different kinds with our own code and saves them; for N = 16, 64 and
+// Draws nine pictures of different kinds with our own code and saves them; for N = 16, 64 and
 // 256 it takes our palette (the pictures read back through the images library, then the
-// quantizer) and ImageMagick's (`convert IMAGE -dither None -colors N -unique-colors`, given a
-// picture of the opaque pixels alone), and prints the mean OKLab distance from each opaque pixel
-// to its nearest palette colour for both, found by trying every colour. Then it times reading
-// and quantizing a 12-megapixel photograph (JPEG), decoding included.
+// quantizer), ImageMagick's (`convert IMAGE -dither None -colors N -unique-colors`) and
+// pngquant's (`pngquant --speed 1 --nofs N`), both given a picture of the opaque pixels alone,
+// and prints the mean OKLab distance from each opaque pixel to its nearest palette colour for
+// each, found by trying every colour. Then it times reading and quantizing a 12-megapixel
+// photograph (JPEG), decoding included.
 //
-// Usage: bench_quantize FOLDER     (pictures and ImageMagick's inputs are written there)
+// Usage: bench_quantize FOLDER [quality]   (pictures and the other programs' inputs are written
+// in FOLDER; `quality` leaves out the timing)
 // Prints one line per row; exit status 1 when a goal is missed.
 
 #include <QCoreApplication>
@@ -304,6 +307,140 @@ QImage TransparentSprite(int side) {
   return image;
 }
 
+// A sprite sheet: 16 x 10 sprites of 16 x 16 pixels, mirrored like the characters of old games,
+// each in a dark outline and a ramp of three shades taken from one shared palette of 45 colours,
+// on a flat ground; scaled up 3 times without smoothing. A few dozen colours, some on few pixels.
+QImage SpriteSheet() {
+  std::vector<QRgb> ramps;  // 15 ramps of 3 shades
+  for (int k = 0; k < 15; ++k)
+    for (int s = 0; s < 3; ++s) ramps.push_back(QColor::fromHsv((k * 24 + 7) % 360, 140 + 30 * s, 90 + 70 * s).rgb());
+  const QRgb ground = qRgb(28, 32, 48), outline = qRgb(12, 10, 16);
+  QImage small(256, 160, QImage::Format_RGB32);
+  small.fill(ground);
+  for (int sy = 0; sy < 10; ++sy)
+    for (int sx = 0; sx < 16; ++sx) {
+      const auto sprite = static_cast<std::uint32_t>(sy * 16 + sx);
+      const std::size_t ramp = 3 * (Hash(sprite, 0, 5) % 15);
+      bool on[16][8] = {};
+      for (int y = 2; y < 14; ++y)
+        for (int x = 1; x < 8; ++x) {
+          const double edge = std::hypot((x - 7.5) / 6.5, (y - 7.5) / 6.0);
+          on[y][x] = edge < 1 && Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), sprite) % 100 < 100 - 60 * edge;
+        }
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+          const int half = x < 8 ? x : 15 - x;
+          auto filled = [&](int yy, int hh) { return yy >= 0 && yy < 16 && hh >= 0 && hh < 8 && on[yy][hh]; };
+          QRgb c = ground;
+          if (on[y][half]) {
+            const int shade = filled(y - 1, half) ? (filled(y + 1, half) ? 1 : 0) : 2;
+            c = ramps[ramp + static_cast<std::size_t>(shade)];
+          } else if (filled(y - 1, half) || filled(y + 1, half) || filled(y, half - 1) || filled(y, half + 1)) {
+            c = outline;
+          }
+          small.setPixel(sx * 16 + x, sy * 16 + y, c);
+        }
+    }
+  return small.scaled(small.width() * 3, small.height() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// A pixel-art scene at 320 x 200, scaled up 3 times without smoothing: a sky banded in 16 steps,
+// hills in ramps of 5 shades with checkered dithering between them, and 300 small objects (a
+// few pixels each) in colours of their own: a long tail of rare colours beside large flat areas.
+QImage PixelScene() {
+  QImage small(320, 200, QImage::Format_RGB32);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const int band = y * 16 / 120;
+      QRgb c = qRgb(40 + 10 * band, 60 + 9 * band, 140 + 6 * band);
+      for (int hill = 0; hill < 4; ++hill) {
+        const double top = 90 + 25 * hill + 12 * std::sin(x * (0.02 + 0.01 * hill) + hill * 2.0);
+        if (y < top) continue;
+        const double depth = std::min(1.0, (y - top) / 40.0) * 4;  // 0..4 through 5 shades
+        int shade = static_cast<int>(depth);
+        if (shade < 4 && (x + y) % 2 == 0 && depth - shade > 0.5) ++shade;  // dithered between shades
+        const int hue = (100 + 40 * hill) % 360;
+        c = QColor::fromHsv(hue, 120 + 20 * shade, 200 - 30 * shade - 15 * hill).rgb();
+      }
+      small.setPixel(x, y, c);
+    }
+  for (std::uint32_t k = 0; k < 300; ++k) {
+    const int x = static_cast<int>(Hash(k, 1, 77) % 316), y = static_cast<int>(Hash(k, 2, 77) % 196);
+    const QRgb c = qRgb(static_cast<int>(Hash(k, 3, 77) % 256), static_cast<int>(Hash(k, 4, 77) % 256),
+                        static_cast<int>(Hash(k, 5, 77) % 256));
+    for (int dy = 0; dy < 3; ++dy)
+      for (int dx = 0; dx < 3; ++dx)
+        if ((dx + dy) % 2 == 0) small.setPixel(x + dx, y + dy, c);
+  }
+  return small.scaled(small.width() * 3, small.height() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// A flat drawing: a landscape of flat shapes in 24 colours (sky bands, hills, houses with
+// windows, trees, a sun), antialiased, so the edges blend the colours: about two thousand in all.
+QImage FlatDrawing(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const QColor sky[] = {QColor(255, 214, 165), QColor(253, 185, 155), QColor(238, 150, 150), QColor(180, 130, 160)};
+  for (int k = 0; k < 4; ++k) p.fillRect(QRectF(0, h * 0.1 * k, w, h * 0.1 + 1), sky[3 - k]);
+  p.setBrush(QColor(255, 240, 200));
+  p.drawEllipse(QPointF(w * 0.72, h * 0.28), h * 0.09, h * 0.09);
+  const QColor hills[] = {QColor(120, 110, 150), QColor(90, 130, 120), QColor(60, 110, 90), QColor(40, 80, 70)};
+  for (int k = 0; k < 4; ++k) {
+    QPainterPath hill;
+    hill.moveTo(0, h);
+    for (int x = 0; x <= w; x += 8) hill.lineTo(x, h * (0.42 + 0.1 * k) + h * 0.05 * std::sin(x * 0.006 * (k + 1) + k));
+    hill.lineTo(w, h);
+    p.setBrush(hills[k]);
+    p.drawPath(hill);
+  }
+  const QColor walls[] = {QColor(230, 200, 150), QColor(200, 120, 90), QColor(240, 240, 225), QColor(150, 170, 190)};
+  for (int k = 0; k < 9; ++k) {
+    const double x = w * (0.05 + 0.1 * k), y = h * (0.68 + 0.03 * (k % 3)), s = w * 0.06;
+    p.setBrush(walls[k % 4]);
+    p.drawRect(QRectF(x, y, s, s * 0.8));
+    p.setBrush(QColor(120, 50, 50));
+    p.drawPolygon(QPolygonF{QPointF(x - s * 0.1, y), QPointF(x + s * 0.5, y - s * 0.5), QPointF(x + s * 1.1, y)});
+    p.setBrush(QColor(255, 220, 120));
+    p.drawRect(QRectF(x + s * 0.15, y + s * 0.2, s * 0.2, s * 0.2));
+    p.drawRect(QRectF(x + s * 0.6, y + s * 0.2, s * 0.2, s * 0.2));
+    p.setBrush(QColor(90, 60, 40));
+    p.drawRect(QRectF(x + s * 0.4, y + s * 0.45, s * 0.2, s * 0.35));
+  }
+  for (int k = 0; k < 14; ++k) {
+    const double x = w * (0.03 + 0.07 * k), y = h * (0.62 + 0.02 * (k % 4));
+    p.setBrush(QColor(100, 70, 50));
+    p.drawRect(QRectF(x - 3, y, 6, h * 0.06));
+    p.setBrush(k % 2 ? QColor(50, 120, 70) : QColor(80, 150, 60));
+    p.drawEllipse(QPointF(x, y), w * 0.018, h * 0.05);
+  }
+  return image;
+}
+
+// A chart: flat areas in about 120 colours without antialiasing (a grid of tiles, bars, a
+// legend of small keys), some colours on a few hundred pixels only.
+QImage Chart(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(QColor(250, 250, 250));
+  QPainter p(&image);
+  p.setPen(Qt::NoPen);
+  for (int ty = 0; ty < 8; ++ty)
+    for (int tx = 0; tx < 12; ++tx) {
+      p.setBrush(QColor::fromHsv((tx * 30) % 360, 60 + 24 * ty, 240 - 12 * ty));
+      p.drawRect(QRect(20 + tx * 40, 20 + ty * 40, 36, 36));
+    }
+  for (int k = 0; k < 20; ++k) {
+    p.setBrush(QColor::fromHsv((k * 47) % 360, 200, 120 + 6 * k));
+    const int bar = 40 + static_cast<int>(Hash(static_cast<std::uint32_t>(k), 1, 9) % 300);
+    p.drawRect(QRect(540 + k * 20, h - 20 - bar, 16, bar));
+    p.drawRect(QRect(20 + k * 24, h - 40, 10, 10));  // its key in the legend
+  }
+  p.setPen(QColor(60, 60, 70));
+  for (int k = 0; k <= 10; ++k) p.drawLine(530, h - 20 - 36 * k, w - 20, h - 20 - 36 * k);
+  return image;
+}
+
 // ---- measuring --------------------------------------------------------------------------------
 
 struct Weighted {
@@ -339,11 +476,9 @@ double MeanDistance(const std::vector<Weighted>& colours, const std::vector<Pale
   return total / weight;
 }
 
-// ImageMagick's palette for the opaque pixels: they are written as a picture of their own (rows
-// of the original width, the last row completed with the first pixels again), quantized by
-// `convert`, and its colours read back from `-unique-colors` as text.
-std::vector<PaletteEntry> MagickPalette(std::span<const PaletteEntry> pixels, int width, int n, const QString& folder,
-                                        const QString& name) {
+// The opaque pixels as a picture of their own, for the other programs: rows of the original
+// width, the last row completed with the first pixels again.
+QString OpaqueStrip(std::span<const PaletteEntry> pixels, int width, const QString& folder, const QString& name) {
   const QString input = QDir(folder).filePath(name + QStringLiteral("-opaque.png"));
   if (!QFile::exists(input)) {
     const int rows =
@@ -358,21 +493,49 @@ std::vector<PaletteEntry> MagickPalette(std::span<const PaletteEntry> pixels, in
       }
     strip.save(input);
   }
+  return input;
+}
+
+[[noreturn]] void Failed(const char* program, QProcess& process) {
+  std::fprintf(stderr, "%s failed: %s\n", program, process.readAllStandardError().constData());
+  std::exit(2);
+}
+
+// ImageMagick's palette: `convert` quantizes the opaque pixels, its colours read back from
+// `-unique-colors` as text.
+std::vector<PaletteEntry> MagickPalette(const QString& input, int n) {
   QProcess convert;
   convert.start(
       QStringLiteral("convert"),
       {input, QStringLiteral("-dither"), QStringLiteral("None"), QStringLiteral("-colors"), QString::number(n),
        QStringLiteral("-unique-colors"), QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("txt:-")});
-  if (!convert.waitForFinished(600000) || convert.exitCode() != 0) {
-    std::fprintf(stderr, "convert failed: %s\n", convert.readAllStandardError().constData());
-    std::exit(2);
-  }
+  if (!convert.waitForFinished(600000) || convert.exitCode() != 0) Failed("convert", convert);
   std::vector<PaletteEntry> palette;
   for (const QByteArray& line : convert.readAllStandardOutput().split('\n')) {
     const int hash = line.indexOf(" #");
     if (line.startsWith('#') || hash < 0) continue;
     const unsigned value = line.mid(hash + 2, 6).toUInt(nullptr, 16);
     palette.push_back(((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16));
+  }
+  return palette;
+}
+
+// pngquant's palette at its slowest, most careful setting, without dithering: the colour table
+// of the picture it writes.
+std::vector<PaletteEntry> PngquantPalette(const QString& input, int n, const QString& folder) {
+  const QString output = QDir(folder).filePath(QStringLiteral("pngquant-out.png"));
+  QProcess pngquant;
+  pngquant.start(QStringLiteral("pngquant"), {QStringLiteral("--speed"), QStringLiteral("1"), QStringLiteral("--nofs"),
+                                              QStringLiteral("--force"), QStringLiteral("--output"), output,
+                                              QString::number(n), input});
+  if (!pngquant.waitForFinished(600000) || pngquant.exitCode() != 0) Failed("pngquant", pngquant);
+  const QImage quantized(output);
+  std::vector<PaletteEntry> palette;
+  for (const QRgb c : quantized.colorTable())
+    palette.push_back(static_cast<PaletteEntry>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
+  if (palette.empty()) {
+    std::fprintf(stderr, "pngquant wrote no colour table\n");
+    std::exit(2);
   }
   return palette;
 }
@@ -387,8 +550,8 @@ double Seconds(const std::function<void()>& work) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: bench_quantize FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: bench_quantize FOLDER [quality]\n");
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -407,12 +570,18 @@ int main(int argc, char** argv) {
       {"pixelart", "pixel art, 768 colours", PixelArt(), "png"},
       {"screenshot", "screenshot: flat areas and text", Screenshot(1280, 800), "png"},
       {"sprite", "sprite with transparency", TransparentSprite(900), "png"},
+      {"spritesheet", "pixel-art sprite sheet, 45 shades", SpriteSheet(), "png"},
+      {"pixelscene", "pixel-art scene: dithered ramps, rare colours", PixelScene(), "png"},
+      {"flat", "flat drawing, antialiased", FlatDrawing(1200, 800), "png"},
+      {"chart", "flat chart, no antialiasing", Chart(1000, 600), "png"},
   };
 
   bool met = true;
   double ratioSum = 0;
   int ratioCount = 0;
-  std::printf("| picture | size | distinct | N | ours | ImageMagick | ratio |\n|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "| picture | size | distinct | N | ours | ImageMagick | pngquant --speed 1 | ours / best other |\n"
+      "|---|---|---|---|---|---|---|---|\n");
   for (const Picture& picture : pictures) {
     const QString path = QDir(folder).filePath(picture.Name + QLatin1Char('.') + QLatin1String(picture.Format));
     QFile::remove(QDir(folder).filePath(picture.Name + QStringLiteral("-opaque.png")));
@@ -424,22 +593,28 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::vector<Weighted> weighted = WeightedColours(read->Colours);
+    const QString strip = OpaqueStrip(read->Colours, read->Width, folder, picture.Name);
     for (const int n : {16, 64, 256}) {
       const double ours = MeanDistance(weighted, QuantizePixels(read->Colours, n).Colours);
-      const double magick = MeanDistance(weighted, MagickPalette(read->Colours, read->Width, n, folder, picture.Name));
-      const double ratio = ours / magick;
-      ratioSum += ratio;
+      const double magick = MeanDistance(weighted, MagickPalette(strip, n));
+      const double pngquant = MeanDistance(weighted, PngquantPalette(strip, n, folder));
+      const double best = std::min(magick, pngquant);
+      // Both exact (the picture has no more colours than asked): as close as can be.
+      const double ratio = best > 0 ? ours / best : (ours > 0 ? 2.0 : 1.0);
+      ratioSum += magick > 0 ? ours / magick : ratio;
       ++ratioCount;
-      met = met && ours <= magick;
-      std::printf("| %s (%s) | %dx%d, %zu opaque | %zu | %d | %.5f | %.5f | %.3f |\n", qPrintable(picture.Name),
+      met = met && ours <= best;
+      std::printf("| %s (%s) | %dx%d, %zu opaque | %zu | %d | %.5f | %.5f | %.5f | %.3f |\n", qPrintable(picture.Name),
                   qPrintable(picture.What), read->Width, read->Height, read->Colours.size(), weighted.size(), n, ours,
-                  magick, ratio);
+                  magick, pngquant, ratio);
       std::fflush(stdout);
     }
   }
   const double mean = ratioSum / ratioCount;
-  std::printf("mean ratio %.3f (goal <= 0.900), every row <= 1.0: %s\n", mean, met ? "yes" : "no");
+  std::printf("mean of ours / ImageMagick %.3f (goal <= 0.900); every row at most the closer of the two: %s\n",
+              mean, met ? "yes" : "no");
   met = met && mean <= 0.9;
+  if (argc == 3 && std::string(argv[2]) == "quality") return met ? 0 : 1;
 
   // 12-megapixel photographs, saved as a camera would (JPEG), read and quantized.
   std::printf(

@@ -21,6 +21,12 @@ constexpr std::size_t CellsAbove = 65536;
 constexpr int MeanPasses = 12;
 constexpr int MedianPasses = 8;
 constexpr int FullPasses = 2;
+// Swaps tried after the passes, and how many may fail in a row before the search ends.
+constexpr int SwapTrials = 64;
+// Neighbours of each mean kept in order of distance; the others are looked at in no order.
+constexpr std::size_t SortedNeighbours = 24;
+constexpr int SwapFailures = 8;
+constexpr int SwapPasses = 1;
 
 PaletteEntry FromLab(const Oklab& lab) {
   const SrgbChannels srgb = OklabToSrgb(lab);
@@ -135,6 +141,38 @@ class Clusters {
   explicit Clusters(std::vector<Oklab> means) : means_(std::move(means)) {}
 
   const std::vector<Oklab>& Means() const { return means_; }
+  void SetMeans(std::vector<Oklab> means) { means_ = std::move(means); }
+  void SetMean(std::size_t c, const Oklab& lab) { means_[c] = lab; }
+
+  // The figure that counts: the weighted sum of each point's distance to its mean.
+  double Cost(const std::vector<Point>& points, const std::vector<std::uint32_t>& assigned) const {
+    double total = 0;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      total += points[i].Weight * std::sqrt(Distance2(points[i].Lab, means_[assigned[i]]));
+    return total;
+  }
+
+  // Each point's distance to its mean and to the next nearest mean (looked for among its
+  // mean's nearest neighbours); gives the sum of the first.
+  double Distances(const std::vector<Point>& points, const std::vector<std::uint32_t>& assigned,
+                   std::vector<double>& nearest, std::vector<double>& next) {
+    PrepareNeighbours();
+    const std::size_t k = means_.size();
+    nearest.resize(points.size());
+    next.resize(points.size());
+    const std::size_t look = std::min<std::size_t>(k, 16);
+    double total = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const std::uint32_t c = assigned[i];
+      double second = std::numeric_limits<double>::infinity();
+      for (std::size_t n = 1; n < look; ++n)
+        second = std::min(second, Distance2(points[i].Lab, means_[neighbours_[c * k + n]]));
+      nearest[i] = std::sqrt(Distance2(points[i].Lab, means_[c]));
+      next[i] = std::sqrt(second);
+      total += points[i].Weight * nearest[i];
+    }
+    return total;
+  }
 
   // Nearest mean of each point, starting from `assigned` (a guess; kept where still nearest).
   // Gives whether any assignment changed.
@@ -150,11 +188,21 @@ class Clusters {
       const double limit = 4 * bestD;
       const std::uint32_t* near = &neighbours_[start * k];
       const double* gaps = &gaps_[start * k];
-      for (std::size_t n = 1; n < k; ++n) {
+      // The sorted neighbours first, until none can be nearer; past them, in no order.
+      std::size_t n = 1;
+      for (; n < sorted_; ++n) {
         if (gaps[n] >= limit) break;
         const std::uint32_t j = near[n];
         const double d = Distance2(p, means_[j]);
         if (d < bestD || (d == bestD && j < best)) bestD = d, best = j;
+      }
+      if (n == sorted_) {
+        for (; n < k; ++n) {
+          if (gaps[n] >= limit) continue;
+          const std::uint32_t j = near[n];
+          const double d = Distance2(p, means_[j]);
+          if (d < bestD || (d == bestD && j < best)) bestD = d, best = j;
+        }
       }
       if (best != start) changed = true;
       assigned[i] = best;
@@ -195,7 +243,10 @@ class Clusters {
 
  private:
   void PrepareNeighbours() {
+    if (prepared_ == means_) return;
+    prepared_ = means_;
     const std::size_t k = means_.size();
+    sorted_ = std::min<std::size_t>(k, SortedNeighbours);
     neighbours_.resize(k * k);
     gaps_.resize(k * k);
     std::vector<std::pair<double, std::uint32_t>> row(k);
@@ -203,7 +254,7 @@ class Clusters {
       for (std::size_t j = 0; j < k; ++j) row[j] = {Distance2(means_[c], means_[j]), static_cast<std::uint32_t>(j)};
       // The mean itself first (distance 0, and ties by index put it before any duplicate).
       std::swap(row[0], row[c]);
-      std::sort(row.begin() + 1, row.end());
+      std::partial_sort(row.begin() + 1, row.begin() + static_cast<std::ptrdiff_t>(sorted_), row.end());
       for (std::size_t n = 0; n < k; ++n) {
         neighbours_[c * k + n] = row[n].second;
         gaps_[c * k + n] = row[n].first;
@@ -212,8 +263,10 @@ class Clusters {
   }
 
   std::vector<Oklab> means_;
-  std::vector<std::uint32_t> neighbours_;  // per mean: every mean, nearest first
+  std::vector<Oklab> prepared_;            // the means the neighbours are of
+  std::vector<std::uint32_t> neighbours_;  // per mean: every mean, the nearest sorted_ first in order
   std::vector<double> gaps_;               // their squared distances
+  std::size_t sorted_ = 0;
 };
 
 // Points for the clustering: the distinct colours, or for many of them the 6-bit cells of the
@@ -258,6 +311,68 @@ std::vector<PaletteEntry> Clustered(std::span<const ColourCount> histogram, int 
   for (int pass = 0; pass < MedianPasses; ++pass) {
     clusters.Update(points, assigned, true);
     clusters.Assign(points, assigned);
+  }
+  // Out of the local optimum: the worst-served point is tried as a new mean in place of the mean
+  // whose loss costs least there (the change of the sum of distances is known exactly from each
+  // point's nearest and next nearest mean); a swap that lowers the sum is kept, and the means
+  // settle again.
+  if (clusters.Means().size() > 2) {
+    std::vector<double> nearest, next;
+    std::vector<char> tried(points.size(), 0);
+    std::vector<double> change(clusters.Means().size());
+    int failures = 0, swaps = 0;
+    std::uint64_t draw = 0x9E3779B97F4A7C15ull;
+    for (int trial = 0; trial < SwapTrials && failures < SwapFailures; ++trial) {
+      const double cost = clusters.Distances(points, assigned, nearest, next);
+      // Every other try the worst-served point; between them a point drawn with odds in
+      // proportion to its share of the sum (from a fixed sequence, so the same on every run).
+      std::size_t worst = points.size();
+      double worstCost = 0, total = 0;
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const double e = tried[i] ? 0.0 : points[i].Weight * nearest[i];
+        total += e;
+        if (e > worstCost) worstCost = e, worst = i;
+      }
+      if (worst == points.size()) break;
+      if (trial % 2 == 1) {
+        draw ^= draw << 13, draw ^= draw >> 7, draw ^= draw << 17;
+        double target = static_cast<double>(draw >> 11) / 9007199254740992.0 * total;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+          const double e = tried[i] ? 0.0 : points[i].Weight * nearest[i];
+          if (e > 0 && (target -= e) <= 0) {
+            worst = i;
+            break;
+          }
+        }
+      }
+      tried[worst] = 1;
+      const Oklab& x = points[worst].Lab;
+      double common = 0;
+      std::fill(change.begin(), change.end(), 0.0);
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const double dx = std::sqrt(Distance2(points[i].Lab, x));
+        const double kept = std::min(nearest[i], dx);
+        common += points[i].Weight * (kept - nearest[i]);
+        change[assigned[i]] += points[i].Weight * (std::min(next[i], dx) - kept);
+      }
+      const auto out = static_cast<std::size_t>(std::min_element(change.begin(), change.end()) - change.begin());
+      if (!(common + change[out] < -1e-9 * cost)) {
+        ++failures;
+        continue;
+      }
+      failures = 0;
+      ++swaps;
+      clusters.SetMean(out, x);
+      clusters.Assign(points, assigned);
+      for (int pass = 0; pass < SwapPasses; ++pass) {
+        clusters.Update(points, assigned, true);
+        clusters.Assign(points, assigned);
+      }
+    }
+    for (int pass = 0; swaps > 0 && pass < MedianPasses; ++pass) {
+      clusters.Update(points, assigned, true);
+      clusters.Assign(points, assigned);
+    }
   }
   if (cells) {
     // The cells' answer refined on every distinct colour, each with its own distance.

@@ -4,7 +4,7 @@
 # then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
 # against a large settings file, (bench/memory_rows.py) the command-line tool's peak memory on
 # 60 MB inputs, (bench/batch_rows.py) check over 3,000 palette DLLs in one call against xargs -P
-# one-file calls and the report page of 300, and the palette from a picture against ImageMagick's (quality) and a 12-megapixel
+# one-file calls and the report page of 300, and the palette from a picture against ImageMagick's and pngquant's (quality) and a 12-megapixel
 # photograph (time). Row 9 is the "Make legible" proposal for one slot, all visions, against a
 # check of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
@@ -55,8 +55,9 @@ python3 bench/memory_rows.py "$build" || status=$?
 echo
 python3 bench/batch_rows.py "$build" || status=$?
 echo
-echo "== a palette from a picture: mean OKLab distance to the nearest palette colour against ImageMagick's"
-echo "   (goal: <= on every picture and N, <= 0.9x on average), and a 12-megapixel photograph (goal <= 1 s)"
+echo "== a palette from a picture: mean OKLab distance to the nearest palette colour against ImageMagick's and"
+echo "   pngquant's (goal: <= the closer of the two on every picture and N, <= 0.9x ImageMagick's on average),"
+echo "   and a 12-megapixel photograph (goal <= 1 s)"
 "$build/bin/bench_quantize" "$build/quantize" >"$build/quantize.txt" || status=1
 sed 's/^/  /' "$build/quantize.txt"
 exit "$status"

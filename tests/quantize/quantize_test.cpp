@@ -230,7 +230,7 @@ TEST(QuantizeTest, QualityTableAgainstAPlainRgbMedianCut) {
   const Row rows[] = {{"smooth with noise", SmoothPicture(120, 1)},
                       {"uniform noise", NoisePicture(20000)},
                       {"poster", PosterPicture()}};
-  // Never worse than the reference, and clearly better on the whole (about 0.91 when written).
+  // Never worse than the reference, and clearly better on the whole (about 0.895 when written).
   double ratios = 0;
   int count = 0;
   for (const Row& row : rows) {
@@ -246,7 +246,7 @@ TEST(QuantizeTest, QualityTableAgainstAPlainRgbMedianCut) {
       ++count;
     }
   }
-  EXPECT_LE(ratios / count, 0.93);
+  EXPECT_LE(ratios / count, 0.91);
 }
 
 TEST(QuantizeTest, FindsEveryTightCluster) {
@@ -264,6 +264,61 @@ TEST(QuantizeTest, FindsEveryTightCluster) {
   ASSERT_EQ(got.size(), 16u);
   EXPECT_LE(MeanDistance(pixels, got), MeanDistance(pixels, centres) * 1.01);
   for (PaletteEntry c : centres) EXPECT_LT(MeanDistance({c}, got), 0.01) << std::hex << c;
+}
+
+// Clusters of very different sizes and spreads (a few large soft ones, many small tight ones
+// with few pixels): where a first cut spends entries badly. Trying every swap of one palette
+// colour for one colour of the picture, by brute force, finds none that brings the palette
+// clearly closer.
+TEST(QuantizeTest, NoSingleSwapBringsThePaletteClearlyCloser) {
+  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+    Random random{seed * 0x9E3779B97F4A7C15ull};
+    std::vector<PaletteEntry> pixels;
+    for (int cluster = 0; cluster < 14; ++cluster) {
+      const int r = random.Below(256), g = random.Below(256), b = random.Below(256);
+      const bool large = cluster < 3;
+      const int spread = large ? 20 : 1 + random.Below(3), count = large ? 200 : 3 + random.Below(20);
+      for (int k = 0; k < count; ++k)
+        pixels.push_back(Rgb(r + random.Below(2 * spread + 1) - spread, g + random.Below(2 * spread + 1) - spread,
+                             b + random.Below(2 * spread + 1) - spread));
+    }
+    // The figure over each distinct colour once, weighted by its pixels: the same sum, faster.
+    std::vector<PaletteEntry> distinct = pixels;
+    std::sort(distinct.begin(), distinct.end());
+    std::vector<Lab> labs;
+    std::vector<double> weights;
+    for (std::size_t i = 0; i < distinct.size();) {
+      std::size_t j = i;
+      while (j < distinct.size() && distinct[j] == distinct[i]) ++j;
+      labs.push_back(TestOklab(distinct[i]));
+      weights.push_back(static_cast<double>(j - i));
+      i = j;
+    }
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    auto figure = [&](const std::vector<Lab>& palette) {
+      double total = 0;
+      for (std::size_t i = 0; i < labs.size(); ++i) {
+        double nearest = 1e9;
+        for (const Lab& q : palette) nearest = std::min(nearest, Dist(labs[i], q));
+        total += nearest * weights[i];
+      }
+      return total / static_cast<double>(pixels.size());
+    };
+    for (const int n : {5, 8}) {
+      const std::vector<PaletteEntry> palette = QuantizePixels(pixels, n).Colours;
+      const double ours = MeanDistance(pixels, palette);
+      std::vector<Lab> paletteLabs;
+      for (PaletteEntry c : palette) paletteLabs.push_back(TestOklab(c));
+      double best = ours;
+      for (std::size_t j = 0; j < paletteLabs.size(); ++j)
+        for (std::size_t i = 0; i < labs.size(); i += 2) {  // every other colour: enough to find a better place
+          std::vector<Lab> swapped = paletteLabs;
+          swapped[j] = labs[i];
+          best = std::min(best, figure(swapped));
+        }
+      EXPECT_GE(best, ours * 0.98) << "seed " << seed << ", N = " << n << ": ours " << ours << ", a swap " << best;
+    }
+  }
 }
 
 }  // namespace

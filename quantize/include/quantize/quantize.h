@@ -4,7 +4,9 @@
 //
 // With N or fewer distinct colours the palette is exactly those colours, each once. Otherwise
 // the colours are clustered in OKLab: a variance-based median cut of the colour histogram, then
-// k-means passes (Lloyd's, weighted by how often each colour occurs). Everything runs on one
+// k-means passes (Lloyd's, weighted by how often each colour occurs, then Weiszfeld steps towards
+// each cluster's median), then a search that swaps a palette colour for the worst-served colour
+// while that lowers the sum of the pixels' distances to their nearest palette colour. Everything runs on one
 // thread in a fixed order, without fused multiply-add, with fixed tie-breaks: the same pixels
 // give the same palette, byte for byte, on every machine.
 
