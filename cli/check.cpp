@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/pair_table.h"
 #include "cli/report.h"
+#include "cli/screens_cli.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
 
@@ -23,11 +24,22 @@ std::string PairTableText(const PairResults& results, Level level) {
   std::string out;
   int number = 0;
   for (const PairResult& r : results) {
-    out += std::to_string(++number) + " " + Hex2(r.Pair.Foreground) + " on " + Hex2(r.Pair.Background) + " " +
-           std::string(RoleWords(r.Pair)) + " ratio " + FormatRatio(r.Ratio) + " required " +
+    out += std::to_string(++number) + " " + EnglishText(PairName(r.Pair)) + " ratio " + FormatRatio(r.Ratio) + " required " +
            RequiredText(RequiredRatio(r.Pair.Kind, level)) + (r.Passes(level) ? " pass\n" : " fail\n");
   }
   return out;
+}
+
+std::string PairJsonMembers(const ScreenPair& pair) {
+  const auto hash = [](PaletteEntry c) { return "\"#" + SixHexDigits(c).Text() + "\""; };
+  std::string out =
+      "\"foreground\":\"" + Hex2(pair.Foreground) +
+      "\",\"background\":" + (pair.OnFixed() ? std::string("null") : "\"" + Hex2(pair.Background) + "\"") +
+      ",\"role\":\"" + std::string(RoleWords(pair)) + "\",\"name\":" + JsonString(EnglishText(PairName(pair))) +
+      ",\"screen\":" + (pair.Screen.empty() ? std::string("null") : JsonString(pair.Screen)) + ",\"fixed_background\":";
+  if (!pair.OnFixed()) return out + "null";
+  return out + "{\"name\":" + JsonString(EnglishText(BackgroundName(pair))) + ",\"darkest\":" + hash(pair.Fixed.Darkest) +
+         ",\"lightest\":" + hash(pair.Fixed.Lightest) + "}";
 }
 
 std::string PairTableJson(const PairResults& results, Level level) {
@@ -36,8 +48,7 @@ std::string PairTableJson(const PairResults& results, Level level) {
   for (const PairResult& r : results) {
     out += first ? "" : ",";
     first = false;
-    out += "{\"foreground\":\"" + Hex2(r.Pair.Foreground) + "\",\"background\":\"" + Hex2(r.Pair.Background) +
-           "\",\"role\":\"" + std::string(RoleWords(r.Pair)) + "\",\"kind\":\"" + std::string(KindName(r.Pair.Kind)) +
+    out += "{" + PairJsonMembers(r.Pair) + ",\"kind\":\"" + std::string(KindName(r.Pair.Kind)) +
            "\",\"ratio\":" + FormatRatio(r.Ratio) + ",\"required\":" + RequiredText(RequiredRatio(r.Pair.Kind, level)) +
            ",\"pass\":" + (r.Passes(level) ? "true" : "false") + "}";
   }
@@ -59,9 +70,12 @@ int RunCheck(const CommandOptions& options) {
   if (!opened) return ExitFailed;
   const int slot = options.Slot.value_or(1);
   if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, opened->Reading, slot)) return ExitFailed;
+  const auto screens = LoadScreens(options.Screens);
+  if (!screens) return ExitFailed;
   const Vision vision = options.SeenWith.value_or(Vision::Normal);
   const Level level = options.AtLevel.value_or(Level::AA);
-  const PairResults results = CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], vision);
+  const PairResults results =
+      CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], PairsOf(*screens), vision);
   const std::string text =
       options.Json ? CheckJson(options.Dll, slot, vision, level, results) : PairTableText(results, level);
   if (!WriteStdout(text)) return ExitFailed;

@@ -63,15 +63,14 @@ std::optional<std::vector<T>> ParseList(std::string_view text, Parse parse) {
   }
 }
 
-std::optional<int> ParseRoleEntry(std::string_view word) {
-  const std::optional<int> entry = ParseEntry(word);
-  if (!entry || std::find(RoleEntries.begin(), RoleEntries.end(), *entry) == RoleEntries.end()) return std::nullopt;
-  return entry;
-}
-
 std::optional<int> ParsePairNumber(std::string_view word) {
-  if (word.size() != 1 || word[0] < '1' || word[0] > '7') return std::nullopt;
-  return word[0] - '0';
+  if (word.empty() || word.size() > 4 || word[0] == '0') return std::nullopt;
+  int n = 0;
+  for (const char c : word) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
 }
 
 // A file name the user gives: anything but empty.
@@ -229,27 +228,27 @@ const OptionSpec PairsOption{
     .Name = "--pairs",
     .Value = "LIST",
     .Set = [](std::string_view value, CommandOptions& o) -> Problem {
-      const auto numbers = ParseList<int>(value, ParsePairNumber);
-      if (!numbers) return "takes a comma-separated list of pair numbers 1 to 7, not " + Quote(value);
-      o.Pairs.emplace();
-      for (const int n : *numbers) (*o.Pairs)[static_cast<std::size_t>(n - 1)] = true;
+      o.Pairs = ParseList<int>(value, ParsePairNumber);
+      if (!o.Pairs) return "takes a comma-separated list of pair numbers from 1, not " + Quote(value);
       return std::nullopt;
     },
-    .Man = ".BR fix :\nthe comma\\-separated pair numbers 1\\(en7 of\n.B check\ntable that count (default: all seven).",
-    .Values = [] { return std::string("1 2 3 4 5 6 7"); }};
+    .Man =
+        ".BR fix :\nthe comma\\-separated numbers of the pairs of\n.BR check 's\ntable that count (default: all; "
+        "the built\\-in picture draws eight).",
+    .Values = [] { return std::string("1 2 3 4 5 6 7 8"); }};
 
 const OptionSpec ChangeOption{
     .Name = "--change",
     .Value = "LIST",
     .Set = [](std::string_view value, CommandOptions& o) -> Problem {
-      o.Change = ParseList<int>(value, ParseRoleEntry);
-      if (!o.Change)
-        return "takes a comma-separated list of entries among D6, FF, F4, E5, E9, EF and ED, not " + Quote(value);
+      o.Change = ParseList<int>(value, ParseEntry);
+      if (!o.Change) return "takes a comma-separated list of entries as two hexadecimal digits, not " + Quote(value);
       return std::nullopt;
     },
     .Man =
-        ".BR fix :\nthe comma\\-separated entries among D6, FF, F4, E5, E9, EF and ED that may\nchange (default "
-        "D6,F4,E9,EF,ED; the large backgrounds FF and E5 only when\nasked).",
+        ".BR fix :\nthe comma\\-separated entries the pairs are made of that may change (default:\nevery entry drawn "
+        "on another, on the built\\-in picture D6,F4,E9,EF,ED; the large\nbackgrounds, FF and E5 there, only when "
+        "asked).",
     .Values = [] { return Words(RoleEntries, true); }};
 
 const OptionSpec PartialOption{
@@ -258,6 +257,35 @@ const OptionSpec PartialOption{
     .Man =
         ".BR fix :\nwhen no change makes every counted pair pass, the change that makes the most\npass, then the "
         "smallest, written all the same."};
+
+const OptionSpec ScreenOption{
+    .Name = "--screen",
+    .Value = "FILE",
+    .Set = [](std::string_view value, CommandOptions& o) -> Problem {
+      if (value.empty()) return "needs a file name";
+      o.Screens.emplace_back(value);
+      return std::nullopt;
+    },
+    .Man =
+        ".BR check ,\n.B fix\nand\n.BR render :\na screen picture, an indexed PNG, BMP or GIF whose pixel values are "
+        "the\npalette entries they show, in place of the built\\-in phone\\-screen picture; the\npairs it draws are "
+        "read from it.\n.B check\nand\n.B fix\ntake it more than once (the pairs of every picture count).",
+    .Repeatable = true};
+
+const OptionSpec ScaleOption{.Name = "--scale",
+                             .Value = "K",
+                             .Set = [](std::string_view value, CommandOptions& o) -> Problem {
+                               o.Scale = ParseColourCount(value);
+                               if (!o.Scale || *o.Scale > 16)
+                                 return "takes a whole number from 1 to 16, not " + Quote(value);
+                               return std::nullopt;
+                             },
+                             .Man = ".BR render :\neach pixel becomes K x K pixels, K from 1 (the default) to 16."};
+
+const OptionSpec AllSlotsOption{
+    .Name = "--all-slots",
+    .Set = SetFlag<&CommandOptions::AllSlots>,
+    .Man = ".BR render :\none sheet of every slot the window shows, side by side, each under its number."};
 
 const OptionSpec JsonOption{.Name = "--json",
                             .Set = SetFlag<&CommandOptions::Json>,
@@ -321,9 +349,10 @@ Problem SetVisions(std::string_view value, CommandOptions& o) {
 
 // Every option, in the order the program's help and the manual page list them.
 constexpr const OptionSpec* Options[] = {
-    &SearchOption,  &SlotOption, &OutputOption, &FormatOption,    &CommentsOption, &FromTextOption, &FromImageOption,
-    &ColoursOption, &AtOption,   &HexOption,    &VisionOption,    &LevelOption,    &PairsOption,    &ChangeOption,
-    &PartialOption, &JsonOption, &DryRunOption, &RecursiveOption, &JobsOption,     &HelpOption,     &VersionOption};
+    &SearchOption,    &SlotOption,      &OutputOption, &FormatOption, &CommentsOption, &FromTextOption,
+    &FromImageOption, &ColoursOption,   &AtOption,     &HexOption,    &VisionOption,   &LevelOption,
+    &PairsOption,     &ChangeOption,    &PartialOption, &ScreenOption, &ScaleOption,   &AllSlotsOption,
+    &JsonOption,      &DryRunOption,    &RecursiveOption, &JobsOption, &HelpOption,    &VersionOption};
 
 constexpr char InfoHelp[] =
     "\n"
@@ -435,7 +464,10 @@ constexpr char DumpHelp[] =
 constexpr char CheckHelp[] =
     "\n"
     "Tells whether the text and indicators of the phone screen can be read in slot N (default 1):\n"
-    "the WCAG 2.x contrast ratio of each pair of entries the screen draws one on the other.\n"
+    "the WCAG 2.x contrast ratio of each pair of entries the screen draws one on the other. The\n"
+    "pairs are read from the picture: where the pixels of one entry touch those of another, the\n"
+    "smaller lies on the larger; thin runs (glyph strokes) are text, larger shapes graphics. The\n"
+    "built-in picture draws\n"
     "  1 D6 on FF  text on the menu              text\n"
     "  2 D6 on F4  text on the highlighted item  text\n"
     "  3 D6 on E5  soft-key labels on the bar    text\n"
@@ -443,6 +475,10 @@ constexpr char CheckHelp[] =
     "  5 EF on E5  down arrow on the bar         graphic\n"
     "  6 ED on FF  separator line on the menu    graphic\n"
     "  7 F4 on FF  highlight on the menu         graphic\n"
+    "  8 D6 on the title gradient                text (against its darkest and its lightest colour)\n"
+    "--screen FILE (an indexed PNG, BMP or GIF: each pixel's value is the entry it shows; may be\n"
+    "given more than once) judges the pairs of those pictures instead, named after them\n"
+    "(\"E0 on E1, screen calls.png\"); a pair two pictures draw is listed once.\n"
     "Text needs 4.5 for --level AA (the default) and 7 for AAA; a graphic needs 3 at both levels.\n"
     "Only red, green and blue count, never the extra byte. The ratio is shown rounded to two\n"
     "decimals; the pass test uses the unrounded ratio (4.499 shows as 4.50 and fails 4.5).\n"
@@ -452,12 +488,14 @@ constexpr char CheckHelp[] =
     "(2009) at full severity, or achroma (achromatopsia: each colour as the grey of its\n"
     "luminance). Default: normal.\n"
     "\n"
-    "Text output, one line per pair in the order above (# its number, FG and BG its entries):\n"
-    "  # FG on BG ROLE ratio R required Q pass|fail\n"
+    "Text output, one line per pair in the order above (# its number, NAME where it is drawn):\n"
+    "  # NAME ratio R required Q pass|fail      (NAME: \"D6 on FF text on the menu\", ...)\n"
     "--json prints one JSON object on one line; its keys are stable (new keys may be added):\n"
     "  {\"schema\":1, \"file\": the path, \"slot\": N, \"vision\": \"normal\"..., \"level\": \"AA\"|\"AAA\",\n"
-    "   \"pairs\": [{\"foreground\": \"D6\", \"background\": \"FF\", \"role\": ..., \"kind\": \"text\"|\"graphic\",\n"
-    "              \"ratio\": 4.48, \"required\": 4.5, \"pass\": false}, ...]}\n"
+    "   \"pairs\": [{\"foreground\": \"D6\", \"background\": \"FF\" (null on a fixed background),\n"
+    "              \"role\": ... (\"\" when none), \"name\": NAME, \"screen\": null|\"calls.png\",\n"
+    "              \"fixed_background\": null|{\"name\", \"darkest\", \"lightest\"},\n"
+    "              \"kind\": \"text\"|\"graphic\", \"ratio\": 4.48, \"required\": 4.5, \"pass\": false}, ...]}\n"
     "\n"
     "Exit status: 0 every pair passes, 4 a pair fails, 1 failed operation (as for export, a slot\n"
     "the reading does not fill is refused), 2 bad usage.\n";
@@ -472,9 +510,11 @@ constexpr char FixHelp[] =
     "be, then the sum of the distances. Entries not allowed to change, and all others, stay as they are.\n"
     "\n"
     "  --vision LIST  comma-separated: normal, protan, deutan, tritan, achroma; or all (the default)\n"
-    "  --pairs LIST   comma-separated pair numbers 1-7 of check's table (default: all seven)\n"
-    "  --change LIST  comma-separated entries among D6, FF, F4, E5, E9, EF and ED that may change\n"
-    "                 (default D6,F4,E9,EF,ED: the large backgrounds FF and E5 only when asked)\n"
+    "  --screen FILE  judge the pairs of this screen picture (as check; may be given more than once)\n"
+    "  --pairs LIST   comma-separated pair numbers of check's table (default: all)\n"
+    "  --change LIST  comma-separated entries the pairs are made of that may change (default: every\n"
+    "                 entry drawn on another; on the built-in picture D6,F4,E9,EF,ED: the large\n"
+    "                 backgrounds FF and E5 only when asked)\n"
     "  --partial      when it cannot be done: the change that makes the most counted pairs pass,\n"
     "                 then the smallest, written all the same (exit status 4 still)\n"
     "  --dry-run      print the proposal and write nothing; it is exactly what a real run writes\n"
@@ -485,13 +525,14 @@ constexpr char FixHelp[] =
     "Text output: one line per changed entry, \"D6 #RRGGBB -> #RRGGBB dE 0.0123\"; then for each\n"
     "chosen vision a line \"vision WORD\" and the pair table after the change as check prints it.\n"
     "When it cannot be done, first one line per pair that cannot pass while the others do:\n"
-    "  cannot pass: # FG on BG ROLE best R required Q\n"
+    "  cannot pass: # NAME best R required Q\n"
     "with the best ratio it reaches then under the chosen visions.\n"
     "--json prints one JSON object on one line; its keys are stable (new keys may be added):\n"
     "  {\"schema\":1, \"file\", \"slot\", \"level\", \"visions\": [\"normal\", ...], \"solved\": bool,\n"
     "   \"written\": bool, \"changes\": [{\"entry\": \"D6\", \"from\": \"#RRGGBB\", \"to\": \"#RRGGBB\",\n"
-    "   \"delta_e\": 0.0123}, ...], \"cannot_pass\": [{\"foreground\", \"background\", \"role\", \"best\",\n"
-    "   \"required\"}, ...], \"pairs\": {\"normal\": [pairs as check --json gives them], ...}}\n"
+    "   \"delta_e\": 0.0123}, ...], \"cannot_pass\": [{\"foreground\", \"background\", \"role\", \"name\",\n"
+    "   \"screen\", \"fixed_background\", \"best\", \"required\"}, ...],\n"
+    "   \"pairs\": {\"normal\": [pairs as check --json gives them], ...}}\n"
     "\n"
     "FILE.dll is written as import writes it: read once, replaced atomically and only if it is still\n"
     "the file read; a slot the patcher would not write is refused. Nothing to change writes nothing.\n"
@@ -520,6 +561,15 @@ constexpr char ReportHelp[] =
     "Exit status: 0 the page is written and every file was read (failing pairs included: the page\n"
     "is the verdict), 1 the page could not be written or a file could not be read (the page is\n"
     "written all the same), 2 bad usage.\n";
+constexpr char RenderHelp[] =
+    "\n"
+    "Writes the phone screen in the colours of slot N as a PNG file, pixel for pixel as the window\n"
+    "shows it (its \"Save picture...\" writes the same bytes): the built-in picture, or the screen\n"
+    "picture of --screen FILE (an indexed PNG, BMP or GIF). --scale K makes each pixel K x K (1 to\n"
+    "16). --all-slots writes one sheet of every slot the window shows, side by side on white, each\n"
+    "under its slot number. -o - writes to standard output (never to a terminal); OUT.png is\n"
+    "replaced atomically. A slot the reading does not fill is refused (exit 1), and so is a picture\n"
+    "of more than 64 million pixels.\n";
 
 // --- Commands: usage lines, help, the options each takes, the ones it needs, its files, its
 // check of the options together, its handler.
@@ -556,9 +606,21 @@ Problem CheckDump(const CommandSpec& command, const CommandOptions& o) {
   return CheckPicture(command, o);
 }
 
+// render draws one screen, of one slot or of all.
+Problem CheckRender(const CommandSpec& command, const CommandOptions& o) {
+  if (o.Screens.size() > 1) return std::string(ScreenOption.Name) + " is given more than once";
+  if (o.AllSlots == o.Slot.has_value())
+    return o.AllSlots
+               ? std::string(SlotOption.Name) + " and " + std::string(AllSlotsOption.Name) + " cannot both be given"
+               : std::string(command.Name) + " needs " + std::string(SlotOption.Name) + " N or " +
+                     std::string(AllSlotsOption.Name);
+  return std::nullopt;
+}
+
 constexpr std::string CommandOptions::*DllFile[] = {&CommandOptions::Dll};
 constexpr std::string CommandOptions::*PalThenDll[] = {&CommandOptions::Pal, &CommandOptions::Dll};
 constexpr const OptionSpec* NeedsSlot[] = {&SlotOption};
+constexpr const OptionSpec* NeedsOutput[] = {&OutputOption};
 
 constexpr Overview InfoOverview[] = {
     {"FILE.dll... [{r}] [{jobs}] [{search}] [{json}]",
@@ -601,27 +663,38 @@ constexpr OptionUse DumpOptions[] = {{&SlotOption},    {&SearchOption},    {&Hex
                                      {&ColoursOption}, {&RecursiveOption}, {&JobsOption}};
 
 constexpr std::string_view CheckForms[] = {
-    "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}]\n"
+    "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{screen}]...\n"
     "                             [{vision:normal|protan|deutan|tritan|achroma}] [{level}] [{json}]"};
 constexpr Overview CheckOverview[] = {
-    {"FILE.dll... [{r}] [{jobs}] [{slot}] [{search}] [{vision}]\n"
+    {"FILE.dll... [{r}] [{jobs}] [{slot}] [{search}] [{screen}]... [{vision}]\n"
      "                 [{level}] [{json}]",
      "contrast of the screen's text and indicators"},
 };
-constexpr OptionUse CheckOptions[] = {{&SlotOption}, {&SearchOption},    {&VisionOption}, {&LevelOption},
-                                      {&JsonOption}, {&RecursiveOption}, {&JobsOption}};
+constexpr OptionUse CheckOptions[] = {{&SlotOption},  {&SearchOption}, {&ScreenOption},    {&VisionOption},
+                                      {&LevelOption}, {&JsonOption},   {&RecursiveOption}, {&JobsOption}};
 
 constexpr std::string_view FixForms[] = {
-    "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{level}] [{vision}]\n"
+    "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{screen}]... [{level}] [{vision}]\n"
     "                           [{pairs}] [{change}] [{partial}] [{dry-run}] [{json}]"};
 constexpr Overview FixOverview[] = {
-    {"FILE.dll... [{r}] [{jobs}] [{slot}] [{search}] [{level}] [{vision}]\n"
+    {"FILE.dll... [{r}] [{jobs}] [{slot}] [{search}] [{screen}]... [{level}] [{vision}]\n"
      "               [{pairs}] [{change}] [{partial}] [{dry-run}] [{json}]",
      "the smallest lightness change that makes them pass"},
 };
+
+constexpr std::string_view RenderForms[] = {"FILE.dll {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}"};
+constexpr Overview RenderOverview[] = {
+    {"FILE.dll {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}",
+     "the screen in a slot's colours as a PNG picture"},
+};
+constexpr OptionUse RenderOptions[] = {{&SlotOption},   {&AllSlotsOption},
+                                       {&SearchOption}, {&ScreenOption},
+                                       {&ScaleOption},  {.Option = &OutputOption, .Value = "OUT.png"}};
+
 constexpr OptionUse FixOptions[] = {
     {&SlotOption},
     {&SearchOption},
+    {&ScreenOption},
     {&LevelOption},
     {.Option = &VisionOption,
      .Set = SetVisions,
@@ -697,8 +770,8 @@ constexpr CommandSpec Commands[] = {
      .Run = RunDump,
      .Many = true},
     {.Name = "check",
-     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{vision:normal|protan|deutan|tritan|achroma}] "
-              "[{level}] [{json}]",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{screen}]... "
+              "[{vision:normal|protan|deutan|tritan|achroma}] [{level}] [{json}]",
      .Forms = CheckForms,
      .Overviews = CheckOverview,
      .Help = CheckHelp,
@@ -707,8 +780,8 @@ constexpr CommandSpec Commands[] = {
      .Run = RunCheck,
      .Many = true},
     {.Name = "fix",
-     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{level}] [{vision}] [{pairs}] [{change}] "
-              "[{partial}] [{dry-run}] [{json}]",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{slot}] [{search}] [{screen}]... [{level}] [{vision}] [{pairs}] "
+              "[{change}] [{partial}] [{dry-run}] [{json}]",
      .Forms = FixForms,
      .Overviews = FixOverview,
      .Help = FixHelp,
@@ -724,6 +797,16 @@ constexpr CommandSpec Commands[] = {
      .Files = ReportFiles,
      .Run = RunReport,
      .Many = true},
+    {.Name = "render",
+     .Usage = "FILE.dll {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}",
+     .Forms = RenderForms,
+     .Overviews = RenderOverview,
+     .Help = RenderHelp,
+     .Options = RenderOptions,
+     .Required = NeedsOutput,
+     .Files = DllFile,
+     .Check = CheckRender,
+     .Run = RunRender},
 };
 #pragma GCC diagnostic pop
 

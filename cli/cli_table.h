@@ -31,6 +31,8 @@ struct OptionSpec {
   OptionValues Values = nullptr;
   // It names the command's input (a text, a picture) in place of the first file name.
   bool NamesSource = false;
+  // It may be given more than once, each value adding to the others (--screen).
+  bool Repeatable = false;
 };
 
 // An option as a command takes it; a command may read the same word its own way.

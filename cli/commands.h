@@ -33,7 +33,7 @@ struct CommandOptions {
   bool DryRun = false;
   std::optional<Vision> SeenWith;                  // check: --vision
   std::optional<std::vector<Vision>> SeenWithAll;  // fix: --vision LIST|all
-  std::optional<std::array<bool, 7>> Pairs;        // fix: --pairs, by pair number 1..7
+  std::optional<std::vector<int>> Pairs;           // fix: --pairs, numbers of check's table from 1
   std::optional<std::vector<int>> Change;          // fix: --change, the entries that may change
   bool Partial = false;                            // fix: --partial
   std::optional<Level> AtLevel;                    // check: --level
@@ -43,6 +43,9 @@ struct CommandOptions {
   bool Recursive = false;                          // -r: walk the folders given
   std::optional<int> Jobs;                         // --jobs: files worked on at once
   std::vector<std::string> Paths;                  // report: every file and folder given
+  std::vector<std::string> Screens;                // check, fix, render: --screen, each a screen picture
+  std::optional<int> Scale;                        // render: --scale, whole pixels 1..16
+  bool AllSlots = false;                           // render: --all-slots
 };
 
 int RunInfo(const CommandOptions& options);
@@ -53,5 +56,6 @@ int RunCheck(const CommandOptions& options);
 int RunFix(const CommandOptions& options);
 // The palette DLLs and folders given as one HTML page.
 int RunReport(const CommandOptions& options);
+int RunRender(const CommandOptions& options);
 
 }  // namespace swatchcraft::cli

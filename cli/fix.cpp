@@ -2,6 +2,7 @@
 // check's table pass for every chosen vision, written into the palette DLL in place as import
 // writes it.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/pair_table.h"
 #include "cli/report.h"
+#include "cli/screens_cli.h"
 #include "legibility/make_legible.h"
 #include "readability/contrast.h"
 
@@ -35,24 +37,28 @@ std::vector<Vision> InTableOrder(const std::vector<Vision>& chosen) {
   return out;
 }
 
-std::string FixText(const LegibilityProposal& proposal, const std::vector<Vision>& visions, Level level) {
+std::string FixText(const LegibilityRequest& request, const LegibilityProposal& proposal) {
+  const std::vector<Vision>& visions = request.SeenWith;
+  const Level level = request.AtLevel;
   std::string out;
   for (const BlockedPair& b : proposal.Blocked) {
-    const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(b.Pair)];
-    out += "cannot pass: " + std::to_string(b.Pair + 1) + " " + Hex2(pair.Foreground) + " on " + Hex2(pair.Background) +
-           " " + std::string(EnglishOf(pair.Role)) + " best " + FormatRatio(b.BestRatio) + " required " +
-           RequiredText(b.Required) + "\n";
+    const ScreenPair& pair = request.Pairs[static_cast<std::size_t>(b.Pair)];
+    out += "cannot pass: " + std::to_string(b.Pair + 1) + " " + EnglishText(PairName(pair)) + " best " + FormatRatio(b.BestRatio) +
+           " required " + RequiredText(b.Required) + "\n";
   }
   for (const EntryChange& c : proposal.Changes)
     out +=
         Hex2(c.Entry) + " " + HashColour(c.From) + " -> " + HashColour(c.To) + " dE " + FourDecimals(c.DeltaE) + "\n";
   for (const Vision v : visions)
-    out += "vision " + std::string(VisionKey(v)) + "\n" + PairTableText(CheckReadability(proposal.Slot, v), level);
+    out += "vision " + std::string(VisionKey(v)) + "\n" +
+           PairTableText(CheckReadability(proposal.Slot, request.Pairs, v), level);
   return out;
 }
 
-std::string FixJson(const std::string& path, int slot, const LegibilityProposal& proposal,
-                    const std::vector<Vision>& visions, Level level, bool written) {
+std::string FixJson(const std::string& path, int slot, const LegibilityRequest& request,
+                    const LegibilityProposal& proposal, bool written) {
+  const std::vector<Vision>& visions = request.SeenWith;
+  const Level level = request.AtLevel;
   std::string out = "{\"schema\":1,\"file\":" + JsonString(path) + ",\"slot\":" + std::to_string(slot) +
                     ",\"level\":\"" + std::string(LevelName(level)) + "\",\"visions\":[";
   for (std::size_t k = 0; k < visions.size(); ++k)
@@ -67,15 +73,14 @@ std::string FixJson(const std::string& path, int slot, const LegibilityProposal&
   out += "],\"cannot_pass\":[";
   for (std::size_t k = 0; k < proposal.Blocked.size(); ++k) {
     const BlockedPair& b = proposal.Blocked[k];
-    const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(b.Pair)];
-    out += std::string(k ? "," : "") + "{\"foreground\":\"" + Hex2(pair.Foreground) + "\",\"background\":\"" +
-           Hex2(pair.Background) + "\",\"role\":\"" + std::string(EnglishOf(pair.Role)) +
-           "\",\"best\":" + FormatRatio(b.BestRatio) + ",\"required\":" + RequiredText(b.Required) + "}";
+    const ScreenPair& pair = request.Pairs[static_cast<std::size_t>(b.Pair)];
+    out += std::string(k ? "," : "") + "{" + PairJsonMembers(pair) + ",\"best\":" + FormatRatio(b.BestRatio) +
+           ",\"required\":" + RequiredText(b.Required) + "}";
   }
   out += "],\"pairs\":{";
   for (std::size_t k = 0; k < visions.size(); ++k)
     out += std::string(k ? "," : "") + "\"" + std::string(VisionKey(visions[k])) +
-           "\":" + PairTableJson(CheckReadability(proposal.Slot, visions[k]), level);
+           "\":" + PairTableJson(CheckReadability(proposal.Slot, request.Pairs, visions[k]), level);
   return out + "}}\n";
 }
 
@@ -94,11 +99,32 @@ bool CheckFixedSlot(const std::string& path, const DllFile& target, const DllRea
 
 int RunFix(const CommandOptions& options) {
   const int slot = options.Slot.value_or(1);
+  const auto screens = LoadScreens(options.Screens);
+  if (!screens) return ExitFailed;
   LegibilityRequest request;
   request.AtLevel = options.AtLevel.value_or(Level::AA);
   request.SeenWith = InTableOrder(options.SeenWithAll.value_or(std::vector<Vision>(Visions.begin(), Visions.end())));
-  if (options.Pairs) request.Counted.assign(options.Pairs->begin(), options.Pairs->end());
-  if (options.Change) request.Changeable = *options.Change;
+  request.Pairs = PairsOf(*screens);
+  request.Counted.assign(request.Pairs.size(), !options.Pairs);
+  if (options.Pairs)
+    for (const int n : *options.Pairs) {
+      if (n > static_cast<int>(request.Pairs.size())) {
+        Error("--pairs " + std::to_string(n) + ": the screens draw " + std::to_string(request.Pairs.size()) +
+              " pairs (see check)");
+        return ExitUsage;
+      }
+      request.Counted[static_cast<std::size_t>(n - 1)] = true;
+    }
+  const std::vector<int> entries = PairEntries(request.Pairs);
+  request.Changeable = ChangeableByDefault(request.Pairs);
+  if (options.Change) {
+    for (const int entry : *options.Change)
+      if (std::find(entries.begin(), entries.end(), entry) == entries.end()) {
+        Error("--change " + Hex2(entry) + ": no pair of the screens is made of that entry (see check)");
+        return ExitUsage;
+      }
+    request.Changeable = *options.Change;
+  }
   request.Partial = options.Partial;
   LegibilityProposal proposal;
   // Written as import writes: read once, replaced only if it is still the file read; a
@@ -114,8 +140,11 @@ int RunFix(const CommandOptions& options) {
                   });
   if (!patch) return ExitFailed;
   const bool write = patch->Replaced;
-  const std::string text = options.Json ? FixJson(options.Dll, slot, proposal, request.SeenWith, request.AtLevel, write)
-                                        : FixText(proposal, request.SeenWith, request.AtLevel);
+  const std::string text =
+      options.Json ? FixJson(options.Dll, slot, request, proposal, write) : FixText(request, proposal);
+  if (proposal.SearchCut)
+    std::cerr << "swatchcraft-cli: note: the pairs depend on each other in too many ways to search them all; the "
+                 "proposal may not be the smallest\n";
   if (!proposal.Solved && !options.Partial)
     ErrorStream() << "swatchcraft-cli: no lightness change makes every counted pair pass; nothing written\n";
   if (!WriteStdout(text)) {

@@ -66,7 +66,7 @@ struct SlotVerdicts {
 SlotVerdicts Judge(const Palette& slot, const ReportChoices& choices, int& failing, double& lowest) {
   SlotVerdicts out;
   for (const Vision v : choices.Visions) {
-    out.Seen.push_back(CheckReadability(slot, v));
+    out.Seen.push_back(CheckReadability(slot, choices.Pairs, v));
     for (const PairResult& r : out.Seen.back()) {
       lowest = std::min(lowest, r.Ratio);
       if (!r.Passes(choices.AtLevel)) ++failing;
@@ -84,8 +84,8 @@ void PutVerdictTable(std::string& out, const Palette& slot, const ReportChoices&
   out += "<table class=\"pairs\"><thead><tr><th>#</th><th>Pair</th><th>Role</th><th>Needs</th>";
   for (const Vision v : choices.Visions) out += "<th>" + VisionLabel(v) + "</th>";
   out += "</tr></thead><tbody>";
-  for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) {
-    const ReadabilityPair& pair = ReadabilityPairs[p];
+  for (std::size_t p = 0; p < choices.Pairs.size(); ++p) {
+    const ScreenPair& pair = choices.Pairs[p];
     bool rowFails = false;
     std::string cells;
     for (const PairResults& seen : verdicts.Seen) {
@@ -99,8 +99,10 @@ void PutVerdictTable(std::string& out, const Palette& slot, const ReportChoices&
     }
     out += std::string(rowFails ? "<tr class=\"failing\">" : "<tr>") + "<td>" + std::to_string(p + 1) + "</td><td>" +
            Chip(slot[static_cast<std::size_t>(pair.Foreground)]) +
-           Chip(slot[static_cast<std::size_t>(pair.Background)]) + Hex2(pair.Foreground) + " on " +
-           Hex2(pair.Background) + "</td><td>" + std::string(EnglishOf(pair.Role)) + "</td><td>" +
+           (pair.OnFixed() ? Chip(pair.Fixed.Darkest) + Chip(pair.Fixed.Lightest)
+                           : Chip(slot[static_cast<std::size_t>(pair.Background)])) +
+           Hex2(pair.Foreground) + " on " + EnglishText(BackgroundName(pair)) + "</td><td>" +
+           std::string(RoleWords(pair)) + "</td><td>" +
            RequiredText(RequiredRatio(pair.Kind, choices.AtLevel)) + "</td>" + cells + "</tr>";
   }
   out += "</tbody></table>";

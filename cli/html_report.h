@@ -27,6 +27,7 @@ struct ReportChoices {
   Level AtLevel = Level::AA;
   const PaletteNames* Comments = nullptr;  // hover texts; none without --comments
   const RgbImage* Screen = nullptr;        // the phone-screen picture, recoloured per slot
+  std::vector<ScreenPair> Pairs;           // the pairs judged: those the built-in picture draws
 };
 
 // What the page shows of one file, gathered in parallel (the pictures encoded there) and written

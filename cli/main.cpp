@@ -70,7 +70,7 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
       value = args[++i];
     }
     // A second value would silently override the first: a script's mistake, not a choice.
-    if (needsValue && std::find(given.begin(), given.end(), &option) != given.end())
+    if (needsValue && !option.Repeatable && std::find(given.begin(), given.end(), &option) != given.end())
       return Usage(std::string(option.Name) + " is given more than once", &command);
     given.push_back(&option);
     sourceGiven = sourceGiven || option.NamesSource;
@@ -91,8 +91,12 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
                      " goes with palette DLLs or folders to work on",
                  &command);
   for (const OptionSpec* required : command.Required)
-    if (std::find(given.begin(), given.end(), required) == given.end())
-      return Usage(std::string(required->Name) + " " + std::string(required->Value) + " is required", &command);
+    if (std::find(given.begin(), given.end(), required) == given.end()) {
+      // Named with its value as this command calls it.
+      const OptionUse* use = FindOption(command, required->Name);
+      const std::string_view value = use && !use->Value.empty() ? use->Value : required->Value;
+      return Usage(std::string(required->Name) + " " + std::string(value) + " is required", &command);
+    }
   if (many) {
     options.Paths = files;
     // One file without -r is worked on exactly as it always was.

@@ -12,6 +12,7 @@
 #include "cli/output.h"
 #include "cli/palette_file_commands.h"
 #include "files/file_io.h"
+#include "cli/screens_cli.h"
 #include "files/native_path.h"
 #include "preview/bmp_image.h"
 
@@ -82,6 +83,7 @@ int RunReport(const CommandOptions& options) {
   choices.AtLevel = options.AtLevel.value_or(Level::AA);
   if (options.Comments) choices.Comments = &*comments;
   choices.Screen = screen ? &*screen : nullptr;
+  choices.Pairs = PairsOf({BuiltInScreenPicture()});
 
   const std::vector<WorkItem> items = WorkItems(options.Paths, options.Recursive);
   std::vector<ReportPart> parts;

@@ -99,6 +99,24 @@ RgbImage ScreenOwnColours(const ScreenPicture& screen) {
   return image;
 }
 
+RgbImage Enlarged(const RgbImage& image, int scale) {
+  if (scale <= 1) return image;
+  RgbImage out;
+  out.Width = image.Width * scale;
+  out.Height = image.Height * scale;
+  out.Pixels.resize(static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height) * 3);
+  const auto outRow = static_cast<std::size_t>(out.Width) * 3;
+  for (int y = 0; y < image.Height; ++y) {
+    std::uint8_t* row = out.Pixels.data() + static_cast<std::size_t>(y * scale) * outRow;
+    for (int x = 0; x < image.Width; ++x) {
+      const std::uint8_t* in = image.Pixels.data() + (static_cast<std::size_t>(y) * image.Width + x) * 3;
+      for (int k = 0; k < scale; ++k) std::copy_n(in, 3, row + (static_cast<std::size_t>(x * scale + k)) * 3);
+    }
+    for (int k = 1; k < scale; ++k) std::copy_n(row, outRow, row + static_cast<std::size_t>(k) * outRow);
+  }
+  return out;
+}
+
 std::optional<int> ScreenEntryAt(const ScreenPicture& screen, int x, int y) {
   if (x < 0 || y < 0 || x >= screen.Width || y >= screen.Height) return std::nullopt;
   const std::int16_t entry =

@@ -45,9 +45,11 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The light text a dark menu needs is lost on the built-in picture's light title gradient: the
+// eighth pair fails, whatever the seven others do.
 TEST_F(CheckTest, PrintsOneLinePerPairInTheTablesOrder) {
   const CliRun run = Run({"check", dark_});
-  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Status, 4) << run.Err;
   EXPECT_EQ(run.Out,
             "1 D6 on FF text on the menu ratio 15.99 required 4.5 pass\n"
             "2 D6 on F4 text on the highlighted item ratio 4.83 required 4.5 pass\n"
@@ -55,14 +57,14 @@ TEST_F(CheckTest, PrintsOneLinePerPairInTheTablesOrder) {
             "4 E9 on E5 up arrow on the bar ratio 9.04 required 3 pass\n"
             "5 EF on E5 down arrow on the bar ratio 8.30 required 3 pass\n"
             "6 ED on FF separator line on the menu ratio 3.70 required 3 pass\n"
-            "7 F4 on FF highlight on the menu ratio 3.31 required 3 pass\n");
+            "7 F4 on FF highlight on the menu ratio 3.31 required 3 pass\n"
+            "8 D6 on the title gradient ratio 1.01 required 4.5 fail\n");
   EXPECT_EQ(run.Err, "");
 }
 
 struct VisionLevelCase {
   const char* Vision;
   const char* Level;
-  int Status;
   std::array<const char*, 7> Ratios;
   const char* Passes;  // P or F per pair
 };
@@ -70,24 +72,26 @@ struct VisionLevelCase {
 TEST_F(CheckTest, EveryVisionAndLevel) {
   // Ratios worked out independently from the simulated colours.
   const VisionLevelCase cases[] = {
-      {"normal", "AA", 0, {"15.99", "4.83", "12.39", "9.04", "8.30", "3.70", "3.31"}, "PPPPPPP"},
-      {"normal", "AAA", 4, {"15.99", "4.83", "12.39", "9.04", "8.30", "3.70", "3.31"}, "PFPPPPP"},
-      {"protan", "AA", 4, {"16.01", "4.52", "12.22", "8.21", "8.66", "2.48", "3.54"}, "PPPPPFP"},
-      {"protan", "AAA", 4, {"16.01", "4.52", "12.22", "8.21", "8.66", "2.48", "3.54"}, "PFPPPFP"},
-      {"deutan", "AA", 0, {"16.01", "5.07", "12.53", "9.57", "8.07", "4.47", "3.16"}, "PPPPPPP"},
-      {"deutan", "AAA", 4, {"16.01", "5.07", "12.53", "9.57", "8.07", "4.47", "3.16"}, "PFPPPPP"},
-      {"tritan", "AA", 0, {"15.89", "4.77", "12.24", "8.38", "8.11", "4.19", "3.33"}, "PPPPPPP"},
-      {"tritan", "AAA", 4, {"15.89", "4.77", "12.24", "8.38", "8.11", "4.19", "3.33"}, "PFPPPPP"},
-      {"achroma", "AA", 0, {"16.02", "4.82", "12.42", "9.00", "8.29", "3.69", "3.33"}, "PPPPPPP"},
-      {"achroma", "AAA", 4, {"16.02", "4.82", "12.42", "9.00", "8.29", "3.69", "3.33"}, "PFPPPPP"},
+      {"normal", "AA", {"15.99", "4.83", "12.39", "9.04", "8.30", "3.70", "3.31"}, "PPPPPPP"},
+      {"normal", "AAA", {"15.99", "4.83", "12.39", "9.04", "8.30", "3.70", "3.31"}, "PFPPPPP"},
+      {"protan", "AA", {"16.01", "4.52", "12.22", "8.21", "8.66", "2.48", "3.54"}, "PPPPPFP"},
+      {"protan", "AAA", {"16.01", "4.52", "12.22", "8.21", "8.66", "2.48", "3.54"}, "PFPPPFP"},
+      {"deutan", "AA", {"16.01", "5.07", "12.53", "9.57", "8.07", "4.47", "3.16"}, "PPPPPPP"},
+      {"deutan", "AAA", {"16.01", "5.07", "12.53", "9.57", "8.07", "4.47", "3.16"}, "PFPPPPP"},
+      {"tritan", "AA", {"15.89", "4.77", "12.24", "8.38", "8.11", "4.19", "3.33"}, "PPPPPPP"},
+      {"tritan", "AAA", {"15.89", "4.77", "12.24", "8.38", "8.11", "4.19", "3.33"}, "PFPPPPP"},
+      {"achroma", "AA", {"16.02", "4.82", "12.42", "9.00", "8.29", "3.69", "3.33"}, "PPPPPPP"},
+      {"achroma", "AAA", {"16.02", "4.82", "12.42", "9.00", "8.29", "3.69", "3.33"}, "PFPPPPP"},
   };
   const char* const textRequired[] = {"4.5", "7"};
   for (const VisionLevelCase& c : cases) {
     SCOPED_TRACE(std::string(c.Vision) + " " + c.Level);
     const CliRun run = Run({"check", dark_, "--vision", c.Vision, "--level", c.Level});
-    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    EXPECT_EQ(run.Status, 4) << run.Err;  // the title fails under every vision
     const std::vector<std::string> lines = Lines(run.Out);
-    ASSERT_EQ(lines.size(), 7u) << run.Out;
+    ASSERT_EQ(lines.size(), 8u) << run.Out;
+    EXPECT_TRUE(lines[7].starts_with("8 D6 on the title gradient ratio 1.")) << lines[7];
+    EXPECT_TRUE(lines[7].ends_with(" fail")) << lines[7];
     for (std::size_t k = 0; k < 7; ++k) {
       const std::string required = k < 3 ? textRequired[std::string(c.Level) == "AAA"] : "3";
       const std::string tail =
@@ -104,18 +108,23 @@ TEST_F(CheckTest, JsonIsOneObjectOnOneLine) {
   const auto pair = [](const char* fg, const char* bg, const char* role, const char* kind, const char* ratio,
                        const char* required, bool pass) {
     return std::string("{\"foreground\":\"") + fg + "\",\"background\":\"" + bg + "\",\"role\":\"" + role +
-           "\",\"kind\":\"" + kind + "\",\"ratio\":" + ratio + ",\"required\":" + required +
+           "\",\"name\":\"" + fg + " on " + bg + " " + role + "\",\"screen\":null,\"fixed_background\":null" +
+           ",\"kind\":\"" + kind + "\",\"ratio\":" + ratio + ",\"required\":" + required +
            ",\"pass\":" + (pass ? "true" : "false") + "}";
   };
-  EXPECT_EQ(run.Out, "{\"schema\":1,\"file\":\"" + dark_ +
-                         "\",\"slot\":1,\"vision\":\"protan\",\"level\":\"AA\",\"pairs\":[" +
-                         pair("D6", "FF", "text on the menu", "text", "16.01", "4.5", true) + "," +
-                         pair("D6", "F4", "text on the highlighted item", "text", "4.52", "4.5", true) + "," +
-                         pair("D6", "E5", "soft-key labels on the bar", "text", "12.22", "4.5", true) + "," +
-                         pair("E9", "E5", "up arrow on the bar", "graphic", "8.21", "3", true) + "," +
-                         pair("EF", "E5", "down arrow on the bar", "graphic", "8.66", "3", true) + "," +
-                         pair("ED", "FF", "separator line on the menu", "graphic", "2.48", "3", false) + "," +
-                         pair("F4", "FF", "highlight on the menu", "graphic", "3.54", "3", true) + "]}\n");
+  const std::string title =
+      "{\"foreground\":\"D6\",\"background\":null,\"role\":\"\",\"name\":\"D6 on the title gradient\","
+      "\"screen\":null,\"fixed_background\":{\"name\":\"the title gradient\",\"darkest\":\"#D0B8FF\","
+      "\"lightest\":\"#F4EEFF\"},\"kind\":\"text\",\"ratio\":1.00,\"required\":4.5,\"pass\":false}";
+  EXPECT_EQ(run.Out,
+            "{\"schema\":1,\"file\":\"" + dark_ + "\",\"slot\":1,\"vision\":\"protan\",\"level\":\"AA\",\"pairs\":[" +
+                pair("D6", "FF", "text on the menu", "text", "16.01", "4.5", true) + "," +
+                pair("D6", "F4", "text on the highlighted item", "text", "4.52", "4.5", true) + "," +
+                pair("D6", "E5", "soft-key labels on the bar", "text", "12.22", "4.5", true) + "," +
+                pair("E9", "E5", "up arrow on the bar", "graphic", "8.21", "3", true) + "," +
+                pair("EF", "E5", "down arrow on the bar", "graphic", "8.66", "3", true) + "," +
+                pair("ED", "FF", "separator line on the menu", "graphic", "2.48", "3", false) + "," +
+                pair("F4", "FF", "highlight on the menu", "graphic", "3.54", "3", true) + "," + title + "]}\n");
 }
 
 TEST_F(CheckTest, OtherSlotsAndSearchedFiles) {
@@ -123,9 +132,9 @@ TEST_F(CheckTest, OtherSlotsAndSearchedFiles) {
   CliRun run = Run({"check", dark_, "--slot", "2", "--vision", "tritan", "--level", "AAA", "--json"});
   EXPECT_EQ(run.Status, 4) << run.Err;
   EXPECT_NE(run.Out.find("\"slot\":2,\"vision\":\"tritan\",\"level\":\"AAA\""), std::string::npos) << run.Out;
-  EXPECT_NE(
-      run.Out.find("\"role\":\"text on the menu\",\"kind\":\"text\",\"ratio\":1.14,\"required\":7,\"pass\":false"),
-      std::string::npos)
+  EXPECT_NE(run.Out.find("\"role\":\"text on the menu\",\"name\":\"D6 on FF text on the menu\",\"screen\":null,"
+                         "\"fixed_background\":null,\"kind\":\"text\",\"ratio\":1.14,\"required\":7,\"pass\":false"),
+            std::string::npos)
       << run.Out;
   EXPECT_EQ(run.Out.find("\"pass\":true"), std::string::npos) << run.Out;
 
@@ -137,7 +146,7 @@ TEST_F(CheckTest, OtherSlotsAndSearchedFiles) {
   const std::string path = (dir_ / "searched.dll").string();
   WriteFile(path, searched);
   run = Run({"check", path, "--search"});
-  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Status, 4) << run.Err;
   EXPECT_TRUE(run.Out.starts_with("1 D6 on FF text on the menu ratio 15.99 required 4.5 pass\n")) << run.Out;
   run = Run({"check", path});
   EXPECT_EQ(run.Status, 1);

@@ -55,15 +55,15 @@ TEST_F(FixTest, DryRunProposesExactlyWhatTheRealRunWrites) {
   ASSERT_EQ(dry.Status, 0) << dry.Err;
   EXPECT_EQ(ReadFile(theme_), before) << "a dry run writes nothing";
   const std::vector<std::string> lines = Lines(dry.Out);
-  ASSERT_EQ(lines.size(), 1u + 5 * 8) << dry.Out;
+  ASSERT_EQ(lines.size(), 1u + 5 * 9) << dry.Out;
   // One changed entry, then each vision's table after the change, all passing.
   ASSERT_TRUE(lines[0].starts_with("F4 #606060 -> #")) << lines[0];
   ASSERT_EQ(lines[0].size(), std::string("F4 #606060 -> #RRGGBB dE 0.0123").size()) << lines[0];
   EXPECT_EQ(lines[0].substr(22, 3), "dE ");
   const char* const visions[] = {"normal", "protan", "deutan", "tritan", "achroma"};
   for (std::size_t v = 0; v < 5; ++v) {
-    EXPECT_EQ(lines[1 + v * 8], std::string("vision ") + visions[v]);
-    for (std::size_t k = 0; k < 7; ++k) EXPECT_TRUE(lines[2 + v * 8 + k].ends_with(" pass")) << lines[2 + v * 8 + k];
+    EXPECT_EQ(lines[1 + v * 9], std::string("vision ") + visions[v]);
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_TRUE(lines[2 + v * 9 + k].ends_with(" pass")) << lines[2 + v * 9 + k];
   }
   EXPECT_EQ(lines[2], "1 D6 on FF text on the menu ratio 21.00 required 4.5 pass");
 
@@ -101,7 +101,7 @@ TEST_F(FixTest, JsonGivesTheChangesAndCheckTablesPerVision) {
   ASSERT_TRUE(run.Out.starts_with(head)) << run.Out;
   EXPECT_NE(run.Out.find("\",\"delta_e\":0."), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("}],\"cannot_pass\":[],\"pairs\":{\"normal\":[{\"foreground\":\"D6\""), std::string::npos);
-  EXPECT_EQ(Count(run.Out, "\"pass\":true"), 14u);
+  EXPECT_EQ(Count(run.Out, "\"pass\":true"), 16u);
 
   // Each vision's list is check --json's list for the slot as written.
   ASSERT_EQ(Run({"fix", theme_}).Status, 0);
@@ -112,7 +112,8 @@ TEST_F(FixTest, JsonGivesTheChangesAndCheckTablesPerVision) {
 }
 
 TEST_F(FixTest, CannotBeDoneNamesThePairsAndWritesOnlyThePartialResultWhenAsked) {
-  // Text must be dark on the white menu and light on the dark bar.
+  // Text must be dark on the white menu and on the light title gradient, and light on the dark
+  // bar: giving up the bar alone lets the others pass, giving up the menu alone does not.
   const std::string file = Put("split.dll", ThemeDll(Grey(0x40)));
   const Bytes before = ReadFile(file);
   CliRun run = Run({"fix", file});
@@ -121,19 +122,20 @@ TEST_F(FixTest, CannotBeDoneNamesThePairsAndWritesOnlyThePartialResultWhenAsked)
   EXPECT_NE(run.Err.find("nothing written"), std::string::npos) << run.Err;
   const std::vector<std::string> lines = Lines(run.Out);
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_TRUE(lines[0].starts_with("cannot pass: 1 D6 on FF text on the menu best ")) << lines[0];
+  EXPECT_TRUE(lines[0].starts_with("cannot pass: 3 D6 on E5 soft-key labels on the bar best ")) << lines[0];
   EXPECT_TRUE(lines[0].ends_with(" required 4.5")) << lines[0];
-  EXPECT_TRUE(lines[1].starts_with("cannot pass: 3 D6 on E5 soft-key labels on the bar best ")) << lines[1];
-  EXPECT_EQ(lines[2], "vision normal");
+  EXPECT_EQ(lines[1], "vision normal");
 
   run = Run({"fix", file, "--json"});
   EXPECT_EQ(run.Status, 4);
-  EXPECT_NE(run.Out.find("\"solved\":false,\"written\":false,\"changes\":[],\"cannot_pass\":[{\"foreground\":\"D6\","
-                         "\"background\":\"FF\",\"role\":\"text on the menu\",\"best\":"),
-            std::string::npos)
+  EXPECT_NE(
+      run.Out.find("\"solved\":false,\"written\":false,\"changes\":[],\"cannot_pass\":[{\"foreground\":\"D6\","
+                   "\"background\":\"E5\",\"role\":\"soft-key labels on the bar\",\"name\":\"D6 on E5 soft-key "
+                   "labels on the bar\",\"screen\":null,\"fixed_background\":null,\"best\":2.03,\"required\":4.5}]"),
+      std::string::npos)
       << run.Out;
 
-  // The best partial result: all but one of the seven pass, for every vision; still exit 4.
+  // The best partial result: all but one of the eight pass, for every vision; still exit 4.
   run = Run({"fix", file, "--partial", "--json"});
   EXPECT_EQ(run.Status, 4) << run.Err;
   EXPECT_NE(run.Out.find("\"solved\":false,\"written\":true,\"changes\":[{"), std::string::npos) << run.Out;
@@ -166,10 +168,14 @@ TEST_F(FixTest, RefusesBadOptionValues) {
       {{"fix", theme_, "--vision", "red"}, 2, "--vision takes all or a comma-separated list of normal, protan"},
       {{"fix", theme_, "--vision", "normal,normal"}, 2, "not 'normal,normal'"},
       {{"fix", theme_, "--vision", "normal,"}, 2, "not 'normal,'"},
-      {{"fix", theme_, "--pairs", "0"}, 2, "--pairs takes a comma-separated list of pair numbers 1 to 7, not '0'"},
-      {{"fix", theme_, "--pairs", "1,8"}, 2, "not '1,8'"},
+      {{"fix", theme_, "--pairs", "0"}, 2, "--pairs takes a comma-separated list of pair numbers from 1, not '0'"},
+      {{"fix", theme_, "--pairs", "1,1"}, 2, "not '1,1'"},
+      {{"fix", theme_, "--pairs", "1,9"}, 2, "--pairs 9: the screens draw 8 pairs"},
       {{"fix", theme_, "--pairs", "1", "--pairs", "2"}, 2, "--pairs is given more than once"},
-      {{"fix", theme_, "--change", "D5"}, 2, "--change takes a comma-separated list of entries among D6, FF"},
+      {{"fix", theme_, "--change", "D5"}, 2, "--change D5: no pair of the screens is made of that entry"},
+      {{"fix", theme_, "--change", "D"},
+       2,
+       "--change takes a comma-separated list of entries as two hexadecimal digits"},
       {{"fix", theme_, "--change", "D6,D6"}, 2, "not 'D6,D6'"},
       {{"fix", theme_, "--level", "aaa"}, 2, "--level takes AA or AAA, not 'aaa'"},
       {{"fix", theme_, "--partial=yes"}, 2, "option '--partial' takes no value"},

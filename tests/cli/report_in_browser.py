@@ -204,8 +204,9 @@ def main():
         themes = os.path.join(work, "themes")
         os.mkdir(themes)
         names = write_themes(themes, demo)
-        # One of them made legible for every vision, so the page holds a pass beside the fails.
-        fixed = subprocess.run([cli, "fix", names[-1], "--slot", "1"], capture_output=True)
+        # One of them made legible for every vision in slot 2 (the dark slots cannot carry the light
+        # title gradient with their backgrounds kept), so the page holds fewer fails beside the others.
+        fixed = subprocess.run([cli, "fix", names[-1], "--slot", "2"], capture_output=True)
         if fixed.returncode != 0:
             fail("fix: " + fixed.stderr.decode(errors="replace"))
         page = os.path.join(work, "report.html")

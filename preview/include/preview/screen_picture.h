@@ -57,6 +57,9 @@ RgbImage RenderScreen(const ScreenPicture& screen, const Palette& slot);
 // The picture in its own colours, as it looks before any palette DLL is opened.
 RgbImage ScreenOwnColours(const ScreenPicture& screen);
 
+// The picture enlarged by whole pixels: each pixel becomes a `scale` x `scale` block.
+RgbImage Enlarged(const RgbImage& image, int scale);
+
 // The entry pixel (x, y) shows; none for a fixed pixel or one outside the picture.
 std::optional<int> ScreenEntryAt(const ScreenPicture& screen, int x, int y);
 

@@ -1,0 +1,44 @@
+#include "cli/screens_cli.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+#include "files/native_path.h"
+#include "images/screen_file.h"
+#include "readability/screen_pairs.h"
+#include "tools/phone_screen/phone_screen_art.h"
+
+namespace swatchcraft::cli {
+
+ScreenPicture BuiltInScreenPicture() {
+  return BuiltInScreen(RgbImage{PhoneScreenWidth, PhoneScreenHeight, DrawPhoneScreen()});
+}
+
+std::optional<std::vector<ScreenPicture>> LoadScreens(const std::vector<std::string>& files) {
+  if (files.empty()) return std::vector<ScreenPicture>{BuiltInScreenPicture()};
+  // Qt's GIF reader is a plugin, found through an application object; no display is needed.
+  int argc = 1;
+  char name[] = "swatchcraft-cli";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);
+  std::vector<ScreenPicture> screens;
+  for (const std::string& file : files) {
+    FileError error;
+    auto screen = ReadScreenPicture(PathFromNative(file), error);
+    if (!screen) {
+      std::cerr << "swatchcraft-cli: " << error.NativeText() << "\n";
+      return std::nullopt;
+    }
+    screens.push_back(std::move(*screen));
+  }
+  return screens;
+}
+
+std::vector<ScreenPair> PairsOf(const std::vector<ScreenPicture>& screens) {
+  std::vector<const ScreenPicture*> all;
+  for (const ScreenPicture& s : screens) all.push_back(&s);
+  return PairsOfScreens(all);
+}
+
+}  // namespace swatchcraft::cli
