@@ -24,8 +24,8 @@ std::string PairTableText(const PairResults& results, Level level) {
   std::string out;
   int number = 0;
   for (const PairResult& r : results) {
-    out += std::to_string(++number) + " " + EnglishText(PairName(r.Pair)) + " ratio " + FormatRatio(r.Ratio) + " required " +
-           RequiredText(RequiredRatio(r.Pair.Kind, level)) + (r.Passes(level) ? " pass\n" : " fail\n");
+    out += std::to_string(++number) + " " + EnglishText(PairName(r.Pair)) + " ratio " + FormatRatio(r.Ratio) +
+           " required " + RequiredText(RequiredRatio(r.Pair.Kind, level)) + (r.Passes(level) ? " pass\n" : " fail\n");
   }
   return out;
 }
@@ -38,8 +38,8 @@ std::string PairJsonMembers(const ScreenPair& pair) {
       ",\"role\":\"" + std::string(RoleWords(pair)) + "\",\"name\":" + JsonString(EnglishText(PairName(pair))) +
       ",\"screen\":" + (pair.Screen.empty() ? std::string("null") : JsonString(pair.Screen)) + ",\"fixed_background\":";
   if (!pair.OnFixed()) return out + "null";
-  return out + "{\"name\":" + JsonString(EnglishText(BackgroundName(pair))) + ",\"darkest\":" + hash(pair.Fixed.Darkest) +
-         ",\"lightest\":" + hash(pair.Fixed.Lightest) + "}";
+  return out + "{\"name\":" + JsonString(EnglishText(BackgroundName(pair))) +
+         ",\"darkest\":" + hash(pair.Fixed.Darkest) + ",\"lightest\":" + hash(pair.Fixed.Lightest) + "}";
 }
 
 std::string PairTableJson(const PairResults& results, Level level) {

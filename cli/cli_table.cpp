@@ -349,10 +349,10 @@ Problem SetVisions(std::string_view value, CommandOptions& o) {
 
 // Every option, in the order the program's help and the manual page list them.
 constexpr const OptionSpec* Options[] = {
-    &SearchOption,    &SlotOption,      &OutputOption, &FormatOption, &CommentsOption, &FromTextOption,
-    &FromImageOption, &ColoursOption,   &AtOption,     &HexOption,    &VisionOption,   &LevelOption,
-    &PairsOption,     &ChangeOption,    &PartialOption, &ScreenOption, &ScaleOption,   &AllSlotsOption,
-    &JsonOption,      &DryRunOption,    &RecursiveOption, &JobsOption, &HelpOption,    &VersionOption};
+    &SearchOption,    &SlotOption,    &OutputOption,    &FormatOption, &CommentsOption, &FromTextOption,
+    &FromImageOption, &ColoursOption, &AtOption,        &HexOption,    &VisionOption,   &LevelOption,
+    &PairsOption,     &ChangeOption,  &PartialOption,   &ScreenOption, &ScaleOption,    &AllSlotsOption,
+    &JsonOption,      &DryRunOption,  &RecursiveOption, &JobsOption,   &HelpOption,     &VersionOption};
 
 constexpr char InfoHelp[] =
     "\n"

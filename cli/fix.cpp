@@ -43,8 +43,8 @@ std::string FixText(const LegibilityRequest& request, const LegibilityProposal& 
   std::string out;
   for (const BlockedPair& b : proposal.Blocked) {
     const ScreenPair& pair = request.Pairs[static_cast<std::size_t>(b.Pair)];
-    out += "cannot pass: " + std::to_string(b.Pair + 1) + " " + EnglishText(PairName(pair)) + " best " + FormatRatio(b.BestRatio) +
-           " required " + RequiredText(b.Required) + "\n";
+    out += "cannot pass: " + std::to_string(b.Pair + 1) + " " + EnglishText(PairName(pair)) + " best " +
+           FormatRatio(b.BestRatio) + " required " + RequiredText(b.Required) + "\n";
   }
   for (const EntryChange& c : proposal.Changes)
     out +=
