@@ -27,27 +27,28 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 }
 
 // QLockFile::tryLock(timeout) waits ever longer between tries (0.1 s, 0.2 s, 0.4 s, ...), so a
-// copy that types on would keep the lock from a waiting one; try every 10 ms instead.
-bool TakeLock(QLockFile& lock) {
+// copy that types on would keep the lock from a waiting one; try every 10 ms instead. `code` is
+// the system's error of the failed try: QLockFile keeps only its own kind of error.
+bool TakeLock(QLockFile& lock, int& code) {
   const QDeadlineTimer deadline(LockWaitMs);
-  while (!lock.tryLock(0)) {
+  for (;;) {
+    errno = 0;
+    if (lock.tryLock(0)) return true;
+    code = errno;
     if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
     QThread::msleep(10);
   }
-  return true;
 }
 
-QString LockFailure(QLockFile::LockError error) {
-  switch (error) {
-    case QLockFile::LockFailedError:
-      return QCoreApplication::translate("swatchcraft::SettingsFile",
-                                         "another copy of Swatchcraft holds the settings file");
-    case QLockFile::PermissionError:
-      return QString::fromLocal8Bit(std::strerror(EACCES));
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
-      break;
-  }
+// Why the lock could not be taken: another copy holds it, or the system's reason for the lock
+// file (a full disk, a read-only or missing folder), which is the settings file's too. The lock
+// file is named only when the system gave no reason.
+QString LockFailure(QLockFile::LockError error, int code) {
+  if (error == QLockFile::LockFailedError)
+    return QCoreApplication::translate("swatchcraft::SettingsFile",
+                                       "another copy of Swatchcraft holds the settings file");
+  if (code != 0 && code != EEXIST) return QString::fromLocal8Bit(std::strerror(code));
+  if (error == QLockFile::PermissionError) return QString::fromLocal8Bit(std::strerror(EACCES));
   return QCoreApplication::translate("swatchcraft::SettingsFile", "the lock file beside it could not be made");
 }
 
@@ -77,8 +78,9 @@ bool SettingsFile::WriteComment(int index, std::string_view text, QString& reaso
   }
   QLockFile lock(*destination + QStringLiteral(".lock"));
   lock.setStaleLockTime(StaleLockMs);
-  if (!TakeLock(lock)) {
-    reason = LockFailure(lock.error());
+  int code = 0;
+  if (!TakeLock(lock, code)) {
+    reason = LockFailure(lock.error(), code);
     return false;
   }
   std::optional<FileContent> current;

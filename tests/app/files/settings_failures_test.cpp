@@ -83,7 +83,7 @@ const std::vector<FailureRow>& FailureRows() {
          QFile::setPermissions(settings, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
          return std::shared_ptr<void>();
        }},
-      {"folder missing", "the lock file beside it could not be made",
+      {"folder missing", "No such file or directory",
        [](const QString& settings, QString&) {
          QDir(QFileInfo(settings).path()).removeRecursively();
          return std::shared_ptr<void>();
@@ -91,6 +91,18 @@ const std::vector<FailureRow>& FailureRows() {
       {"full disk", "File too large",
        [](const QString& settings, QString&) {
          return std::shared_ptr<void>(std::make_shared<FileSizeLimit>(QFileInfo(settings).size()));
+       }},
+      // The lock file beside the settings file is the first thing written: the system's reason is
+      // the settings file's, not a word about the lock.
+      {"full disk already at the lock file", "File too large",
+       [](const QString&, QString&) { return std::shared_ptr<void>(std::make_shared<FileSizeLimit>(1)); }},
+      {"read-only folder", "Permission denied",
+       [](const QString& settings, QString& skip) {
+         if (RunningAsRoot()) skip = QStringLiteral("root may write in a read-only folder");
+         QFile::setPermissions(QFileInfo(settings).path(), QFile::ReadOwner | QFile::ExeOwner);
+         return std::shared_ptr<void>(nullptr, [settings](void*) {
+           QFile::setPermissions(QFileInfo(settings).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         });
        }},
       {"another copy holds it", "another copy of Swatchcraft holds the settings file",
        [](const QString& settings, QString& skip) {
