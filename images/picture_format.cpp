@@ -187,7 +187,8 @@ StructureProblem CheckBmp(Bytes b) {
   if (compression != 0 && compression != 3 && compression != 6) return Say(MessageId::PictureCompressionNotRead, "BMP");
   if (depth == 0 || depth > 32) return Say(MessageId::PictureDamaged, "BMP");
   const std::int64_t stride = (width * depth + 31) / 32 * 4;
-  if (offset + stride * height > static_cast<std::int64_t>(b.size())) return cut;
+  // Rows that fit in what follows the offset (divided, as width x height may not fit 64 bits).
+  if ((static_cast<std::int64_t>(b.size()) - offset) / stride < height) return cut;
   return {};
 }
 

@@ -148,10 +148,13 @@ std::optional<QImage> DecodeTgaImage(std::span<const std::uint8_t> bytes, const 
   return image;
 }
 
-// The bytes a decoded pixel of this format takes; 4 when the reader does not say before decoding.
-int BytesPerPixel(QImage::Format format) {
-  if (format == QImage::Format_Invalid) return 4;
-  return std::max(1, QImage::toPixelFormat(format).bitsPerPixel() / 8);
+// The bytes a decoded pixel of the format the reader announces takes; 4 when it does not say
+// before decoding. Taken as a number first: Qt's JPEG reader gives an unset value for some
+// damaged headers, which is no format at all.
+int BytesPerPixel(const QImageReader& reader) {
+  const int format = static_cast<int>(reader.imageFormat());
+  if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats) return 4;
+  return std::max(1, QImage::toPixelFormat(static_cast<QImage::Format>(format)).bitsPerPixel() / 8);
 }
 
 }  // namespace
@@ -206,7 +209,7 @@ std::optional<QImage> DecodePicture(std::span<const std::uint8_t> bytes, const Q
     reader.setFormat(QtFormatName(kind.Format));
     reader.setAutoDetectImageFormat(false);
     size = reader.size();
-    pixelBytes = BytesPerPixel(reader.imageFormat());
+    pixelBytes = BytesPerPixel(reader);
     const HeaderSize allocated = AllocatedSize(kind.Format, bytes);
     if (std::int64_t{allocated.Width} * allocated.Height > std::int64_t{size.width()} * size.height() ||
         !size.isValid())
@@ -247,6 +250,12 @@ std::optional<QImage> DecodePicture(std::span<const std::uint8_t> bytes, const Q
       error = Refusal(CannotRead, path, cause);
       return std::nullopt;
     }
+  }
+  // A reader that could not tell the size before decoding is held to the limit now.
+  if (std::int64_t{image.width()} * image.height() > mostPixels) {
+    error = Refusal(CannotRead, path,
+                    Say(MessageId::PictureTooLarge, image.width(), image.height(), mostPixels / 1'000'000));
+    return std::nullopt;
   }
   return image;
 }

@@ -14,10 +14,12 @@ total_runs="${3:-}"
 build=build/fuzz
 
 cmake --preset fuzz >/dev/null
-# Only the core and the fuzz programs: no Qt code is compiled by clang here.
+# Only the core, the picture reader and the fuzz programs (Qt itself is the system's build).
 cmake --build "$build" --target swatchcraft_fuzz
 
 "$build/bin/fuzz_make_seeds" "$build/corpus"
+# The picture target's seeds: the hostile pictures of the tests and small pictures of each format.
+"$build/bin/fuzz_picture_seeds" "$build/corpus/picture_palette_fuzz"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -72,7 +72,8 @@ inline QImage Gradient(int width, int height) {
   return image;
 }
 
-// A progressive JPEG whose last scan comes `repeats` times more.
+// A progressive JPEG whose smallest scan (with the tables before the next one) comes `repeats`
+// times more: every copy costs the decoder a pass over the whole picture.
 inline QByteArray ScanStormJpeg(int repeats, int side = 64) {
   QByteArray jpeg;
   QBuffer buffer(&jpeg);
@@ -81,8 +82,13 @@ inline QByteArray ScanStormJpeg(int repeats, int side = 64) {
   writer.setProgressiveScanWrite(true);
   writer.write(Gradient(side, side));
   const qsizetype eoi = jpeg.lastIndexOf("\xFF\xD9");
-  const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
-  const QByteArray scan = jpeg.mid(lastScan, eoi - lastScan);
+  QByteArray scan;
+  for (qsizetype at = jpeg.indexOf("\xFF\xDA"); at >= 0 && at < eoi;) {
+    const qsizetype next = jpeg.indexOf("\xFF\xDA", at + 2);
+    const QByteArray one = jpeg.mid(at, (next < 0 ? eoi : next) - at);
+    if (scan.isEmpty() || one.size() < scan.size()) scan = one;
+    at = next;
+  }
   QByteArray storm = jpeg.left(eoi);
   for (int k = 0; k < repeats; ++k) storm += scan;
   storm += "\xFF\xD9";
