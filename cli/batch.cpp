@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <iostream>
+#include <set>
 
 #include "cli/command_steps.h"
 #include "cli/ordered_pool.h"
@@ -30,7 +31,25 @@ struct FileResult {
   CaughtOutput Output;
 };
 
-FileResult WorkOn(const WorkItem& item, CommandRun run, const CommandOptions& options) {
+// render over many files: each picture's file in the folder of -o, named after the palette DLL
+// (its extension replaced by ".png"), a name met again in the order given numbered "-2", "-3"...
+std::vector<std::string> PictureNames(const std::vector<WorkItem>& items, const std::string& folder) {
+  std::vector<std::string> names(items.size());
+  std::set<std::string> taken;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].What != WorkItem::Kind::Given && items[i].What != WorkItem::Kind::Found) continue;
+    std::string base = items[i].Path;
+    while (base.size() > 1 && base.ends_with('/')) base.pop_back();
+    base = base.substr(base.rfind('/') == std::string::npos ? 0 : base.rfind('/') + 1);
+    if (const auto dot = base.rfind('.'); dot != std::string::npos && dot > 0) base.resize(dot);
+    std::string name = base + ".png";
+    for (int n = 2; !taken.insert(name).second; ++n) name = base + "-" + std::to_string(n) + ".png";
+    names[i] = (folder.ends_with('/') ? folder : folder + "/") + name;
+  }
+  return names;
+}
+
+FileResult WorkOn(const WorkItem& item, const std::string& output, CommandRun run, const CommandOptions& options) {
   FileResult result;
   std::string message;
   switch (Prepare(item, message)) {
@@ -50,8 +69,10 @@ FileResult WorkOn(const WorkItem& item, CommandRun run, const CommandOptions& op
   }
   CommandOptions one = options;
   one.Dll = item.Path;
+  if (!output.empty()) one.Output = output;
   const CatchOutput caught(result.Output);
   result.Status = run(one);
+  if (!output.empty() && result.Status == ExitOk) result.Output.Out += "wrote " + output + "\n";
   return result;
 }
 
@@ -95,6 +116,8 @@ std::string LastError(const std::string& caughtErr) {
 int RunOverFiles(CommandRun run, const CommandOptions& options, const std::vector<std::string>& files, bool recursive,
                  int jobs) {
   const std::vector<WorkItem> items = WorkItems(files, recursive);
+  const std::vector<std::string> outputs =
+      run == RunRender ? PictureNames(items, *options.Output) : std::vector<std::string>(items.size());
   BatchCounts counts;
   int worst = ExitOk;
   bool printing = true;  // until standard output fails
@@ -106,7 +129,7 @@ int RunOverFiles(CommandRun run, const CommandOptions& options, const std::vecto
     }
   };
   RunInOrder(
-      items.size(), jobs, [&](std::size_t i) { return WorkOn(items[i], run, options); },
+      items.size(), jobs, [&](std::size_t i) { return WorkOn(items[i], outputs[i], run, options); },
       [&](std::size_t i, FileResult result) {
         const WorkItem& item = items[i];
         if (result.What == FileResult::Outcome::NotDll) {

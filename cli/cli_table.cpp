@@ -569,7 +569,12 @@ constexpr char RenderHelp[] =
     "16). --all-slots writes one sheet of every slot the window shows, side by side on white, each\n"
     "under its slot number. -o - writes to standard output (never to a terminal); OUT.png is\n"
     "replaced atomically. A slot the reading does not fill is refused (exit 1), and so is a picture\n"
-    "of more than 64 million pixels.\n";
+    "of more than 64 million pixels.\n"
+    "\n"
+    "With more than one FILE.dll, or with -r, -o names a folder that exists: each file's picture is\n"
+    "written there as its name with \".png\" in place of its extension (theme.dll: theme.png), a\n"
+    "name met again in the order given getting \"-2\", \"-3\", ... (theme-2.png), and each file's\n"
+    "lines say \"wrote FOLDER/NAME.png\".\n";
 
 // --- Commands: usage lines, help, the options each takes, the ones it needs, its files, its
 // check of the options together, its handler.
@@ -682,14 +687,20 @@ constexpr Overview FixOverview[] = {
      "the smallest lightness change that makes them pass"},
 };
 
-constexpr std::string_view RenderForms[] = {"FILE.dll {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}"};
+constexpr std::string_view RenderForms[] = {"FILE.dll {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}",
+                                            "FILE.dll|FOLDER... [{r}] [{jobs}] {slot}|{all-slots} [{search}]\n"
+                                            "                              [{screen}] [{scale}] {o:FOLDER}"};
 constexpr Overview RenderOverview[] = {
     {"FILE.dll {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}",
      "the screen in a slot's colours as a PNG picture"},
+    {"FILE.dll|FOLDER... [{r}] [{jobs}] {slot}|{all-slots} [{search}] [{screen}]\n"
+     "                  [{scale}] {o:FOLDER}",
+     "the same for many files, one PNG each into FOLDER"},
 };
-constexpr OptionUse RenderOptions[] = {{&SlotOption},   {&AllSlotsOption},
-                                       {&SearchOption}, {&ScreenOption},
-                                       {&ScaleOption},  {.Option = &OutputOption, .Value = "OUT.png"}};
+constexpr OptionUse RenderOptions[] = {{&SlotOption},      {&AllSlotsOption},
+                                       {&SearchOption},    {&ScreenOption},
+                                       {&ScaleOption},     {.Option = &OutputOption, .Value = "OUT.png"},
+                                       {&RecursiveOption}, {&JobsOption}};
 
 constexpr OptionUse FixOptions[] = {
     {&SlotOption},
@@ -798,7 +809,7 @@ constexpr CommandSpec Commands[] = {
      .Run = RunReport,
      .Many = true},
     {.Name = "render",
-     .Usage = "FILE.dll {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] {slot}|{all-slots} [{search}] [{screen}] [{scale}] {o:OUT.png}",
      .Forms = RenderForms,
      .Overviews = RenderOverview,
      .Help = RenderHelp,
@@ -806,7 +817,8 @@ constexpr CommandSpec Commands[] = {
      .Required = NeedsOutput,
      .Files = DllFile,
      .Check = CheckRender,
-     .Run = RunRender},
+     .Run = RunRender,
+     .Many = true},
 };
 #pragma GCC diagnostic pop
 

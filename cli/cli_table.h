@@ -79,6 +79,7 @@ extern const OptionSpec VersionOption;
 // The options of a command over many files, which the parser looks at too.
 extern const OptionSpec RecursiveOption;
 extern const OptionSpec JobsOption;
+extern const OptionSpec OutputOption;
 
 // The option of `command` spelled `word` (its name or alias), or nullptr.
 const OptionUse* FindOption(const CommandSpec& command, std::string_view word);

@@ -29,7 +29,7 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 void WarnOnExtension(const std::string& path, std::string_view wanted, const char* what) {
   if (FileExtension(path) == wanted) return;
   ErrorStream() << "swatchcraft-cli: warning: " << Quoted(path) << " does not end in \"" << wanted
-            << "\"; the window would not open it as " << what << "; reading it all the same\n";
+                << "\"; the window would not open it as " << what << "; reading it all the same\n";
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ bool CheckSlotFilled(const std::string& path, const DllReading& reading, int slo
   if (slot <= reading.FilledSlotCount) {
     if (slot > reading.ShownSlotCount)
       ErrorStream() << "swatchcraft-cli: warning: slot " << slot << " was read from " << Quoted(path)
-                << " but the window would not show it (it shows slots 1-" << reading.ShownSlotCount << ")\n";
+                    << " but the window would not show it (it shows slots 1-" << reading.ShownSlotCount << ")\n";
     return true;
   }
   Error("slot " + std::to_string(slot) + " is not read from " + Quoted(path) + ": the reading fills slots 1-" +
@@ -186,8 +186,8 @@ bool PutSource(const CommandOptions& options, const ImportSource& source, int sl
       return false;
     }
     if (*stored < PaletteSize)
-      ErrorStream() << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored << "-255 of slot "
-                << slot << " keep their values\n";
+      ErrorStream() << "swatchcraft-cli: warning: " << *stored << " colours found; entries " << *stored
+                    << "-255 of slot " << slot << " keep their values\n";
   } else if (source.PictureColours) {
     PutPictureColours(*source.PictureColours, source.At, target);
     const int found = static_cast<int>(source.PictureColours->size());
@@ -195,8 +195,8 @@ bool PutSource(const CommandOptions& options, const ImportSource& source, int sl
       char range[16];
       std::snprintf(range, sizeof range, "%02X-%02X", source.At + found, source.At + source.Wanted - 1);
       ErrorStream() << "swatchcraft-cli: warning: " << Quoted(*options.FromImage) << " has only " << found
-                << (found == 1 ? " distinct colour; entries " : " distinct colours; entries ") << range << " of slot "
-                << slot << " keep their values\n";
+                    << (found == 1 ? " distinct colour; entries " : " distinct colours; entries ") << range
+                    << " of slot " << slot << " keep their values\n";
     }
   } else {
     PutIntoSlot(options.Pal, slot, *source.Read, target);
@@ -265,8 +265,8 @@ int RunImport(const CommandOptions& options) {
       // signature is stepped over by later searches and patches.
       [](int lost) {
         ErrorStream() << "swatchcraft-cli: warning: entries 0 and 1 of slot " << lost
-                  << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
-                     " recognise this palette\n";
+                      << " are no longer the palette signature (000000, FFFFCC); later searches and patches will not"
+                         " recognise this palette\n";
       });
   if (!patch) return ExitFailed;
   const std::string report = PatchReport(options.Dll, *patch);
@@ -274,7 +274,7 @@ int RunImport(const CommandOptions& options) {
   // The file is written: a report that cannot be printed must not make a script believe it was not.
   if (WriteAll(report)) return ExitOk;
   ErrorStream() << "swatchcraft-cli: warning: " << Quoted(options.Dll)
-            << " was written, but the report could not be printed: " << std::strerror(errno) << "\n";
+                << " was written, but the report could not be printed: " << std::strerror(errno) << "\n";
   return ExitReportLost;
 }
 

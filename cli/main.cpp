@@ -1,6 +1,8 @@
 // swatchcraft-cli: reads, searches, counts and patches palette DLLs exactly as the window does.
 // This file reads the command line by the option and command tables (cli_table.h).
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <optional>
 #include <string>
@@ -100,8 +102,15 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
   if (many) {
     options.Paths = files;
     // One file without -r is worked on exactly as it always was.
-    if ((files.size() > 1 || options.Recursive) && command.Run != RunReport)
+    if ((files.size() > 1 || options.Recursive) && command.Run != RunReport) {
+      // Many pictures go into a folder, one file each.
+      struct stat info {};
+      if (command.Run == RunRender &&
+          (*options.Output == "-" || ::stat(options.Output->c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
+        return Usage(std::string(OutputOption.Name) + " names a folder that exists when more than one file is rendered",
+                     &command);
       return RunOverFiles(command.Run, options, files, options.Recursive, options.Jobs.value_or(DefaultJobs()));
+    }
   }
   for (std::size_t k = 0; k < command.Files.size() - skipped; ++k) options.*command.Files[k + skipped] = files[k];
   return command.Run(options);

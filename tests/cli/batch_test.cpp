@@ -223,5 +223,31 @@ TEST_F(BatchTest, FixOverManyFilesWritesEachAsOneFileIsWritten) {
   EXPECT_EQ(inFolder, files.size()) << "no temporary file is left";
 }
 
+TEST_F(BatchTest, RenderOverManyFilesWritesEachPictureIntoTheFolderAsOneFileWouldBe) {
+  const std::string a = Put("a.dll", Passing);
+  fs::create_directory(dir_ / "sub");
+  WriteFile(dir_ / "sub" / "a.dll", Failing);  // the same name again
+  const std::string again = (dir_ / "sub" / "a.dll").string();
+  const std::string b = Put("b.theme", Theme(0x70, 5));
+  const fs::path out = dir_ / "pictures";
+  fs::create_directory(out);
+  const CliRun run = Run({"render", a, again, b, "--all-slots", "--scale", "2", "-o", out.string(), "--jobs", "3"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string names[] = {"a.png", "a-2.png", "b.png"};
+  EXPECT_EQ(run.Out, "==> " + a + " <==\nwrote " + (out / names[0]).string() + "\n\n==> " + again + " <==\nwrote " +
+                         (out / names[1]).string() + "\n\n==> " + b + " <==\nwrote " + (out / names[2]).string() +
+                         "\n");
+  // Each picture is byte for byte the one a single render writes.
+  const std::string files[] = {a, again, b};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string alone = (dir_ / "alone.png").string();
+    ASSERT_EQ(Run({"render", files[i], "--all-slots", "--scale", "2", "-o", alone}).Status, 0);
+    EXPECT_TRUE(ReadFile(out / names[i]) == ReadFile(alone)) << names[i];
+  }
+  // Many pictures need a folder to go to.
+  EXPECT_EQ(Run({"render", a, b, "--slot", "1", "-o", (dir_ / "one.png").string()}).Status, 2);
+  EXPECT_EQ(Run({"render", a, b, "--slot", "1", "-o", "-"}).Status, 2);
+}
+
 }  // namespace
 }  // namespace swatchcraft::clitest
