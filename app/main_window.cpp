@@ -6,7 +6,7 @@
 #include "app/dialogs.h"
 #include "files/file_io.h"
 #include "app/glyph_run_painter.h"
-#include "app/pictures.h"
+#include "app/icons.h"
 #include "app/slot_buttons.h"
 #include "grid/swatch_grid.h"
 

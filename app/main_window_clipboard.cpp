@@ -4,8 +4,8 @@
 #include "app/dialogs.h"
 #include "app/entry_colour.h"
 #include "app/main_window.h"
-#include "grid/clipboard_record.h"
-#include "grid/colour_text.h"
+#include "colour/clipboard_record.h"
+#include "colour/colour_text.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 
 #include "app/keys_window.h"
 #include "app/main_window.h"
-#include "app/pictures.h"
+#include "app/icons.h"
 #include "grid/swatch_grid.h"
 
 #include <QAction>

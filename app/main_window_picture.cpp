@@ -6,7 +6,7 @@
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
 #include "grid/swatch_grid.h"
-#include "images/picture_pixels.h"
+#include "user_pictures/picture_pixels.h"
 #include "quantize/quantize.h"
 
 #include <QAction>

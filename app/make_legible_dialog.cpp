@@ -3,7 +3,7 @@
 #include "app/core_texts.h"
 #include "app/entry_colour.h"
 #include "app/palette_document.h"
-#include "app/pictures.h"
+#include "app/icons.h"
 #include "readability/contrast.h"
 
 #include <QCheckBox>

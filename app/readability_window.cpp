@@ -4,7 +4,7 @@
 #include "app/entry_colour.h"
 #include "app/make_legible_dialog.h"
 #include "app/palette_document.h"
-#include "app/pictures.h"
+#include "app/icons.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"

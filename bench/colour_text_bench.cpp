@@ -2,7 +2,7 @@
 // against one memchr pass over the whole text, the least a scan of all of it would cost.
 // The counter bytes_looked_at is what the parser may touch; it holds no copy of the text.
 
-#include "grid/colour_text.h"
+#include "colour/colour_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -33,8 +33,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/oklab.h"
-#include "images/picture_pixels.h"
+#include "colour/oklab.h"
+#include "user_pictures/picture_pixels.h"
 #include "quantize/quantize.h"
 
 using namespace swatchcraft;

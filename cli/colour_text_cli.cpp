@@ -9,7 +9,7 @@
 
 #include "files/file_io.h"
 #include "files/native_path.h"
-#include "grid/colour_text.h"
+#include "colour/colour_text.h"
 
 namespace swatchcraft::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include "cli/output.h"
 #include "files/file_io.h"
 #include "files/native_path.h"
-#include "images/picture_pixels.h"
+#include "user_pictures/picture_pixels.h"
 #include "quantize/quantize.h"
 
 namespace swatchcraft::cli {

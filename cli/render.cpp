@@ -9,7 +9,7 @@
 #include "cli/screens_cli.h"
 #include "files/file_io.h"
 #include "files/native_path.h"
-#include "images/png_file.h"
+#include "user_pictures/png_file.h"
 #include "tools/phone_screen/pixel_font.h"
 
 namespace swatchcraft::cli {

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "files/native_path.h"
-#include "images/screen_file.h"
+#include "user_pictures/screen_file.h"
 #include "readability/screen_pairs.h"
 #include "tools/phone_screen/phone_screen_art.h"
 

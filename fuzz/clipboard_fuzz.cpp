@@ -3,7 +3,7 @@
 // copied run survives the record unchanged.
 
 #include "fuzz/fuzz_support.h"
-#include "grid/clipboard_record.h"
+#include "colour/clipboard_record.h"
 #include "grid/selection.h"
 #include "text_fields/text_fields.h"
 

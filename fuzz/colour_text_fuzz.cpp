@@ -3,8 +3,8 @@
 // separators alone the scan matches the run-by-run rule.
 
 #include "fuzz/fuzz_support.h"
-#include "grid/clipboard_record.h"
-#include "grid/colour_text.h"
+#include "colour/clipboard_record.h"
+#include "colour/colour_text.h"
 
 #include <string>
 #include <vector>

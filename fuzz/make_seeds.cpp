@@ -2,8 +2,8 @@
 // with a few inputs of each target's own shape, made by our own writers.
 
 #include "fuzz/dll_bytes.h"
+#include "colour/clipboard_record.h"
 #include "fuzz/legibility_request.h"
-#include "grid/clipboard_record.h"
 #include "palette_dll/dll_layout.h"
 #include "palette_formats/jasc_pal.h"
 #include "palette_formats/palette_file.h"

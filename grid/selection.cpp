@@ -31,10 +31,4 @@ Selection SingleCellSelection(int row, int col) {
 
 Selection WholeSlotSelection() { return Selection{0, 0, LastCell, LastCell}; }
 
-bool IsValidSelection(const Selection& sel) {
-  const auto inGrid = [](std::int32_t v) { return v >= 0 && v <= LastCell; };
-  return inGrid(sel.SelStartRow) && inGrid(sel.SelStartCol) && inGrid(sel.SelEndRow) && inGrid(sel.SelEndCol) &&
-         sel.StartIndex() <= sel.EndIndex();
-}
-
 }  // namespace swatchcraft

@@ -7,7 +7,7 @@
 #include <limits>
 #include <numeric>
 
-#include "grid/oklab.h"
+#include "colour/oklab.h"
 
 namespace swatchcraft {
 namespace {

@@ -1,7 +1,7 @@
 // The icons the desktop's icon theme gets: make_icons draws every size with the drawing the
 // window's own icon comes from, and its SVG shows the same picture as the largest PNG.
 
-#include "pictures/picture_art.h"
+#include "icon_art/icon_art.h"
 
 #include <QImage>
 #include <QPainter>

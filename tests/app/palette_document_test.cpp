@@ -4,7 +4,7 @@
 #include "app/palette_document.h"
 #include "app/readability_window.h"
 #include "editing/editing_fixtures.h"
-#include "grid/colour_text.h"
+#include "colour/colour_text.h"
 #include "palette_dll_files/dll_file.h"
 #include "readability/pairs.h"
 

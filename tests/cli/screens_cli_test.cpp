@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "images/png_file.h"
+#include "user_pictures/png_file.h"
 #include "preview/screen_picture.h"
 #include "tests/cli/cli_fixtures.h"
 #include "tools/phone_screen/phone_screen_art.h"

@@ -3,7 +3,7 @@
 //   make_icons OUTPUT_FOLDER NAME
 // writes OUTPUT_FOLDER/<N>x<N>/apps/NAME.png and OUTPUT_FOLDER/scalable/apps/NAME.svg.
 
-#include "pictures/picture_art.h"
+#include "icon_art/icon_art.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -18,7 +18,4 @@ Selection SingleCellSelection(int row, int col);
 // "Select all": every cell of the slot, 0x00 to 0xFF.
 Selection WholeSlotSelection();
 
-// True when all four integers lie in 0..15 and the start index does not exceed the end index.
-bool IsValidSelection(const Selection& sel);
-
 }  // namespace swatchcraft

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "grid/oklab.h"
+#include "colour/oklab.h"
 #include "model/workspace.h"
 
 namespace swatchcraft {

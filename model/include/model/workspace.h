@@ -35,6 +35,13 @@ struct Selection {
   friend constexpr bool operator==(const Selection&, const Selection&) = default;
 };
 
+// True when all four integers lie in 0..15 and the start index does not exceed the end index.
+constexpr bool IsValidSelection(const Selection& sel) {
+  const auto inGrid = [](std::int32_t v) { return v >= 0 && v < GridSide; };
+  return inGrid(sel.SelStartRow) && inGrid(sel.SelStartCol) && inGrid(sel.SelEndRow) && inGrid(sel.SelEndCol) &&
+         sel.StartIndex() <= sel.EndIndex();
+}
+
 struct Workspace {
   PaletteSlots Palettes{};  // every entry 0 at start: black, extra byte 0
   int ShownSlotCount = SlotCount;

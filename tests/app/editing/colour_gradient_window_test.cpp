@@ -4,7 +4,7 @@
 #include "editing_fixtures.h"
 
 #include "app/colour_panel.h"
-#include "grid/gradient.h"
+#include "colour/gradient.h"
 
 using namespace swatchcraft;
 using namespace swatchcraft::editing;

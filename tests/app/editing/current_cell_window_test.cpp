@@ -5,7 +5,7 @@
 #include "editing_fixtures.h"
 
 #include "app/colour_panel.h"
-#include "grid/gradient.h"
+#include "colour/gradient.h"
 
 #include <QHelpEvent>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "app/colour_panel.h"
 #include "app/palette_step.h"
-#include "grid/gradient_modes.h"
+#include "colour/gradient_modes.h"
 
 #include <QAction>
 #include <QClipboard>
