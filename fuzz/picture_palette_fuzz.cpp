@@ -13,8 +13,8 @@
 #include <span>
 
 #include "fuzz/fuzz_support.h"
-#include "images/picture_format.h"
-#include "images/picture_pixels.h"
+#include "user_pictures/picture_format.h"
+#include "user_pictures/picture_pixels.h"
 #include "quantize/quantize.h"
 
 using namespace swatchcraft;
