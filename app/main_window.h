@@ -128,6 +128,7 @@ class MainWindow final : public QMainWindow {
  private:
   // Grid notifications.
   void drawCell(QPainter& painter, int col, int row, const QRect& rect);
+  static void drawOutline(QPainter& painter, const QRect& rect, unsigned sides);  // the selected run's outline
   void cellSelected(int col, int row);
   void gridMousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
   void gridMouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);

@@ -31,4 +31,18 @@ Selection SingleCellSelection(int row, int col) {
 
 Selection WholeSlotSelection() { return Selection{0, 0, LastCell, LastCell}; }
 
+unsigned OutlineSides(const Selection& sel, int index) {
+  if (!sel.Contains(index)) return 0;
+  const int row = index / GridSide, col = index % GridSide;
+  const auto outside = [&](int r, int c) {
+    return r < 0 || r >= GridSide || c < 0 || c >= GridSide || !sel.Contains(r * GridSide + c);
+  };
+  unsigned sides = 0;
+  if (outside(row - 1, col)) sides |= TopSide;
+  if (outside(row, col + 1)) sides |= RightSide;
+  if (outside(row + 1, col)) sides |= BottomSide;
+  if (outside(row, col - 1)) sides |= LeftSide;
+  return sides;
+}
+
 }  // namespace swatchcraft

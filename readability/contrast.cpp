@@ -40,6 +40,14 @@ double ContrastRatio(PaletteEntry a, PaletteEntry b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+PaletteEntry LabelColour(PaletteEntry cell) {
+  constexpr double LeastLabelContrast = 3.0;
+  const PaletteEntry inverse = InverseRgb(cell);
+  if (ContrastRatio(cell, inverse) >= LeastLabelContrast) return inverse;
+  constexpr PaletteEntry black = 0x000000, white = 0xFFFFFF;
+  return ContrastRatio(cell, white) > ContrastRatio(cell, black) ? white : black;
+}
+
 std::string FormatRatio(double ratio) {
   // Half up in whole hundredths: the window and the tool print the same digits.
   const auto hundredths = static_cast<long>(std::floor(ratio * 100 + 0.5));

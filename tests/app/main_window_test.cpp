@@ -40,6 +40,7 @@ class MainWindowTest : public QObject {
   void shortcutsFollowTheFocus();
   void onlyGridAndCommentBoxTakeTheFocus();
   void paintsColoursLabelsAndSelection();
+  void selectedRunIsOutlined();
   void arrowKeysSelectCellsLikeAClick();
   void hintsOnTheRightButtons();
 };
@@ -236,7 +237,9 @@ void MainWindowTest::paintsColoursLabelsAndSelection() {
   };
   QVERIFY(countIn(1, Qt::white) > 300);
   QVERIFY(countIn(1, Qt::black) > 10);              // black label on white
-  QVERIFY(countIn(2, QColor(127, 127, 127)) > 10);  // label in the inverse of grey 128
+  // Grey 128's inverse (grey 127) would not read: its label is black, the better of black and white.
+  QVERIFY(countIn(2, Qt::black) > 10);
+  QCOMPARE(countIn(2, QColor(127, 127, 127)), 0);
   QVERIFY(countIn(3, QColor(0, 255, 255)) > 10);    // cyan label on red
   // Cell 0 is the selection at start: bold and underlined, so more label pixels than cell 4's.
   const int selectedInk = countIn(0, Qt::white);
@@ -245,6 +248,45 @@ void MainWindowTest::paintsColoursLabelsAndSelection() {
   // Nothing of a label leaves its cell: the grid line right of cell 1 keeps the line colour.
   const QColor line = grid.pixelColor(SwatchGrid::CellRect(1, 0).right() + 1, SwatchGrid::CellRect(1, 0).top() + 8);
   QCOMPARE(line, h.Grid().palette().color(QPalette::Button));
+}
+
+void MainWindowTest::selectedRunIsOutlined() {
+  Harness h;
+  MainWindow& form = h.Start();
+  form.openPalette(h.PalFile(QStringLiteral("grey.pal"), std::vector<std::uint32_t>(256, 0x808080)));
+  h.Grid().setFocus();
+  auto at = [](const QImage& image, int index, int dx, int dy) {
+    const QRect r = SwatchGrid::CellRect(index % 16, index / 16);
+    return image.pixelColor(r.left() + dx, r.top() + dy);
+  };
+  const QColor grey(128, 128, 128);
+  // One cell selected (the start): no outline.
+  const QImage one = h.GridImage();
+  QCOMPARE(at(one, 0x37, 12, 0), grey);
+  // 1C-23: four cells at the end of row 1, four at the start of row 2.
+  QTest::mousePress(&h.Grid(), Qt::LeftButton, {}, SwatchGrid::CellRect(12, 1).center());
+  QTest::mouseMove(&h.Grid(), SwatchGrid::CellRect(3, 2).center());
+  QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, SwatchGrid::CellRect(3, 2).center());
+  QCOMPARE(form.document().workspace().Sel.Count(), 8);
+  const QImage run = h.GridImage();
+  const int last = SwatchGrid::CellRect(0, 0).width() - 1;
+  struct Probe {
+    int Index, Dx, Dy;
+    QColor Colour;
+  };
+  const Probe probes[] = {
+      {0x1D, 12, 0, Qt::black},    {0x1D, 12, 1, Qt::white},    {0x1D, 12, 2, grey},  // top: black, then white
+      {0x1D, 12, last, Qt::black}, {0x1D, 12, last - 1, Qt::white},                  // bottom: row 2 is not under it
+      {0x1C, 0, 12, Qt::black},    {0x1F, last, 12, Qt::black},                      // the run's ends
+      {0x20, 0, 12, Qt::black},    {0x23, last, 12, Qt::black},
+      {0x1D, 0, 12, grey},         {0x21, last, 12, grey},                           // inside the run: no line
+      {0x1B, 12, 0, grey},         {0x24, 12, last, grey},                           // outside it: none
+  };
+  for (const Probe& p : probes)
+    QVERIFY2(at(run, p.Index, p.Dx, p.Dy) == p.Colour,
+             qPrintable(QStringLiteral("%1 at %2,%3: %4").arg(p.Index, 0, 16).arg(p.Dx).arg(p.Dy).arg(at(run, p.Index, p.Dx, p.Dy).name())));
+  // The grid keeps its designed size and cells.
+  QCOMPARE(h.Grid().size(), QSize(403, 403));
 }
 
 void MainWindowTest::arrowKeysSelectCellsLikeAClick() {

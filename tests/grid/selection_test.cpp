@@ -130,5 +130,32 @@ TEST(SelectionTest, ValidityChecksRangeAndOrder) {
   EXPECT_FALSE(IsValidSelection(Selection{0, 0, 15, 16}));
 }
 
+// The outline of a run across rows: 0x1C-0x23 is four cells at the end of row 1 and four at the
+// start of row 2; the sides between them and between the two rows' overlap are inside.
+TEST(SelectionTest, OutlineSidesFollowTheRun) {
+  const Selection run{1, 12, 2, 3};
+  struct Case {
+    int Index;
+    unsigned Sides;
+  };
+  const Case cases[] = {
+      {0x1C, TopSide | LeftSide | BottomSide},      // row 2 does not reach under it
+      {0x1D, TopSide | BottomSide},
+      {0x1F, TopSide | RightSide | BottomSide},     // the grid's right edge
+      {0x20, TopSide | LeftSide | BottomSide},      // the grid's left edge
+      {0x23, TopSide | RightSide | BottomSide},
+      {0x1B, 0},                                    // before the run
+      {0x24, 0},                                    // after it
+  };
+  for (const Case& c : cases) EXPECT_EQ(OutlineSides(run, c.Index), c.Sides) << c.Index;
+  // Two whole rows: only the outer sides; the slot's corners touch the grid's edges.
+  const Selection rows{3, 0, 4, 15};
+  EXPECT_EQ(OutlineSides(rows, 0x30), TopSide | LeftSide);
+  EXPECT_EQ(OutlineSides(rows, 0x35), TopSide);
+  EXPECT_EQ(OutlineSides(rows, 0x4F), RightSide | BottomSide);
+  EXPECT_EQ(OutlineSides(WholeSlotSelection(), 0xFF), RightSide | BottomSide);
+  EXPECT_EQ(OutlineSides(Selection{7, 7, 7, 7}, 0x77), TopSide | RightSide | BottomSide | LeftSide);
+}
+
 }  // namespace
 }  // namespace swatchcraft

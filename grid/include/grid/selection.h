@@ -18,4 +18,9 @@ Selection SingleCellSelection(int row, int col);
 // "Select all": every cell of the slot, 0x00 to 0xFF.
 Selection WholeSlotSelection();
 
+// The sides of cell `index` that lie on the outline of the selected run: those whose neighbour
+// across them is outside the run or the grid. None for a cell outside the run.
+enum OutlineSide : unsigned { TopSide = 1u, RightSide = 2u, BottomSide = 4u, LeftSide = 8u };
+unsigned OutlineSides(const Selection& sel, int index);
+
 }  // namespace swatchcraft

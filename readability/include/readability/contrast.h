@@ -19,6 +19,11 @@ double RelativeLuminance(PaletteEntry colour);
 // (L1 + 0.05) / (L2 + 0.05), L1 the lighter: 1 for equal luminances, 21 for black and white.
 double ContrastRatio(PaletteEntry a, PaletteEntry b);
 
+// The colour a cell's label is drawn in: the cell's inverse colour, unless that contrasts with
+// the cell by less than 3:1 (a mid-grey's inverse is a mid-grey); then black or white, whichever
+// contrasts more (black on a tie).
+PaletteEntry LabelColour(PaletteEntry cell);
+
 // The ratio as reported: rounded to two decimals, "4.48". Pass tests use the unrounded ratio.
 std::string FormatRatio(double ratio);
 
