@@ -120,24 +120,31 @@ void MainWindow::paletteFromPicture() {
   progress->setAutoReset(false);
   progress->setMinimumDuration(std::numeric_limits<int>::max());  // shown by the timer below only
   progress->hide();
-  auto cursorBack = std::make_shared<bool>(false);
-  auto restoreCursor = [cursorBack] {
-    if (*cursorBack) return;
-    *cursorBack = true;
+  // The wait cursor until the dialog shows or the reading ends; the dialog never after that.
+  auto waiting = std::make_shared<bool>(true);
+  auto stopWaiting = [waiting] {
+    if (!*waiting) return;
+    *waiting = false;
     QGuiApplication::restoreOverrideCursor();
   };
-  QTimer::singleShot(500, progress, [progress, restoreCursor] {
-    restoreCursor();
+  QTimer::singleShot(500, progress, [progress, waiting] {
+    if (!*waiting) return;
+    *waiting = false;
+    QGuiApplication::restoreOverrideCursor();
     progress->show();
   });
-  connect(progress, &QProgressDialog::canceled, reading, [reading, progress, restoreCursor] {
-    restoreCursor();
+  // Cancel, Escape and the dialog's close button all cancel.
+  const auto cancel = [reading, progress, stopWaiting] {
+    stopWaiting();
     reading->Abandon();
+    progress->hide();
     progress->deleteLater();
-  });
-  reading->OnDone([this, reading, progress, restoreCursor, start, count, name] {
-    restoreCursor();
-    progress->deleteLater();
+  };
+  connect(progress, &QProgressDialog::canceled, reading, cancel);
+  connect(progress, &QDialog::rejected, reading, cancel);
+  reading->OnDone([this, reading, progress, stopWaiting, start, count, name] {
+    stopWaiting();
+    delete progress;  // at once: a message box below runs its own event loop
     const PictureReading::Result& result = reading->Outcome();
     if (!result.Found) return showError(result.Error);
     const PictureColours& found = *result.Found;

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QUndoStack>
 
 #include <cmath>
@@ -98,6 +101,7 @@ class PictureWindowTest : public QObject {
   void aSingleCellTakesTheWholeSlot();
   void dialogListsPicturesAndStartsWhereTheLastOneWas();
   void unreadablePictureChangesNothing();
+  void cancelLeavesEverythingAsItWas();
 };
 
 void PictureWindowTest::menuItemAndKey() {
@@ -235,6 +239,47 @@ void PictureWindowTest::unreadablePictureChangesNothing() {
   }
   QCOMPARE(h.Slot(1), before);
   QCOMPARE(form.document().undoStack()->count(), steps);
+}
+
+void PictureWindowTest::cancelLeavesEverythingAsItWas() {
+  // The reading runs on its own thread; its result comes back through the window's event loop,
+  // so a Cancel given before that loop runs again always comes first, however fast the reading.
+  Harness h;
+  MainWindow& form = h.Start();
+  OpenDll(h, {Tagged()});
+  const Palette before = h.Slot(1);
+  const int steps = form.document().undoStack()->count();
+  const QString status = form.statusBarText();
+  Drag(h, 0x10, 0x1F);
+  QAction* item = child<QMenu>(form, "gridMenu")->findChild<QAction*>(QStringLiteral("paletteFromPictureAction"));
+  h.Dialogs.OpenAnswers.push_back(Gradient(h));
+  const qsizetype dialogsBefore = h.Dialogs.Log.size();
+  item->trigger();
+  auto* progress = form.findChild<QProgressDialog*>(QStringLiteral("pictureProgress"));
+  QVERIFY(progress);
+  QCOMPARE(progress->labelText(), QStringLiteral("Reading gradient.jpg.png\u2026"));
+  QCOMPARE(progress->windowModality(), Qt::WindowModal);
+  const QPointer<QObject> reading = form.findChild<QObject*>(QStringLiteral("pictureReading"));
+  QVERIFY(reading);
+  QPushButton* cancel = progress->findChild<QPushButton*>();
+  QVERIFY(cancel);
+  QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+  cancel->click();
+  // A new picture may be chosen at once, while the abandoned reading ends unseen: once its
+  // thread is done it goes, its result dropped.
+  QVERIFY(!form.findChild<QObject*>(QStringLiteral("pictureReading")));
+  QTRY_VERIFY_WITH_TIMEOUT(reading.isNull(), 60000);
+  QVERIFY(!form.findChild<QProgressDialog*>(QStringLiteral("pictureProgress")));
+  QCOMPARE(h.Slot(1), before);
+  QCOMPARE(form.document().undoStack()->count(), steps);
+  QCOMPARE(h.Dialogs.Log.size(), dialogsBefore + 1);  // the open dialog only: no message
+  // The next picture goes in as usual.
+  h.Dialogs.OpenAnswers.push_back(FourColours(h));
+  item->trigger();
+  WaitForPicture(h);
+  QCOMPARE(h.Slot(1)[0x10], FourDarkToLight[0]);
+  QCOMPARE(form.document().undoStack()->count(), steps + 1);
+  QVERIFY(form.statusBarText() != status);
 }
 
 QTEST_MAIN(PictureWindowTest)
