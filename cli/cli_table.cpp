@@ -267,9 +267,9 @@ const OptionSpec ScreenOption{
       return std::nullopt;
     },
     .Man =
-        ".BR check ,\n.B fix\nand\n.BR render :\na screen picture, an indexed PNG, BMP or GIF whose pixel values are "
+        ".BR check ,\n.BR fix ,\n.B render\nand\n.BR report :\na screen picture, an indexed PNG, BMP or GIF whose pixel values are "
         "the\npalette entries they show, in place of the built\\-in phone\\-screen picture; the\npairs it draws are "
-        "read from it.\n.B check\nand\n.B fix\ntake it more than once (the pairs of every picture count).",
+        "read from it.\n.BR check ,\n.B fix\nand\n.B report\ntake it more than once (the pairs of every picture count).",
     .Repeatable = true};
 
 const OptionSpec ScaleOption{.Name = "--scale",
@@ -547,7 +547,8 @@ constexpr char ReportHelp[] =
     "lowest contrast, verdict; sorted by a click on a heading where the browser runs the page's\n"
     "small script, readable as it stands without), then per file each shown slot as a 16 x 16\n"
     "swatch sheet (index, #RRGGBB and the comment of --comments INI on hover), the phone screen in\n"
-    "the slot's colours, and the pairs of check's table under each vision of --vision LIST\n"
+    "the slot's colours (or each screen picture of --screen FILE, repeatable, as check takes them),\n"
+    "and the pairs of check's table under each vision of --vision LIST\n"
     "(comma-separated words as check takes them, or all, the default) at --level (default AA),\n"
     "failing pairs marked in words and in bold. The page loads nothing: its pictures are data URIs,\n"
     "its only script is allowed by its hash, and every name, comment and message taken from a file\n"
@@ -724,8 +725,8 @@ constexpr OptionUse FixOptions[] = {
 };
 
 constexpr Overview ReportOverview[] = {
-    {"FILE.dll... [{r}] [{jobs}] [{search}] [{vision}] [{level}]\n"
-     "                  [{comments}] [{o}]",
+    {"FILE.dll... [{r}] [{jobs}] [{search}] [{screen}] [{vision}]\n"
+     "                  [{level}] [{comments}] [{o}]",
      "one HTML page of swatch sheets, screens and verdicts"},
 };
 constexpr OptionUse ReportOptions[] = {
@@ -737,6 +738,7 @@ constexpr OptionUse ReportOptions[] = {
     {&LevelOption},
     {.Option = &CommentsOption,
      .Man = ".BR report :\nthe settings file whose comments show on hover over the swatches."},
+    {&ScreenOption},
     {&RecursiveOption},
     {&JobsOption},
 };
@@ -801,7 +803,7 @@ constexpr CommandSpec Commands[] = {
      .Run = RunFix,
      .Many = true},
     {.Name = "report",
-     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{search}] [{vision}] [{level}] [{comments}] [{o}]",
+     .Usage = "FILE.dll|FOLDER... [{r}] [{jobs}] [{search}] [{screen}] [{vision}] [{level}] [{comments}] [{o}]",
      .Overviews = ReportOverview,
      .Help = ReportHelp,
      .Options = ReportOptions,

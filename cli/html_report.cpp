@@ -1,15 +1,14 @@
 #include "cli/html_report.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QImage>
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "cli/pair_table.h"
+#include "images/png_file.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "version/version.h"
@@ -201,15 +200,6 @@ std::string HtmlText(std::string_view bytes) {
   return out;
 }
 
-std::vector<std::uint8_t> PngBytes(const RgbImage& picture) {
-  const QImage image(picture.Pixels.data(), picture.Width, picture.Height, picture.Width * 3, QImage::Format_RGB888);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return {bytes.begin(), bytes.end()};
-}
-
 ReportPart ReportOfDll(const std::string& path, const OpenedDll& opened, const ReportChoices& choices) {
   ReportPart part;
   part.Path = path;
@@ -218,7 +208,9 @@ ReportPart ReportOfDll(const std::string& path, const OpenedDll& opened, const R
   for (int s = 1; s <= opened.ShownSlotCount(); ++s) {
     const Palette& slot = opened.Slots[static_cast<std::size_t>(s - 1)];
     part.Slots.push_back(slot);
-    if (choices.Screen) part.Screens.push_back(Base64(PngBytes(Recolour(*choices.Screen, slot))));
+    // The screens as the window's preview and render draw them, the same PNG bytes as render's.
+    for (const ScreenPicture& screen : choices.Screens)
+      part.Screens.push_back(Base64(EncodePng(RenderScreen(screen, slot))));
     Judge(slot, choices, part.Failing, part.Lowest);
   }
   return part;
@@ -263,10 +255,15 @@ void PutSection(std::string& out, std::size_t number, const ReportPart& part, co
     const int slot = static_cast<int>(s + 1);
     out += "<div class=\"slot\" data-slot=\"" + std::to_string(slot) + "\"><h3>Slot " + std::to_string(slot) + "</h3>";
     PutSwatchSheet(out, part.Slots[s], slot, choices.Comments);
-    if (s < part.Screens.size() && choices.Screen)
-      out += "<img class=\"screen\" width=\"" + std::to_string(choices.Screen->Width * 2) + "\" height=\"" +
-             std::to_string(choices.Screen->Height * 2) + "\" alt=\"The phone screen in the colours of slot " +
-             std::to_string(slot) + "\" src=\"data:image/png;base64," + part.Screens[s] + "\">";
+    for (std::size_t k = 0; k < choices.Screens.size(); ++k) {
+      const ScreenPicture& screen = choices.Screens[k];
+      const std::size_t at = s * choices.Screens.size() + k;
+      if (at >= part.Screens.size()) break;
+      const std::string what = screen.BuiltIn ? std::string("The phone screen") : HtmlText(screen.Name);
+      out += "<img class=\"screen\" width=\"" + std::to_string(screen.Width * 2) + "\" height=\"" +
+             std::to_string(screen.Height * 2) + "\" alt=\"" + what + " in the colours of slot " +
+             std::to_string(slot) + "\" title=\"" + what + "\" src=\"data:image/png;base64," + part.Screens[at] + "\">";
+    }
     PutVerdictTable(out, part.Slots[s], choices);
     out += "</div>";
   }

@@ -10,6 +10,7 @@
 #include "cli/dll_session.h"
 #include "palette_formats/palette_formats.h"
 #include "preview/pixel_buffer.h"
+#include "preview/screen_picture.h"
 #include "readability/pairs.h"
 #include "readability/vision.h"
 
@@ -19,14 +20,11 @@ namespace swatchcraft::cli {
 // (a file name is bytes) and control characters show as \xNN.
 std::string HtmlText(std::string_view bytes);
 
-// The picture as a PNG file.
-std::vector<std::uint8_t> PngBytes(const RgbImage& picture);
-
 struct ReportChoices {
   std::vector<Vision> Visions;  // in the table's order
   Level AtLevel = Level::AA;
   const PaletteNames* Comments = nullptr;  // hover texts; none without --comments
-  const RgbImage* Screen = nullptr;        // the phone-screen picture, recoloured per slot
+  std::vector<ScreenPicture> Screens;      // drawn in each slot's colours: the built-in one, or --screen's
   std::vector<ScreenPair> Pairs;           // the pairs judged: those the built-in picture draws
 };
 
@@ -38,7 +36,7 @@ struct ReportPart {
   std::size_t Size = 0;
   std::string Layout;
   std::vector<Palette> Slots;        // the slots shown
-  std::vector<std::string> Screens;  // per slot, the phone screen as base64 PNG (none without a picture)
+  std::vector<std::string> Screens;  // per slot, each screen in its colours as base64 PNG, slot after slot
   int Failing = 0;                   // failing pairs over every slot and vision
   double Lowest = 21;                // the lowest contrast of any pair, any vision
   bool Passes() const { return Error.empty() && Failing == 0; }

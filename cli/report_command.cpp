@@ -1,8 +1,6 @@
 // report: the palette DLLs given (folders walked with -r) as one HTML page, read in parallel,
 // written atomically to -o (or to standard output).
 
-#include <QFile>
-
 #include <iostream>
 
 #include "cli/batch.h"
@@ -14,19 +12,9 @@
 #include "files/file_io.h"
 #include "cli/screens_cli.h"
 #include "files/native_path.h"
-#include "preview/bmp_image.h"
 
 namespace swatchcraft::cli {
 namespace {
-
-// The built-in phone-screen picture, built into the program as the window has it.
-std::optional<RgbImage> PhoneScreen() {
-  QFile file(":/phone_screen.bmp");
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return DecodeBmp24(
-      {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
-}
 
 struct Reported {
   enum class Outcome { Part, Skipped, NotDll };
@@ -77,13 +65,14 @@ Reported ReportItem(const WorkItem& item, const CommandOptions& options, const R
 int RunReport(const CommandOptions& options) {
   const auto comments = LoadNames(options.Comments);
   if (!comments) return ExitFailed;
-  const auto screen = PhoneScreen();
+  const auto screens = LoadScreens(options.Screens);
+  if (!screens) return ExitFailed;
   ReportChoices choices;
   choices.Visions = options.SeenWithAll.value_or(std::vector<Vision>(Visions.begin(), Visions.end()));
   choices.AtLevel = options.AtLevel.value_or(Level::AA);
   if (options.Comments) choices.Comments = &*comments;
-  choices.Screen = screen ? &*screen : nullptr;
-  choices.Pairs = PairsOf({BuiltInScreenPicture()});
+  choices.Screens = *screens;
+  choices.Pairs = PairsOf(*screens);
 
   const std::vector<WorkItem> items = WorkItems(options.Paths, options.Recursive);
   std::vector<ReportPart> parts;

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <regex>
+#include <tuple>
 
 #include "preview/bmp_image.h"
 #include "preview/recolour.h"
@@ -142,6 +143,43 @@ TEST_F(ReportTest, NamesCommentsAndErrorsShowAsText) {
   EXPECT_EQ(Count(html, "<section class=\"file\""), 5u);
   EXPECT_EQ(Count(html, "<th>Tritanopia</th>"), 16u);
   EXPECT_EQ(Count(html, "<th>Protanopia</th>"), 0u);
+}
+
+TEST_F(ReportTest, OwnScreensAreDrawnInEachSlotsColoursAndTheirPairsJudged) {
+  // Background 0x20 with a word in 0x10: each pixel shows its entry of the slot.
+  QImage screen(40, 12, QImage::Format_Indexed8);
+  QList<QRgb> table;
+  for (int i = 0; i < 256; ++i) table << qRgb(i, i, 255 - i);
+  screen.setColorTable(table);
+  screen.fill(0x20);
+  for (int x = 3; x < 30; x += 2)
+    for (int y = 3; y < 8; ++y) screen.setPixel(x, y, 0x10);
+  const std::string name = (dir_ / "<calls>.png").string();
+  ASSERT_TRUE(screen.save(QString::fromStdString(name), "PNG"));
+  const std::string dll = Put("theme.dll", Theme(0x80, 1));
+  const std::string page = (dir_ / "r.html").string();
+  const CliRun run = Run({"report", dll, "--screen", name, "--screen", name, "-o", page});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string html = ReadText(page);
+  // Two screens for each of the four slots, named as text, and no built-in picture.
+  EXPECT_EQ(Count(html, "alt=\"&lt;calls&gt;.png in the colours of slot "), 8u);
+  EXPECT_EQ(Count(html, "alt=\"The phone screen"), 0u);
+  const auto screens = Matches(html, "src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\"");
+  ASSERT_EQ(screens.size(), 8u);
+  const Bytes bytes = ReadFile(dll);
+  for (std::size_t k = 0; k < screens.size(); ++k) {
+    const Palette slot =
+        testdll::EntriesAt(bytes, FirstPaletteOffset + static_cast<std::int64_t>(k / 2) * PaletteStride);
+    const QImage shown = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(screens[k])), "PNG");
+    for (const auto& [x, y, index] : {std::tuple{0, 0, 0x20}, std::tuple{3, 3, 0x10}, std::tuple{4, 3, 0x20}}) {
+      const PaletteEntry e = slot[static_cast<std::size_t>(index)];
+      EXPECT_EQ(shown.pixel(x, y), qRgb(RedOf(e), GreenOf(e), BlueOf(e))) << "screen " << k << " at " << x << "," << y;
+    }
+  }
+  // The pairs are the picture's own: the word on its background, once however often it is given.
+  EXPECT_EQ(Count(html, "<td>10 on 20</td>"), 0u);
+  EXPECT_EQ(Count(html, "10 on 20</td>"), 4u) << "one row per slot";
+  EXPECT_EQ(Count(html, "D6 on FF</td>"), 0u);
 }
 
 }  // namespace
