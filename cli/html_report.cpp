@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "cli/pair_table.h"
-#include "images/png_file.h"
+#include "user_pictures/png_file.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "version/version.h"
