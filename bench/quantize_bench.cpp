@@ -540,6 +540,26 @@ std::vector<PaletteEntry> PngquantPalette(const QString& input, int n, const QSt
   return palette;
 }
 
+// The process's peak resident memory, in bytes, since the last ResetPeak().
+std::int64_t PeakBytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+  return -1;
+}
+std::int64_t ResidentBytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+  return -1;
+}
+void ResetPeak() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
 double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -654,6 +674,30 @@ int main(int argc, char** argv) {
                   totals[2] * 1000, totals[4] * 1000);
       std::fflush(stdout);
       met = met && totals[2] <= 1.0;
+    }
+  }
+  // The quantizer's own memory beyond the pixels it is given, at its worst: every colour of the
+  // cube once (4096 x 4096 pixels, 16.8 million distinct colours), and a flat picture of the
+  // same size. Goal: at most 32 MiB plus a byte per pixel.
+  std::printf(
+      "\n| quantize's peak memory beyond the pixels | pixels | distinct | N | peak extra | goal | time |\n"
+      "|---|---|---|---|---|---|---|\n");
+  for (const bool every : {true, false}) {
+    std::vector<PaletteEntry> pixels(std::size_t{1} << 24);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = every ? static_cast<PaletteEntry>((i * 2654435761u) & 0xFFFFFF) : (i % 4097 == 0 ? 0x102030u : 0xC0B0A0u);
+    for (const int n : {16, 256}) {
+      const std::int64_t before = ResidentBytes();
+      ResetPeak();
+      PictureColours got;
+      const double t = Seconds([&] { got = QuantizePixels(pixels, n); });
+      const std::int64_t extra = PeakBytes() - before;
+      const std::int64_t goal = (std::int64_t{32} << 20) + static_cast<std::int64_t>(pixels.size());
+      std::printf("| %s | %zu | %zu | %d | %.1f MiB | %.1f MiB | %.0f ms |\n", every ? "every colour once" : "two colours",
+                  pixels.size(), got.Distinct, n, static_cast<double>(extra) / (1 << 20),
+                  static_cast<double>(goal) / (1 << 20), t * 1000);
+      std::fflush(stdout);
+      met = met && extra >= 0 && extra <= goal;
     }
   }
   std::printf("goals met: %s\n", met ? "yes" : "no");

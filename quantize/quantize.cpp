@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 #include "colour/oklab.h"
 
@@ -15,6 +17,9 @@ namespace {
 // Above this many distinct colours the clustering runs on 6-bit cells of the colour cube (their
 // weighted OKLab means); the last steps then assign every distinct colour itself.
 constexpr std::size_t CellsAbove = 65536;
+// From this many pixels on they are counted with one bit per colour of the cube (3 MiB in all)
+// rather than sorted in a copy.
+constexpr std::size_t ManyPixels = std::size_t{1} << 18;
 // Lloyd's passes (until nothing moves), then Weiszfeld steps towards each cluster's geometric
 // median (the figure that counts is the distance, not its square), on the clustering's points;
 // then, over cells, steps on every distinct colour.
@@ -179,10 +184,19 @@ class Clusters {
   bool Assign(const std::vector<Point>& points, std::vector<std::uint32_t>& assigned) {
     PrepareNeighbours();
     bool changed = false;
-    const std::size_t k = means_.size();
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const std::uint32_t start = assigned[i];
-      const Oklab& p = points[i].Lab;
+      const std::uint32_t best = Nearest(points[i].Lab, assigned[i]);
+      if (best != assigned[i]) changed = true;
+      assigned[i] = best;
+    }
+    return changed;
+  }
+
+  // The nearest mean of one point, from a guess; PrepareNeighbours() must have run since the
+  // means last moved.
+  std::uint32_t Nearest(const Oklab& p, std::uint32_t start) const {
+    const std::size_t k = means_.size();
+    {
       double bestD = Distance2(p, means_[start]);
       std::uint32_t best = start;
       const double limit = 4 * bestD;
@@ -204,10 +218,8 @@ class Clusters {
           if (d < bestD || (d == bestD && j < best)) bestD = d, best = j;
         }
       }
-      if (best != start) changed = true;
-      assigned[i] = best;
+      return best;
     }
-    return changed;
   }
 
   // Each mean becomes the weighted mean of its points; a mean left without points moves to the
@@ -241,7 +253,6 @@ class Clusters {
     }
   }
 
- private:
   void PrepareNeighbours() {
     if (prepared_ == means_) return;
     prepared_ = means_;
@@ -262,6 +273,7 @@ class Clusters {
     }
   }
 
+ private:
   std::vector<Oklab> means_;
   std::vector<Oklab> prepared_;            // the means the neighbours are of
   std::vector<std::uint32_t> neighbours_;  // per mean: every mean, the nearest sorted_ first in order
@@ -269,40 +281,79 @@ class Clusters {
   std::size_t sorted_ = 0;
 };
 
-// Points for the clustering: the distinct colours, or for many of them the 6-bit cells of the
-// colour cube, each at the weighted mean of its colours. `cellOf` gives each colour's point.
-std::vector<Point> ClusterPoints(const std::vector<Point>& colours, std::span<const ColourCount> histogram,
-                                 std::vector<std::uint32_t>& cellOf) {
-  if (colours.size() <= CellsAbove) return colours;
-  std::vector<Moments> cells(1u << 18);
-  auto cellKey = [](PaletteEntry c) {
-    return static_cast<std::size_t>(RedOf(c) >> 2 | (GreenOf(c) >> 2) << 6 | (BlueOf(c) >> 2) << 12);
-  };
-  for (std::size_t i = 0; i < colours.size(); ++i) cells[cellKey(histogram[i].Colour)].Add(colours[i]);
-  std::vector<std::uint32_t> index(cells.size(), 0);
-  std::vector<Point> points;
-  for (std::size_t key = 0; key < cells.size(); ++key) {
-    if (cells[key].Weight <= 0) continue;
-    index[key] = static_cast<std::uint32_t>(points.size());
-    points.push_back({cells[key].Mean(), cells[key].Weight});
+// The distinct colours of a picture, in increasing order of their value, each with its pixels:
+// a histogram, or (for many pixels) one bit per colour of the cube and a count per colour set.
+// Both give the same sequence, so the palette does not depend on which was counted.
+class HistogramColours {
+ public:
+  explicit HistogramColours(std::span<const ColourCount> histogram) : histogram_(histogram) {}
+  std::size_t Size() const { return histogram_.size(); }
+  template <class F>
+  void ForEach(F&& f) const {
+    for (const ColourCount& c : histogram_) f(RgbOf(c.Colour), static_cast<double>(c.Count));
   }
-  cellOf.resize(colours.size());
-  for (std::size_t i = 0; i < colours.size(); ++i) cellOf[i] = index[cellKey(histogram[i].Colour)];
-  return points;
-}
 
-std::vector<PaletteEntry> Clustered(std::span<const ColourCount> histogram, int count) {
-  std::vector<Point> colours(histogram.size());
-  for (std::size_t i = 0; i < histogram.size(); ++i)
-    colours[i] = {OklabFromEntry(histogram[i].Colour), static_cast<double>(histogram[i].Count)};
-  std::vector<std::uint32_t> cellOf;
-  const std::vector<Point> points = ClusterPoints(colours, histogram, cellOf);
-  const bool cells = !cellOf.empty();
+ private:
+  std::span<const ColourCount> histogram_;
+};
 
+class ColourSet {
+ public:
+  // Two passes over the pixels; 3 MiB and a byte per distinct colour (and a little for each
+  // colour on more than 255 pixels). At most 2^32 - 1 pixels.
+  explicit ColourSet(std::span<const PaletteEntry> pixels) : bits_(Words, 0), ranks_(Words, 0) {
+    for (const PaletteEntry pixel : pixels) {
+      const std::uint32_t c = RgbOf(pixel);
+      bits_[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+    std::uint32_t before = 0;
+    for (std::size_t w = 0; w < Words; ++w) {
+      ranks_[w] = before;
+      before += static_cast<std::uint32_t>(std::popcount(bits_[w]));
+    }
+    counts_.assign(before, 0);
+    for (const PaletteEntry pixel : pixels) {
+      const std::uint32_t c = RgbOf(pixel);
+      const std::uint64_t below = bits_[c >> 6] & ((std::uint64_t{1} << (c & 63)) - 1);
+      const std::uint32_t rank = ranks_[c >> 6] + static_cast<std::uint32_t>(std::popcount(below));
+      if (++counts_[rank] == 0) ++carries_[rank];  // once in 256 pixels of a colour at most
+    }
+  }
+  std::size_t Size() const { return counts_.size(); }
+  template <class F>
+  void ForEach(F&& f) const {
+    std::uint32_t rank = 0;
+    for (std::size_t w = 0; w < Words; ++w)
+      for (std::uint64_t word = bits_[w]; word != 0; word &= word - 1, ++rank) {
+        std::uint64_t n = counts_[rank];
+        if (!carries_.empty())
+          if (const auto carried = carries_.find(rank); carried != carries_.end()) n += std::uint64_t{256} * carried->second;
+        f(static_cast<PaletteEntry>(w << 6 | static_cast<std::size_t>(std::countr_zero(word))), static_cast<double>(n));
+      }
+  }
+  std::vector<ColourCount> Histogram() const {
+    std::vector<ColourCount> histogram;
+    histogram.reserve(Size());
+    ForEach([&](PaletteEntry c, double n) { histogram.push_back({c, static_cast<std::uint64_t>(n)}); });
+    return histogram;
+  }
+
+ private:
+  static constexpr std::size_t Words = (std::size_t{1} << 24) / 64;
+  std::vector<std::uint64_t> bits_;
+  std::vector<std::uint32_t> ranks_;   // per word: the colours set before it
+  // Per colour set, in order: its pixels modulo 256, and how many times that wrapped.
+  std::vector<std::uint8_t> counts_;
+  std::unordered_map<std::uint32_t, std::uint32_t> carries_;
+};
+
+// Median cut, k-means passes and the swap search on weighted points; gives the clusters and
+// each point's mean.
+Clusters Cluster(const std::vector<Point>& points, int count, std::vector<std::uint32_t>& assigned) {
   std::vector<Oklab> seeds = MedianCut(points, count);
   // The median cut's own boxes give the first assignment: the nearest of its means.
   Clusters clusters(std::move(seeds));
-  std::vector<std::uint32_t> assigned(points.size(), 0);
+  assigned.assign(points.size(), 0);
   clusters.Assign(points, assigned);
   for (int pass = 0; pass < MeanPasses; ++pass) {
     clusters.Update(points, assigned);
@@ -374,56 +425,97 @@ std::vector<PaletteEntry> Clustered(std::span<const ColourCount> histogram, int 
       clusters.Assign(points, assigned);
     }
   }
-  if (cells) {
-    // The cells' answer refined on every distinct colour, each with its own distance.
-    std::vector<std::uint32_t> each(colours.size());
-    for (std::size_t i = 0; i < colours.size(); ++i) each[i] = assigned[cellOf[i]];
-    clusters.Assign(colours, each);
-    for (int pass = 0; pass < FullPasses; ++pass) {
-      clusters.Update(colours, each, true);
-      if (pass + 1 < FullPasses) clusters.Assign(colours, each);
-    }
-  }
+  return clusters;
+}
 
-  // The means as 8-bit colours, each once.
+// The means as 8-bit colours, each once.
+std::vector<PaletteEntry> Rounded(const Clusters& clusters) {
   std::vector<PaletteEntry> palette;
   for (const Oklab& mean : clusters.Means()) palette.push_back(FromLab(mean));
   std::sort(palette.begin(), palette.end());
   palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
-  // Means that rounded to the same colour leave room: it goes to the picture's colours that the
-  // palette serves worst (their own distance times their pixels), which cannot be in it already.
-  if (static_cast<int>(palette.size()) < count) {
-    std::vector<Oklab> labs;
-    for (PaletteEntry c : palette) labs.push_back(OklabFromEntry(c));
-    std::vector<double> error(colours.size());
-    for (std::size_t i = 0; i < colours.size(); ++i) {
+  return palette;
+}
+
+// Means that rounded to the same colour leave room: it goes to the picture's colours that the
+// palette serves worst (their own distance times their pixels), which cannot be in it already.
+// The first such colour in order, one pass over the colours for each.
+template <class Source>
+void FillUp(const Source& colours, std::vector<PaletteEntry>& palette, int count) {
+  std::vector<Oklab> labs;
+  for (PaletteEntry c : palette) labs.push_back(OklabFromEntry(c));
+  while (static_cast<int>(palette.size()) < count) {
+    double worstError = -1;
+    PaletteEntry worst = 0;
+    colours.ForEach([&](PaletteEntry c, double weight) {
+      const Oklab lab = OklabFromEntry(c);
       double best = std::numeric_limits<double>::infinity();
-      for (const Oklab& lab : labs) best = std::min(best, Distance2(colours[i].Lab, lab));
-      error[i] = best * colours[i].Weight;
-    }
-    while (static_cast<int>(palette.size()) < count) {
-      const auto worst = static_cast<std::size_t>(std::max_element(error.begin(), error.end()) - error.begin());
-      palette.push_back(histogram[worst].Colour);
-      const Oklab added = colours[worst].Lab;
-      for (std::size_t i = 0; i < colours.size(); ++i)
-        error[i] = std::min(error[i], Distance2(colours[i].Lab, added) * colours[i].Weight);
+      for (const Oklab& q : labs) best = std::min(best, Distance2(lab, q));
+      if (best * weight > worstError) worstError = best * weight, worst = c;
+    });
+    palette.push_back(worst);
+    labs.push_back(OklabFromEntry(worst));
+  }
+}
+
+// Up to CellsAbove colours: clustered themselves.
+std::vector<PaletteEntry> ClusteredColours(std::span<const ColourCount> histogram, int count) {
+  std::vector<Point> colours(histogram.size());
+  for (std::size_t i = 0; i < histogram.size(); ++i)
+    colours[i] = {OklabFromEntry(histogram[i].Colour), static_cast<double>(histogram[i].Count)};
+  std::vector<std::uint32_t> assigned;
+  const Clusters clusters = Cluster(colours, count, assigned);
+  std::vector<PaletteEntry> palette = Rounded(clusters);
+  if (static_cast<int>(palette.size()) < count) FillUp(HistogramColours(histogram), palette, count);
+  return palette;
+}
+
+// Many colours: clustered on the 6-bit cells of the colour cube (each at the weighted mean of its
+// colours), then refined by Weiszfeld steps over every colour, each with its own distance. The
+// colours are read as they come, so nothing is kept per colour.
+template <class Source>
+std::vector<PaletteEntry> ClusteredCells(const Source& colours, int count) {
+  auto cellKey = [](PaletteEntry c) {
+    return static_cast<std::size_t>(RedOf(c) >> 2 | (GreenOf(c) >> 2) << 6 | (BlueOf(c) >> 2) << 12);
+  };
+  std::vector<std::uint32_t> index(std::size_t{1} << 18, 0);
+  std::vector<Point> points;
+  {
+    std::vector<Moments> cells(std::size_t{1} << 18);
+    colours.ForEach([&](PaletteEntry c, double weight) { cells[cellKey(c)].Add({OklabFromEntry(c), weight}); });
+    for (std::size_t key = 0; key < cells.size(); ++key) {
+      if (cells[key].Weight <= 0) continue;
+      index[key] = static_cast<std::uint32_t>(points.size());
+      points.push_back({cells[key].Mean(), cells[key].Weight});
     }
   }
+  std::vector<std::uint32_t> assigned;
+  Clusters clusters = Cluster(points, count, assigned);
+  for (int pass = 0; pass < FullPasses; ++pass) {
+    // Each colour's nearest mean, from its cell's; one Weiszfeld step (a mean left without
+    // colours stays where it is).
+    clusters.PrepareNeighbours();
+    std::vector<Moments> stats(clusters.Means().size());
+    colours.ForEach([&](PaletteEntry c, double weight) {
+      const Oklab lab = OklabFromEntry(c);
+      const std::uint32_t a = clusters.Nearest(lab, assigned[index[cellKey(c)]]);
+      const double d = std::sqrt(Distance2(lab, clusters.Means()[a]));
+      stats[a].Add({lab, weight / std::max(d, 1e-5)});
+    });
+    for (std::size_t m = 0; m < stats.size(); ++m)
+      if (stats[m].Weight > 0) clusters.SetMean(m, stats[m].Mean());
+  }
+  std::vector<PaletteEntry> palette = Rounded(clusters);
+  if (static_cast<int>(palette.size()) < count) FillUp(colours, palette, count);
   return palette;
 }
 
 }  // namespace
 
 std::vector<ColourCount> CountColours(std::span<const PaletteEntry> pixels) {
+  if (pixels.size() >= ManyPixels && pixels.size() <= std::numeric_limits<std::uint32_t>::max())
+    return ColourSet(pixels).Histogram();
   std::vector<ColourCount> histogram;
-  if (pixels.size() >= (std::size_t{1} << 18) && pixels.size() <= std::numeric_limits<std::uint32_t>::max()) {
-    // Many pixels: one counter per colour of the cube beats sorting them.
-    std::vector<std::uint32_t> counts(std::size_t{1} << 24, 0);
-    for (const PaletteEntry pixel : pixels) ++counts[RgbOf(pixel)];
-    for (std::size_t colour = 0; colour < counts.size(); ++colour)
-      if (counts[colour] != 0) histogram.push_back({static_cast<PaletteEntry>(colour), counts[colour]});
-    return histogram;
-  }
   std::vector<PaletteEntry> sorted(pixels.begin(), pixels.end());
   for (PaletteEntry& c : sorted) c = RgbOf(c);
   std::sort(sorted.begin(), sorted.end());
@@ -442,16 +534,29 @@ PictureColours QuantizeColours(std::span<const ColourCount> histogram, int count
   result.Distinct = histogram.size();
   if (histogram.size() <= static_cast<std::size_t>(count)) {
     for (const ColourCount& c : histogram) result.Colours.push_back(RgbOf(c.Colour));
+  } else if (histogram.size() <= CellsAbove) {
+    result.Colours = ClusteredColours(histogram, count);
   } else {
-    result.Colours = Clustered(histogram, count);
+    result.Colours = ClusteredCells(HistogramColours(histogram), count);
   }
   SortDarkToLight(result.Colours);
   return result;
 }
 
 PictureColours QuantizePixels(std::span<const PaletteEntry> pixels, int count) {
-  const std::vector<ColourCount> histogram = CountColours(pixels);
-  return QuantizeColours(histogram, count);
+  if (pixels.size() < ManyPixels || pixels.size() > std::numeric_limits<std::uint32_t>::max())
+    return QuantizeColours(CountColours(pixels), count);
+  // Many pixels: every one is counted, and no list of the colours is made where there are many
+  // of them, so the memory beyond the pixels stays near a byte per distinct colour and the
+  // clustering's fixed 30 MB.
+  const ColourSet colours(pixels);
+  count = std::clamp(count, 1, PaletteSize);
+  if (colours.Size() <= CellsAbove) return QuantizeColours(colours.Histogram(), count);
+  PictureColours result;
+  result.Distinct = colours.Size();
+  result.Colours = ClusteredCells(colours, count);
+  SortDarkToLight(result.Colours);
+  return result;
 }
 
 double OklabLightness(PaletteEntry colour) { return OklabFromEntry(colour)[0]; }

@@ -222,6 +222,57 @@ std::vector<PaletteEntry> PosterPicture() {
   return pixels;
 }
 
+// Every pixel counts, however large the picture: 4097 x 4096 pixels of one colour, with a second
+// colour on one pixel in the last odd row and column and a third on every odd row of column 1,
+// give exactly those three colours, each with its own count.
+TEST(QuantizeTest, EveryPixelCountsAtAnySize) {
+  const int width = 4097, height = 4096;
+  const PaletteEntry ground = Rgb(200, 180, 160), speck = Rgb(250, 10, 10), line = Rgb(10, 10, 250);
+  std::vector<PaletteEntry> pixels(static_cast<std::size_t>(width) * height, ground | 0x7F000000u);
+  pixels[static_cast<std::size_t>(height - 1) * width + (width - 2)] = speck;
+  for (int y = 1; y < height; y += 2) pixels[static_cast<std::size_t>(y) * width + 1] = line;
+  const PictureColours got = QuantizePixels(pixels, 16);
+  EXPECT_EQ(got.Distinct, 3u);
+  EXPECT_TRUE(got.Exact());
+  EXPECT_EQ(got.Colours, (std::vector<PaletteEntry>{line, speck, ground}));  // dark to light
+  const std::vector<ColourCount> counts = CountColours(pixels);  // in order of value: red is byte 0
+  ASSERT_EQ(counts.size(), 3u);
+  EXPECT_EQ(counts[0].Colour, speck);
+  EXPECT_EQ(counts[0].Count, 1u);
+  EXPECT_EQ(counts[1].Colour, ground);
+  EXPECT_EQ(counts[1].Count, pixels.size() - 2049);
+  EXPECT_EQ(counts[2].Colour, line);
+  EXPECT_EQ(counts[2].Count, 2048u);
+}
+
+// Many pixels are counted another way than a few (one bit per colour of the cube): the counts
+// are those of a plain sort, colours on hundreds of pixels included, and the palette is the one
+// the same histogram gives, with few and with many distinct colours.
+TEST(QuantizeTest, ManyPixelsAreCountedAsASortCountsThem) {
+  for (const int side : {520, 700}) {  // 270400 pixels with fewer than 65536 colours, 490000 with more
+    std::vector<PaletteEntry> pixels = side == 520 ? PosterPicture() : SmoothPicture(side, 9);
+    const std::size_t original = pixels.size();
+    while (pixels.size() < static_cast<std::size_t>(side) * side) pixels.push_back(pixels[pixels.size() % original]);
+    for (int k = 0; k < 700; ++k) pixels[static_cast<std::size_t>(k) * 613] = Rgb(1, 2, 3);  // 700 pixels, wraps a byte
+    std::vector<PaletteEntry> sorted = pixels;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<ColourCount> expected;
+    for (std::size_t i = 0; i < sorted.size();) {
+      std::size_t j = i;
+      while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+      expected.push_back({sorted[i], j - i});
+      i = j;
+    }
+    const std::vector<ColourCount> counted = CountColours(pixels);
+    ASSERT_EQ(counted.size(), expected.size()) << side;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(counted[i].Colour, expected[i].Colour) << i;
+      ASSERT_EQ(counted[i].Count, expected[i].Count) << std::hex << expected[i].Colour;
+    }
+    EXPECT_EQ(QuantizePixels(pixels, 64).Colours, QuantizeColours(expected, 64).Colours) << side;
+  }
+}
+
 TEST(QuantizeTest, QualityTableAgainstAPlainRgbMedianCut) {
   struct Row {
     const char* Name;
