@@ -35,6 +35,8 @@ struct PictureColours {
 
 // Up to `count` (1..256) colours for the histogram: min(count, distinct) of them.
 PictureColours QuantizeColours(std::span<const ColourCount> histogram, int count);
+// Every pixel counts, however many; beyond the pixels the memory stays under 32 MiB plus a byte
+// per pixel.
 PictureColours QuantizePixels(std::span<const PaletteEntry> pixels, int count);
 
 // OKLab lightness of a colour's 8-bit red, green and blue.
