@@ -76,6 +76,10 @@ TEST_F(CliPictureTest, ImportPutsThePicturesColoursFromTheEntryOn) {
     else
       EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("write slot 2 at offset"), std::string::npos) << run.Out;  // import's own report
+    // Entries 00 and 01 written over slot 2's signature: warned as import from a palette file does.
+    EXPECT_EQ(run.Err.find("entries 0 and 1 of slot 2 are no longer the palette signature") != std::string::npos,
+              c.At == 0)
+        << run.Err;
     Palette expected = TaggedPalette(2);
     for (int k = 0; k < 4; ++k)
       expected[static_cast<std::size_t>(c.At + k)] = FourDarkToLight[static_cast<std::size_t>(k)];
