@@ -11,6 +11,12 @@
 
 namespace swatchcraft {
 
+// A tick box under a file dialog's list, preset to `Checked`.
+struct FileOption {
+  QString Text;
+  bool Checked = false;
+};
+
 // What a file dialog shows. Empty texts leave the platform's defaults ("Open", "Save").
 struct FileRequest {
   QString Filter;          // Qt's syntax, ";;" between filters
@@ -20,12 +26,14 @@ struct FileRequest {
   QString AcceptLabel;
   QString Folder;    // where the dialog starts; empty: where the last one ended
   QString FileName;  // the name offered in Folder, selected; empty: none
+  std::optional<FileOption> Option;
 };
 
 // The file chosen, and the filter that was selected when it was.
 struct FileChoice {
   QString Path;
   QString Filter;
+  bool OptionChecked = false;  // the tick box as it was left, when the request had one
 };
 
 // The colour dialog with the window watching: each colour it shows while it is open goes to

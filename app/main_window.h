@@ -30,6 +30,7 @@ namespace swatchcraft {
 
 class CommentBox;
 class Dialogs;
+struct FileOption;
 enum class FileKind;
 class SwatchGrid;
 class ColourPanel;
@@ -75,6 +76,7 @@ class MainWindow final : public QMainWindow {
   void pasteColoursFromText();
   // A palette from a picture into the selection (main_window_picture.cpp).
   void paletteFromPicture();
+  FileOption signatureOption() const;  // the picture dialog's tick box for keeping entries 00 and 01
   // The windows beside this one (main_window_readability.cpp, main_window_commands.cpp).
   void showReadability();
   void showKeys();       // F1: the "Keys" window

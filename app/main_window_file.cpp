@@ -164,7 +164,7 @@ void MainWindow::patchDll() {
     case DllPatch::Outcome::Failed:
       return showError(patch.Error);
     case DllPatch::Outcome::Replaced:
-      document_->notePatched(patch.Written, *target);
+      document_->notePatched(patch.Written, *target, patch.Target.Layout);
       showTitle();
       return reportPatched(*target, patch.Written, workspace.ShownSlotCount);
     default:  // the signature question answered No (the window asks nothing else and always writes)

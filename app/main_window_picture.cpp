@@ -2,9 +2,11 @@
 // The picture is read off the window's thread, with a progress dialog and Cancel after half a second.
 
 #include "app/dialogs.h"
+#include "app/entry_colour.h"
 #include "app/main_window.h"
 #include "app/remembered_folders.h"
 #include "files/file_io.h"
+#include "palette_dll/dll_access.h"
 #include "grid/swatch_grid.h"
 #include "user_pictures/picture_pixels.h"
 #include "quantize/quantize.h"
@@ -86,24 +88,47 @@ class PictureReading : public QObject {
   bool abandoned_ = false;
 };
 
+constexpr int SignatureEntryCount = 2;  // entries 00 and 01
+
 }  // namespace
+
+FileOption MainWindow::signatureOption() const {
+  const QString& dll = document_->heldDll();
+  const int slot = document_->activeSlot();
+  if (!dll.isEmpty() && SlotNeedsSignature(document_->heldLayout(), slot))
+    return {tr("Keep entries 00 and 01: they are the palette signature that finds slot %1 in %2 when it is "
+               "patched")
+                .arg(slot)
+                .arg(QFileInfo(dll).fileName()),
+            true};
+  return {tr("Keep entries 00 and 01 (the palette signature)"), false};
+}
 
 void MainWindow::paletteFromPicture() {
   // One picture at a time: a second command while one is read (before its dialog shows) waits.
   if (findChild<QObject*>(QStringLiteral("pictureReading"))) return;
+  // A selected run takes as many colours as it has cells; a single cell stands for the whole slot.
+  const Selection& sel = document_->workspace().Sel;
+  const bool wholeSlot = sel.Count() <= 1;
+  int start = wholeSlot ? 0 : sel.StartIndex();
+  int count = wholeSlot ? PaletteSize : sel.Count();
+
   FileRequest request;
   request.Filter = PictureFilters();
   request.Title = tr("Palette from picture");
   request.Folder = startFolder(FileKind::Picture);
+  // A run over entries 00 and 01 may keep them: they are the palette signature, which a patch
+  // needs to find this slot again (ticked in that case, by the rule the patch's question uses).
+  const bool overSignature = start < SignatureEntryCount && start + count > SignatureEntryCount;
+  if (overSignature) request.Option = signatureOption();
   const auto chosen = dialogs_.OpenFile(request);
   if (!chosen) return;
   rememberFolder(FileKind::Picture, chosen->Path);
-
-  // A selected run takes as many colours as it has cells; a single cell stands for the whole slot.
-  const Selection& sel = document_->workspace().Sel;
-  const bool wholeSlot = sel.Count() <= 1;
-  const int start = wholeSlot ? 0 : sel.StartIndex();
-  const int count = wholeSlot ? PaletteSize : sel.Count();
+  const bool keepSignature = overSignature && chosen->OptionChecked;
+  if (keepSignature) {
+    count -= SignatureEntryCount - start;
+    start = SignatureEntryCount;
+  }
   const QString name = QFileInfo(chosen->Path).fileName();
 
   // Read and reduced on a thread of its own, so that a large picture does not freeze the window.
@@ -142,7 +167,7 @@ void MainWindow::paletteFromPicture() {
   };
   connect(progress, &QProgressDialog::canceled, reading, cancel);
   connect(progress, &QDialog::rejected, reading, cancel);
-  reading->OnDone([this, reading, progress, stopWaiting, start, count, name] {
+  reading->OnDone([this, reading, progress, stopWaiting, start, count, name, keepSignature] {
     stopWaiting();
     delete progress;  // at once: a message box below runs its own event loop
     const PictureReading::Result& result = reading->Outcome();
@@ -150,8 +175,9 @@ void MainWindow::paletteFromPicture() {
     const PictureColours& found = *result.Found;
     document_->writeColours(tr("Palette from picture"), start, found.Colours);
     const std::size_t took = found.Colours.size();
-    const QString text =
-        took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
+    QString text = took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
+    if (keepSignature) text = tr("%1 into %2\u2013%3, keeping the palette signature in 00 and 01")
+                                  .arg(text, TwoHexText(start), TwoHexText(start + static_cast<int>(took) - 1));
     // Fewer than asked: the picture has no more distinct colours, and the bar says so.
     if (took >= static_cast<std::size_t>(count)) return showFeedback(text);
     showFeedback(found.Distinct == 1 ? tr("%1 (it has only 1 distinct colour)").arg(text)

@@ -149,6 +149,7 @@ void PaletteDocument::readDll(const QString& stepName, std::string path, const Q
     markSaved(reading.FilledSlotCount);
   });
   heldDll_ = fileName;
+  heldLayout_ = dll.Layout;
   emit changed(Part::Entries | Part::DllPath | Part::ShownSlots);
 }
 
@@ -163,9 +164,10 @@ void PaletteDocument::markSaved(int count) {
     workspace_.Saved[static_cast<std::size_t>(n - 1)] = workspace_.Palettes[static_cast<std::size_t>(n - 1)];
 }
 
-void PaletteDocument::notePatched(int count, const QString& dll) {
+void PaletteDocument::notePatched(int count, const QString& dll, const DllLayoutInfo& layout) {
   markSaved(count);
   heldDll_ = dll;
+  heldLayout_ = layout;
 }
 
 void PaletteDocument::noteActiveSlotSaved() {

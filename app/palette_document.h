@@ -7,6 +7,7 @@
 
 #include "model/palette_change.h"
 #include "model/workspace.h"
+#include "palette_dll/dll_layout.h"
 
 #include <QObject>
 #include <QString>
@@ -58,6 +59,8 @@ class PaletteDocument final : public QObject {
   // The palette DLL the slots were last read from or patched into; empty until then. While there
   // is one, only a patch counts as saving a slot.
   const QString& heldDll() const { return heldDll_; }
+  // Where the palettes of heldDll() lie, as it was read or patched; None while none is held.
+  const DllLayoutInfo& heldLayout() const { return heldLayout_; }
   QUndoStack* undoStack() const { return undoStack_; }
   const QString& settingsPath() const;
 
@@ -108,7 +111,7 @@ class PaletteDocument final : public QObject {
   // Shows slots 1 to `count`, as a palette DLL of that many slots does, without reading one:
   // no undo step.
   void showSlots(int count);
-  void notePatched(int count, const QString& dll);  // slots 1 to `count` now match `dll`
+  void notePatched(int count, const QString& dll, const DllLayoutInfo& layout);  // slots 1 to `count` now match `dll`
   // The active slot's colours are in a palette file: saved, unless the slots hold a palette DLL.
   void noteActiveSlotSaved();
 
@@ -133,6 +136,7 @@ class PaletteDocument final : public QObject {
   int activeSlot_ = 1;
   bool slotsAsAtStart_ = true;
   QString heldDll_;
+  DllLayoutInfo heldLayout_;
   std::optional<PaletteEntry> trialOriginal_;  // the entry's bytes while the colour dialog tries colours on it
   std::unique_ptr<SettingsFile> settingsFile_;
   QUndoStack* undoStack_ = nullptr;  // at most 1,000 steps; the oldest go first

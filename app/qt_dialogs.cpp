@@ -3,6 +3,7 @@
 #include "app/dialog_place.h"
 #include "app/entry_colour.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -30,10 +32,24 @@ void Prepare(QFileDialog& dialog, const FileRequest& request, const QString& las
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
 }
 
-std::optional<FileChoice> Run(QFileDialog& dialog, QString& lastName) {
+// The request's tick box, under the dialog's own controls (Qt's dialog: a native one takes none).
+QCheckBox* AddOption(QFileDialog& dialog, const FileRequest& request) {
+  if (!request.Option) return nullptr;
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  auto* box = new QCheckBox(request.Option->Text, &dialog);
+  box->setObjectName(QStringLiteral("fileOption"));
+  box->setChecked(request.Option->Checked);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+  else if (dialog.layout())
+    dialog.layout()->addWidget(box);
+  return box;
+}
+
+std::optional<FileChoice> Run(QFileDialog& dialog, QString& lastName, const QCheckBox* option = nullptr) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   lastName = dialog.selectedFiles().constFirst();
-  return FileChoice{lastName, dialog.selectedNameFilter()};
+  return FileChoice{lastName, dialog.selectedNameFilter(), option && option->isChecked()};
 }
 
 constexpr int FrameAllowance = 8;
@@ -70,8 +86,9 @@ std::optional<FileChoice> QtDialogs::OpenFile(const FileRequest& request) {
   QFileDialog dialog(parent_, QString(), QString(), request.Filter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // the patcher may create its target
+  const QCheckBox* option = AddOption(dialog, request);
   Prepare(dialog, request, lastOpenName_);
-  return Run(dialog, lastOpenName_);
+  return Run(dialog, lastOpenName_, option);
 }
 
 std::optional<FileChoice> QtDialogs::SaveFile(const FileRequest& request) {

@@ -47,9 +47,14 @@ int PatchedSlotCount(std::span<const std::uint8_t> bytes, const DllLayoutInfo& i
 
 std::int64_t SlotOffset(const DllLayoutInfo& info, int slot) { return PaletteBlockOffset(info.Base, slot); }
 
+bool SlotNeedsSignature(const DllLayoutInfo& info, int slot) {
+  if (info.Layout == DllLayout::None || slot < 1 || slot > SlotCount) return false;
+  return slot != 1 || info.Layout == DllLayout::Searched;
+}
+
 int FirstSlotLosingSignature(const DllLayoutInfo& info, const PaletteSlots& slots, int written) {
   for (int n = 1; n <= written && n <= SlotCount; ++n) {
-    if (n == 1 && info.Layout != DllLayout::Searched) continue;
+    if (!SlotNeedsSignature(info, n)) continue;
     const Palette& slot = slots[static_cast<std::size_t>(n - 1)];
     if (slot[0] != SignatureEntries[0] || slot[1] != SignatureEntries[1]) return n;
   }

@@ -1003,6 +1003,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 (this window&apos;s copy). The clipboard holds other colours: %2 pastes them.</source>
         <translation>%1 (Kopie dieses Fensters). Die Zwischenablage enthält andere Farben: %2 fügt sie ein.</translation>
     </message>
+    <message>
+        <source>Keep entries 00 and 01: they are the palette signature that finds slot %1 in %2 when it is patched</source>
+        <translation>Einträge 00 und 01 behalten: Sie sind die Palettensignatur, an der Slot %1 in %2 beim Schreiben gefunden wird</translation>
+    </message>
+    <message>
+        <source>Keep entries 00 and 01 (the palette signature)</source>
+        <translation>Einträge 00 und 01 behalten (die Palettensignatur)</translation>
+    </message>
+    <message>
+        <source>%1 into %2–%3, keeping the palette signature in 00 and 01</source>
+        <translation>%1 in %2–%3; die Palettensignatur in 00 und 01 bleibt erhalten</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

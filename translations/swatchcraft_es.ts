@@ -1003,6 +1003,18 @@ Do you want to replace it?</source>
         <source>%1 (this window&apos;s copy). The clipboard holds other colours: %2 pastes them.</source>
         <translation>%1 (copia de esta ventana). El portapapeles contiene otros colores: %2 los pega.</translation>
     </message>
+    <message>
+        <source>Keep entries 00 and 01: they are the palette signature that finds slot %1 in %2 when it is patched</source>
+        <translation>Conservar las entradas 00 y 01: son la firma de paleta que permite encontrar la ranura %1 en %2 al escribirla</translation>
+    </message>
+    <message>
+        <source>Keep entries 00 and 01 (the palette signature)</source>
+        <translation>Conservar las entradas 00 y 01 (la firma de paleta)</translation>
+    </message>
+    <message>
+        <source>%1 into %2–%3, keeping the palette signature in 00 and 01</source>
+        <translation>%1 en %2–%3; se conserva la firma de paleta en 00 y 01</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

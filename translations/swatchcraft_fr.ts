@@ -1003,6 +1003,18 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 (this window&apos;s copy). The clipboard holds other colours: %2 pastes them.</source>
         <translation>%1 (copie de cette fenêtre). Le presse-papiers contient d’autres couleurs : %2 les colle.</translation>
     </message>
+    <message>
+        <source>Keep entries 00 and 01: they are the palette signature that finds slot %1 in %2 when it is patched</source>
+        <translation>Conserver les entrées 00 et 01 : c’est la signature de palette qui permet de retrouver l’emplacement %1 dans %2 lors de l’écriture</translation>
+    </message>
+    <message>
+        <source>Keep entries 00 and 01 (the palette signature)</source>
+        <translation>Conserver les entrées 00 et 01 (la signature de palette)</translation>
+    </message>
+    <message>
+        <source>%1 into %2–%3, keeping the palette signature in 00 and 01</source>
+        <translation>%1 dans %2–%3 ; la signature de palette en 00 et 01 est conservée</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>

@@ -36,12 +36,16 @@ class ScriptedDialogs final : public Dialogs {
   std::function<void()> DuringColourDialog;  // runs while the colour dialog "is showing"
 
   std::deque<QString> SaveFilterAnswers;  // the filter chosen with each save answer; none: the preset
+  std::deque<bool> OptionAnswers;         // how an open dialog's tick box is left; none: as preset
   std::optional<FileRequest> LastOpenRequest, LastSaveRequest;
 
   std::optional<FileChoice> OpenFile(const FileRequest& request) override {
     Log << QStringLiteral("open:") + request.Filter;
     LastOpenRequest = request;
-    return Chosen(Next(OpenAnswers), request, nullptr);
+    auto chosen = Chosen(Next(OpenAnswers), request, nullptr);
+    if (chosen && request.Option)
+      chosen->OptionChecked = OptionAnswers.empty() ? request.Option->Checked : Take(OptionAnswers);
+    return chosen;
   }
   std::optional<FileChoice> SaveFile(const FileRequest& request) override {
     Log << QStringLiteral("save:%1:%2").arg(request.Filter, request.DefaultSuffix);
@@ -77,7 +81,7 @@ class ScriptedDialogs final : public Dialogs {
     QString filter =
         request.SelectedFilter.isEmpty() ? request.Filter.section(QStringLiteral(";;"), 0, 0) : request.SelectedFilter;
     if (filters && !filters->empty()) filter = Take(*filters);
-    return FileChoice{*path, filter};
+    return FileChoice{*path, filter, false};
   }
   template <class T>
   static T Take(std::deque<T>& q) {

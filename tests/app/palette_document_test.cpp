@@ -146,7 +146,7 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
        Part::Entries | Part::DllPath | Part::ShownSlots},
       {"undo", [&] { document.undoStack()->undo(); },
        Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
-      {"patched", [&] { document.notePatched(4, QStringLiteral("out.dll")); }, std::nullopt},
+      {"patched", [&] { document.notePatched(4, QStringLiteral("out.dll"), DllLayoutInfo{DllLayout::KnownSize, 280}); }, std::nullopt},
   };
   for (const Operation& operation : operations) {
     spy.clear();

@@ -6,6 +6,7 @@
 #include "dialog_answer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -180,6 +181,45 @@ class QtDialogsTest : public QObject {
     QVERIFY(nameSelected);
     QVERIFY(chosen);
     QCOMPARE(chosen->Path, folder.filePath(QStringLiteral("theme.dll")));
+  }
+
+  // A request's tick box shows under Qt's open dialog, preset; the choice says how it was left.
+  void openDialogShowsTheRequestsTickBox_data() {
+    QTest::addColumn<bool>("preset");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("ticked, left so") << true << false;
+    QTest::newRow("ticked, unticked") << true << true;
+    QTest::newRow("unticked, ticked") << false << true;
+  }
+  void openDialogShowsTheRequestsTickBox() {
+    QFETCH(bool, preset);
+    QFETCH(bool, click);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("photo.png")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtDialogs dialogs;
+    QString shownText;
+    bool shownChecked = !preset;
+    const auto choose = std::make_unique<DialogAnswer<QFileDialog>>([&](QFileDialog* dialog) {
+      if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("fileOption"))) {
+        shownText = box->text();
+        shownChecked = box->isChecked();
+        if (click) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+      }
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("photo.png"));
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    FileRequest request;
+    request.Filter = QStringLiteral("Pictures (*.png)");
+    request.Folder = folder.path();
+    request.Option = FileOption{QStringLiteral("Keep entries 00 and 01"), preset};
+    const auto chosen = dialogs.OpenFile(request);
+    QVERIFY(choose->Answered());
+    QCOMPARE(shownText, QStringLiteral("Keep entries 00 and 01"));
+    QCOMPARE(shownChecked, preset);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->OptionChecked, preset != click);
   }
 
   // A name up to the file system's limit is cut in the middle in the box, which stays narrow;

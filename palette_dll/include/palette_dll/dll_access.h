@@ -44,6 +44,11 @@ int PatchedSlotCount(std::span<const std::uint8_t> bytes, const DllLayoutInfo& i
 // Offset of the block of `slot` (1..9) in a located layout.
 std::int64_t SlotOffset(const DllLayoutInfo& info, int slot);
 
+// Whether slot `slot` (1..9) of this layout is found by its palette signature (entries 0 and 1)
+// in later searches and patches: every slot but the first of a known-size file, which is found by
+// its offset; none of a layout of None.
+bool SlotNeedsSignature(const DllLayoutInfo& info, int slot);
+
 // Of slots 1 to `written`, the first whose entries 0 and 1 are no longer the palette signature
 // where later searches and patches look for it (every slot but the first of a known-size file,
 // which is found by its offset); 0 when there is none.

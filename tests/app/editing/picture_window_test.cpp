@@ -102,6 +102,8 @@ class PictureWindowTest : public QObject {
   void dialogListsPicturesAndStartsWhereTheLastOneWas();
   void unreadablePictureChangesNothing();
   void cancelLeavesEverythingAsItWas();
+  void signatureIsKeptWhereThePatchNeedsIt_data();
+  void signatureIsKeptWhereThePatchNeedsIt();
 };
 
 void PictureWindowTest::menuItemAndKey() {
@@ -174,6 +176,7 @@ void PictureWindowTest::aSingleCellTakesTheWholeSlot() {
   form.showSlot(2);  // the active slot, not slot 1
   h.ClickCell(5, 7);
   h.Dialogs.OpenAnswers.push_back(Gradient(h));
+  h.Dialogs.OptionAnswers.push_back(false);  // entries 00 and 01 not kept
   PressCtrlShiftP(h);
   QCOMPARE(form.statusBarText(), QStringLiteral("Took 256 colours from gradient.jpg.png"));
   const std::set<PaletteEntry> distinct(h.Slot(2).begin(), h.Slot(2).end());
@@ -191,6 +194,78 @@ void PictureWindowTest::aSingleCellTakesTheWholeSlot() {
     QCOMPARE(g.Slot(1)[static_cast<std::size_t>(k)], FourDarkToLight[static_cast<std::size_t>(k)]);
   QCOMPARE(g.Slot(1)[4], KnownSizePalette(Tagged())[4]);
   QCOMPARE(other.statusBarText(), QStringLiteral("Took 4 colours from four.png (it has only 4 distinct colours)"));
+}
+
+void PictureWindowTest::signatureIsKeptWhereThePatchNeedsIt_data() {
+  QTest::addColumn<QString>("file");  // "known": a 21256-byte DLL; "searched": one of another size; "pal": a palette file
+  QTest::addColumn<int>("slot");
+  QTest::addColumn<int>("from");  // the selection; from == to: one cell, the whole slot
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QString>("option");  // the tick box's text; empty: none offered
+  QTest::addColumn<bool>("ticked");     // as preset
+  QTest::addColumn<bool>("untick");     // the user takes the tick away
+  const QString keepFor = QStringLiteral(
+      "Keep entries 00 and 01: they are the palette signature that finds slot %1 in %2 when it is patched");
+  const QString keep = QStringLiteral("Keep entries 00 and 01 (the palette signature)");
+  QTest::newRow("slot 2 of a known-size file") << "known" << 2 << 0x57 << 0x57 << keepFor.arg(2).arg("pal.dll")
+                                               << true << false;
+  QTest::newRow("ticked, then unticked") << "known" << 2 << 0x57 << 0x57 << keepFor.arg(2).arg("pal.dll") << true
+                                         << true;
+  QTest::newRow("slot 1 of a known-size file: found by its offset")
+      << "known" << 1 << 0x57 << 0x57 << keep << false << false;
+  QTest::newRow("slot 1 of a searched file") << "searched" << 1 << 0x57 << 0x57
+                                             << keepFor.arg(1).arg("searched.dll") << true << false;
+  QTest::newRow("a run over 00 and 01") << "known" << 3 << 0x00 << 0x0F << keepFor.arg(3).arg("pal.dll") << true
+                                        << false;
+  QTest::newRow("a run from 01") << "known" << 3 << 0x01 << 0x0F << keepFor.arg(3).arg("pal.dll") << true << false;
+  QTest::newRow("a run after them: no box") << "known" << 2 << 0x10 << 0x1F << "" << false << false;
+  QTest::newRow("no palette DLL held") << "pal" << 1 << 0x57 << 0x57 << keep << false << false;
+}
+
+void PictureWindowTest::signatureIsKeptWhereThePatchNeedsIt() {
+  QFETCH(QString, file);
+  QFETCH(int, slot);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(QString, option);
+  QFETCH(bool, ticked);
+  QFETCH(bool, untick);
+  Harness h;
+  MainWindow& form = h.Start();
+  if (file == QLatin1String("known")) {
+    OpenDll(h, {Tagged(), Tagged(), Tagged()});
+  } else if (file == QLatin1String("searched")) {
+    Harness::WriteFile(h.Path(QStringLiteral("searched.dll")),
+                       AsQBytes(testdll::DllBytes::Junk(30000, 7).Signatures(3, 1000).Get()));
+    h.Dialogs.YesNoAnswers.push_back(true);
+    OpenThroughDialog(h, h.Path(QStringLiteral("searched.dll")));
+  } else {
+    OpenThroughDialog(h, h.PalFile(QStringLiteral("colours.pal"), {0x000000, 0xCCFFFF, 0x123456}));
+  }
+  form.showSlot(slot);
+  Drag(h, from, to);
+  const Palette before = h.Slot(slot);
+  h.Dialogs.OpenAnswers.push_back(Gradient(h));
+  if (untick) h.Dialogs.OptionAnswers.push_back(false);
+  PressCtrlShiftP(h);
+
+  const auto& request = h.Dialogs.LastOpenRequest;
+  QVERIFY(request);
+  QCOMPARE(request->Option ? request->Option->Text : QString(), option);
+  if (request->Option) QCOMPARE(request->Option->Checked, ticked);
+  const bool kept = ticked && !untick;
+  const int first = from == to ? 0 : from, last = from == to ? 0xFF : to;
+  for (int n = 0; n < PaletteSize; ++n) {
+    const auto k = static_cast<std::size_t>(n);
+    const bool written = n >= first && n <= last && !(kept && n < 2);
+    QVERIFY2((h.Slot(slot)[k] == before[k]) != written, qPrintable(QString::number(n, 16)));
+  }
+  if (kept)
+    QCOMPARE(form.statusBarText(),
+             QStringLiteral("Took %1 colours from gradient.jpg.png into 02\u2013%2, keeping the palette signature in 00 "
+                            "and 01")
+                 .arg(last - 1)
+                 .arg(QString::number(last, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
 }
 
 void PictureWindowTest::dialogListsPicturesAndStartsWhereTheLastOneWas() {
