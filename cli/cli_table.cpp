@@ -34,17 +34,9 @@ std::optional<int> ParseColourCount(std::string_view text) {
 }
 
 std::optional<int> ParseEntry(std::string_view text) {
-  if (text.size() != 2) return std::nullopt;
-  int n = 0;
-  for (const char c : text) {
-    const int digit = c >= '0' && c <= '9'   ? c - '0'
-                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                             : -1;
-    if (digit < 0) return std::nullopt;
-    n = n * 16 + digit;
-  }
-  return n;
+  const std::int64_t n = text.size() == 2 ? HexNumber(text) : -1;
+  if (n < 0) return std::nullopt;
+  return static_cast<int>(n);
 }
 
 // Comma-separated words, each given to `parse`; none empty, none twice.

@@ -19,7 +19,7 @@ struct Found {
   bool IsColour = true;
 };
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) { return HexDigitValue(c) >= 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -32,11 +32,6 @@ std::size_t LineEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
-int HexValue(char c) {
-  if (c <= '9') return c - '0';
-  return Lower(c) - 'a' + 10;
-}
-
 PaletteEntry FromRgb(int r, int g, int b) { return EntryOf(r, g, b); }
 
 std::size_t HexRunEnd(std::string_view text, std::size_t at) {
@@ -47,9 +42,9 @@ std::size_t HexRunEnd(std::string_view text, std::size_t at) {
 // A run of 3, 6 or 8 hex digits as a colour: #RGB doubles each digit; the last pair of eight is
 // an alpha value and ignored.
 std::optional<PaletteEntry> HexColour(std::string_view digits, bool shortForm) {
-  auto pair = [&](std::size_t k) { return HexValue(digits[k]) * 16 + HexValue(digits[k + 1]); };
+  auto pair = [&](std::size_t k) { return HexDigitValue(digits[k]) * 16 + HexDigitValue(digits[k + 1]); };
   if (shortForm && digits.size() == 3)
-    return FromRgb(HexValue(digits[0]) * 17, HexValue(digits[1]) * 17, HexValue(digits[2]) * 17);
+    return FromRgb(HexDigitValue(digits[0]) * 17, HexDigitValue(digits[1]) * 17, HexDigitValue(digits[2]) * 17);
   if (digits.size() == 6 || digits.size() == 8) return FromRgb(pair(0), pair(2), pair(4));
   return std::nullopt;
 }

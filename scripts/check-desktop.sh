@@ -106,7 +106,8 @@ pass "bash completion"
 update-mime-database "$share/mime" >/dev/null 2>&1 || fail "update-mime-database"
 "$build/bin/swatchcraft-cli" export "$build/demo/demo-palettes.dll" --slot 1 -o "$scratch/written-by-us.pal"
 printf 'plain words\n' >"$scratch/notes.txt"
-fixtures=../shared/fixtures
+# The real-world corpus, as the tests find it (see SWATCHCRAFT_FIXTURES_DIR in CONTRIBUTING.md).
+fixtures=${SWATCHCRAFT_FIXTURES_DIR:-../shared/fixtures}
 samples=(
   "$scratch/written-by-us.pal application/x-jasc-palette"
   "$scratch/notes.txt text/plain"
@@ -126,7 +127,7 @@ if [ -d "$fixtures/formats" ]; then
     "$fixtures/formats/cpc_hex_pear36.hex application/x-hex-palette"
   )
 else
-  echo "skipped: the palette files of other programs ($fixtures/formats is absent)"
+  echo "skipped: the palette files of other programs ($fixtures/formats is absent; set SWATCHCRAFT_FIXTURES_DIR)"
 fi
 declared=$(grep -o '<mime-type type="[^"]*"' packaging/mime-types.xml | cut -d'"' -f2 | sort)
 seen=$(for s in "${samples[@]}"; do echo "${s##* }"; done | sort -u)

@@ -14,6 +14,7 @@
 #include "grid/swatch_grid.h"
 #include "palette_dll/dll_layout.h"
 #include "tests/support/window_controls.h"
+#include "tests/support/jasc_text.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,12 +55,12 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 QString PalFile(const QTemporaryDir& folder, int seed) {
-  QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
+  Palette entries{};
   for (int i = 0; i < PaletteSize; ++i)
-    text += QByteArray::number((i + seed) & 0xFF) + ' ' + QByteArray::number((i * 3 + seed) & 0xFF) + ' ' +
-            QByteArray::number((i * 7 + seed) & 0xFF) + "\r\n";
+    entries[static_cast<std::size_t>(i)] = static_cast<PaletteEntry>(((i + seed) & 0xFF) | ((i * 3 + seed) & 0xFF) << 8 |
+                                                                      ((i * 7 + seed) & 0xFF) << 16);
   const QString path = folder.filePath(QStringLiteral("p%1.pal").arg(seed));
-  Write(path, text);
+  Write(path, QByteArray::fromStdString(testjasc::JascPalText(entries)));
   return path;
 }
 

@@ -12,7 +12,7 @@ using namespace formats;
 
 std::optional<PaletteEntry> HexColour(std::string_view line) {
   if (!line.empty() && line.front() == '#') line.remove_prefix(1);
-  const std::int64_t v = HexValue(line);
+  const std::int64_t v = HexNumber(line);
   if (v < 0) return std::nullopt;
   const auto at = [&](int shift) { return static_cast<std::uint32_t>(v >> shift) & 0xFFu; };
   switch (line.size()) {

@@ -13,7 +13,7 @@ using namespace formats;
 // AARRGGBB; the alpha pair is not a colour.
 std::optional<PaletteEntry> PaintNetColour(std::string_view line) {
   if (line.size() != 8) return std::nullopt;
-  const std::int64_t v = HexValue(line);
+  const std::int64_t v = HexNumber(line);
   if (v < 0) return std::nullopt;
   return RgbEntry(static_cast<std::uint32_t>(v >> 16), static_cast<std::uint32_t>(v >> 8),
                   static_cast<std::uint32_t>(v));

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/palette_entry.h"
+
 namespace swatchcraft::formats {
 
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -50,24 +52,5 @@ class LineWalker {
   std::size_t pos_ = 0;
   int number_ = 0;
 };
-
-inline int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// All of `digits` as one hexadecimal number (at most 8 digits), or -1.
-inline std::int64_t HexValue(std::string_view digits) {
-  if (digits.empty() || digits.size() > 8) return -1;
-  std::int64_t value = 0;
-  for (const char c : digits) {
-    const int d = HexDigit(c);
-    if (d < 0) return -1;
-    value = value * 16 + d;
-  }
-  return value;
-}
 
 }  // namespace swatchcraft::formats

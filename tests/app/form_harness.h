@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "grid/swatch_grid.h"
 #include "tests/support/window_controls.h"
+#include "tests/support/jasc_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,13 +138,8 @@ struct Harness {
 
   // A JASC-PAL file whose entries are `colours` (0x00BBGGRR), the rest black.
   QString PalFile(const QString& name, const std::vector<std::uint32_t>& colours) {
-    QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
-    for (std::size_t i = 0; i < 256; ++i) {
-      const std::uint32_t c = i < colours.size() ? colours[i] : 0;
-      text += QByteArray::number(c & 0xFF) + ' ' + QByteArray::number((c >> 8) & 0xFF) + ' ' +
-              QByteArray::number((c >> 16) & 0xFF) + "\r\n";
-    }
-    WriteFile(Path(name), text);
+    WriteFile(Path(name), QByteArray::fromStdString(
+                              testjasc::JascPalText(colours, testjasc::Blue::Byte, 256, PaletteSize)));
     return Path(name);
   }
 

@@ -45,3 +45,18 @@ TEST(PaletteEntryTest, HexTextsAreUpperCaseRedFirst) {
   EXPECT_EQ(SixHexDigits(0x00ABCDEFu).Text(), "EFCDAB");
   EXPECT_EQ(SixHexDigits(0xFF000000u).Text(), "000000");
 }
+
+TEST(PaletteEntryTest, HexDigitsReadInEitherCase) {
+  // Every character: exactly the 22 hex digits have a value, and each reads back what it writes.
+  int digits = 0;
+  for (int c = -128; c < 128; ++c) digits += HexDigitValue(static_cast<char>(c)) >= 0;
+  EXPECT_EQ(digits, 22);
+  for (unsigned v = 0; v < 256; ++v) EXPECT_EQ(HexNumber(TwoHexDigits(v).Text()), v);
+  EXPECT_EQ(HexNumber("fF"), 255);
+  EXPECT_EQ(HexNumber("FFFFFFFF"), 0xFFFFFFFFll);
+  EXPECT_EQ(HexNumber(""), -1);
+  EXPECT_EQ(HexNumber("123456789"), -1);  // nine digits
+  EXPECT_EQ(HexNumber("1G"), -1);
+  EXPECT_EQ(HexNumber("-1"), -1);
+  EXPECT_EQ(HexNumber("0x1"), -1);
+}

@@ -3,6 +3,7 @@
 // other text formats give what the line rules make of them.
 
 #include "palette_formats/jasc_pal.h"
+#include "tests/support/corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ const std::vector<FixtureCase>& Fixtures() {
   return cases;
 }
 
-fs::path FixtureDir() { return fs::path(SWATCHCRAFT_FIXTURES_DIR) / "pal"; }
+fs::path FixtureDir() { return testcorpus::Folder() / "pal"; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -98,7 +99,7 @@ Palette Sentinel() {
 }
 
 TEST(JascPalFixtures, EveryFileGivesWhatTheRulesAllow) {
-  if (!fs::is_directory(FixtureDir())) GTEST_SKIP() << "no fixture folder at " << FixtureDir();
+  if (!fs::is_directory(FixtureDir())) GTEST_SKIP() << testcorpus::SkipNote(FixtureDir());
   for (const auto& c : Fixtures()) {
     const fs::path path = FixtureDir() / c.file;
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
@@ -115,7 +116,7 @@ TEST(JascPalFixtures, EveryFileGivesWhatTheRulesAllow) {
 
 // A fixture added to the folder needs its expected result here.
 TEST(JascPalFixtures, TableCoversTheFolder) {
-  if (!fs::is_directory(FixtureDir())) GTEST_SKIP() << "no fixture folder at " << FixtureDir();
+  if (!fs::is_directory(FixtureDir())) GTEST_SKIP() << testcorpus::SkipNote(FixtureDir());
   std::set<std::string> known;
   for (const auto& c : Fixtures()) known.insert(c.file);
   for (const auto& item : fs::directory_iterator(FixtureDir())) {

@@ -3,6 +3,7 @@
 // Expected values were worked out from the bytes by a separate script, not by these readers.
 
 #include "palette_formats/palette_file.h"
+#include "tests/support/corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ const std::vector<FixtureCase>& Fixtures() {
   return cases;
 }
 
-fs::path FixtureRoot() { return fs::path(SWATCHCRAFT_FIXTURES_DIR); }
+fs::path FixtureRoot() { return testcorpus::Folder(); }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -133,7 +134,7 @@ std::uint32_t Checksum(const std::vector<PaletteEntry>& colours) {
 bool HaveFixtures() { return fs::is_directory(FixtureRoot() / "formats") && fs::is_directory(FixtureRoot() / "pal"); }
 
 TEST(PaletteFileFixtures, EveryFileOpensWithItsColours) {
-  if (!HaveFixtures()) GTEST_SKIP() << "no fixture folders under " << FixtureRoot();
+  if (!HaveFixtures()) GTEST_SKIP() << testcorpus::SkipNote(FixtureRoot());
   for (const auto& c : Fixtures()) {
     SCOPED_TRACE(c.file);
     const fs::path path = FixtureRoot() / c.file;
@@ -173,7 +174,7 @@ TEST(PaletteFileFixtures, EveryFileOpensWithItsColours) {
 
 // A fixture added to either folder needs its expected result here.
 TEST(PaletteFileFixtures, TableCoversBothFolders) {
-  if (!HaveFixtures()) GTEST_SKIP() << "no fixture folders under " << FixtureRoot();
+  if (!HaveFixtures()) GTEST_SKIP() << testcorpus::SkipNote(FixtureRoot());
   std::set<std::string> known;
   for (const auto& c : Fixtures()) known.insert(c.file);
   for (const char* folder : {"formats", "pal"})

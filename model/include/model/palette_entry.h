@@ -54,4 +54,25 @@ constexpr HexDigits<6> SixHexDigits(PaletteEntry e) {
   return {{r.Chars[0], r.Chars[1], g.Chars[0], g.Chars[1], b.Chars[0], b.Chars[1]}};
 }
 
+// The value of one hexadecimal digit of either case, or -1 for any other character: the one
+// reading of hex digits for every text the program takes in.
+constexpr int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// All of `digits` (1 to 8 of them) as one hexadecimal number, or -1.
+constexpr std::int64_t HexNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 8) return -1;
+  std::int64_t value = 0;
+  for (const char c : digits) {
+    const int d = HexDigitValue(c);
+    if (d < 0) return -1;
+    value = value * 16 + d;
+  }
+  return value;
+}
+
 }  // namespace swatchcraft

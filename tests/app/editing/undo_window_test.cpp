@@ -32,13 +32,10 @@ PaletteEntry Entry(int slot, int index) {
 
 // A JASC-PAL line carries only 24 bits; a blue above 255 carries into the extra byte.
 QString PalOf(Harness& h, const QString& name, int slot) {
-  QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
-  for (int i = 0; i < PaletteSize; ++i) {
-    const PaletteEntry e = Entry(slot, i);
-    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' +
-            QByteArray::number(e >> 16) + "\r\n";
-  }
-  Harness::WriteFile(h.Path(name), text);
+  Palette entries{};
+  for (int i = 0; i < PaletteSize; ++i) entries[static_cast<std::size_t>(i)] = Entry(slot, i);
+  Harness::WriteFile(h.Path(name),
+                     QByteArray::fromStdString(testjasc::JascPalText(entries, testjasc::Blue::WithExtraByte)));
   return h.Path(name);
 }
 

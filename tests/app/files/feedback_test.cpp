@@ -38,9 +38,9 @@ void Open(Harness& h, const QString& path, std::optional<bool> answer = std::nul
 
 // A JASC-PAL file with `count` colour lines.
 QString PalWithLines(Harness& h, const QString& name, int count) {
-  QByteArray text = "JASC-PAL\r\n0100\r\n" + QByteArray::number(count) + "\r\n";
-  for (int i = 0; i < count; ++i) text += QByteArray::number(i) + " 0 0\r\n";
-  Harness::WriteFile(h.Path(name), text);
+  std::vector<std::uint32_t> reds(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) reds[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i);
+  Harness::WriteFile(h.Path(name), QByteArray::fromStdString(testjasc::JascPalText(reds, testjasc::Blue::Byte, count)));
   return h.Path(name);
 }
 

@@ -47,11 +47,8 @@ inline QByteArray KnownSizeDll(quint32 seed, std::vector<int> signedPalettes = {
 
 // A JASC-PAL file that sets whole 32-bit entries: a blue above 255 carries into the extra byte.
 inline QString PalWithExtras(Harness& h, const QString& name, const std::vector<std::uint32_t>& entries) {
-  QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
-  for (std::uint32_t e : entries)
-    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' +
-            QByteArray::number(e >> 16) + "\r\n";
-  Harness::WriteFile(h.Path(name), text);
+  Harness::WriteFile(h.Path(name),
+                     QByteArray::fromStdString(testjasc::JascPalText(entries, testjasc::Blue::WithExtraByte)));
   return h.Path(name);
 }
 

@@ -6,6 +6,7 @@
 
 #include "comments/comments.h"
 #include "palette_formats/palette_file.h"
+#include "tests/support/corpus.h"
 #include "tests/support/no_colour_files.h"
 
 #include <QLabel>
@@ -18,7 +19,7 @@ using namespace swatchcraft::filetest;
 
 namespace {
 
-const QString FixtureFolder = QStringLiteral(SWATCHCRAFT_FIXTURES_DIR "/formats");
+const QString FixtureFolder = QString::fromStdString((testcorpus::Folder() / "formats").string());
 
 std::vector<std::uint8_t> Bytes(const QString& path) {
   const QByteArray b = Harness::ReadFile(path);
@@ -81,7 +82,7 @@ void PaletteFormatsWindowTest::openOneFileOfEachFormat() {
   QFETCH(QString, file);
   QFETCH(int, count);
   QFETCH(QString, feedback);
-  if (!QDir(FixtureFolder).exists()) QSKIP("no fixture folder at " SWATCHCRAFT_FIXTURES_DIR "/formats");
+  if (!QDir(FixtureFolder).exists()) QSKIP(testcorpus::SkipNote(FixtureFolder.toStdString()).c_str());
   Harness h;
   MainWindow& form = h.Start();
   FillAllSlots(h, 70);  // every entry with an extra byte

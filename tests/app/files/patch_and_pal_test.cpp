@@ -37,11 +37,7 @@ void PressCtrlS(Harness& h) {
 }
 
 QByteArray ExpectedJascText(const Palette& p) {
-  QByteArray text = "JASC-PAL\r\n0100\r\n256\r\n";
-  for (PaletteEntry e : p)
-    text += QByteArray::number(e & 0xFF) + ' ' + QByteArray::number((e >> 8) & 0xFF) + ' ' +
-            QByteArray::number((e >> 16) & 0xFF) + "\r\n";
-  return text;
+  return QByteArray::fromStdString(testjasc::JascPalText(p));
 }
 
 }  // namespace
