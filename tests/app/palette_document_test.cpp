@@ -1,20 +1,21 @@
-// The palette document without the main window: its edits are undo steps that act on it alone,
-// every operation reports what it may have changed, and the Readability window follows it.
+// The palette document alone, without widgets or a display (it links Qt Gui, not Qt Widgets):
+// its edits are undo steps that act on it alone, and every operation reports what it may have
+// changed.
 
 #include "app/palette_document.h"
-#include "app/readability_window.h"
-#include "editing/editing_fixtures.h"
 #include "colour/colour_text.h"
 #include "palette_dll_files/dll_file.h"
-#include "readability/pairs.h"
+#include "tests/support/dll_bytes.h"
 
+#include <QFile>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 using namespace swatchcraft;
 using Part = PaletteDocument::Part;
@@ -28,15 +29,25 @@ class PaletteDocumentTest : public QObject {
  private slots:
   void editsAreStepsThatUndoAndRedoOnTheDocument();
   void everyOperationSaysWhatItMayHaveChanged();
-  void readabilityWindowFollowsTheDocumentAlone();
 };
 
 namespace {
 
-// A palette DLL of the known size in `folder`, opened as the window opens one.
-DllFile OpenedDll(const QTemporaryDir& folder, const std::vector<editing::SlotEntries>& entries) {
+// A palette DLL of the known size in `folder`, slot n from entries[n - 1], opened as the window
+// opens one.
+DllFile OpenedDll(const QTemporaryDir& folder, const std::vector<std::map<int, PaletteEntry>>& entries) {
+  testdll::DllBytes file = testdll::DllBytes::KnownSize();
+  for (std::size_t s = 0; s < entries.size(); ++s)
+    for (const auto& [index, entry] : entries[s])
+      file.Entry(testdll::PlaceOffset(static_cast<int>(s) + 1) + 4 * index, entry);
   const QString path = folder.filePath(QStringLiteral("in.dll"));
-  Harness::WriteFile(path, editing::KnownSizeDll(entries));
+  const std::vector<std::uint8_t>& bytes = file.Get();
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly) ||
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()))
+    qFatal("cannot write %s", qPrintable(path));
+  out.close();
   return OpenDllFile(path, [] { return false; });
 }
 
@@ -163,29 +174,5 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
   QCOMPARE(document.workspace().LastDllPath, std::string("in.dll"));
 }
 
-// No main window: the Readability window shows the document and asks for an entry by signal.
-void PaletteDocumentTest::readabilityWindowFollowsTheDocumentAlone() {
-  QTemporaryDir folder;
-  PaletteDocument document(folder.filePath(QStringLiteral("swatchcraft.ini")));
-  const RgbImage picture{2, 1, {0, 0, 0, 0, 0, 0}};
-  ReadabilityWindow window(document, picture, nullptr);
-  window.show();
-  QTableWidget* table = child<QTableWidget>(window, "pairTable");
-  constexpr int RatioColumn = 3;
-  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));  // black on black
-
-  const ReadabilityPair& first = ReadabilityPairs[0];
-  document.changeColour(QStringLiteral("Change colour"), first.Foreground, 0xFFFFFFu);
-  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("21.00"));
-  document.setActiveSlot(2);  // still black there
-  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
-
-  QSignalSpy picked(&window, &ReadabilityWindow::entryPicked);
-  const QRect place = table->visualItemRect(table->item(0, RatioColumn));
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
-  QCOMPARE(picked.size(), 1);
-  QCOMPARE(picked.at(0).at(0).toInt(), first.Foreground);
-}
-
-QTEST_MAIN(PaletteDocumentTest)
+QTEST_GUILESS_MAIN(PaletteDocumentTest)
 #include "palette_document_test.moc"

@@ -5,13 +5,17 @@
 #include "editing_fixtures.h"
 
 #include "app/colour_panel.h"
+#include "app/palette_document.h"
 #include "app/readability_window.h"
+#include "readability/pairs.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 using namespace swatchcraft;
@@ -86,6 +90,7 @@ class ReadabilityWindowTest : public QObject {
   void levelWordsAndTheFailMark_data();
   void levelWordsAndTheFailMark();
   void selectedRowKeepsTheSwatchColours();
+  void followsTheDocumentAlone();
 };
 
 void ReadabilityWindowTest::ctrlROnTheGridOpensOneNonModalWindow() {
@@ -312,6 +317,30 @@ void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
   QCOMPARE(Pixels(child<QLabel>(form, "preview")), mainBefore);
   QCOMPARE(child<QLabel>(form, "colourPanel")->text(), QStringLiteral("000000"));
   QCOMPARE(h.Slot(1)[0xED], Extra | Rgb(220, 30, 30));
+}
+
+// No main window: the Readability window shows the document and asks for an entry by signal.
+void ReadabilityWindowTest::followsTheDocumentAlone() {
+  QTemporaryDir folder;
+  PaletteDocument document(folder.filePath(QStringLiteral("swatchcraft.ini")));
+  const RgbImage picture{2, 1, {0, 0, 0, 0, 0, 0}};
+  ReadabilityWindow window(document, picture, nullptr);
+  window.show();
+  QTableWidget* table = child<QTableWidget>(window, "pairTable");
+  constexpr int RatioColumn = 3;
+  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));  // black on black
+
+  const ReadabilityPair& first = ReadabilityPairs[0];
+  document.changeColour(QStringLiteral("Change colour"), first.Foreground, 0xFFFFFFu);
+  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("21.00"));
+  document.setActiveSlot(2);  // still black there
+  QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));
+
+  QSignalSpy picked(&window, &ReadabilityWindow::entryPicked);
+  const QRect place = table->visualItemRect(table->item(0, RatioColumn));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, place.center());
+  QCOMPARE(picked.size(), 1);
+  QCOMPARE(picked.at(0).at(0).toInt(), first.Foreground);
 }
 
 QTEST_MAIN(ReadabilityWindowTest)
