@@ -206,15 +206,16 @@ const OptionSpec VisionOption{
         "The default is\n.BR normal .",
     .Values = VisionWords};
 
-const OptionSpec LevelOption{.Name = "--level",
-                             .Value = "AA|AAA",
-                             .Set = [](std::string_view value, CommandOptions& o) -> Problem {
-                               o.AtLevel = LevelFromName(value);
-                               if (!o.AtLevel) return "takes AA or AAA, not " + Quote(value);
-                               return std::nullopt;
-                             },
-                             .Man = "The contrast\n.B check\nand\n.B fix\nrequire: AA (the default) or AAA.",
-                             .Values = [] { return std::string("AA AAA"); }};
+const OptionSpec LevelOption{
+    .Name = "--level",
+    .Value = "AA|AAA",
+    .Set = [](std::string_view value, CommandOptions& o) -> Problem {
+      o.AtLevel = LevelFromName(value);
+      if (!o.AtLevel) return "takes AA or AAA, not " + Quote(value);
+      return std::nullopt;
+    },
+    .Man = "The contrast\n.BR check ,\n.B fix\nand\n.B theme\nrequire: AA (the default) or AAA.",
+    .Values = [] { return std::string("AA AAA"); }};
 
 const OptionSpec PairsOption{
     .Name = "--pairs",
@@ -247,7 +248,7 @@ const OptionSpec PartialOption{
     .Name = "--partial",
     .Set = SetFlag<&CommandOptions::Partial>,
     .Man =
-        ".BR fix :\nwhen no change makes every counted pair pass, the change that makes the most\npass, then the "
+        ".B fix\nand\n.BR theme :\nwhen no change makes every counted pair pass, the change that makes the most\npass, then the "
         "smallest, written all the same."};
 
 const OptionSpec ScreenOption{
@@ -259,9 +260,9 @@ const OptionSpec ScreenOption{
       return std::nullopt;
     },
     .Man =
-        ".BR check ,\n.BR fix ,\n.B render\nand\n.BR report :\na screen picture, an indexed PNG, BMP or GIF whose pixel values are "
+        ".BR check ,\n.BR fix ,\n.BR theme ,\n.B render\nand\n.BR report :\na screen picture, an indexed PNG, BMP or GIF whose pixel values are "
         "the\npalette entries they show, in place of the built\\-in phone\\-screen picture; the\npairs it draws are "
-        "read from it.\n.BR check ,\n.B fix\nand\n.B report\ntake it more than once (the pairs of every picture count).",
+        "read from it.\n.BR check ,\n.BR fix ,\n.B theme\nand\n.B report\ntake it more than once (the pairs of every picture count).",
     .Repeatable = true};
 
 const OptionSpec ScaleOption{.Name = "--scale",
@@ -279,13 +280,48 @@ const OptionSpec AllSlotsOption{
     .Set = SetFlag<&CommandOptions::AllSlots>,
     .Man = ".BR render :\none sheet of every slot the window shows, side by side, each under its number."};
 
-const OptionSpec JsonOption{.Name = "--json",
-                            .Set = SetFlag<&CommandOptions::Json>,
-                            .Man = ".BR info ,\n.B check\nand\n.B fix\nprint one JSON object on one line."};
+const OptionSpec JsonOption{
+    .Name = "--json",
+    .Set = SetFlag<&CommandOptions::Json>,
+    .Man = ".BR info ,\n.BR check ,\n.B fix\nand\n.B theme\nprint one JSON object on one line."};
 
-const OptionSpec DryRunOption{.Name = "--dry-run",
-                              .Set = SetFlag<&CommandOptions::DryRun>,
-                              .Man = ".B import\nand\n.B fix\nprint what they would write and write nothing."};
+const OptionSpec DryRunOption{
+    .Name = "--dry-run",
+    .Set = SetFlag<&CommandOptions::DryRun>,
+    .Man = ".BR import ,\n.B fix\nand\n.B theme\nprint what they would write and write nothing."};
+
+const OptionSpec VariantOption{
+    .Name = "--variant",
+    .Value = "dark|light",
+    .Set = [](std::string_view value, CommandOptions& o) -> Problem {
+      if (value == "dark")
+        o.Variant = ThemeVariant::Dark;
+      else if (value == "light")
+        o.Variant = ThemeVariant::Light;
+      else
+        return "takes dark or light, not " + Quote(value);
+      return std::nullopt;
+    },
+    .Man =
+        ".BR theme :\ndark backgrounds with light text, or the other way round (default: the one\nnearer the "
+        "picture's own lightness).",
+    .Values = [] { return std::string("dark light"); }};
+
+const OptionSpec CandidateOption{
+    .Name = "--candidate",
+    .Value = "K",
+    .Set = [](std::string_view value, CommandOptions& o) -> Problem {
+      o.Candidate = value.size() == 1 && value[0] >= '1' && value[0] <= '0' + MostCandidates
+                        ? std::optional<int>(value[0] - '0')
+                        : std::nullopt;
+      if (!o.Candidate)
+        return "takes a candidate number from 1 to " + std::to_string(MostCandidates) + ", not " + Quote(value);
+      return std::nullopt;
+    },
+    .Man =
+        ".BR theme :\nthe picture's source colour to build on, 1 (the best, the default) to 6; a\npicture "
+        "may give fewer.",
+    .Values = [] { return std::string("1 2 3 4 5 6"); }};
 
 const OptionSpec RecursiveOption{
     .Name = "-r",
@@ -344,7 +380,8 @@ constexpr const OptionSpec* Options[] = {
     &SearchOption,    &SlotOption,    &OutputOption,    &FormatOption, &CommentsOption, &FromTextOption,
     &FromImageOption, &ColoursOption, &AtOption,        &HexOption,    &VisionOption,   &LevelOption,
     &PairsOption,     &ChangeOption,  &PartialOption,   &ScreenOption, &ScaleOption,    &AllSlotsOption,
-    &JsonOption,      &DryRunOption,  &RecursiveOption, &JobsOption,   &HelpOption,     &VersionOption};
+    &JsonOption,      &DryRunOption,  &RecursiveOption, &JobsOption,   &VariantOption,  &CandidateOption,
+    &HelpOption,      &VersionOption};
 
 constexpr char InfoHelp[] =
     "\n"
@@ -568,6 +605,42 @@ constexpr char RenderHelp[] =
     "written there as its name with \".png\" in place of its extension (theme.dll: theme.png), a\n"
     "name met again in the order given getting \"-2\", \"-3\", ... (theme-2.png), and each file's\n"
     "lines say \"wrote FOLDER/NAME.png\".\n";
+constexpr char ThemeHelp[] =
+    "\n"
+    "Colours the role entries of slot N of FILE.dll from a picture, and writes them in place. The\n"
+    "picture's colour families are ranked by how much of it they cover and how colourful they are,\n"
+    "hues at least 30 degrees apart; candidate K (default 1, the best) gives the backgrounds, the next\n"
+    "one the other backgrounds, the most colourful other one the highlight, and tones of them the\n"
+    "text, arrows and separator. Then the smallest lightness change (as fix finds it) makes every pair\n"
+    "of check's table pass at --level (default AA) under every chosen vision. The role entries are\n"
+    "those the pairs of the screens name (--screen FILE, repeatable, as for check; the built-in\n"
+    "picture by default); only they change, each keeping its extra byte.\n"
+    "\n"
+    "  --variant dark|light  dark backgrounds with light text, or the other way round (default: the\n"
+    "                        one nearer the picture's own lightness)\n"
+    "  --candidate K         the source colour to build on, 1..6 (a picture may give fewer)\n"
+    "  --vision LIST         comma-separated: normal, protan, deutan, tritan, achroma; or all (the default)\n"
+    "  --partial             when it cannot be done: the colours with the most pairs passing, written\n"
+    "                        all the same (exit status 4 still)\n"
+    "  --dry-run             print the theme and write nothing\n"
+    "\n"
+    "The picture is read as import --from-image reads it. Text output: a line \"source #RRGGBB\n"
+    "candidate K of M variant dark|light\", a note when the picture has one colour or none that is\n"
+    "colourful or when the variant nearer its lightness cannot pass on the screens (the built-in\n"
+    "picture draws its text on its light title gradient too, so only a light variant passes there),\n"
+    "one line per role entry \"FF #RRGGBB -> #RRGGBB background\", then for each chosen\n"
+    "vision a line \"vision WORD\" and the pair table as check prints it.\n"
+    "--json prints one JSON object on one line; its keys are stable (new keys may be added):\n"
+    "  {\"schema\":1, \"file\", \"slot\", \"picture\", \"variant\", \"variant_instead_of_nearer\": bool,\n"
+    "   \"candidate\", \"candidates\",\n"
+    "   \"source\": \"#RRGGBB\", \"one_colour\": bool, \"colourful\": bool, \"level\", \"visions\",\n"
+    "   \"solved\": bool, \"written\": bool, \"roles\": [{\"entry\": \"FF\", \"role\": \"background\",\n"
+    "   \"from\": \"#RRGGBB\", \"to\": \"#RRGGBB\"}, ...], \"pairs\": {\"normal\": [...], ...}}\n"
+    "\n"
+    "Exit status: 0 written (or, with --dry-run, it would be), 4 the pairs cannot all pass (nothing\n"
+    "written without --partial), 1 failed operation (an unreadable picture, a candidate it does not\n"
+    "give, a slot the patcher would not write), 2 bad usage, 3 FILE.dll was written but the report\n"
+    "could not be printed (a warning says so).\n";
 
 // --- Commands: usage lines, help, the options each takes, the ones it needs, its files, its
 // check of the options together, its handler.
@@ -735,6 +808,35 @@ constexpr OptionUse ReportOptions[] = {
     {&JobsOption},
 };
 constexpr std::string CommandOptions::*ReportFiles[] = {&CommandOptions::Dll};
+constexpr std::string_view ThemeForms[] = {
+    "{from-image:PICTURE} {slot} FILE.dll [{search}] [{variant}]\n"
+    "                           [{candidate}] [{level}] [{vision}] [{screen}]\n"
+    "                           [{partial}] [{dry-run}] [{json}]"};
+constexpr Overview ThemeOverview[] = {
+    {"{from-image:PICTURE} {slot} FILE.dll [{search}] [{variant}] [{candidate}]\n"
+     "               [{level}] [{vision}] [{screen}] [{partial}] [{dry-run}] [{json}]",
+     "role colours from a picture, legible for every vision"},
+};
+constexpr OptionUse ThemeOptions[] = {
+    {&FromImageOption, nullptr, "PICTURE", ".BR theme :\nthe picture whose colours the theme takes."},
+    {&SlotOption},
+    {&SearchOption},
+    {&VariantOption},
+    {&CandidateOption},
+    {&LevelOption},
+    {.Option = &VisionOption, .Set = SetVisions, .Value = "LIST|all", .Values = [] { return "all " + VisionWords(); }},
+    {&ScreenOption},
+    {&PartialOption},
+    {&DryRunOption},
+    {&JsonOption},
+};
+constexpr const OptionSpec* ThemeNeeds[] = {&FromImageOption, &SlotOption};
+// The picture stands for the first of the two file names, as import's does.
+constexpr std::string CommandOptions::*PictureThenDll[] = {&CommandOptions::Pal, &CommandOptions::Dll};
+Problem CheckTheme(const CommandSpec&, const CommandOptions& o) {
+  if (!o.FromImage) return std::string(FromImageOption.Name) + " PICTURE is required";
+  return std::nullopt;
+}
 
 constexpr CommandSpec Commands[] = {
     {.Name = "info",
@@ -813,6 +915,17 @@ constexpr CommandSpec Commands[] = {
      .Check = CheckRender,
      .Run = RunRender,
      .Many = true},
+    {.Name = "theme",
+     .Usage = "{from-image:PICTURE} {slot} FILE.dll [{search}] [{variant}] [{candidate}] [{level}] [{vision}] "
+              "[{screen}] [{partial}] [{dry-run}] [{json}]",
+     .Forms = ThemeForms,
+     .Overviews = ThemeOverview,
+     .Help = ThemeHelp,
+     .Options = ThemeOptions,
+     .Required = ThemeNeeds,
+     .Files = PictureThenDll,
+     .Check = CheckTheme,
+     .Run = RunTheme},
 };
 #pragma GCC diagnostic pop
 

@@ -20,6 +20,10 @@ std::optional<OpenedDll> LoadDll(const std::string& path, bool search);
 bool ReportUnlocated(const std::string& path, const OpenedDll& opened);
 // False (after saying why) for a slot the reading does not fill; warns for one it does not show.
 bool CheckSlotFilled(const std::string& path, const DllReading& reading, int slot);
+// False (after saying why) for a slot the reading does not fill or the patch would not write:
+// what fix and theme change must go back into the file ("so it cannot be DONE in place").
+bool CheckFixedSlot(const std::string& path, const DllFile& target, const DllReading& reading, int slot,
+                    std::string_view done = "fixed");
 bool WriteStdout(std::string_view text);
 // All of `text` to standard output, saying nothing when it cannot; false with errno set.
 bool WriteAll(std::string_view text);

@@ -1,7 +1,7 @@
 #pragma once
 // The commands of swatchcraft-cli. Each gives the exit status: 0 done, 1 failed; import gives 3
 // when the file was written but its report could not be printed; check gives 4 when a pair of
-// the theme fails, and fix gives 4 when no change makes every counted pair pass.
+// the theme fails, and fix and theme give 4 when no change makes every counted pair pass.
 
 #include <array>
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "palette_formats/palette_file.h"
 #include "readability/pairs.h"
+#include "theme/picture_theme.h"
 
 namespace swatchcraft::cli {
 
@@ -46,6 +47,8 @@ struct CommandOptions {
   std::vector<std::string> Screens;                // check, fix, render: --screen, each a screen picture
   std::optional<int> Scale;                        // render: --scale, whole pixels 1..16
   bool AllSlots = false;                           // render: --all-slots
+  std::optional<ThemeVariant> Variant;             // theme: --variant
+  std::optional<int> Candidate;                    // theme: --candidate, 1 the best
 };
 
 int RunInfo(const CommandOptions& options);
@@ -57,5 +60,6 @@ int RunFix(const CommandOptions& options);
 // The palette DLLs and folders given as one HTML page.
 int RunReport(const CommandOptions& options);
 int RunRender(const CommandOptions& options);
+int RunTheme(const CommandOptions& options);
 
 }  // namespace swatchcraft::cli

@@ -84,18 +84,19 @@ std::string FixJson(const std::string& path, int slot, const LegibilityRequest& 
   return out + "}}\n";
 }
 
+}  // namespace
+
 // The change goes back into the file, so the slot must be one the patcher writes, as for import.
-bool CheckFixedSlot(const std::string& path, const DllFile& target, const DllReading& reading, int slot) {
+bool CheckFixedSlot(const std::string& path, const DllFile& target, const DllReading& reading, int slot,
+                    std::string_view done) {
   if (!CheckSlotFilled(path, reading, slot)) return false;
   if (slot <= reading.ShownSlotCount &&
       slot <= PatchedSlotCount(target.File.Bytes, target.Layout, reading.ShownSlotCount))
     return true;
   Error("the patcher would not write slot " + std::to_string(slot) + " of \"" + path +
-        "\" (not shown, or after the place where the patch stops), so it cannot be fixed in place");
+        "\" (not shown, or after the place where the patch stops), so it cannot be " + std::string(done) + " in place");
   return false;
 }
-
-}  // namespace
 
 int RunFix(const CommandOptions& options) {
   const int slot = options.Slot.value_or(1);

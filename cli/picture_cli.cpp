@@ -13,18 +13,21 @@
 
 namespace swatchcraft::cli {
 
-std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& path, int count) {
+std::optional<PicturePixels> PicturePixelsOf(const std::string& path) {
   // Qt's image readers are plugins, found through an application object; no display is needed.
   int argc = 1;
   char name[] = "swatchcraft-cli";
   char* argv[] = {name, nullptr};
   const QCoreApplication application(argc, argv);
   FileError error;
-  const auto pixels = ReadPicturePixels(PathFromNative(path), error);
-  if (!pixels) {
-    ErrorStream() << "swatchcraft-cli: " << error.NativeText() << "; nothing written\n";
-    return std::nullopt;
-  }
+  auto pixels = ReadPicturePixels(PathFromNative(path), error);
+  if (!pixels) ErrorStream() << "swatchcraft-cli: " << error.NativeText() << "; nothing written\n";
+  return pixels;
+}
+
+std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& path, int count) {
+  const auto pixels = PicturePixelsOf(path);
+  if (!pixels) return std::nullopt;
   return QuantizePixels(pixels->Colours, count).Colours;
 }
 

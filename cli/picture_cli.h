@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "user_pictures/picture_pixels.h"
 #include "model/workspace.h"
 
 namespace swatchcraft::cli {
@@ -13,6 +14,10 @@ namespace swatchcraft::cli {
 // more), dark to light, byte 3 0. None, after saying why on standard error, when it cannot be
 // read or has no opaque pixel.
 std::optional<std::vector<PaletteEntry>> PictureColoursOf(const std::string& path, int count);
+
+// The opaque pixels of the picture at `path`, read as import --from-image reads it. None, after
+// saying why on standard error, when it cannot be read or has no opaque pixel.
+std::optional<PicturePixels> PicturePixelsOf(const std::string& path);
 
 // Puts `colours` into `slot` from entry `at`; entries past them keep their values.
 void PutPictureColours(const std::vector<PaletteEntry>& colours, int at, Palette& slot);
