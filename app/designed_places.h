@@ -47,6 +47,11 @@ inline constexpr DesignedPlace DesignedPlaces[] = {
     // The work area's right side.
     {"preview", {429, 78, 176, 220}},
     {"originalPicture", {430, 294, 176, 220}},  // never shown: the preview's source
+    // Under the preview: the screen it shows, and its commands.
+    {"screenChoice", {429, 304, 176, 24}},
+    {"screensButton", {429, 332, 176, 26}},
+    {"removeScreenButton", {429, 360, 176, 26}},
+    {"savePictureButton", {429, 388, 176, 26}},
     {"colourFrame", {433, 8, 169, 41}},
     {"colourPanel", {3, 3, 126, 34}},
     {"colourButton", {133, 4, 33, 33}},

@@ -125,6 +125,7 @@ void MainWindow::createControls() {
   createSlotButtons();
 
   createPreview();
+  createScreenControls();
   createColourControls();
   commentEdit_ = new CommentBox(*document_,
                                 {.CurrentEntry = [this] { return grid_->Row() * GridSide + grid_->Col(); },
@@ -240,7 +241,7 @@ void MainWindow::startUp() {
   // stores what is already there instead of emptying comment 00.
   commentEdit_->showComment(0);
   connect(document_.get(), &PaletteDocument::changed, this, &MainWindow::documentChanged);
-  rebuildPreview();
+  loadRememberedScreens();  // and the preview of the screen shown
 }
 
 void MainWindow::firstActivation() {

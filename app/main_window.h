@@ -6,6 +6,8 @@
 #include "app/palette_document.h"
 #include "app/window_commands.h"
 #include "preview/recolour.h"
+#include "preview/screen_picture.h"
+#include "readability/pairs.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -17,6 +19,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QComboBox;
 class QFocusFrame;
 class QFrame;
 class QLabel;
@@ -84,6 +87,17 @@ class MainWindow final : public QMainWindow {
   // Every command of the window, in the order the "Keys" window lists them, each with its action.
   const std::vector<WindowCommand>& commands() const { return commands_; }
 
+  // The screens the preview shows (main_window_screens.cpp).
+  void chooseScreens();  // "Screens…": adds a screen picture of the user's
+  void removeScreen();   // the user's screen shown; the built-in one stays
+  void savePicture();    // "Save picture…": the preview as a PNG file
+  void showScreen(int index);
+  const std::vector<ScreenPicture>& screens() const { return screens_; }
+  const ScreenPicture& shownScreen() const;
+  std::vector<ScreenPair> screenPairs() const;  // of every screen, as Readability judges them
+  RgbImage previewPixels() const;               // the picture the preview shows, at its own size
+  static QString screensFilePath();             // where the screens are remembered
+
   // Picking an entry on the phone-screen preview (main_window_preview.cpp).
   void previewPressed(QPoint labelPos);        // a left press on the preview picture
   QString previewHint(QPoint labelPos) const;  // "E5 soft-key bar", or empty off key pixels
@@ -100,8 +114,8 @@ class MainWindow final : public QMainWindow {
   // DLL's path again. statusPath_ holds the path throughout, hidden while statusFeedback_ shows.
   void showFeedback(const QString& text);
   void setStatusPath(const QString& path);
-  void endFeedback();  // the bar shows the path again at once
-  void showSelection();           // "40–7F · 64 colours" at the status bar's right
+  void endFeedback();                  // the bar shows the path again at once
+  void showSelection();                // "40–7F · 64 colours" at the status bar's right
   QString pastedRun(int count) const;  // "Pasted 64 colours into A0–DF", from the selection start
   // "NAME – Swatchcraft", NAME the palette DLL the slots hold or else the palette file last opened
   // or saved, marked while the slots differ from it; "Swatchcraft" until a file was read.
@@ -148,7 +162,11 @@ class MainWindow final : public QMainWindow {
   void createGrid();
   void createSlotButtons();
   void createColourControls();
-  void createPreview();                       // main_window_preview.cpp
+  void createPreview();         // main_window_preview.cpp
+  void createScreenControls();  // main_window_screens.cpp
+  void loadRememberedScreens();
+  void rememberScreens() const;
+  void screensChanged();                      // the chooser, the preview and the Readability window follow
   void createStatusBar();                     // main_window_feedback.cpp
   std::vector<WindowCommand> commandTable();  // the table the next one makes the commands from
   void createCommands();
@@ -176,7 +194,7 @@ class MainWindow final : public QMainWindow {
   QStringList arguments_;
   bool activationReported_ = false;  // the framework reports the first activation only
   bool openingStartFile_ = false;    // the command line's file is being opened: errors go to the status bar
-  QString paletteFileShown_;  // the palette file last opened or saved, named in the title while no DLL is held
+  QString paletteFileShown_;         // the palette file last opened or saved, named in the title while no DLL is held
 
   // The designed controls; each objectName is the member name without the underscore.
   QWidget* toolColumn_ = nullptr;
@@ -218,6 +236,20 @@ class MainWindow final : public QMainWindow {
   RgbImage builtInPixels_;                     // the built-in picture, never modified
   QImage builtInPicture_;                      // the same, as the window shows it
   std::optional<PreviewInputs> shownPreview_;  // what the picture in preview_ was built from
+  // The screens: the built-in picture first, then the user's; their files (empty for the first).
+  std::vector<ScreenPicture> screens_;
+  std::vector<QString> screenFiles_;
+  int shownScreen_ = 0;
+  struct OwnShown {
+    bool Recoloured = false;
+    Palette Slot{};
+    friend bool operator==(const OwnShown&, const OwnShown&) = default;
+  };
+  std::optional<OwnShown> shownOwn_;  // what an own screen on show was built from
+  QComboBox* screenChoice_ = nullptr;
+  QToolButton* screensButton_ = nullptr;
+  QToolButton* removeScreenButton_ = nullptr;
+  QToolButton* savePictureButton_ = nullptr;
   int previewRebuilds_ = 0;
   std::unique_ptr<GlyphRunPainter> plainLabels_;     // cell labels: crisp, so every text pixel is the inverse colour
   std::unique_ptr<GlyphRunPainter> selectedLabels_;  // the same, bold and underlined, inside the selection

@@ -10,6 +10,7 @@
 #include "grid/swatch_grid.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -131,14 +132,14 @@ void MainWindow::arrangeKeyboardFocus() {
   QList<QWidget*> order{grid_, commentEdit_, colourButton_};
   for (QToolButton* button : slotButtons_) order << button;
   order << openButton_ << patchButton_ << savePaletteFileButton_ << gradientButton_ << copyButton_ << pasteButton_
-        << undoButton_ << redoButton_;
+        << undoButton_ << redoButton_ << screenChoice_ << screensButton_ << removeScreenButton_ << savePictureButton_;
   // A flat button with the focus looks as one under the pointer does: a focus frame around the
   // focused one tells them apart.
   focusFrame_ = new QFocusFrame(this);
   focusFrame_->setObjectName(QStringLiteral("focusFrame"));
   focusFrame_->hide();  // until a button has the focus
   for (QWidget* widget : order) {
-    if (widget == grid_ || widget == commentEdit_) continue;
+    if (widget == grid_ || widget == commentEdit_ || widget == screenChoice_) continue;
     widget->setFocusPolicy(Qt::TabFocus);
     widget->installEventFilter(this);
   }

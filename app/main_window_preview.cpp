@@ -9,6 +9,7 @@
 #include "preview/key_pixels.h"
 #include "preview/recolour.h"
 #include "preview/roles.h"
+#include "preview/screen_picture.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -110,6 +111,19 @@ void MainWindow::loadBuiltInPicture() {
 }
 
 void MainWindow::rebuildPreview() {
+  if (shownScreen_ > 0) {
+    // An own screen may show any entry: it follows the whole slot.
+    const OwnShown inputs{!document_->workspace().LastDllPath.empty(), document_->activePalette()};
+    if (shownOwn_ == inputs) return;
+    QImage fresh = ToQImage(previewPixels());
+    // Whole pixels kept sharp; a picture larger than the preview is shown smaller to fit.
+    if (fresh.width() > preview_->width() || fresh.height() > preview_->height())
+      fresh = fresh.scaled(preview_->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    preview_->setPixmap(QPixmap::fromImage(fresh));
+    shownOwn_ = inputs;
+    ++previewRebuilds_;
+    return;
+  }
   // A fresh picture from the untouched original, unless the one on show was built from the same
   // inputs: it would come out the same, pixel for pixel. The document says only what an
   // operation may have changed; an edit that left the key entries alone keeps the picture.
@@ -128,7 +142,8 @@ void MainWindow::rebuildPreview() {
 
 std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
   const QPixmap shown = preview_->pixmap();
-  if (shown.isNull() || builtInPixels_.Width <= 0 || builtInPixels_.Height <= 0) return std::nullopt;
+  const ScreenPicture& screen = shownScreen();
+  if (shown.isNull() || screen.Width <= 0 || screen.Height <= 0) return std::nullopt;
   // Where the label paints its picture: inside its contents and margin, aligned, or stretched.
   const int margin = preview_->margin();
   const QRect room = preview_->contentsRect().adjusted(margin, margin, -margin, -margin);
@@ -138,18 +153,16 @@ std::optional<int> MainWindow::previewEntryAt(QPoint labelPos) const {
                           : QStyle::alignedRect(direction, QStyle::visualAlignment(direction, preview_->alignment()),
                                                 shown.deviceIndependentSize().toSize(), room);
   if (place.isEmpty() || !place.contains(labelPos)) return std::nullopt;
-  const int x =
-      static_cast<int>(static_cast<qint64>(labelPos.x() - place.left()) * builtInPixels_.Width / place.width());
-  const int y =
-      static_cast<int>(static_cast<qint64>(labelPos.y() - place.top()) * builtInPixels_.Height / place.height());
-  return KeyEntryAt(builtInPixels_, x, y);
+  const int x = static_cast<int>(static_cast<qint64>(labelPos.x() - place.left()) * screen.Width / place.width());
+  const int y = static_cast<int>(static_cast<qint64>(labelPos.y() - place.top()) * screen.Height / place.height());
+  return ScreenEntryAt(screen, x, y);
 }
 
 QString MainWindow::previewHint(QPoint labelPos) const {
   const auto entry = previewEntryAt(labelPos);
   if (!entry) return {};
-  const auto role = RoleName(*entry);
-  return TwoHexText(*entry) + QLatin1Char(' ') + (role ? MessageText(*role) : QString());
+  const auto role = shownScreen().BuiltIn ? RoleName(*entry) : std::nullopt;
+  return role ? TwoHexText(*entry) + QLatin1Char(' ') + MessageText(*role) : TwoHexText(*entry);
 }
 
 void MainWindow::previewPressed(QPoint labelPos) {

@@ -9,7 +9,7 @@ namespace swatchcraft {
 
 void MainWindow::showReadability() {
   if (!readabilityWindow_) {
-    readabilityWindow_ = new ReadabilityWindow(*document_, builtInPixels_, this);
+    readabilityWindow_ = new ReadabilityWindow(*document_, shownScreen(), screenPairs(), this);
     connect(readabilityWindow_, &ReadabilityWindow::entryPicked, this, &MainWindow::selectEntry);
   }
   readabilityWindow_->show();

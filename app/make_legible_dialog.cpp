@@ -26,11 +26,26 @@ namespace {
 
 QString Text(MessageId id) { return MessageText(id); }
 
-QString Tr(const char* text) { return QCoreApplication::translate("swatchcraft::MakeLegibleDialog", text); }
+// Where the pair is drawn, role included: "D6 on FF text on the menu", "E0 on E1, screen calls.png".
+QString PairText(const ScreenPair& pair) { return MessageText(PairName(pair)); }
 
-QString PairName(const ReadabilityPair& pair) {
-  return Tr(QT_TRANSLATE_NOOP("swatchcraft::MakeLegibleDialog", "%1 on %2"))
-      .arg(TwoHexText(pair.Foreground), TwoHexText(pair.Background));
+// The pair alone: "D6 on FF", "D6 on the title gradient".
+QString ShortPairText(const ScreenPair& pair) {
+  return MessageText(
+      Say(MessageId::PairOn, TwoHexDigits(static_cast<unsigned>(pair.Foreground)).Text(), BackgroundName(pair)));
+}
+
+// The pair and where it is drawn, without its role: "D6 on F4", "E0 on E1, screen calls.png".
+QString PlaceText(const ScreenPair& pair) {
+  ScreenPair placed = pair;
+  placed.Role.reset();
+  return MessageText(PairName(placed));
+}
+
+// What the pair is, where the pair alone does not say: its role, or the screen it is drawn on.
+QString WhereText(const ScreenPair& pair) {
+  if (pair.Role) return Text(*pair.Role);
+  return pair.Screen.empty() ? QString() : QString::fromStdString(pair.Screen);
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -77,8 +92,8 @@ QCheckBox* Box(const QString& text, const QString& name, bool checked, QWidget* 
 
 }  // namespace
 
-MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
-    : QDialog(parent), document_(document) {
+MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, std::vector<ScreenPair> screenPairs, QWidget* parent)
+    : QDialog(parent), document_(document), pairs_(std::move(screenPairs)), entries_(PairEntries(pairs_)) {
   setObjectName(QStringLiteral("makeLegibleDialog"));
   setWindowTitle(tr("Make legible"));
 
@@ -96,18 +111,17 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
   }
   auto* pairs = new QGroupBox(tr("Pairs that count"), this);
   auto* pairLayout = new QVBoxLayout(pairs);
-  for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) {
-    pairBoxes_[p] = Box(PairName(ReadabilityPairs[p]) + QStringLiteral("  ") + Text(ReadabilityPairs[p].Role),
-                        QStringLiteral("pair%1").arg(p + 1), true, pairs);
-    pairLayout->addWidget(pairBoxes_[p]);
+  for (std::size_t p = 0; p < pairs_.size(); ++p) {
+    pairBoxes_.push_back(Box(PairText(pairs_[p]), QStringLiteral("pair%1").arg(p + 1), true, pairs));
+    pairLayout->addWidget(pairBoxes_.back());
   }
   auto* entries = new QGroupBox(tr("Entries that may change"), this);
   auto* entryLayout = new QVBoxLayout(entries);
-  for (std::size_t r = 0; r < RoleEntries.size(); ++r) {
-    const int entry = RoleEntries[r];
-    const bool preset = std::find(DefaultChangeable.begin(), DefaultChangeable.end(), entry) != DefaultChangeable.end();
-    entryBoxes_[r] = Box(TwoHexText(entry), QStringLiteral("entry") + TwoHexText(entry), preset, entries);
-    entryLayout->addWidget(entryBoxes_[r]);
+  const std::vector<int> preset = ChangeableByDefault(pairs_);
+  for (const int entry : entries_) {
+    const bool checked = std::find(preset.begin(), preset.end(), entry) != preset.end();
+    entryBoxes_.push_back(Box(TwoHexText(entry), QStringLiteral("entry") + TwoHexText(entry), checked, entries));
+    entryLayout->addWidget(entryBoxes_.back());
   }
 
   partialBox_ = Box(tr("When it cannot be done, the best partial result"), QStringLiteral("partialBox"), false, this);
@@ -150,8 +164,8 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, QWidget* parent)
 
   connect(levelChoice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   for (auto* box : visionBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
-  for (auto* box : pairBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
-  for (auto* box : entryBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+  for (QCheckBox* box : pairBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
+  for (QCheckBox* box : entryBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
   connect(partialBox_, &QCheckBox::toggled, this, [this] { refresh(); });
   refresh();
 }
@@ -162,10 +176,12 @@ LegibilityRequest MakeLegibleDialog::request() const {
   chosen.SeenWith.clear();
   for (std::size_t v = 0; v < Visions.size(); ++v)
     if (visionBoxes_[v]->isChecked()) chosen.SeenWith.push_back(Visions[v]);
-  for (std::size_t p = 0; p < ReadabilityPairs.size(); ++p) chosen.Counted[p] = pairBoxes_[p]->isChecked();
+  chosen.Pairs = pairs_;
+  chosen.Counted.assign(pairs_.size(), true);
+  for (std::size_t p = 0; p < pairs_.size(); ++p) chosen.Counted[p] = pairBoxes_[p]->isChecked();
   chosen.Changeable.clear();
-  for (std::size_t r = 0; r < RoleEntries.size(); ++r)
-    if (entryBoxes_[r]->isChecked()) chosen.Changeable.push_back(RoleEntries[r]);
+  for (std::size_t r = 0; r < entries_.size(); ++r)
+    if (entryBoxes_[r]->isChecked()) chosen.Changeable.push_back(entries_[r]);
   chosen.Partial = partialBox_->isChecked();
   return chosen;
 }
@@ -199,7 +215,7 @@ void MakeLegibleDialog::refresh() {
     for (const BlockedPair& b : proposal_.Blocked)
       summary +=
           QLatin1Char('\n') + tr("%1 cannot pass while the others do: at best %2, %3 needed.")
-                                  .arg(PairName(ReadabilityPairs[static_cast<std::size_t>(b.Pair)]),
+                                  .arg(PlaceText(pairs_[static_cast<std::size_t>(b.Pair)]),
                                        QString::fromStdString(FormatRatio(b.BestRatio)), QString::number(b.Required));
   }
   summary_->setText(summary);
@@ -222,9 +238,9 @@ void MakeLegibleDialog::refresh() {
   for (const Vision v : request_.SeenWith) headers << Text(VisionTitle(v));
   resultTable_->setColumnCount(static_cast<int>(headers.size()));
   resultTable_->setHorizontalHeaderLabels(headers);
-  resultTable_->setRowCount(static_cast<int>(ReadabilityPairs.size()));
+  resultTable_->setRowCount(static_cast<int>(pairs_.size()));
   for (std::size_t k = 0; k < request_.SeenWith.size(); ++k) {
-    const auto results = CheckReadability(proposal_.Slot, request_.SeenWith[k]);
+    const auto results = CheckReadability(proposal_.Slot, pairs_, request_.SeenWith[k]);
     for (int row = 0; row < static_cast<int>(results.size()); ++row) {
       const PairResult& r = results[static_cast<std::size_t>(row)];
       resultTable_->setItem(row, static_cast<int>(k) + 2,
@@ -232,13 +248,13 @@ void MakeLegibleDialog::refresh() {
                                      .arg(QString::fromStdString(FormatRatio(r.Ratio)))));
     }
   }
-  for (int row = 0; row < static_cast<int>(ReadabilityPairs.size()); ++row) {
-    const ReadabilityPair& pair = ReadabilityPairs[static_cast<std::size_t>(row)];
-    resultTable_->setItem(row, 0, Cell(PairName(pair)));
+  for (int row = 0; row < static_cast<int>(pairs_.size()); ++row) {
+    const ScreenPair& pair = pairs_[static_cast<std::size_t>(row)];
+    resultTable_->setItem(row, 0, Cell(ShortPairText(pair)));
     resultTable_->setItem(
         row, 1,
-        Cell(request_.Counted[static_cast<std::size_t>(row)] ? Text(pair.Role)
-                                                             : tr("%1 (not counted)").arg(Text(pair.Role))));
+        Cell(request_.Counts(static_cast<std::size_t>(row)) ? WhereText(pair)
+                                                            : tr("%1 (not counted)").arg(WhereText(pair))));
   }
   FitToContents(changeTable_);
   FitToContents(resultTable_);

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +27,8 @@ class MakeLegibleDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  MakeLegibleDialog(PaletteDocument& document, QWidget* parent);
+  // `pairs`: the pairs the chosen screens draw, in the readability table's order.
+  MakeLegibleDialog(PaletteDocument& document, std::vector<ScreenPair> pairs, QWidget* parent);
 
   // The proposal for the active slot as it stands, with the choices as they are.
   void refresh();
@@ -39,8 +41,8 @@ class MakeLegibleDialog final : public QDialog {
 
   QComboBox* levelChoice_ = nullptr;
   std::array<QCheckBox*, 5> visionBoxes_{};  // in Visions order
-  std::array<QCheckBox*, 7> pairBoxes_{};    // in ReadabilityPairs order
-  std::array<QCheckBox*, 7> entryBoxes_{};   // in RoleEntries order
+  std::vector<QCheckBox*> pairBoxes_;        // in pairs_ order
+  std::vector<QCheckBox*> entryBoxes_;       // in entries_ order
   QCheckBox* partialBox_ = nullptr;          // when it cannot be done: the best partial result
   QLabel* summary_ = nullptr;
   QTableWidget* changeTable_ = nullptr;  // entry, old, new, dE
@@ -49,7 +51,9 @@ class MakeLegibleDialog final : public QDialog {
   QPushButton* cancelButton_ = nullptr;
 
   PaletteDocument& document_;
-  Palette base_{};  // the slot the proposal was made for
+  std::vector<ScreenPair> pairs_;
+  std::vector<int> entries_;  // the entries the pairs are made of
+  Palette base_{};            // the slot the proposal was made for
   LegibilityProposal proposal_;
   LegibilityRequest request_;
 };

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,7 +29,6 @@ namespace {
 enum Column { ForegroundColumn, BackgroundColumn, RoleColumn, RatioColumn, LevelColumn, ColumnCount };
 
 QString Text(MessageId id) { return MessageText(id); }
-QString Text(const std::optional<MessageId>& id) { return id ? MessageText(*id) : QString(); }
 
 // "AAA", "AA" (the levels' own names in every language) or "fails" in the user's language.
 QString VerdictText(const PairResult& result) {
@@ -88,9 +88,12 @@ QImage ToQImage(const RgbImage& image) {
   return QImage(image.Pixels.data(), image.Width, image.Height, image.Width * 3, QImage::Format_RGB888).copy();
 }
 
-// Seven rows, every one in view: no scrolling, no editing, a click picks a whole row.
+// As many rows as the screens draw pairs, up to this many in view; more scroll.
+constexpr int RowsInView = 12;
+
+// A row a pair, no editing, a click picks a whole row.
 QTableWidget* MakePairTable(QWidget* parent) {
-  auto* table = new QTableWidget(static_cast<int>(ReadabilityPairs.size()), ColumnCount, parent);
+  auto* table = new QTableWidget(0, ColumnCount, parent);
   table->setObjectName(QStringLiteral("pairTable"));
   table->setHorizontalHeaderLabels({Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Foreground")),
                                     Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Background")),
@@ -120,15 +123,30 @@ QTableWidget* MakePairTable(QWidget* parent) {
           "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
           "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
           "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.")));
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
 }
 
+// "FF", or "the title gradient" in the user's language.
+QString BackgroundText(const ScreenPair& pair) { return MessageText(BackgroundName(pair)); }
+
+// What the pair is: its role on the built-in picture, else where it is drawn.
+QString RoleText(const ScreenPair& pair) {
+  if (pair.Role) return MessageText(*pair.Role);
+  return MessageText(PairName(pair));
+}
+
+QImage Fitted(const QImage& image, QSize room) {
+  // Whole pixels kept sharp; a larger picture is shown smaller to fit.
+  if (image.width() <= room.width() && image.height() <= room.height()) return image;
+  return image.scaled(room, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
 }  // namespace
 
-ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const RgbImage& picture, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(document), picture_(picture) {
+ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const ScreenPicture& screen,
+                                     std::vector<ScreenPair> pairs, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), screen_(&screen), pairs_(std::move(pairs)) {
   setObjectName(QStringLiteral("readabilityWindow"));
   setWindowTitle(tr("Readability"));
 
@@ -141,7 +159,8 @@ ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const RgbImage& 
   pairTable_ = MakePairTable(this);
   // A click, or Enter on the current row from the keyboard.
   const auto pick = [this](int row, int) {
-    emit entryPicked(ReadabilityPairs[static_cast<std::size_t>(row)].Foreground);
+    if (row >= 0 && row < static_cast<int>(pairs_.size()))
+      emit entryPicked(pairs_[static_cast<std::size_t>(row)].Foreground);
   };
   connect(pairTable_, &QTableWidget::cellClicked, this, pick);
   connect(pairTable_, &QTableWidget::cellActivated, this, pick);
@@ -158,7 +177,7 @@ ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const RgbImage& 
   makeLegibleButton_->setObjectName(QStringLiteral("makeLegibleButton"));
   connect(makeLegibleButton_, &QPushButton::clicked, this, [this] {
     // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.
-    makeLegibleDialog_ = new MakeLegibleDialog(document_, this);
+    makeLegibleDialog_ = new MakeLegibleDialog(document_, pairs_, this);
     makeLegibleDialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(makeLegibleDialog_, &QObject::destroyed, this, [this] { makeLegibleDialog_ = nullptr; });
     makeLegibleDialog_->open();
@@ -193,7 +212,7 @@ void ReadabilityWindow::showEvent(QShowEvent* event) {
 void ReadabilityWindow::refresh() {
   if (!isVisible()) return;
   const Palette& slot = document_.activePalette();
-  const Shown now{slot, !document_.workspace().LastDllPath.empty(), chosenVision()};
+  const Shown now{slot, !document_.workspace().LastDllPath.empty(), chosenVision(), screensSet_};
   // A selection drag repaints the grid at every cell; nothing here changes then.
   if (shown_ == now) return;
   shown_ = now;
@@ -201,27 +220,49 @@ void ReadabilityWindow::refresh() {
   fillPreview(slot, now.Recoloured, now.Seen);
 }
 
+void ReadabilityWindow::setScreens(const ScreenPicture& screen, std::vector<ScreenPair> pairs) {
+  screen_ = &screen;
+  pairs_ = std::move(pairs);
+  ++screensSet_;
+  refresh();
+}
+
 void ReadabilityWindow::fillTable(const Palette& slot, Vision vision) {
-  const auto results = CheckReadability(slot, vision);
+  const auto results = CheckReadability(slot, pairs_, vision);
+  pairTable_->setRowCount(static_cast<int>(results.size()));
   for (int row = 0; row < static_cast<int>(results.size()); ++row) {
     const PairResult& r = results[static_cast<std::size_t>(row)];
     pairTable_->setItem(row, ForegroundColumn, SwatchCell(r.Pair.Foreground, r.ForegroundSeen));
-    pairTable_->setItem(row, BackgroundColumn, SwatchCell(r.Pair.Background, r.BackgroundSeen));
-    pairTable_->setItem(row, RoleColumn, Cell(Text(r.Pair.Role)));
+    if (r.Pair.OnFixed()) {
+      QTableWidgetItem* fixed = Cell(BackgroundText(r.Pair));
+      fixed->setIcon(SwatchIcon(r.BackgroundSeen));
+      fixed->setToolTip(
+          Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "A fixed background: its worse end, %1, counts"))
+              .arg(SixHexText(r.BackgroundSeen)));
+      pairTable_->setItem(row, BackgroundColumn, fixed);
+    } else {
+      pairTable_->setItem(row, BackgroundColumn, SwatchCell(r.Pair.Background, r.BackgroundSeen));
+    }
+    pairTable_->setItem(row, RoleColumn, Cell(RoleText(r.Pair)));
     QTableWidgetItem* ratio = Cell(QString::fromStdString(FormatRatio(r.Ratio)));
     ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pairTable_->setItem(row, RatioColumn, ratio);
     pairTable_->setItem(row, LevelColumn, LevelCell(r));
   }
-  // Every row and column in view, no scrolling.
+  // Every column in view, and every row up to RowsInView; more scroll.
   const int frame = 2 * pairTable_->frameWidth();
-  pairTable_->setFixedSize(pairTable_->horizontalHeader()->length() + frame,
-                           pairTable_->horizontalHeader()->height() + pairTable_->verticalHeader()->length() + frame);
+  const int rows = static_cast<int>(results.size());
+  const int shownRows = std::min(rows, RowsInView);
+  const int rowsHeight = rows == 0 ? 0 : pairTable_->verticalHeader()->length() * shownRows / rows;
+  pairTable_->setVerticalScrollBarPolicy(rows > RowsInView ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  const int scrollBar = rows > RowsInView ? pairTable_->verticalScrollBar()->sizeHint().width() : 0;
+  pairTable_->setFixedSize(pairTable_->horizontalHeader()->length() + frame + scrollBar,
+                           pairTable_->horizontalHeader()->height() + rowsHeight + frame);
 }
 
 void ReadabilityWindow::fillPreview(const Palette& slot, bool recoloured, Vision vision) {
-  const RgbImage seen = SimulateVision(recoloured ? Recolour(picture_, slot) : picture_, vision);
-  screenPreview_->setPixmap(QPixmap::fromImage(ToQImage(seen)));
+  const RgbImage seen = SimulateVision(recoloured ? RenderScreen(*screen_, slot) : ScreenOwnColours(*screen_), vision);
+  screenPreview_->setPixmap(QPixmap::fromImage(Fitted(ToQImage(seen), screenPreview_->size())));
 }
 
 }  // namespace swatchcraft

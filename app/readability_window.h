@@ -5,6 +5,8 @@
 
 #include "model/workspace.h"
 #include "preview/pixel_buffer.h"
+#include "preview/screen_picture.h"
+#include "readability/pairs.h"
 #include "readability/vision.h"
 
 #include <QWidget>
@@ -25,8 +27,12 @@ class ReadabilityWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // `picture`: the phone screen as built in, which the preview recolours.
-  ReadabilityWindow(PaletteDocument& document, const RgbImage& picture, QWidget* parent);
+  // `screen`: the picture the preview shows; `pairs`: the pairs of every chosen screen.
+  ReadabilityWindow(PaletteDocument& document, const ScreenPicture& screen, std::vector<ScreenPair> pairs,
+                    QWidget* parent);
+  // The screens changed: another picture shown, or pictures added or removed.
+  void setScreens(const ScreenPicture& screen, std::vector<ScreenPair> pairs);
+  const std::vector<ScreenPair>& pairs() const { return pairs_; }
 
  signals:
   void entryPicked(int index);  // a click on a row: its foreground entry
@@ -41,6 +47,7 @@ class ReadabilityWindow final : public QWidget {
     Palette Slot{};
     bool Recoloured = false;
     Vision Seen = Vision::Normal;
+    int Screens = 0;  // how often the screens were set
     friend bool operator==(const Shown&, const Shown&) = default;
   };
   // Shows the active slot as it stands; does nothing while the window is hidden.
@@ -50,7 +57,9 @@ class ReadabilityWindow final : public QWidget {
   void fillPreview(const Palette& slot, bool recoloured, Vision vision);
 
   PaletteDocument& document_;  // read, and changed only by an applied proposal of Make legible
-  const RgbImage& picture_;
+  const ScreenPicture* screen_;
+  std::vector<ScreenPair> pairs_;
+  int screensSet_ = 0;
   std::optional<Shown> shown_;
   // Each objectName is the member name without the underscore.
   QComboBox* visionChoice_ = nullptr;

@@ -88,7 +88,10 @@ class PairReader {
     const Piece& pa = pieces_[static_cast<std::size_t>(a)];
     const Piece& pb = pieces_[static_cast<std::size_t>(b)];
     if (pa.Label >= FirstFixedLabel || pa.Pixels < MinPiecePixels || pb.Pixels < MinPiecePixels) return false;
-    if (pa.Pixels >= pb.Pixels || pa.EdgeContacts > contacts) return false;
+    // The piece that reaches the picture's edge is the background; else the larger one is.
+    const bool aEdge = pa.EdgeContacts > 0, bEdge = pb.EdgeContacts > 0;
+    if (aEdge != bEdge ? aEdge : pa.Pixels >= pb.Pixels) return false;
+    if (pa.EdgeContacts > contacts) return false;
     // A fixed background carries what is drawn within it, not what borders it from outside.
     return pb.Label < FirstFixedLabel ||
            (pa.Left >= pb.Left && pa.Right <= pb.Right && pa.Top >= pb.Top && pa.Bottom <= pb.Bottom);

@@ -1015,13 +1015,81 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 into %2–%3, keeping the palette signature in 00 and 01</source>
         <translation>%1 in %2–%3; die Palettensignatur in 00 und 01 bleibt erhalten</translation>
     </message>
+    <message>
+        <source>Screens…</source>
+        <translation>Bildschirme…</translation>
+    </message>
+    <message>
+        <source>Add a screen picture of your own, an indexed PNG, BMP or GIF</source>
+        <translation>Ein eigenes Bildschirmbild hinzufügen, ein indiziertes PNG, BMP oder GIF</translation>
+    </message>
+    <message>
+        <source>Remove screen</source>
+        <translation>Bildschirm entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the screen picture shown</source>
+        <translation>Das gezeigte Bildschirmbild entfernen</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save the preview as a PNG picture</source>
+        <translation>Die Vorschau als PNG-Bild speichern</translation>
+    </message>
+    <message>
+        <source>Screen shown</source>
+        <translation>Gezeigter Bildschirm</translation>
+    </message>
+    <message>
+        <source>The screen picture the preview shows in the active slot&apos;s colours</source>
+        <translation>Das Bildschirmbild, das die Vorschau in den Farben des aktiven Platzes zeigt</translation>
+    </message>
+    <message>
+        <source>Screen pictures left out, as they cannot be read: %1</source>
+        <translation>Ausgelassene Bildschirmbilder, da sie nicht gelesen werden können: %1</translation>
+    </message>
+    <message>
+        <source>Built-in phone screen</source>
+        <translation>Eingebauter Telefonbildschirm</translation>
+    </message>
+    <message>
+        <source>Screen pictures (*.png *.bmp *.gif);;All files (*)</source>
+        <translation>Bildschirmbilder (*.png *.bmp *.gif);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add a screen picture</source>
+        <translation>Bildschirmbild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Added screen %1; pairs it draws: %2</source>
+        <translation>Bildschirm %1 hinzugefügt; Paare darauf: %2</translation>
+    </message>
+    <message>
+        <source>The built-in phone screen stays; only your own screens can be removed</source>
+        <translation>Der eingebaute Telefonbildschirm bleibt; nur eigene Bildschirme lassen sich entfernen</translation>
+    </message>
+    <message>
+        <source>Removed screen %1</source>
+        <translation>Bildschirm %1 entfernt</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Saved the picture to %1</source>
+        <translation>Bild in %1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 auf %2</translation>
-    </message>
     <message>
         <source>Make legible</source>
         <translation>Lesbar machen</translation>
@@ -1187,6 +1255,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
         <translation>AAA verlangt 7:1 für Text, AA 4,5:1; Linien, Pfeile und die Hervorhebung brauchen 3:1 und erreichen höchstens AA, da WCAG 2.x den Kontrast von Nicht-Text nur für AA festlegt. AAA für alle sieben Paare zugleich ist unmöglich: Der Text bräuchte 7:1 auf dem Menü und auf der Hervorhebung, während die Hervorhebung 3:1 vom Menü absteht, und 7 × 3 = 21 ist das größte Verhältnis, das es gibt.</translation>
+    </message>
+    <message>
+        <source>A fixed background: its worse end, %1, counts</source>
+        <translation>Ein fester Hintergrund: sein ungünstigeres Ende, %1, zählt</translation>
     </message>
 </context>
 <context>

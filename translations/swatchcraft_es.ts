@@ -1015,13 +1015,81 @@ Do you want to replace it?</source>
         <source>%1 into %2–%3, keeping the palette signature in 00 and 01</source>
         <translation>%1 en %2–%3; se conserva la firma de paleta en 00 y 01</translation>
     </message>
+    <message>
+        <source>Screens…</source>
+        <translation>Pantallas…</translation>
+    </message>
+    <message>
+        <source>Add a screen picture of your own, an indexed PNG, BMP or GIF</source>
+        <translation>Añadir una imagen de pantalla propia, un PNG, BMP o GIF indexado</translation>
+    </message>
+    <message>
+        <source>Remove screen</source>
+        <translation>Quitar pantalla</translation>
+    </message>
+    <message>
+        <source>Remove the screen picture shown</source>
+        <translation>Quitar la imagen de pantalla mostrada</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save the preview as a PNG picture</source>
+        <translation>Guardar la vista previa como imagen PNG</translation>
+    </message>
+    <message>
+        <source>Screen shown</source>
+        <translation>Pantalla mostrada</translation>
+    </message>
+    <message>
+        <source>The screen picture the preview shows in the active slot&apos;s colours</source>
+        <translation>La imagen de pantalla que la vista previa muestra con los colores de la ranura activa</translation>
+    </message>
+    <message>
+        <source>Screen pictures left out, as they cannot be read: %1</source>
+        <translation>Imágenes de pantalla omitidas porque no se pueden leer: %1</translation>
+    </message>
+    <message>
+        <source>Built-in phone screen</source>
+        <translation>Pantalla de teléfono integrada</translation>
+    </message>
+    <message>
+        <source>Screen pictures (*.png *.bmp *.gif);;All files (*)</source>
+        <translation>Imágenes de pantalla (*.png *.bmp *.gif);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Add a screen picture</source>
+        <translation>Añadir imagen de pantalla</translation>
+    </message>
+    <message>
+        <source>Added screen %1; pairs it draws: %2</source>
+        <translation>Pantalla %1 añadida; pares que dibuja: %2</translation>
+    </message>
+    <message>
+        <source>The built-in phone screen stays; only your own screens can be removed</source>
+        <translation>La pantalla de teléfono integrada se queda; solo se pueden quitar las pantallas propias</translation>
+    </message>
+    <message>
+        <source>Removed screen %1</source>
+        <translation>Pantalla %1 quitada</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Saved the picture to %1</source>
+        <translation>Imagen guardada en %1</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 sobre %2</translation>
-    </message>
     <message>
         <source>Make legible</source>
         <translation>Hacer legible</translation>
@@ -1187,6 +1255,10 @@ Do you want to replace it?</source>
     <message>
         <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
         <translation>AAA exige 7:1 para el texto y AA 4,5:1; las líneas, las flechas y el resaltado necesitan 3:1 y se califican como mucho AA, ya que WCAG 2.x solo fija el contraste de lo que no es texto en AA. AAA para los siete pares a la vez es imposible: el texto necesitaría 7:1 sobre el menú y sobre el resaltado mientras el resaltado está a 3:1 del menú, y 7 × 3 = 21 es la mayor relación que existe.</translation>
+    </message>
+    <message>
+        <source>A fixed background: its worse end, %1, counts</source>
+        <translation>Un fondo fijo: cuenta su extremo menos favorable, %1</translation>
     </message>
 </context>
 <context>

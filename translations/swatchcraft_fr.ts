@@ -1015,13 +1015,81 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 into %2–%3, keeping the palette signature in 00 and 01</source>
         <translation>%1 dans %2–%3 ; la signature de palette en 00 et 01 est conservée</translation>
     </message>
+    <message>
+        <source>Screens…</source>
+        <translation>Écrans…</translation>
+    </message>
+    <message>
+        <source>Add a screen picture of your own, an indexed PNG, BMP or GIF</source>
+        <translation>Ajouter une image d’écran à vous, un PNG, BMP ou GIF indexé</translation>
+    </message>
+    <message>
+        <source>Remove screen</source>
+        <translation>Retirer l’écran</translation>
+    </message>
+    <message>
+        <source>Remove the screen picture shown</source>
+        <translation>Retirer l’image d’écran affichée</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Save the preview as a PNG picture</source>
+        <translation>Enregistrer l’aperçu comme image PNG</translation>
+    </message>
+    <message>
+        <source>Screen shown</source>
+        <translation>Écran affiché</translation>
+    </message>
+    <message>
+        <source>The screen picture the preview shows in the active slot&apos;s colours</source>
+        <translation>L’image d’écran que l’aperçu montre dans les couleurs de l’emplacement actif</translation>
+    </message>
+    <message>
+        <source>Screen pictures left out, as they cannot be read: %1</source>
+        <translation>Images d’écran laissées de côté, car illisibles : %1</translation>
+    </message>
+    <message>
+        <source>Built-in phone screen</source>
+        <translation>Écran de téléphone intégré</translation>
+    </message>
+    <message>
+        <source>Screen pictures (*.png *.bmp *.gif);;All files (*)</source>
+        <translation>Images d’écran (*.png *.bmp *.gif);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add a screen picture</source>
+        <translation>Ajouter une image d’écran</translation>
+    </message>
+    <message>
+        <source>Added screen %1; pairs it draws: %2</source>
+        <translation>Écran %1 ajouté ; paires qu’il dessine : %2</translation>
+    </message>
+    <message>
+        <source>The built-in phone screen stays; only your own screens can be removed</source>
+        <translation>L’écran de téléphone intégré reste ; seuls vos propres écrans peuvent être retirés</translation>
+    </message>
+    <message>
+        <source>Removed screen %1</source>
+        <translation>Écran %1 retiré</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Saved the picture to %1</source>
+        <translation>Image enregistrée dans %1</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 sur %2</translation>
-    </message>
     <message>
         <source>Make legible</source>
         <translation>Rendre lisible</translation>
@@ -1187,6 +1255,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
         <translation>AAA demande 7:1 pour le texte, AA 4,5:1 ; les lignes, les flèches et la surbrillance demandent 3:1 et sont notées AA au plus, car WCAG 2.x ne fixe le contraste hors texte qu’au niveau AA. AAA pour les sept paires à la fois est impossible : le texte demanderait 7:1 sur le menu et sur la surbrillance alors que la surbrillance se tient à 3:1 du menu, et 7 × 3 = 21 est le plus grand rapport qui existe.</translation>
+    </message>
+    <message>
+        <source>A fixed background: its worse end, %1, counts</source>
+        <translation>Un fond fixe : son extrémité la moins favorable, %1, compte</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,12 @@ const std::vector<std::string> Word{
     "0   0 000 0    0000", "0   0  0  0    0   ", "00000  0  0    000 ", "0   0  0  0    0   ", "0   0 000 0000 0000",
 };
 
+TEST(ScreenPairs, ABoxLiesOnTheBackgroundThatReachesTheEdgeThoughLarger) {
+  // The box covers most of the picture; the background around it is the smaller piece.
+  std::vector<std::string> box(16, std::string(26, '3'));
+  EXPECT_EQ(Brief(FindScreenPairs(On(30, 20, '2', box, 2, 2))), (std::vector<Found>{{3, 2, PairKind::Graphic}}));
+}
+
 TEST(ScreenPairs, GlyphStrokesAreTextAndABoxIsAGraphic) {
   EXPECT_EQ(Brief(FindScreenPairs(On(30, 12, '1', Word, 4, 3))), (std::vector<Found>{{0, 1, PairKind::Text}}));
 

@@ -3,9 +3,11 @@
 //
 // Every entry's pixels fall into pieces (8-connected). A piece of entry A lies on a piece of B
 // where their pixels touch (4-neighbours; an outline of fixed colour one or two pixels thick is
-// looked through, so an outlined arrow still lies on its bar), when the piece of A is the smaller
-// of the two, borders the picture's edge less than it borders B (a bar beside a larger area is a
-// background of its own, not drawn on it), and, for a fixed background, lies within its extent.
+// looked through, so an outlined arrow still lies on its bar), when the piece of B reaches the
+// picture's edge and the piece of A does not (a box on a screen-wide background), or else the
+// piece of A is the smaller of the two; when the piece of A borders the picture's edge less than
+// it borders B (a bar beside a larger area is a background of its own, not drawn on it); and, for
+// a fixed background, when it lies within the background's extent.
 // Pieces of fewer than MinPiecePixels and pairs of fewer than MinPairContacts touching pixel
 // edges are noise. A pair is text when at least three quarters of its pixels lie within two pixels
 // of B along a row or a column, in pieces no larger than a glyph (glyph strokes); else graphic.

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusFrame>
 #include <QApplication>
@@ -299,6 +300,8 @@ void AccessibleInterfacesTest::tabWalksEveryControlInOrderWithVisibleFocus() {
            << child<QToolButton>(form, "savePaletteFileButton") << child<QToolButton>(form, "gradientButton")
            << child<QToolButton>(form, "copyButton") << child<QToolButton>(form, "pasteButton")
            << child<QToolButton>(form, "undoButton");  // Redo has nothing: disabled, skipped
+  expected << child<QComboBox>(form, "screenChoice") << child<QToolButton>(form, "screensButton")
+           << child<QToolButton>(form, "removeScreenButton") << child<QToolButton>(form, "savePictureButton");
   expected << child<SwatchGrid>(form, "grid");
   for (QWidget* next : expected) {
     QWidget* from = QApplication::focusWidget();
@@ -317,7 +320,7 @@ void AccessibleInterfacesTest::tabWalksEveryControlInOrderWithVisibleFocus() {
   }
   // Backwards the same way round.
   QTest::keyClick(&h.Grid(), Qt::Key_Backtab);
-  QVERIFY(child<QToolButton>(form, "undoButton")->hasFocus());
+  QVERIFY(child<QToolButton>(form, "savePictureButton")->hasFocus());
   // Inside it the arrow keys move to the next slot and show it, as a click would.
   SlotButtons(form)[0]->setFocus(Qt::TabFocusReason);
   QTest::keyClick(SlotButtons(form)[0], Qt::Key_Right);

@@ -233,10 +233,10 @@ void MakeLegibleWindowTest::theBestPartialResultOnlyWhenAskedFor() {
 
   child<QCheckBox>(*d, "partialBox")->setChecked(true);
   QVERIFY(!d->proposal().Solved);
-  QCOMPARE(d->proposal().PairsPassing, 6);
+  QCOMPARE(d->proposal().PairsPassing, 7);  // of the seven named pairs and the title
   QVERIFY2(child<QLabel>(*d, "summary")
                ->text()
-               .contains(QStringLiteral("The best partial result makes 6 of the 7 counted pairs pass")),
+               .contains(QStringLiteral("The best partial result makes 7 of the 8 counted pairs pass")),
            qPrintable(child<QLabel>(*d, "summary")->text()));
   QVERIFY(child<QTableWidget>(*d, "changeTable")->rowCount() > 0);
   QVERIFY(child<QPushButton>(*d, "applyButton")->isEnabled());

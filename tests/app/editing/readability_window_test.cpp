@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <algorithm>
+
 using namespace swatchcraft;
 using namespace swatchcraft::editing;
 
@@ -51,9 +53,18 @@ std::vector<SlotEntries> Theme() {
 
 const QStringList SlotOneRatios{"21.00", "4.69", "4.62", "4.54", "4.62", "4.94", "4.48"};
 
+// The built-in picture's eighth row: the text on its title gradient.
+constexpr int TitleRow = 7;
+
+QString TitleCell(const ReadabilityWindow& w, int column) {
+  const QTableWidgetItem* item = child<QTableWidget>(w, "pairTable")->item(TitleRow, column);
+  return item ? item->text() : QString();
+}
+
+// The seven named pairs' rows (the title has its own checks).
 QStringList Column(const ReadabilityWindow& w, int column) {
   QStringList texts;
-  for (int row = 0; row < child<QTableWidget>(w, "pairTable")->rowCount(); ++row)
+  for (int row = 0; row < std::min(TitleRow, child<QTableWidget>(w, "pairTable")->rowCount()); ++row)
     texts << (child<QTableWidget>(w, "pairTable")->item(row, column)
                   ? child<QTableWidget>(w, "pairTable")->item(row, column)->text()
                   : QString());
@@ -122,9 +133,16 @@ void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
   Harness h;
   MainWindow& form = h.Start();
   ReadabilityWindow& w = OpenByShortcut(h);
-  // A fresh workspace is black: nothing stands out.
+  QCOMPARE(child<QTableWidget>(w, "pairTable")->rowCount(), 8);
+  // A fresh workspace is black: nothing stands out, but black on the light title gradient.
   QCOMPARE(Column(w, RatioColumn), QStringList(7, QStringLiteral("1.00")));
+  QCOMPARE(TitleCell(w, ForegroundColumn), QStringLiteral("D6"));
+  QCOMPARE(TitleCell(w, BackgroundColumn), QStringLiteral("the title gradient"));
+  QCOMPARE(TitleCell(w, RoleColumn), QStringLiteral("D6 on the title gradient"));
+  const QString blackOnTitle = TitleCell(w, RatioColumn);
+  QVERIFY2(blackOnTitle.toDouble() > 11 && blackOnTitle.toDouble() < 13, qPrintable(blackOnTitle));
   OpenDll(h, Theme());
+  QCOMPARE(TitleCell(w, RatioColumn), blackOnTitle);  // D6 is black in slot 1 too
   QCOMPARE(Column(w, RatioColumn), SlotOneRatios);
   QCOMPARE(Column(w, LevelColumn), (QStringList{"AAA", "AA", "AA", "AA", "AA", "AA", "AA"}));  // graphics: AA at most
   QCOMPARE(Column(w, ForegroundColumn), (QStringList{"D6", "D6", "D6", "E9", "EF", "ED", "F4"}));
@@ -323,14 +341,15 @@ void ReadabilityWindowTest::visionChangesTheTableAndItsOwnPreviewOnly() {
 void ReadabilityWindowTest::followsTheDocumentAlone() {
   QTemporaryDir folder;
   PaletteDocument document(folder.filePath(QStringLiteral("swatchcraft.ini")));
-  const RgbImage picture{2, 1, {0, 0, 0, 0, 0, 0}};
-  ReadabilityWindow window(document, picture, nullptr);
+  const ScreenPicture picture = *IndexedScreen("two.png", 2, 1, {0xD6, 0xFF}, {});
+  const ReadabilityPair& first = ReadabilityPairs[0];
+  ReadabilityWindow window(document, picture, {first.AsScreenPair()}, nullptr);
   window.show();
   QTableWidget* table = child<QTableWidget>(window, "pairTable");
   constexpr int RatioColumn = 3;
+  QCOMPARE(table->rowCount(), 1);
   QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("1.00"));  // black on black
 
-  const ReadabilityPair& first = ReadabilityPairs[0];
   document.changeColour(QStringLiteral("Change colour"), first.Foreground, 0xFFFFFFu);
   QCOMPARE(table->item(0, RatioColumn)->text(), QStringLiteral("21.00"));
   document.setActiveSlot(2);  // still black there
