@@ -50,9 +50,10 @@ std::size_t PastedCount(const Selection& sel, std::size_t bufferLength) {
 }
 
 void PasteBuffer(Palette& palette, const Selection& sel, std::span<const PaletteEntry> buffer) {
-  const auto start = static_cast<std::size_t>(sel.StartIndex());
   // i < 256 - start also keeps i mod L cheap for long buffers.
   const std::size_t written = PastedCount(sel, buffer.size());
+  if (written == 0) return;  // before the start index: a selection refused may overflow it
+  const auto start = static_cast<std::size_t>(sel.StartIndex());
   for (std::size_t i = 0; i < written; ++i) palette[start + i] = buffer[i % buffer.size()];
 }
 

@@ -136,6 +136,8 @@ TEST(PasteBufferTest, RepeatsOrRunsOnFromTheSelectionStart) {
        std::vector<PaletteEntry>(9, 0xFF00FF00)},
       {"empty buffer", Indices(0, 0xFF), {}, 0, {}},
       {"invalid selection", Selection{2, 0, 1, 0}, ten, 0, {}},
+      // Rows far outside the grid: refused before any index is worked out (it would overflow).
+      {"row far outside the grid", Selection{0x67000000, 0, 0x67000000, 1}, ten, 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
