@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "cli/ordered_pool.h"
+#include "files/file_io.h"
 #include "palette_dll/dll_layout.h"
 
 namespace swatchcraft::cli {
@@ -164,6 +165,12 @@ bool HoldsPaletteDll(const std::string& path, std::string& error) {
   struct stat info {};
   bool found = false;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // A file past the size limit is never read as a palette DLL, so it is not one here either, and
+  // a walk over large videos does not read them through.
+  if (info.st_size > LargestFileSize) {
     ::close(fd);
     return false;
   }

@@ -25,7 +25,8 @@ struct WorkItem {
 std::vector<WorkItem> WorkItems(const std::vector<std::string>& arguments, bool recursive);
 
 // The content test of a file found by a walk: a palette DLL is a file of the known size or one
-// that holds the palette signature somewhere. Read in pieces, so a large file costs no memory.
+// that holds the palette signature somewhere, within the size limit of every read (2 GiB). Read
+// in pieces, so a large file costs no memory.
 // False with `error` set when the file cannot be read.
 bool HoldsPaletteDll(const std::string& path, std::string& error);
 

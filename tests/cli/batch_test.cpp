@@ -166,6 +166,12 @@ TEST_F(BatchTest, AWalkFindsPaletteDllsByContentAndFollowsNoLinkOutOfTheTree) {
   fs::create_symlink("nothing-here", tree / "dangling");
   fs::create_symlink("a.dll", tree / "z-same.dll");         // the same file again
   ASSERT_EQ(mkfifo((tree / "pipe.dll").c_str(), 0600), 0);  // never opened: it would block
+  {  // past the size limit: not read through, only counted (sparse: it takes no room)
+    std::FILE* huge = std::fopen((tree / "huge.dll").c_str(), "wb");
+    ASSERT_NE(huge, nullptr);
+    ASSERT_EQ(ftruncate(fileno(huge), std::int64_t{1} << 31), 0);
+    std::fclose(huge);
+  }
   const bool root = geteuid() == 0;
   if (!root) {
     WriteFile(tree / "sub" / "locked.dll", Passing);
@@ -180,9 +186,9 @@ TEST_F(BatchTest, AWalkFindsPaletteDllsByContentAndFollowsNoLinkOutOfTheTree) {
                                     (tree / "sub" / "deeper" / "c").string()};
   if (!root) expected.push_back((tree / "sub" / "locked.dll").string());
   EXPECT_EQ(files, expected) << run.Err;
-  // Skipped: notes.txt, junk.dll, out.dll, up, loop, self, dangling, z-same.dll, pipe.dll.
-  EXPECT_EQ(LastLine(run.Err), "swatchcraft-cli: files " + std::to_string(root ? 12 : 13) +
-                                   " passed 1 failed 2 skipped 9 errors " + (root ? "0" : "1"));
+  // Skipped: notes.txt, junk.dll, huge.dll, out.dll, up, loop, self, dangling, z-same.dll, pipe.dll.
+  EXPECT_EQ(LastLine(run.Err), "swatchcraft-cli: files " + std::to_string(root ? 13 : 14) +
+                                   " passed 1 failed 2 skipped 10 errors " + (root ? "0" : "1"));
   EXPECT_EQ(run.Status, root ? 4 : 1);
   for (const char* note :
        {"out.dll\": a symbolic link out of the folder walked", "up\": a symbolic link out of the",
