@@ -7,6 +7,7 @@
 #include "cli/ordered_pool.h"
 #include "cli/output.h"
 #include "cli/report.h"
+#include "cli/screens_cli.h"
 
 namespace swatchcraft::cli {
 namespace {
@@ -115,6 +116,9 @@ std::string LastError(const std::string& caughtErr) {
 
 int RunOverFiles(CommandRun run, const CommandOptions& options, const std::vector<std::string>& files, bool recursive,
                  int jobs) {
+  // The screens the commands judge and draw are read once, here on the main thread, before any
+  // file: a screen that cannot be read fails every file alike, so it stops the run at once.
+  if ((run == RunCheck || run == RunFix || run == RunRender) && !ScreensOf(options.Screens)) return ExitFailed;
   const std::vector<WorkItem> items = WorkItems(files, recursive);
   const std::vector<std::string> outputs =
       run == RunRender ? PictureNames(items, *options.Output) : std::vector<std::string>(items.size());

@@ -70,12 +70,12 @@ int RunCheck(const CommandOptions& options) {
   if (!opened) return ExitFailed;
   const int slot = options.Slot.value_or(1);
   if (ReportUnlocated(options.Dll, *opened) || !CheckSlotFilled(options.Dll, opened->Reading, slot)) return ExitFailed;
-  const auto screens = LoadScreens(options.Screens);
+  const auto screens = ScreensOf(options.Screens);
   if (!screens) return ExitFailed;
   const Vision vision = options.SeenWith.value_or(Vision::Normal);
   const Level level = options.AtLevel.value_or(Level::AA);
   const PairResults results =
-      CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], PairsOf(*screens), vision);
+      CheckReadability(opened->Slots[static_cast<std::size_t>(slot - 1)], screens->Pairs, vision);
   const std::string text =
       options.Json ? CheckJson(options.Dll, slot, vision, level, results) : PairTableText(results, level);
   if (!WriteStdout(text)) return ExitFailed;

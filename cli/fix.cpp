@@ -100,12 +100,12 @@ bool CheckFixedSlot(const std::string& path, const DllFile& target, const DllRea
 
 int RunFix(const CommandOptions& options) {
   const int slot = options.Slot.value_or(1);
-  const auto screens = LoadScreens(options.Screens);
+  const auto screens = ScreensOf(options.Screens);
   if (!screens) return ExitFailed;
   LegibilityRequest request;
   request.AtLevel = options.AtLevel.value_or(Level::AA);
   request.SeenWith = InTableOrder(options.SeenWithAll.value_or(std::vector<Vision>(Visions.begin(), Visions.end())));
-  request.Pairs = PairsOf(*screens);
+  request.Pairs = screens->Pairs;
   request.Counted.assign(request.Pairs.size(), !options.Pairs);
   if (options.Pairs)
     for (const int n : *options.Pairs) {

@@ -90,13 +90,13 @@ int RunRender(const CommandOptions& options) {
     Error("will not write PNG bytes to a terminal; give -o FILE or redirect standard output");
     return ExitFailed;
   }
-  const auto screens = LoadScreens(options.Screens);
+  const auto screens = ScreensOf(options.Screens);
   if (!screens) return ExitFailed;
   RenderRequest request;
   request.Slot = options.AllSlots ? std::nullopt : options.Slot;
   request.Scale = options.Scale.value_or(1);
   request.Search = options.Search;
-  const auto picture = RenderDll(options.Dll, screens->front(), request);
+  const auto picture = RenderDll(options.Dll, screens->Pictures.front(), request);
   if (!picture) return ExitFailed;
   const std::vector<std::uint8_t> bytes = EncodePng(*picture);
   if (toStdout)

@@ -65,14 +65,14 @@ Reported ReportItem(const WorkItem& item, const CommandOptions& options, const R
 int RunReport(const CommandOptions& options) {
   const auto comments = LoadNames(options.Comments);
   if (!comments) return ExitFailed;
-  const auto screens = LoadScreens(options.Screens);
+  const auto screens = ScreensOf(options.Screens);
   if (!screens) return ExitFailed;
   ReportChoices choices;
   choices.Visions = options.SeenWithAll.value_or(std::vector<Vision>(Visions.begin(), Visions.end()));
   choices.AtLevel = options.AtLevel.value_or(Level::AA);
   if (options.Comments) choices.Comments = &*comments;
-  choices.Screens = *screens;
-  choices.Pairs = PairsOf(*screens);
+  choices.Screens = screens->Pictures;
+  choices.Pairs = screens->Pairs;
 
   const std::vector<WorkItem> items = WorkItems(options.Paths, options.Recursive);
   std::vector<ReportPart> parts;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -253,6 +254,34 @@ TEST_F(BatchTest, RenderOverManyFilesWritesEachPictureIntoTheFolderAsOneFileWoul
   // Many pictures need a folder to go to.
   EXPECT_EQ(Run({"render", a, b, "--slot", "1", "-o", (dir_ / "one.png").string()}).Status, 2);
   EXPECT_EQ(Run({"render", a, b, "--slot", "1", "-o", "-"}).Status, 2);
+}
+
+TEST_F(BatchTest, OwnScreensAreReadOnceForEveryFile) {
+  QImage screen(30, 10, QImage::Format_Indexed8);
+  QList<QRgb> table;
+  for (int i = 0; i < 256; ++i) table << qRgb(i, i, 255 - i);  // not all grey: Qt would write a grey PNG
+  screen.setColorTable(table);
+  screen.fill(0xFF);
+  for (int x = 2; x < 28; x += 2)
+    for (int y = 2; y < 7; ++y) screen.setPixel(x, y, 0xD6);
+  const std::string picture = (dir_ / "menu.png").string();
+  ASSERT_TRUE(screen.save(QString::fromStdString(picture), "PNG"));
+  std::vector<std::string> files;
+  for (int i = 0; i < 12; ++i)
+    files.push_back(Put("t" + std::to_string(i) + ".dll", Theme(0x60, static_cast<std::uint8_t>(i))));
+  std::string expected;
+  for (const std::string& file : files) expected += Alone("check", file, {"--screen", picture, "--json"});
+  std::vector<std::string> args{"check", "--screen", picture, "--json", "--jobs", "6"};
+  args.insert(args.end(), files.begin(), files.end());
+  const CliRun run = Run(args);
+  EXPECT_EQ(run.Out, expected) << run.Err;
+  EXPECT_NE(expected.find("menu.png"), std::string::npos) << "the pairs are the picture's";
+  // A screen that cannot be read stops the run before any file, saying so once.
+  args[2] = (dir_ / "missing.png").string();
+  const CliRun missing = Run(args);
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Out, "");
+  EXPECT_EQ(Lines(missing.Err).size(), 1u) << missing.Err;
 }
 
 }  // namespace
