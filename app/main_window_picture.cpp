@@ -175,9 +175,11 @@ void MainWindow::paletteFromPicture() {
     const PictureColours& found = *result.Found;
     document_->writeColours(tr("Palette from picture"), start, found.Colours);
     const std::size_t took = found.Colours.size();
-    QString text = took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
-    if (keepSignature) text = tr("%1 into %2\u2013%3, keeping the palette signature in 00 and 01")
-                                  .arg(text, TwoHexText(start), TwoHexText(start + static_cast<int>(took) - 1));
+    QString text =
+        took == 1 ? tr("Took 1 colour from %1").arg(name) : tr("Took %1 colours from %2").arg(took).arg(name);
+    if (keepSignature)
+      text = tr("%1 into %2\u2013%3, keeping the palette signature in 00 and 01")
+                 .arg(text, TwoHexText(start), TwoHexText(start + static_cast<int>(took) - 1));
     // Fewer than asked: the picture has no more distinct colours, and the bar says so.
     if (took >= static_cast<std::size_t>(count)) return showFeedback(text);
     showFeedback(found.Distinct == 1 ? tr("%1 (it has only 1 distinct colour)").arg(text)

@@ -43,10 +43,12 @@ void MainWindow::drawOutline(QPainter& painter, const QRect& rect, unsigned side
     const int right = rect.right() - (sides & RightSide ? inset : 0);
     const int top = rect.top() + (sides & TopSide ? inset : 0);
     const int bottom = rect.bottom() - (sides & BottomSide ? inset : 0);
-    if (sides & TopSide) painter.fillRect(QRect(QPoint(left, rect.top() + inset), QPoint(right, rect.top() + inset)), colour);
+    if (sides & TopSide)
+      painter.fillRect(QRect(QPoint(left, rect.top() + inset), QPoint(right, rect.top() + inset)), colour);
     if (sides & BottomSide)
       painter.fillRect(QRect(QPoint(left, rect.bottom() - inset), QPoint(right, rect.bottom() - inset)), colour);
-    if (sides & LeftSide) painter.fillRect(QRect(QPoint(rect.left() + inset, top), QPoint(rect.left() + inset, bottom)), colour);
+    if (sides & LeftSide)
+      painter.fillRect(QRect(QPoint(rect.left() + inset, top), QPoint(rect.left() + inset, bottom)), colour);
     if (sides & RightSide)
       painter.fillRect(QRect(QPoint(rect.right() - inset, top), QPoint(rect.right() - inset, bottom)), colour);
   };

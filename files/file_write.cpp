@@ -112,10 +112,11 @@ std::string TemporaryName(const std::string& folder) {
   if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
     // No entropy yet (early boot): the clock and the process tell names apart well enough, as
     // the name is only ever created exclusively.
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     auto mix = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
-    for (auto& r : random) r = static_cast<unsigned char>((mix = mix * 6364136223846793005u + 1442695040888963407u) >> 56);
+    for (auto& r : random)
+      r = static_cast<unsigned char>((mix = mix * 6364136223846793005u + 1442695040888963407u) >> 56);
   }
   std::string name = folder == "/" ? "/.swc-" : folder + "/.swc-";
   for (unsigned char r : random) name += Letters[r % (sizeof Letters - 1)];
@@ -221,8 +222,8 @@ bool WriteWholeFile(const QString& path, const FilePieces& next, FileError& erro
   TemporaryFile file;
   if (!MakeTemporary(folder, old ? (old->st_mode & 0777) : 0666, file)) return failed();
   if (old && !KeepMode(file.Fd, *old)) {
-    error = Failure(Writing, path,
-                    Say(MessageId::ModeNotKept, QString::fromLocal8Bit(std::strerror(errno)).toStdString()));
+    error =
+        Failure(Writing, path, Say(MessageId::ModeNotKept, QString::fromLocal8Bit(std::strerror(errno)).toStdString()));
     return false;
   }
   for (std::string_view piece = next(); !piece.empty(); piece = next())

@@ -236,11 +236,11 @@ void MainWindowTest::paintsColoursLabelsAndSelection() {
     return n;
   };
   QVERIFY(countIn(1, Qt::white) > 300);
-  QVERIFY(countIn(1, Qt::black) > 10);              // black label on white
+  QVERIFY(countIn(1, Qt::black) > 10);  // black label on white
   // Grey 128's inverse (grey 127) would not read: its label is black, the better of black and white.
   QVERIFY(countIn(2, Qt::black) > 10);
   QCOMPARE(countIn(2, QColor(127, 127, 127)), 0);
-  QVERIFY(countIn(3, QColor(0, 255, 255)) > 10);    // cyan label on red
+  QVERIFY(countIn(3, QColor(0, 255, 255)) > 10);  // cyan label on red
   // Cell 0 is the selection at start: bold and underlined, so more label pixels than cell 4's.
   const int selectedInk = countIn(0, Qt::white);
   const int plainInk = countIn(4, Qt::white);
@@ -275,16 +275,19 @@ void MainWindowTest::selectedRunIsOutlined() {
     QColor Colour;
   };
   const Probe probes[] = {
-      {0x1D, 12, 0, Qt::black},    {0x1D, 12, 1, Qt::white},    {0x1D, 12, 2, grey},  // top: black, then white
-      {0x1D, 12, last, Qt::black}, {0x1D, 12, last - 1, Qt::white},                  // bottom: row 2 is not under it
-      {0x1C, 0, 12, Qt::black},    {0x1F, last, 12, Qt::black},                      // the run's ends
-      {0x20, 0, 12, Qt::black},    {0x23, last, 12, Qt::black},
-      {0x1D, 0, 12, grey},         {0x21, last, 12, grey},                           // inside the run: no line
-      {0x1B, 12, 0, grey},         {0x24, 12, last, grey},                           // outside it: none
+      {0x1D, 12, 0, Qt::black},    {0x1D, 12, 1, Qt::white},        {0x1D, 12, 2, grey},  // top: black, then white
+      {0x1D, 12, last, Qt::black}, {0x1D, 12, last - 1, Qt::white},  // bottom: row 2 is not under it
+      {0x1C, 0, 12, Qt::black},    {0x1F, last, 12, Qt::black},      // the run's ends
+      {0x20, 0, 12, Qt::black},    {0x23, last, 12, Qt::black},     {0x1D, 0, 12, grey},
+      {0x21, last, 12, grey},                               // inside the run: no line
+      {0x1B, 12, 0, grey},         {0x24, 12, last, grey},  // outside it: none
   };
   for (const Probe& p : probes)
-    QVERIFY2(at(run, p.Index, p.Dx, p.Dy) == p.Colour,
-             qPrintable(QStringLiteral("%1 at %2,%3: %4").arg(p.Index, 0, 16).arg(p.Dx).arg(p.Dy).arg(at(run, p.Index, p.Dx, p.Dy).name())));
+    QVERIFY2(at(run, p.Index, p.Dx, p.Dy) == p.Colour, qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                                                      .arg(p.Index, 0, 16)
+                                                                      .arg(p.Dx)
+                                                                      .arg(p.Dy)
+                                                                      .arg(at(run, p.Index, p.Dx, p.Dy).name())));
   // The grid keeps its designed size and cells.
   QCOMPARE(h.Grid().size(), QSize(403, 403));
 }

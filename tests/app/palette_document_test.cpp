@@ -143,7 +143,8 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
        std::nullopt},
       {"paste from the clipboard",
        [&] {
-         const auto pasted = document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{0x123456u}; });
+         const auto pasted =
+             document.paste(QStringLiteral("Paste"), [] { return std::vector<PaletteEntry>{0x123456u}; });
          QVERIFY(pasted.FromClipboard);
          QCOMPARE(pasted.Count, document.workspace().Sel.Count());
        },
@@ -157,7 +158,11 @@ void PaletteDocumentTest::everyOperationSaysWhatItMayHaveChanged() {
        Part::Entries | Part::DllPath | Part::ShownSlots},
       {"undo", [&] { document.undoStack()->undo(); },
        Part::Entries | Part::ActiveSlot | Part::ShownSlots | Part::Selection},
-      {"patched", [&] { document.notePatched(4, QStringLiteral("out.dll"), DllLayoutInfo{DllLayout::KnownSize, 280}); }, std::nullopt},
+      {"patched",
+       [&] {
+         document.notePatched(4, QStringLiteral("out.dll"), DllLayoutInfo{DllLayout::KnownSize, 280});
+       },
+       std::nullopt},
   };
   for (const Operation& operation : operations) {
     spy.clear();

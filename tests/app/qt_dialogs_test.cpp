@@ -229,10 +229,11 @@ class QtDialogsTest : public QObject {
     QTest::addColumn<bool>("cut");
     QTest::newRow("short") << QStringLiteral("theme.dll") << false;
     QTest::newRow("255 bytes") << QString(251, QLatin1Char('d')) + QStringLiteral(".dll") << true;
-    QTest::newRow("255 bytes of two-byte letters") << QStringLiteral("x") + QString(125, QChar(0xE9)) + QStringLiteral(".dll")
-                                                   << true;
+    QTest::newRow("255 bytes of two-byte letters")
+        << QStringLiteral("x") + QString(125, QChar(0xE9)) + QStringLiteral(".dll") << true;
     QTest::newRow("long path with spaces")
-        << QStringLiteral("/home/me/my themes/") + QString(200, QLatin1Char('p')) + QStringLiteral("/theme.dll") << true;
+        << QStringLiteral("/home/me/my themes/") + QString(200, QLatin1Char('p')) + QStringLiteral("/theme.dll")
+        << true;
   }
   void boxesCutLongNamesInTheMiddle() {
     QFETCH(QString, name);

@@ -139,13 +139,13 @@ TEST(SelectionTest, OutlineSidesFollowTheRun) {
     unsigned Sides;
   };
   const Case cases[] = {
-      {0x1C, TopSide | LeftSide | BottomSide},      // row 2 does not reach under it
+      {0x1C, TopSide | LeftSide | BottomSide},  // row 2 does not reach under it
       {0x1D, TopSide | BottomSide},
-      {0x1F, TopSide | RightSide | BottomSide},     // the grid's right edge
-      {0x20, TopSide | LeftSide | BottomSide},      // the grid's left edge
+      {0x1F, TopSide | RightSide | BottomSide},  // the grid's right edge
+      {0x20, TopSide | LeftSide | BottomSide},   // the grid's left edge
       {0x23, TopSide | RightSide | BottomSide},
-      {0x1B, 0},                                    // before the run
-      {0x24, 0},                                    // after it
+      {0x1B, 0},  // before the run
+      {0x24, 0},  // after it
   };
   for (const Case& c : cases) EXPECT_EQ(OutlineSides(run, c.Index), c.Sides) << c.Index;
   // Two whole rows: only the outer sides; the slot's corners touch the grid's edges.

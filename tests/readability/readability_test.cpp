@@ -60,11 +60,11 @@ TEST(Contrast, LabelColourIsTheInverseUnlessItCannotBeRead) {
   };
   const Case cases[] = {
       {0x000000, 0xFFFFFF},   {0xFFFFFF, 0x000000}, {0x0000FF, 0xFFFF00},  // red: cyan reads at 3.2:1
-      {0x808080, 0x000000},                                                 // grey 128: 127 would read at 1.0:1
-      {0x7F7F7F, 0x000000},   {0x606060, 0xFFFFFF},                         // grey 96: white reads better
-      {0x909090, 0x000000},                                                 // grey 144: its inverse at 1.6:1
-      {0x3A3A3A, 0xC5C5C5},                                                 // far enough from the middle: 6.6:1
-      {0xAA808080, 0x000000},                                               // the extra byte never counts
+      {0x808080, 0x000000},                                                // grey 128: 127 would read at 1.0:1
+      {0x7F7F7F, 0x000000},   {0x606060, 0xFFFFFF},                        // grey 96: white reads better
+      {0x909090, 0x000000},                                                // grey 144: its inverse at 1.6:1
+      {0x3A3A3A, 0xC5C5C5},                                                // far enough from the middle: 6.6:1
+      {0xAA808080, 0x000000},                                              // the extra byte never counts
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LabelColour(c.Cell), c.Label) << std::hex << c.Cell;

@@ -284,14 +284,13 @@ TEST(CommentOnAFullDisk, GivesTheSystemsReason) {
   fs::create_directory(files);
   const fs::path settings = files / "swatchcraft.ini";
   WriteFile(settings, AsBytes("[Comments]\r\n0A=old\r\n"));
-  const Outcome run =
-      RunProcess(scratch.Path(), {SWATCHCRAFT_DRIVER, settings.string(), "type", "0A", "x"},
-                 {"LD_PRELOAD=" SWATCHCRAFT_FAULT_SHIM, "SWATCHCRAFT_FAULT_DIR=" + files.string(),
-                  "SWATCHCRAFT_FAULT_CALL=write", "SWATCHCRAFT_FAULT_NTH=1",
-                  "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"});
+  const Outcome run = RunProcess(
+      scratch.Path(), {SWATCHCRAFT_DRIVER, settings.string(), "type", "0A", "x"},
+      {"LD_PRELOAD=" SWATCHCRAFT_FAULT_SHIM, "SWATCHCRAFT_FAULT_DIR=" + files.string(), "SWATCHCRAFT_FAULT_CALL=write",
+       "SWATCHCRAFT_FAULT_NTH=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:halt_on_error=1"});
   ASSERT_FALSE(run.Hung);
-  EXPECT_EQ(DialogLog(run), std::vector<std::string>{"error:Unable to write to " + settings.string() +
-                                                     ": No space left on device"});
+  EXPECT_EQ(DialogLog(run),
+            std::vector<std::string>{"error:Unable to write to " + settings.string() + ": No space left on device"});
   EXPECT_TRUE(ReadFile(settings) == AsBytes("[Comments]\r\n0A=old\r\n"));
 }
 

@@ -69,7 +69,8 @@ TEST_P(LongNames, ArePatchedAndSavedByTheWindowAndTheTool) {
   const fs::path pal = files / palName;
 
   WriteFile(dll, KnownDll(9));
-  const Outcome patch = RunProcess(scratch.Path(), {SWATCHCRAFT_DRIVER, settings, "patch", source.string(), dll.string()});
+  const Outcome patch =
+      RunProcess(scratch.Path(), {SWATCHCRAFT_DRIVER, settings, "patch", source.string(), dll.string()});
   EXPECT_EQ(patch.Status, 0) << patch.Err;
   for (const std::string& line : DialogLog(patch)) EXPECT_FALSE(line.starts_with("error:")) << line;
   EXPECT_TRUE(ReadFile(dll) == Patched(KnownDll(9), ReadFile(source))) << "the window did not patch it";
@@ -79,7 +80,8 @@ TEST_P(LongNames, ArePatchedAndSavedByTheWindowAndTheTool) {
   EXPECT_EQ(ReadText(pal), JascPalText(ThreeColours())) << "the window did not save it";
 
   fs::remove(pal);
-  const Outcome exported = RunProcess(scratch.Path(), {SWATCHCRAFT_CLI, "export", dll.string(), "--slot", "1", "--format", "jasc", "-o", pal.string()});
+  const Outcome exported = RunProcess(
+      scratch.Path(), {SWATCHCRAFT_CLI, "export", dll.string(), "--slot", "1", "--format", "jasc", "-o", pal.string()});
   EXPECT_EQ(exported.Status, 0) << exported.Err;
   const Outcome imported =
       RunProcess(scratch.Path(), {SWATCHCRAFT_CLI, "import", pal.string(), "--slot", "2", dll.string()});

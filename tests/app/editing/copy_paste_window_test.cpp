@@ -223,18 +223,18 @@ void CopyPasteWindowTest::pasteSaysWhatItPasted_data() {
   QTest::addColumn<int>("pasteTo");
   QTest::addColumn<QString>("said");
   const QString ownCopy = QStringLiteral("Swatchcraft data:255:4294901760:2131829299");
-  QTest::newRow("repeated over a longer run") << 0x10 << 0x12 << ownCopy << 0x20 << 0x27
-                                              << "Pasted 8 colours into 20\u201327 (this window's copy)";
-  QTest::newRow("cut at the end of the slot") << 0x10 << 0x12 << ownCopy << 0xFE << 0xFE
-                                              << "Pasted 2 colours into FE\u2013FF (this window's copy)";
-  QTest::newRow("plain text on the clipboard") << 0x10 << 0x10 << "#123456" << 0x40 << 0x40
-                                               << "Pasted 1 colour into 40 (this window's copy)";
+  QTest::newRow("repeated over a longer run")
+      << 0x10 << 0x12 << ownCopy << 0x20 << 0x27 << "Pasted 8 colours into 20\u201327 (this window's copy)";
+  QTest::newRow("cut at the end of the slot")
+      << 0x10 << 0x12 << ownCopy << 0xFE << 0xFE << "Pasted 2 colours into FE\u2013FF (this window's copy)";
+  QTest::newRow("plain text on the clipboard")
+      << 0x10 << 0x10 << "#123456" << 0x40 << 0x40 << "Pasted 1 colour into 40 (this window's copy)";
   QTest::newRow("another copy's record")
       << 0x10 << 0x10 << "Swatchcraft data:1:2" << 0x40 << 0x41
       << "Pasted 2 colours into 40\u201341 (this window's copy). The clipboard holds other colours: Ctrl+Shift+V "
          "pastes them.";
-  QTest::newRow("nothing copied: the clipboard's record")
-      << -1 << -1 << "Swatchcraft data:1:2:3" << 0x40 << 0x40 << "Pasted 3 colours into 40\u201342 (from the clipboard)";
+  QTest::newRow("nothing copied: the clipboard's record") << -1 << -1 << "Swatchcraft data:1:2:3" << 0x40 << 0x40
+                                                          << "Pasted 3 colours into 40\u201342 (from the clipboard)";
 }
 
 void CopyPasteWindowTest::pasteSaysWhatItPasted() {

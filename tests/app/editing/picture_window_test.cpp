@@ -197,7 +197,8 @@ void PictureWindowTest::aSingleCellTakesTheWholeSlot() {
 }
 
 void PictureWindowTest::signatureIsKeptWhereThePatchNeedsIt_data() {
-  QTest::addColumn<QString>("file");  // "known": a 21256-byte DLL; "searched": one of another size; "pal": a palette file
+  // "known": a 21256-byte DLL; "searched": one of another size; "pal": a palette file.
+  QTest::addColumn<QString>("file");
   QTest::addColumn<int>("slot");
   QTest::addColumn<int>("from");  // the selection; from == to: one cell, the whole slot
   QTest::addColumn<int>("to");
@@ -207,14 +208,14 @@ void PictureWindowTest::signatureIsKeptWhereThePatchNeedsIt_data() {
   const QString keepFor = QStringLiteral(
       "Keep entries 00 and 01: they are the palette signature that finds slot %1 in %2 when it is patched");
   const QString keep = QStringLiteral("Keep entries 00 and 01 (the palette signature)");
-  QTest::newRow("slot 2 of a known-size file") << "known" << 2 << 0x57 << 0x57 << keepFor.arg(2).arg("pal.dll")
-                                               << true << false;
+  QTest::newRow("slot 2 of a known-size file")
+      << "known" << 2 << 0x57 << 0x57 << keepFor.arg(2).arg("pal.dll") << true << false;
   QTest::newRow("ticked, then unticked") << "known" << 2 << 0x57 << 0x57 << keepFor.arg(2).arg("pal.dll") << true
                                          << true;
   QTest::newRow("slot 1 of a known-size file: found by its offset")
       << "known" << 1 << 0x57 << 0x57 << keep << false << false;
-  QTest::newRow("slot 1 of a searched file") << "searched" << 1 << 0x57 << 0x57
-                                             << keepFor.arg(1).arg("searched.dll") << true << false;
+  QTest::newRow("slot 1 of a searched file")
+      << "searched" << 1 << 0x57 << 0x57 << keepFor.arg(1).arg("searched.dll") << true << false;
   QTest::newRow("a run over 00 and 01") << "known" << 3 << 0x00 << 0x0F << keepFor.arg(3).arg("pal.dll") << true
                                         << false;
   QTest::newRow("a run from 01") << "known" << 3 << 0x01 << 0x0F << keepFor.arg(3).arg("pal.dll") << true << false;
@@ -261,11 +262,12 @@ void PictureWindowTest::signatureIsKeptWhereThePatchNeedsIt() {
     QVERIFY2((h.Slot(slot)[k] == before[k]) != written, qPrintable(QString::number(n, 16)));
   }
   if (kept)
-    QCOMPARE(form.statusBarText(),
-             QStringLiteral("Took %1 colours from gradient.jpg.png into 02\u2013%2, keeping the palette signature in 00 "
-                            "and 01")
-                 .arg(last - 1)
-                 .arg(QString::number(last, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+    QCOMPARE(
+        form.statusBarText(),
+        QStringLiteral("Took %1 colours from gradient.jpg.png into 02\u2013%2, keeping the palette signature in 00 "
+                       "and 01")
+            .arg(last - 1)
+            .arg(QString::number(last, 16).toUpper().rightJustified(2, QLatin1Char('0'))));
 }
 
 void PictureWindowTest::dialogListsPicturesAndStartsWhereTheLastOneWas() {

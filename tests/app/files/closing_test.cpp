@@ -141,8 +141,8 @@ class ClosingTest : public QObject {
       h.Dialogs.YesNoAnswers.push_back(false);
       h.Form->openPalette(h.Path(QStringLiteral("odd.dll")));
     }) << "Swatchcraft";
-    QTest::newRow("a palette DLL opened") << Story([](Harness& h, const Files& f) { h.Form->openPalette(f.Dll); })
-                                          << "theme.dll" + mark;
+    QTest::newRow("a palette DLL opened")
+        << Story([](Harness& h, const Files& f) { h.Form->openPalette(f.Dll); }) << "theme.dll" + mark;
     QTest::newRow("patched into another") << Story([](Harness& h, const Files& f) {
       h.Form->openPalette(f.Dll);
       PickColour(h);

@@ -233,11 +233,16 @@ void PaletteFormatsWindowTest::replacingAFileIsAskedFirst_data() {
   QTest::addColumn<int>("filter");
   QTest::addColumn<bool>("yes");
   QTest::addColumn<bool>("replaced");
-  QTest::newRow("new name: no question") << "" << "new.gpl" << 1 << false << true;
-  QTest::newRow("same name, No") << "slot2.gpl" << "slot2.gpl" << 1 << false << false;
-  QTest::newRow("same name, Yes") << "slot2.gpl" << "slot2.gpl" << 1 << true << true;
-  QTest::newRow("name without extension becomes the file, No") << "slot2.gpl" << "slot2" << 1 << false << false;
-  QTest::newRow("other letter case is another file") << "SLOT2.GPL" << "slot2.gpl" << 1 << false << true;
+  QTest::newRow("new name: no question") << ""
+                                         << "new.gpl" << 1 << false << true;
+  QTest::newRow("same name, No") << "slot2.gpl"
+                                 << "slot2.gpl" << 1 << false << false;
+  QTest::newRow("same name, Yes") << "slot2.gpl"
+                                  << "slot2.gpl" << 1 << true << true;
+  QTest::newRow("name without extension becomes the file, No") << "slot2.gpl"
+                                                               << "slot2" << 1 << false << false;
+  QTest::newRow("other letter case is another file") << "SLOT2.GPL"
+                                                     << "slot2.gpl" << 1 << false << true;
 }
 
 void PaletteFormatsWindowTest::replacingAFileIsAskedFirst() {

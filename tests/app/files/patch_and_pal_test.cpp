@@ -234,12 +234,13 @@ void PatchAndPalTest::saveWritesTheActiveSlot() {
   QTest::mouseClick(child<QToolButton>(form, "savePaletteFileButton"), Qt::LeftButton);
 
   // One filter per format, JASC-PAL first and preset; the chosen one decides the format.
-  QCOMPARE(h.Dialogs.Log,
-           (QStringList{QStringLiteral(
-               "save:JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;"
-               "Adobe Color Tables (*.act);;Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;"
-               "Paint.NET palettes (*.txt);;Hex lists (*.hex *.txt);;PNG palette strips (*.png):"),
-                        QStringLiteral("question:saved.pal already exists.\nDo you want to replace it? [No]")}));
+  QCOMPARE(
+      h.Dialogs.Log,
+      (QStringList{QStringLiteral(
+                       "save:JASC-PAL files (*.pal *.psppalette);;GIMP palettes (*.gpl);;RIFF palettes (*.pal);;"
+                       "Adobe Color Tables (*.act);;Adobe Swatch Exchange files (*.ase);;Adobe Color Swatches (*.aco);;"
+                       "Paint.NET palettes (*.txt);;Hex lists (*.hex *.txt);;PNG palette strips (*.png):"),
+                   QStringLiteral("question:saved.pal already exists.\nDo you want to replace it? [No]")}));
   QCOMPARE(h.Dialogs.LastSaveRequest->SelectedFilter, QStringLiteral("JASC-PAL files (*.pal *.psppalette)"));
   const QByteArray text = Harness::ReadFile(path);
   QCOMPARE(text, ExpectedJascText(h.Slot(3)));

@@ -12,7 +12,6 @@ using namespace swatchcraft::filetest;
 
 namespace {
 
-
 // A palette DLL that is read by search: four palettes from offset 1000, each with its signature,
 // and room after the fourth for the patch loop's trailing bytes.
 QByteArray SearchedFourSlotDll(quint32 seed) {
