@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
@@ -16,6 +17,11 @@ constexpr int None = -1;
 // An outline up to this thick is looked through.
 constexpr int LookThrough = 2;
 constexpr int NearBackground = 2;
+
+struct Contact {
+  int A = 0, B = 0;  // a piece, and a piece it touches
+  int Edges = 0;     // pixel edges between them
+};
 
 struct Piece {
   int Label = None;
@@ -45,22 +51,20 @@ class PairReader {
     // First which pieces lie on which, then which of those are only the inside of a glyph: a
     // piece of B on a piece of A that itself lies on B is the background showing through (the
     // hole of an "e"), not something drawn.
-    std::vector<std::pair<int, int>> on;    // (piece, piece it lies on)
+    std::vector<Contact> on;                // a piece and the piece it lies on
     std::set<std::pair<int, int>> onLabel;  // (piece, label of a piece it lies on)
-    for (const auto& [key, contacts] : contacts_) {
-      const auto [a, b] = key;
-      if (LiesOn(a, b, contacts)) {
-        on.push_back(key);
-        onLabel.insert({a, pieces_[static_cast<std::size_t>(b)].Label});
+    for (const Contact& c : contacts_) {
+      if (LiesOn(c.A, c.B, c.Edges)) {
+        on.push_back(c);
+        onLabel.insert({c.A, pieces_[static_cast<std::size_t>(c.B)].Label});
       }
     }
     std::map<std::pair<int, int>, Gathered> gathered;
-    for (const auto& [a, b] : on) {
+    for (const auto& [a, b, contacts] : on) {
       const Piece& pa = pieces_[static_cast<std::size_t>(a)];
       const Piece& pb = pieces_[static_cast<std::size_t>(b)];
       if (onLabel.contains({b, pa.Label}) && IsStroke(b, pa.Label)) continue;
       Gathered& g = gathered[{pa.Label, pb.Label}];
-      const int contacts = contacts_.at({a, b});
       g.Contacts += contacts;
       g.Pieces.push_back(a);
     }
@@ -138,6 +142,10 @@ class PairReader {
 
   void CountContacts() {
     constexpr std::array<std::pair<int, int>, 4> Steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    // One record a touching pixel edge, counted by sorting: memory grows with the picture, not
+    // with a tree node per pair of pieces. Pieces too small to count make none.
+    std::vector<std::uint64_t> records;
+    const auto counts = [&](int piece) { return pieces_[static_cast<std::size_t>(piece)].Pixels >= MinPiecePixels; };
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) {
         const int label = LabelAt(x, y);
@@ -152,11 +160,21 @@ class PairReader {
             }
             const int other = LabelAt(nx, ny);
             if (other == None) continue;
-            if (other != label) ++contacts_[{piece, pieceOf_[At(nx, ny)]}];
+            const int touched = pieceOf_[At(nx, ny)];
+            if (other != label && counts(piece) && counts(touched))
+              records.push_back(static_cast<std::uint64_t>(piece) << 32 | static_cast<std::uint32_t>(touched));
             break;
           }
         }
       }
+    std::sort(records.begin(), records.end());
+    for (std::size_t k = 0; k < records.size();) {
+      std::size_t end = k;
+      while (end < records.size() && records[end] == records[k]) ++end;
+      contacts_.push_back(
+          {static_cast<int>(records[k] >> 32), static_cast<int>(records[k] & 0xFFFFFFFFu), static_cast<int>(end - k)});
+      k = end;
+    }
   }
 
   // Within NearBackground pixels of `background` along a row or a column.
@@ -214,7 +232,7 @@ class PairReader {
   std::vector<int> labels_;
   std::vector<int> pieceOf_;
   std::vector<Piece> pieces_;
-  std::map<std::pair<int, int>, int> contacts_;  // (piece, piece it touches) -> pixel edges
+  std::vector<Contact> contacts_;  // by piece, then the piece it touches
 };
 
 // The same pair, whichever picture draws it.

@@ -15,8 +15,9 @@
 
 namespace swatchcraft {
 
-// A screen picture has at most this many pixels: a phone screen, many times over.
-constexpr std::int64_t MostScreenPixels = 16'000'000;
+// A screen picture has at most this many pixels (2048 x 2048): a phone screen many times over,
+// and what reading its pairs may take in time and memory stays bounded.
+constexpr std::int64_t MostScreenPixels = 4'194'304;
 
 // None, with `error` naming the file and saying what to do, for a picture of another format, a
 // truecolour picture (no colour table), a colour table of more than 256 colours or a pixel
