@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins libgl-dev
   libsimpleini-dev libgtest-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth x11-utils xdotool xclip imagemagick twm pngquant
+  xvfb xauth x11-utils xdotool xclip imagemagick twm xfonts-base pngquant
   qt6-svg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
   libfile-mimeinfo-perl libxml2-utils bsdextrautils mandoc dpkg-dev lintian
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
