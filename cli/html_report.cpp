@@ -56,6 +56,13 @@ void PutSwatchSheet(std::string& out, const Palette& slot, int number, const Pal
   out += "</div>";
 }
 
+// The pair's role on the built-in screen, or else its whole name, which says where it is drawn
+// ("D6 on the title gradient", "10 on 20, screen calls.png": a file name, so escaped).
+std::string RoleText(const ScreenPair& pair) {
+  const std::string_view role = RoleWords(pair);
+  return role.empty() ? HtmlText(EnglishText(PairName(pair))) : std::string(role);
+}
+
 std::string Chip(PaletteEntry e) { return "<i class=\"chip\" style=\"background:#" + Hex6(e) + "\"></i>"; }
 
 struct SlotVerdicts {
@@ -101,7 +108,7 @@ void PutVerdictTable(std::string& out, const Palette& slot, const ReportChoices&
            (pair.OnFixed() ? Chip(pair.Fixed.Darkest) + Chip(pair.Fixed.Lightest)
                            : Chip(slot[static_cast<std::size_t>(pair.Background)])) +
            Hex2(pair.Foreground) + " on " + EnglishText(BackgroundName(pair)) + "</td><td>" +
-           std::string(RoleWords(pair)) + "</td><td>" + RequiredText(RequiredRatio(pair.Kind, choices.AtLevel)) +
+           RoleText(pair) + "</td><td>" + RequiredText(RequiredRatio(pair.Kind, choices.AtLevel)) +
            "</td>" + cells + "</tr>";
   }
   out += "</tbody></table>";

@@ -180,6 +180,9 @@ TEST_F(ReportTest, OwnScreensAreDrawnInEachSlotsColoursAndTheirPairsJudged) {
   EXPECT_EQ(Count(html, "<td>10 on 20</td>"), 0u);
   EXPECT_EQ(Count(html, "10 on 20</td>"), 4u) << "one row per slot";
   EXPECT_EQ(Count(html, "D6 on FF</td>"), 0u);
+  // Named where they are drawn, the picture's file name as text.
+  EXPECT_EQ(Count(html, "<td>10 on 20, screen &lt;calls&gt;.png</td>"), 4u);
+  EXPECT_EQ(html.find("<calls>"), std::string::npos);
 }
 
 }  // namespace
