@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,8 @@ class QStatusBar;
 class QTimer;
 
 namespace swatchcraft {
+
+struct PicturePixels;
 
 class CommentBox;
 class Dialogs;
@@ -80,6 +83,8 @@ class MainWindow final : public QMainWindow {
   // A palette from a picture into the selection (main_window_picture.cpp).
   void paletteFromPicture();
   FileOption signatureOption() const;  // the picture dialog's tick box for keeping entries 00 and 01
+  // The role entries of the active slot from a picture, picked in a dialog (main_window_picture.cpp).
+  void themeFromPicture();
   // The windows beside this one (main_window_readability.cpp, main_window_commands.cpp).
   void showReadability();
   void showKeys();       // F1: the "Keys" window
@@ -142,6 +147,11 @@ class MainWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Reads the picture at `path` off the window's thread, `work` running there on its pixels, then
+  // `done` here; a progress dialog titled `title` with Cancel after half a second, the reader's
+  // error shown when it cannot be read.
+  void readPicture(const QString& path, const QString& title, std::function<void(const PicturePixels&)> work,
+                   std::function<void()> done);
   // Grid notifications.
   void drawCell(QPainter& painter, int col, int row, const QRect& rect);
   static void drawOutline(QPainter& painter, const QRect& rect, unsigned sides);  // the selected run's outline

@@ -93,6 +93,8 @@ std::vector<WindowCommand> MainWindow::commandTable() {
     {.Name = "paletteFromPictureAction", .Text = tr("Palette from picture\u2026"),
      .Keys = {ctrl(Qt::SHIFT | Qt::Key_P)}, .Where = OnGrid, .Menu = GridMenu,
      .Run = [this] { paletteFromPicture(); }},
+    {.Name = "themeFromPictureAction", .Text = tr("Theme from picture\u2026"), .Where = OnGrid, .Menu = GridMenu,
+     .Run = [this] { themeFromPicture(); }},
     {.Name = "readabilityAction", .Text = tr("Readability…"), .Keys = {ctrl(Qt::Key_R)}, .Where = OnGrid,
      .Menu = GridMenu, .Run = [this] { showReadability(); }},
     {.Name = "screensAction", .Text = tr("Screens…"), .Keys = {ctrl(Qt::SHIFT | Qt::Key_N)}, .Menu = WindowMenu,

@@ -332,12 +332,12 @@ void MainWindowTest::hintsOnTheRightButtons() {
   QCOMPARE(child<QToolButton>(form, "copyButton")->x() - child<QToolButton>(form, "gradientButton")->x(), 23);
   QStringList popup;
   for (QAction* a : child<QMenu>(form, "gridMenu")->actions()) popup << a->text();
-  QCOMPARE(
-      popup,
-      (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"), QStringLiteral("Gradient in OKLab"),
-                   QStringLiteral("Copy"), QStringLiteral("Copy as text"), QStringLiteral("Paste"),
-                   QStringLiteral("Paste colours from text"), QStringLiteral("Palette from picture\u2026"),
-                   QStringLiteral("Readability\u2026"), QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
+  QCOMPARE(popup, (QStringList{QStringLiteral("Gradient"), QStringLiteral("Gradient by hue"),
+                               QStringLiteral("Gradient in OKLab"), QStringLiteral("Copy"),
+                               QStringLiteral("Copy as text"), QStringLiteral("Paste"),
+                               QStringLiteral("Paste colours from text"), QStringLiteral("Palette from picture\u2026"),
+                               QStringLiteral("Theme from picture\u2026"), QStringLiteral("Readability\u2026"),
+                               QString(), QStringLiteral("Undo"), QStringLiteral("Redo")}));
 }
 
 QTEST_MAIN(MainWindowTest)

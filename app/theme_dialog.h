@@ -1,0 +1,53 @@
+#pragma once
+// "Theme from picture": the active slot's role entries coloured from a picture, shown as small
+// phone screens for the picture's first three source colours, dark and light, each made legible
+// for every colour vision on the phone screen. One is picked; Apply makes it one undo step.
+// A choice that cannot pass there is shown but cannot be picked.
+
+#include "preview/pixel_buffer.h"
+#include "readability/pairs.h"
+#include "theme/picture_theme.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+
+namespace swatchcraft {
+
+class PaletteDocument;
+
+class ThemeFromPictureDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `screen`: the built-in phone-screen picture the previews show and whose pairs count.
+  ThemeFromPictureDialog(PaletteDocument& document, const RgbImage& screen, PictureSummary summary,
+                         const QString& pictureName, QWidget* parent);
+
+  // The themes for the active slot as it stands.
+  void refresh();
+  // The theme picked, or none.
+  const ThemeProposal* chosen() const;
+  static constexpr int ShownCandidates = 3;
+
+ private:
+  void apply();
+
+  PaletteDocument& document_;
+  RgbImage screen_;
+  std::vector<ScreenPair> pairs_;
+  PictureSummary summary_;
+  Palette base_{};                     // the slot the themes were made for
+  std::vector<ThemeProposal> themes_;  // candidate by candidate, dark then light
+  std::vector<QAbstractButton*> choices_;
+  QButtonGroup* group_ = nullptr;
+  QLabel* summaryLabel_ = nullptr;
+  QPushButton* applyButton_ = nullptr;
+};
+
+}  // namespace swatchcraft
