@@ -5,7 +5,7 @@
 # against a large settings file, (bench/memory_rows.py) the command-line tool's peak memory on
 # 60 MB inputs, (bench/batch_rows.py) check over 3,000 palette DLLs in one call against xargs -P
 # one-file calls and the report page of 300, and the palette from a picture against ImageMagick's and pngquant's (quality) and a 12-megapixel
-# photograph (time). Row 9 is the "Make legible" proposal for one slot, all visions, against a
+# photograph (time), then (bench/theme_rows.py) a theme from a 12-megapixel photograph (time). Row 9 is the "Make legible" proposal for one slot, all visions, against a
 # check of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
 # palette DLL) and RAM, and takes about three minutes. The last figures are in bench/RESULTS.md.
 set -euo pipefail
@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 build=build/bench
 
 cmake --preset bench >/dev/null
-cmake --build "$build" --target swatchcraft_bench swatchcraft-cli -j6
+cmake --build "$build" --target swatchcraft_bench swatchcraft-cli draw_picture demo_dll -j6
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
@@ -60,4 +60,6 @@ echo "   pngquant's (goal: <= the closer of the two on every picture and N, <= 0
 echo "   and a 12-megapixel photograph (goal <= 1 s)"
 "$build/bin/bench_quantize" "$build/quantize" >"$build/quantize.txt" || status=1
 sed 's/^/  /' "$build/quantize.txt"
+echo
+python3 bench/theme_rows.py "$build" || status=$?
 exit "$status"
