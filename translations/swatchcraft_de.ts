@@ -1087,6 +1087,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Saved the picture to %1</source>
         <translation>Bild in %1 gespeichert</translation>
     </message>
+    <message>
+        <source>Theme from picture…</source>
+        <translation>Thema aus Bild …</translation>
+    </message>
+    <message>
+        <source>Theme from picture</source>
+        <translation>Thema aus Bild</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -1278,6 +1286,69 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>another program changed it meanwhile; nothing was written</source>
         <translation>ein anderes Programm hat sie inzwischen geändert; es wurde nichts geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>swatchcraft::ThemeFromPictureDialog</name>
+    <message>
+        <source>Theme from picture</source>
+        <translation>Thema aus Bild</translation>
+    </message>
+    <message>
+        <source>Themes from %1 for the role entries of the phone screen, each readable for every colour vision (AA). Pick one:</source>
+        <translation>Themen aus %1 für die Rolleneinträge des Telefonbildschirms, jedes für jedes Farbsehen lesbar (AA). Wählen Sie eines:</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Source colour %1</source>
+        <translation>Ausgangsfarbe %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: cannot pass</source>
+        <translation>%1 %2: kann nicht bestehen</translation>
+    </message>
+    <message>
+        <source>Source colour %1, %2</source>
+        <translation>Ausgangsfarbe %1, %2</translation>
+    </message>
+    <message>
+        <source>No colours of this kind make every pair of the phone screen pass</source>
+        <translation>Keine Farben dieser Art lassen jedes Paar des Telefonbildschirms bestehen</translation>
+    </message>
+    <message>
+        <source>The picture has one colour: the backgrounds take it, the text and marks the tones the level needs.</source>
+        <translation>Das Bild hat eine Farbe: Die Hintergründe übernehmen sie, Text und Zeichen die Töne, die die Stufe braucht.</translation>
+    </message>
+    <message>
+        <source>The picture has no colourful colour: the themes are made of its mean colour&apos;s tones.</source>
+        <translation>Das Bild hat keine bunte Farbe: Die Themen bestehen aus Tönen seiner mittleren Farbe.</translation>
+    </message>
+    <message>
+        <source>No theme from this picture makes every pair of the phone screen pass.</source>
+        <translation>Kein Thema aus diesem Bild lässt jedes Paar des Telefonbildschirms bestehen.</translation>
     </message>
 </context>
 </TS>

@@ -1087,6 +1087,14 @@ Do you want to replace it?</source>
         <source>Saved the picture to %1</source>
         <translation>Imagen guardada en %1</translation>
     </message>
+    <message>
+        <source>Theme from picture…</source>
+        <translation>Tema a partir de imagen…</translation>
+    </message>
+    <message>
+        <source>Theme from picture</source>
+        <translation>Tema a partir de imagen</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -1278,6 +1286,69 @@ Do you want to replace it?</source>
     <message>
         <source>another program changed it meanwhile; nothing was written</source>
         <translation>otro programa lo cambió mientras tanto; no se escribió nada</translation>
+    </message>
+</context>
+<context>
+    <name>swatchcraft::ThemeFromPictureDialog</name>
+    <message>
+        <source>Theme from picture</source>
+        <translation>Tema a partir de imagen</translation>
+    </message>
+    <message>
+        <source>Themes from %1 for the role entries of the phone screen, each readable for every colour vision (AA). Pick one:</source>
+        <translation>Temas a partir de %1 para las entradas de rol de la pantalla del teléfono, cada uno legible para toda visión del color (AA). Elija uno:</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Source colour %1</source>
+        <translation>Color de origen %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: cannot pass</source>
+        <translation>%1 %2: no puede aprobar</translation>
+    </message>
+    <message>
+        <source>Source colour %1, %2</source>
+        <translation>Color de origen %1, %2</translation>
+    </message>
+    <message>
+        <source>No colours of this kind make every pair of the phone screen pass</source>
+        <translation>Ningún color de este tipo hace aprobar cada par de la pantalla del teléfono</translation>
+    </message>
+    <message>
+        <source>The picture has one colour: the backgrounds take it, the text and marks the tones the level needs.</source>
+        <translation>La imagen tiene un solo color: los fondos lo toman, el texto y las marcas los tonos que el nivel necesita.</translation>
+    </message>
+    <message>
+        <source>The picture has no colourful colour: the themes are made of its mean colour&apos;s tones.</source>
+        <translation>La imagen no tiene ningún color vivo: los temas se hacen con tonos de su color medio.</translation>
+    </message>
+    <message>
+        <source>No theme from this picture makes every pair of the phone screen pass.</source>
+        <translation>Ningún tema a partir de esta imagen hace aprobar cada par de la pantalla del teléfono.</translation>
     </message>
 </context>
 </TS>

@@ -1087,6 +1087,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Saved the picture to %1</source>
         <translation>Image enregistrée dans %1</translation>
     </message>
+    <message>
+        <source>Theme from picture…</source>
+        <translation>Thème d’après une image…</translation>
+    </message>
+    <message>
+        <source>Theme from picture</source>
+        <translation>Thème d’après une image</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -1278,6 +1286,69 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>another program changed it meanwhile; nothing was written</source>
         <translation>un autre programme l’a modifié entre-temps ; rien n’a été écrit</translation>
+    </message>
+</context>
+<context>
+    <name>swatchcraft::ThemeFromPictureDialog</name>
+    <message>
+        <source>Theme from picture</source>
+        <translation>Thème d’après une image</translation>
+    </message>
+    <message>
+        <source>Themes from %1 for the role entries of the phone screen, each readable for every colour vision (AA). Pick one:</source>
+        <translation>Thèmes d’après %1 pour les entrées de rôle de l’écran du téléphone, chacun lisible pour toute vision des couleurs (AA). Choisissez-en un :</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Source colour %1</source>
+        <translation>Couleur source %1</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: cannot pass</source>
+        <translation>%1 %2 : ne peut pas réussir</translation>
+    </message>
+    <message>
+        <source>Source colour %1, %2</source>
+        <translation>Couleur source %1, %2</translation>
+    </message>
+    <message>
+        <source>No colours of this kind make every pair of the phone screen pass</source>
+        <translation>Aucune couleur de ce genre ne fait réussir chaque paire de l’écran du téléphone</translation>
+    </message>
+    <message>
+        <source>The picture has one colour: the backgrounds take it, the text and marks the tones the level needs.</source>
+        <translation>L’image n’a qu’une couleur : les fonds la prennent, le texte et les marques les tons que le niveau exige.</translation>
+    </message>
+    <message>
+        <source>The picture has no colourful colour: the themes are made of its mean colour&apos;s tones.</source>
+        <translation>L’image n’a aucune couleur vive : les thèmes sont faits des tons de sa couleur moyenne.</translation>
+    </message>
+    <message>
+        <source>No theme from this picture makes every pair of the phone screen pass.</source>
+        <translation>Aucun thème d’après cette image ne fait réussir chaque paire de l’écran du téléphone.</translation>
     </message>
 </context>
 </TS>
