@@ -24,6 +24,7 @@ struct FixedBackground {
   MessageId Name{};  // as a background is named: "the title gradient"
   PaletteEntry Darkest = 0;
   PaletteEntry Lightest = 0;
+  friend bool operator==(const FixedBackground&, const FixedBackground&) = default;
 };
 
 struct ScreenPicture {
