@@ -59,4 +59,9 @@ QPoint PlaceBeside(QSize size, const QRect& screen, const QRect& window, const Q
   return best;
 }
 
+QPoint KeepOnScreen(const QRect& frame, const QRect& screen) {
+  return {Clamp(frame.left(), screen.left(), screen.right() + 1 - frame.width()),
+          Clamp(frame.top(), screen.top(), screen.bottom() + 1 - frame.height())};
+}
+
 }  // namespace swatchcraft

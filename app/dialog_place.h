@@ -15,4 +15,8 @@ namespace swatchcraft {
 // area of `keep`, the nearest to the window's right side among equals.
 QPoint PlaceBeside(QSize size, const QRect& screen, const QRect& window, const QList<QRect>& keep);
 
+// The top-left corner that puts `frame` wholly on `screen`, moved as little as can be; a frame
+// larger than the screen keeps its top-left corner on it.
+QPoint KeepOnScreen(const QRect& frame, const QRect& screen);
+
 }  // namespace swatchcraft

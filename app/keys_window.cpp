@@ -1,6 +1,7 @@
 #include "app/keys_window.h"
 
 #include "app/dialog_place.h"
+#include "app/window_keys.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 namespace swatchcraft {
 
-KeysWindow::KeysWindow(QWidget* owner, std::function<QList<Row>()> rows)
+KeysWindow::KeysWindow(QWidget* owner, std::function<QList<Row>()> rows, const QList<QAction*>& shared)
     : QWidget(owner, Qt::Window), rows_(std::move(rows)) {
   setObjectName(QStringLiteral("KeysWindow"));
   setWindowTitle(tr("Keys"));
@@ -22,7 +23,7 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<Row>()> rows)
   keyTable_->setAccessibleName(tr("Every command and its keys"));
   keyTable_->verticalHeader()->hide();
   keyTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  keyTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  LeaveByTab(keyTable_);
   keyTable_->setWordWrap(false);
   keyTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   keyTable_->horizontalHeader()->setStretchLastSection(true);
@@ -36,11 +37,18 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<Row>()> rows)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(keyTable_, 1);
   layout->addWidget(moves);
+  CloseByKeys(this, shared);
 }
 
 QString KeysWindow::keysText(const QList<QKeySequence>& keys) {
+  // Return and the keypad's Enter are one key to the user, named as the desktop names it.
+  const bool enter = keys.contains(QKeySequence(Qt::Key_Enter));
   QStringList names;
-  for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+  for (const QKeySequence& key : keys) {
+    if (enter && key == QKeySequence(Qt::Key_Return)) continue;
+    const QString name = key.toString(QKeySequence::NativeText);
+    if (!names.contains(name)) names << name;
+  }
   return names.join(tr(" or "));
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QAction;
 class QTableWidget;
 
 namespace swatchcraft {
@@ -22,8 +23,9 @@ class KeysWindow final : public QWidget {
     QList<QKeySequence> Keys;
     bool OnGrid = false;  // the keys work on the grid only, else anywhere in the window
   };
-  // `rows` gives the commands in the order they are listed.
-  KeysWindow(QWidget* owner, std::function<QList<Row>()> rows);
+  // `rows` gives the commands in the order they are listed; `shared` are the main window's
+  // commands whose keys work here too.
+  KeysWindow(QWidget* owner, std::function<QList<Row>()> rows, const QList<QAction*>& shared = {});
 
   // "Ctrl+Shift+Z or Ctrl+Y".
   static QString keysText(const QList<QKeySequence>& keys);

@@ -91,6 +91,8 @@ class MainWindow final : public QMainWindow {
   void popUpGridMenu();  // Shift+F10: the grid's menu at the current cell
   // Every command of the window, in the order the "Keys" window lists them, each with its action.
   const std::vector<WindowCommand>& commands() const { return commands_; }
+  // The commands whose keys work in the windows beside this one too (undo, redo, Keys).
+  QList<QAction*> sharedCommands() const;
 
   // The screens the preview shows (main_window_screens.cpp).
   void chooseScreens();  // "Screens…": adds a screen picture of the user's

@@ -85,13 +85,14 @@ void MainWindow::nameControls() {
   name(patchButton_, tr("Patch palette dll"), tr("Writes the palettes into a palette DLL (Ctrl+S)"));
   name(savePaletteFileButton_, tr("Save as palette file"),
        tr("Saves the active slot as a palette file (Ctrl+Shift+S)"));
+  // The hint's own name for it first, so a screen reader hears what the hint says.
   name(gradientButton_, tr("Gradient"),
-       tr("Blends the selection from its first to its last colour (Ctrl+G on the grid)"));
+       tr("Gradient for colors") + QStringLiteral(". ") +
+           tr("Blends the selection from its first to its last colour (Ctrl+G on the grid)"));
   name(copyButton_, tr("Copy"), tr("Copies the selected colours (Ctrl+C on the grid)"));
   name(pasteButton_, tr("Paste"), tr("Pastes the copied colours into the selection (Ctrl+V on the grid)"));
-  // The undo and redo buttons are named by their actions, which name the step ("Undo Gradient").
-  undoButton_->setAccessibleDescription(tr("Takes back the last palette change (Ctrl+Z)"));
-  redoButton_->setAccessibleDescription(tr("Does the change taken back again (Ctrl+Shift+Z)"));
+  // The undo and redo buttons are named by their actions, which name the step ("Undo Gradient");
+  // their descriptions, with the keys, come from the command table.
   for (int n = 1; n <= SlotCount; ++n)
     name(slotButtons_[static_cast<std::size_t>(n - 1)], tr("Slot %1").arg(n),
          tr("Shows palette slot %1 (Ctrl+F%1)").arg(n));

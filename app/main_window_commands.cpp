@@ -19,7 +19,10 @@ namespace {
 // The platform's own keys for `standard`, and `extra` where the platform lacks them: Ctrl+Z to
 // undo, Ctrl+Shift+Z and Ctrl+Y to redo work everywhere.
 QList<QKeySequence> PlatformKeys(QKeySequence::StandardKey standard, const QList<QKeySequence>& extra) {
-  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+  QList<QKeySequence> keys;
+  // Not the keys past F12 some platforms add (F14 for undo): no PC keyboard has them.
+  for (const QKeySequence& key : QKeySequence::keyBindings(standard))
+    if (const int code = key[0].key(); code < Qt::Key_F13 || code > Qt::Key_F35) keys.append(key);
   for (const QKeySequence& key : extra)
     if (!keys.contains(key)) keys.append(key);
   return keys;
@@ -69,11 +72,14 @@ std::vector<WindowCommand> MainWindow::commandTable() {
      .Run = [this] { selectAll(); }},
     slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(7), slot(8), slot(9),
     {.Name = "undoAction", .Text = tr("Undo"), .Keys = PlatformKeys(QKeySequence::Undo, {ctrl(Qt::Key_Z)}),
-     .Menu = GridSteps, .Button = undoButton_, .Picture = UndoPicture(), .Made = undoAction_},
+     .Menu = GridSteps, .Button = undoButton_, .Picture = UndoPicture(), .Made = undoAction_, .Shared = true,
+     .Describes = tr("Takes back the last palette change")},
     {.Name = "redoAction", .Text = tr("Redo"),
      .Keys = PlatformKeys(QKeySequence::Redo, {ctrl(Qt::SHIFT | Qt::Key_Z), ctrl(Qt::Key_Y)}),
-     .Menu = GridSteps, .Button = redoButton_, .Picture = RedoPicture(), .Made = redoAction_},
-    {.Name = "keysAction", .Text = tr("Keys"), .Keys = {QKeySequence(Qt::Key_F1)}, .Run = [this] { showKeys(); }},
+     .Menu = GridSteps, .Button = redoButton_, .Picture = RedoPicture(), .Made = redoAction_, .Shared = true,
+     .Describes = tr("Does the change taken back again")},
+    {.Name = "keysAction", .Text = tr("Keys"), .Keys = {QKeySequence(Qt::Key_F1)}, .Run = [this] { showKeys(); },
+     .Shared = true},
     {.Name = "gradientAction", .Text = tr("Gradient"), .Keys = {ctrl(Qt::Key_G)}, .Where = OnGrid,
      .Menu = GridMenu, .Button = gradientButton_, .Run = [this] { gradientFill(); },
      .HintName = tr("Gradient for colors"), .Picture = GradientPicture()},
@@ -161,7 +167,11 @@ void MainWindow::showOnButton(const WindowCommand& command) {
     // The button shows the action: its picture, its hint naming the step, its greying.
     button->setDefaultAction(action);
     // Each connection lives as long as its action: the stack still reports while it is destroyed.
-    const auto hint = [action, where] { action->setToolTip(HintWithKeys(action->text(), action->shortcuts(), where)); };
+    // Its description says the keys the hint names, to a screen reader.
+    const auto hint = [action, button, where, describes = command.Describes] {
+      action->setToolTip(HintWithKeys(action->text(), action->shortcuts(), where));
+      button->setAccessibleDescription(HintWithKeys(describes, action->shortcuts(), where));
+    };
     connect(action, &QAction::changed, action, hint);
     return hint();
   }
@@ -182,6 +192,13 @@ void MainWindow::popUpGridMenu() {
   QCoreApplication::sendEvent(grid_, &event);
 }
 
+QList<QAction*> MainWindow::sharedCommands() const {
+  QList<QAction*> shared;
+  for (const WindowCommand& command : commands_)
+    if (command.Shared) shared << command.Action;
+  return shared;
+}
+
 void MainWindow::showKeys() {
   if (!keysWindow_)
     keysWindow_ = new KeysWindow(this, [this] {
@@ -191,7 +208,7 @@ void MainWindow::showKeys() {
         if (!command.Action->shortcuts().isEmpty())
           rows.push_back({command.listedName(), command.Action->shortcuts(), command.Where == KeysWork::OnGrid});
       return rows;
-    });
+    }, sharedCommands());
   keysWindow_->show();
   keysWindow_->raise();
   keysWindow_->activateWindow();

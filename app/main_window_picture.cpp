@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/entry_colour.h"
 #include "app/main_window.h"
+#include "app/window_keys.h"
 #include "app/remembered_folders.h"
 #include "app/theme_dialog.h"
 #include "files/file_io.h"
@@ -119,6 +120,8 @@ void MainWindow::readPicture(const QString& path, const QString& title, std::fun
   progress->setAutoReset(false);
   progress->setMinimumDuration(std::numeric_limits<int>::max());  // shown by the timer below only
   progress->hide();
+  CloseByKeys(progress);
+  GiveAccessKeys(progress);
   // The wait cursor until the dialog shows or the reading ends; the dialog never after that.
   auto waiting = std::make_shared<bool>(true);
   auto stopWaiting = [waiting] {

@@ -9,7 +9,7 @@ namespace swatchcraft {
 
 void MainWindow::showReadability() {
   if (!readabilityWindow_) {
-    readabilityWindow_ = new ReadabilityWindow(*document_, shownScreen(), screenPairs(), this);
+    readabilityWindow_ = new ReadabilityWindow(*document_, shownScreen(), screenPairs(), this, sharedCommands());
     connect(readabilityWindow_, &ReadabilityWindow::entryPicked, this, &MainWindow::selectEntry);
   }
   readabilityWindow_->show();

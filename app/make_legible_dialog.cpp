@@ -4,6 +4,9 @@
 #include "app/entry_colour.h"
 #include "app/palette_document.h"
 #include "app/icons.h"
+#include "app/window_keys.h"
+#include "app/window_texts.h"
+#include "preview/roles.h"
 #include "readability/contrast.h"
 
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -50,7 +54,7 @@ QString WhereText(const ScreenPair& pair) {
 
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   return item;
 }
 
@@ -59,7 +63,7 @@ QTableWidget* MakeTable(const QString& name, QWidget* parent) {
   table->setObjectName(name);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionMode(QAbstractItemView::NoSelection);
+  LeaveByTab(table);
   table->setIconSize(QSize(28, 16));
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -120,7 +124,9 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, std::vector<Scre
   const std::vector<int> preset = ChangeableByDefault(pairs_);
   for (const int entry : entries_) {
     const bool checked = std::find(preset.begin(), preset.end(), entry) != preset.end();
-    entryBoxes_.push_back(Box(TwoHexText(entry), QStringLiteral("entry") + TwoHexText(entry), checked, entries));
+    const auto role = RoleName(entry);
+    entryBoxes_.push_back(Box(role ? TwoHexText(entry) + QStringLiteral("  ") + Text(*role) : TwoHexText(entry),
+                              QStringLiteral("entry") + TwoHexText(entry), checked, entries));
     entryLayout->addWidget(entryBoxes_.back());
   }
 
@@ -162,12 +168,14 @@ MakeLegibleDialog::MakeLegibleDialog(PaletteDocument& document, std::vector<Scre
   layout->addWidget(resultTable_);
   layout->addWidget(buttons);
 
+  CloseByKeys(this);
   connect(levelChoice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   for (auto* box : visionBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
   for (QCheckBox* box : pairBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
   for (QCheckBox* box : entryBoxes_) connect(box, &QCheckBox::toggled, this, [this] { refresh(); });
   connect(partialBox_, &QCheckBox::toggled, this, [this] { refresh(); });
   refresh();
+  GiveAccessKeys(this);
 }
 
 LegibilityRequest MakeLegibleDialog::request() const {
@@ -216,9 +224,15 @@ void MakeLegibleDialog::refresh() {
       summary +=
           QLatin1Char('\n') + tr("%1 cannot pass while the others do: at best %2, %3 needed.")
                                   .arg(PlaceText(pairs_[static_cast<std::size_t>(b.Pair)]),
-                                       QString::fromStdString(FormatRatio(b.BestRatio)), QString::number(b.Required));
+                                       RatioText(b.BestRatio), QLocale().toString(b.Required));
   }
   summary_->setText(summary);
+  // Each box says its entry's role and colour as the slot has it now, to a screen reader too.
+  for (std::size_t r = 0; r < entries_.size(); ++r) {
+    const QString said = EntrySeenText(entries_[r], base_[static_cast<std::size_t>(entries_[r])]);
+    entryBoxes_[r]->setToolTip(said);
+    entryBoxes_[r]->setAccessibleName(said);
+  }
 
   changeTable_->setRowCount(static_cast<int>(proposal_.Changes.size()));
   for (int row = 0; row < changeTable_->rowCount(); ++row) {
@@ -230,7 +244,7 @@ void MakeLegibleDialog::refresh() {
     QTableWidgetItem* to = Cell(SixHexText(c.To));
     to->setIcon(SwatchIcon(c.To));
     changeTable_->setItem(row, 2, to);
-    changeTable_->setItem(row, 3, Cell(QString::number(c.DeltaE, 'f', 4)));
+    changeTable_->setItem(row, 3, Cell(QLocale().toString(c.DeltaE, 'f', 4)));
   }
 
   // The pairs after the change, one column per chosen vision: the ratio, and pass or fail at the level.
@@ -245,7 +259,7 @@ void MakeLegibleDialog::refresh() {
       const PairResult& r = results[static_cast<std::size_t>(row)];
       resultTable_->setItem(row, static_cast<int>(k) + 2,
                             Cell((r.Passes(request_.AtLevel) ? tr("%1 pass") : tr("%1 fail"))
-                                     .arg(QString::fromStdString(FormatRatio(r.Ratio)))));
+                                     .arg(RatioText(r.Ratio))));
     }
   }
   for (int row = 0; row < static_cast<int>(pairs_.size()); ++row) {
@@ -253,8 +267,8 @@ void MakeLegibleDialog::refresh() {
     resultTable_->setItem(row, 0, Cell(ShortPairText(pair)));
     resultTable_->setItem(
         row, 1,
-        Cell(request_.Counts(static_cast<std::size_t>(row)) ? WhereText(pair)
-                                                            : tr("%1 (not counted)").arg(WhereText(pair))));
+        Cell(CellText(request_.Counts(static_cast<std::size_t>(row)) ? WhereText(pair)
+                                                                     : tr("%1 (not counted)").arg(WhereText(pair)))));
   }
   FitToContents(changeTable_);
   FitToContents(resultTable_);

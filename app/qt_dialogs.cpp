@@ -2,10 +2,12 @@
 
 #include "app/dialog_place.h"
 #include "app/entry_colour.h"
+#include "app/window_keys.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
@@ -20,6 +22,37 @@
 namespace swatchcraft {
 
 namespace {
+
+// Moves a dialog wholly onto the screen it opens on, once its frame is known: when it shows and
+// when the window manager first places it. Later moves are the user's.
+class OnScreenAtOpening final : public QObject {
+ public:
+  explicit OnScreenAtOpening(QWidget* dialog) : QObject(dialog), dialog_(dialog) { dialog->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      shown_ = true;
+      QMetaObject::invokeMethod(this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Move && shown_ && !moved_) {
+      moved_ = true;
+      QMetaObject::invokeMethod(this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void keepOnScreen() {
+    if (!dialog_->isVisible() || !dialog_->screen()) return;
+    const QRect frame = dialog_->frameGeometry();
+    const QPoint inside = KeepOnScreen(frame, dialog_->screen()->availableGeometry());
+    if (inside != frame.topLeft()) dialog_->move(inside);
+  }
+
+  QWidget* dialog_;
+  bool shown_ = false;
+  bool moved_ = false;
+};
 
 void Prepare(QFileDialog& dialog, const FileRequest& request, const QString& lastName) {
   if (!request.Title.isEmpty()) dialog.setWindowTitle(request.Title);
@@ -115,6 +148,9 @@ std::optional<std::uint32_t> QtDialogs::PickColourLive(const ColourRequest& requ
   // Qt's settings store there), where a native dialog might save them elsewhere.
   QColorDialog dialog(ColourOf(initial), parent_);
   dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+  CloseByKeys(&dialog);
+  GiveAccessKeys(&dialog);
+  new OnScreenAtOpening(&dialog);
   if (request.Showing)
     QObject::connect(&dialog, &QColorDialog::currentColorChanged, &dialog,
                      [&request](const QColor& c) { request.Showing(EntryOfColour(c)); });

@@ -5,6 +5,8 @@
 #include "app/make_legible_dialog.h"
 #include "app/palette_document.h"
 #include "app/icons.h"
+#include "app/window_keys.h"
+#include "app/window_texts.h"
 #include "preview/recolour.h"
 #include "readability/contrast.h"
 #include "readability/pairs.h"
@@ -79,8 +81,10 @@ QTableWidgetItem* LevelCell(const PairResult& result) {
 QTableWidgetItem* SwatchCell(int index, PaletteEntry seen) {
   QTableWidgetItem* item = Cell(TwoHexText(index));
   item->setIcon(SwatchIcon(seen));
-  item->setToolTip(Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Entry %1, seen as %2"))
-                       .arg(TwoHexText(index), SixHexText(seen)));
+  // The hint and what a screen reader says are one text: the entry, its role, the colour as seen.
+  const QString said = EntrySeenText(index, seen);
+  item->setToolTip(said);
+  item->setData(Qt::AccessibleTextRole, said);
   return item;
 }
 
@@ -100,8 +104,7 @@ QTableWidget* MakePairTable(QWidget* parent) {
                                     Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "Role")), Tr(Contrast),
                                     Tr(LevelHeading)});
   table->verticalHeader()->hide();
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  LeaveByTab(table);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setIconSize(QSize(28, 16));
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -113,16 +116,18 @@ QTableWidget* MakePairTable(QWidget* parent) {
     table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
     table->setColumnWidth(column, width + 2 * metrics.averageCharWidth() + 8);
   };
-  fixWidth(RatioColumn, {Tr(Contrast), QStringLiteral("21.00")});
+  fixWidth(RatioColumn, {Tr(Contrast), RatioText(21)});
   fixWidth(LevelColumn, {Tr(LevelHeading), Text(MessageId::Fails), QStringLiteral("AAA")});
   table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
-  table->horizontalHeaderItem(LevelColumn)
-      ->setToolTip(Tr(QT_TRANSLATE_NOOP(
+  const QString levels = Tr(QT_TRANSLATE_NOOP(
           "swatchcraft::ReadabilityWindow",
           "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
           "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
           "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
-          "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.")));
+          "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
+  table->horizontalHeaderItem(LevelColumn)->setToolTip(levels);
+  table->horizontalHeaderItem(LevelColumn)->setData(Qt::AccessibleDescriptionRole, levels);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return table;
 }
@@ -145,7 +150,8 @@ QImage Fitted(const QImage& image, QSize room) {
 }  // namespace
 
 ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const ScreenPicture& screen,
-                                     std::vector<ScreenPair> pairs, QWidget* parent)
+                                     std::vector<ScreenPair> pairs, QWidget* parent,
+                                     const QList<QAction*>& shared)
     : QWidget(parent, Qt::Window), document_(document), screen_(&screen), pairs_(std::move(pairs)) {
   setObjectName(QStringLiteral("readabilityWindow"));
   setWindowTitle(tr("Readability"));
@@ -197,6 +203,8 @@ ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const ScreenPict
   layout->addLayout(body);
 
   connect(visionChoice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  CloseByKeys(this, shared);
+  GiveAccessKeys(this);
   connect(&document_, &PaletteDocument::changed, this, [this] { refresh(); });
 }
 
@@ -236,15 +244,17 @@ void ReadabilityWindow::fillTable(const Palette& slot, Vision vision) {
     if (r.Pair.OnFixed()) {
       QTableWidgetItem* fixed = Cell(BackgroundText(r.Pair));
       fixed->setIcon(SwatchIcon(r.BackgroundSeen));
-      fixed->setToolTip(
+      const QString said =
           Tr(QT_TRANSLATE_NOOP("swatchcraft::ReadabilityWindow", "A fixed background: its worse end, %1, counts"))
-              .arg(SixHexText(r.BackgroundSeen)));
+              .arg(SixHexText(r.BackgroundSeen));
+      fixed->setToolTip(said);
+      fixed->setData(Qt::AccessibleDescriptionRole, said);
       pairTable_->setItem(row, BackgroundColumn, fixed);
     } else {
       pairTable_->setItem(row, BackgroundColumn, SwatchCell(r.Pair.Background, r.BackgroundSeen));
     }
-    pairTable_->setItem(row, RoleColumn, Cell(RoleText(r.Pair)));
-    QTableWidgetItem* ratio = Cell(QString::fromStdString(FormatRatio(r.Ratio)));
+    pairTable_->setItem(row, RoleColumn, Cell(CellText(RoleText(r.Pair))));
+    QTableWidgetItem* ratio = Cell(RatioText(r.Ratio));
     ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pairTable_->setItem(row, RatioColumn, ratio);
     pairTable_->setItem(row, LevelColumn, LevelCell(r));

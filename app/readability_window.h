@@ -9,10 +9,12 @@
 #include "readability/pairs.h"
 #include "readability/vision.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -27,9 +29,10 @@ class ReadabilityWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // `screen`: the picture the preview shows; `pairs`: the pairs of every chosen screen.
+  // `screen`: the picture the preview shows; `pairs`: the pairs of every chosen screen;
+  // `shared`: the main window's commands whose keys work here too.
   ReadabilityWindow(PaletteDocument& document, const ScreenPicture& screen, std::vector<ScreenPair> pairs,
-                    QWidget* parent);
+                    QWidget* parent, const QList<QAction*>& shared = {});
   // The screens changed: another picture shown, or pictures added or removed.
   void setScreens(const ScreenPicture& screen, std::vector<ScreenPair> pairs);
   const std::vector<ScreenPair>& pairs() const { return pairs_; }

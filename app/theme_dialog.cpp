@@ -1,6 +1,7 @@
 #include "app/theme_dialog.h"
 
 #include "app/palette_document.h"
+#include "app/window_keys.h"
 #include "preview/screen_picture.h"
 #include "readability/screen_pairs.h"
 
@@ -53,6 +54,7 @@ ThemeFromPictureDialog::ThemeFromPictureDialog(PaletteDocument& document, const 
     swatch.fill(QColor(RedOf(s), GreenOf(s), BlueOf(s)));
     source->setPixmap(swatch);
     source->setToolTip(tr("Source colour %1").arg(c + 1));
+    source->setAccessibleName(source->toolTip());
     grid->addWidget(source, c + 1, 0);
     for (int v = 0; v < 2; ++v) {
       auto* choice = new QToolButton(this);
@@ -79,6 +81,7 @@ ThemeFromPictureDialog::ThemeFromPictureDialog(PaletteDocument& document, const 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(group_, &QButtonGroup::idToggled, this, [this](int, bool) { applyButton_->setEnabled(chosen() != nullptr); });
   layout->addWidget(buttons);
+  CloseByKeys(this);
   refresh();
 }
 
@@ -105,6 +108,7 @@ void ThemeFromPictureDialog::refresh() {
                                  : tr("%1 %2: cannot pass").arg(request.Candidate + 1).arg(variant));
     choice->setToolTip(theme.Solved ? tr("Source colour %1, %2").arg(request.Candidate + 1).arg(variant)
                                     : tr("No colours of this kind make every pair of the phone screen pass"));
+    choice->setAccessibleDescription(choice->toolTip());  // a screen reader hears the hint too
     choice->setEnabled(theme.Solved);
   }
   // Picked at first: the theme the command line gives without options (the variant nearer the
@@ -126,6 +130,7 @@ void ThemeFromPictureDialog::refresh() {
   summaryLabel_->setText(note);
   summaryLabel_->setVisible(!note.isEmpty());
   applyButton_->setEnabled(chosen() != nullptr);
+  GiveAccessKeys(this);  // the choices' texts are new
 }
 
 const ThemeProposal* ThemeFromPictureDialog::chosen() const {

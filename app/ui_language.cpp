@@ -1,7 +1,6 @@
 #include "app/ui_language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -46,9 +45,7 @@ QString ChosenLanguage() {
   return ChosenLanguage([](const char* name) { return qEnvironmentVariable(name); });
 }
 
-QString TranslationsFolder() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/swatchcraft/translations"));
-}
+QString TranslationsFolder() { return QStringLiteral(":/i18n"); }
 
 bool InstallTranslations(QCoreApplication& app, const QString& language, const QString& folder) {
   if (language.isEmpty()) return true;

@@ -19,7 +19,7 @@ inline const QStringList TranslatedLanguages{QStringLiteral("de"), QStringLitera
 QString ChosenLanguage(const std::function<QString(const char* name)>& variable);
 QString ChosenLanguage();  // from the process's environment
 
-// Where the compiled translations lie: share/swatchcraft/translations beside the program's bin/.
+// Where the compiled translations lie: in the program itself, as Qt resources (":/i18n").
 QString TranslationsFolder();
 
 // Installs the program's translation for `language` and Qt's own (its dialogs' buttons); does

@@ -123,7 +123,32 @@ void SwatchGrid::MoveCurrent(GridCell cell) {
 
 void SwatchGrid::RepaintAll() {
   repaint();
+  AnnounceSelection();
   if (hasFocus()) AnnounceCurrentCell(QAccessible::NameChanged);
+}
+
+void SwatchGrid::AnnounceSelection() {
+  if (!QAccessible::isActive() || !OnCellInSelection) return;
+  std::bitset<256> now;
+  for (int index = 0; index < GridSide * GridSide; ++index)
+    now[static_cast<std::size_t>(index)] = OnCellInSelection(index % GridSide, index / GridSide);
+  const std::bitset<256> changed = now ^ announcedSelection_;
+  announcedSelection_ = now;
+  if (changed.none()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  if (!table) return;
+  // Each cell that joined or left, then the table once: a reader that caches names hears
+  // "selected" and drops what it held.
+  for (int index = 0; index < GridSide * GridSide; ++index) {
+    if (!changed[static_cast<std::size_t>(index)]) continue;
+    QAccessibleInterface* cell = table->child(index);
+    if (!cell) continue;
+    QAccessibleEvent event(cell, now[static_cast<std::size_t>(index)] ? QAccessible::SelectionAdd
+                                                                      : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&event);
+  }
+  QAccessibleEvent within(table, QAccessible::SelectionWithin);
+  QAccessible::updateAccessibility(&within);
 }
 
 void SwatchGrid::AnnounceCurrentCell(int eventType) {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <bitset>
 #include <functional>
 
 namespace swatchcraft {
@@ -67,11 +68,14 @@ class SwatchGrid final : public QWidget {
   void FollowPointer(QPoint widgetPos);
   void PaintFocusFrame(QPainter& painter);
   void AnnounceCurrentCell(int eventType);  // a QAccessible::Event for the current cell
+  // Tells assistive technology of every cell that joined or left the selection since last told.
+  void AnnounceSelection();
 
   GridCell current_{0, 0};
   bool tracking_ = false;           // left button held since a press on the grid
   Qt::MouseButtons pressedInside_;  // buttons whose press fell on the cells, not the frame
   int cornerPaints_ = 0;
+  std::bitset<256> announcedSelection_;  // the selection as assistive technology last heard it
 };
 
 }  // namespace swatchcraft

@@ -162,7 +162,7 @@ PaletteFileRead ReadPaletteFile(std::span<const std::uint8_t> bytes, std::string
 }
 
 Message ReadFailure(std::string_view fileName, const PaletteFileRead& read) {
-  const std::string file = "\"" + std::string(fileName) + "\"";
+  const Message file = Say(MessageId::QuotedPath, std::string(fileName));
   if (read.TooLarge) return Say(MessageId::PaletteFileTooLarge, file);
   if (read.NoColours && !read.Refusals.empty()) {
     const MessageId format = InfoOf(read.Refusals.front().first).NameWithArticle;

@@ -37,8 +37,6 @@ for f in bin/swatchcraft bin/swatchcraft-cli \
          share/man/man1/swatchcraft.1.gz share/man/man1/swatchcraft-cli.1.gz \
          share/bash-completion/completions/swatchcraft-cli \
          share/doc/swatchcraft/copyright share/doc/swatchcraft/changelog.gz \
-         share/swatchcraft/translations/swatchcraft_de.qm share/swatchcraft/translations/swatchcraft_fr.qm \
-         share/swatchcraft/translations/swatchcraft_es.qm \
          "share/icons/hicolor/scalable/apps/$id.svg" \
          $(for s in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done); do
   [ -s "$root/usr/$f" ] || fail "installed: /usr/$f is missing"

@@ -177,7 +177,7 @@ void FindingCommandsTest::f1ListsEveryCommandWithItsKeys() {
                           "Slot 9 | Ctrl+F9 | anywhere", "Keys | F1 | anywhere", "Gradient | Ctrl+G | grid",
                           "Gradient by hue | Ctrl+Shift+G | grid", "Gradient in OKLab | Ctrl+Alt+G | grid",
                           "Copy as text | Ctrl+Shift+C | grid", "Paste colours from text | Ctrl+Shift+V | grid",
-                          "Readability | Ctrl+R | grid", "Change colour | Return or Enter or F2 | grid",
+                          "Readability | Ctrl+R | grid", "Change colour | Enter or F2 | grid",
                           "The grid's menu (also the Menu key) | Shift+F10 | grid"})
     QVERIFY2(rows.contains(QLatin1String(row)),
              qPrintable(QLatin1String(row) + QLatin1String("\n  in\n") + rows.join(QLatin1Char('\n'))));

@@ -153,6 +153,44 @@ class QtDialogsTest : public QObject {
     QCOMPARE(second, first.topLeft() + QPoint(30, 20));
   }
 
+  void placeIsKeptOnTheScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("inside") << QRect(100, 100, 300, 200) << QPoint(100, 100);
+    QTest::newRow("past the bottom") << QRect(100, 500, 300, 200) << QPoint(100, 400);
+    QTest::newRow("past the right and top") << QRect(700, -30, 300, 200) << QPoint(500, 0);
+    QTest::newRow("larger than the screen") << QRect(-10, -10, 900, 700) << QPoint(0, 0);
+  }
+
+  void placeIsKeptOnTheScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(KeepOnScreen(frame, QRect(0, 0, 800, 600)), place);
+  }
+
+  void colourDialogOpensInsideTheScreen() {
+    // Left partly past the screen's corner, it opens again wholly on the screen.
+    QtDialogs dialogs;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ColourRequest request;
+    request.Window = QRect(screen.topLeft(), QSize(120, 100));
+    const auto leave = std::make_unique<DialogAnswer<QColorDialog>>([&](QColorDialog* dialog) {
+      dialog->move(screen.bottomRight() - QPoint(40, 40));
+      dialog->reject();
+    });
+    dialogs.PickColourLive(request);
+    QVERIFY(leave->Answered());
+    bool inside = false;
+    const auto look = std::make_unique<DialogAnswer<QColorDialog>>([&](QColorDialog* dialog) {
+      QTRY_VERIFY_WITH_TIMEOUT(screen.contains(dialog->frameGeometry()), 60000);
+      inside = true;
+      dialog->reject();
+    });
+    dialogs.PickColourLive(request);
+    QVERIFY(look->Answered());
+    QVERIFY(inside);
+  }
+
   // The file offered is in the name field, selected, so that Enter alone chooses it.
   void openDialogOffersTheNameGiven() {
     QTemporaryDir folder;

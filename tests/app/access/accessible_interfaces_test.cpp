@@ -67,6 +67,7 @@ class AccessibleInterfacesTest : public QObject {
   void gridIsASixteenBySixteenTable();
   void cellNamesSayColourCommentAndSelection();
   void movingTheCurrentCellSendsTheFocusEvent();
+  void extendingTheSelectionSendsSelectionEvents();
   void tabWalksEveryControlInOrderWithVisibleFocus();
   void menuKeyOpensTheGridMenuAtTheCurrentCell();
 };
@@ -286,6 +287,27 @@ void AccessibleInterfacesTest::movingTheCurrentCellSendsTheFocusEvent() {
   QTest::keyClick(&h.Grid(), Qt::Key_Return);
   QCOMPARE(NameOf(table->cellAt(0, 0)), QStringLiteral("Index 00, #FFFFFF"));  // keys alone move, they do not select
   QVERIFY(EventLog::Count(QAccessible::NameChanged, table->cellAt(0, 0)) >= 1);
+}
+
+void AccessibleInterfacesTest::extendingTheSelectionSendsSelectionEvents() {
+  Harness h;
+  MainWindow& form = h.Start();
+  QAccessibleInterface* grid = Access(child<SwatchGrid>(form, "grid"));
+  QAccessibleTableInterface* table = grid->tableInterface();
+  h.ClickCell(2, 0);
+  EventLog log;
+  // Shift+Right twice: cells 03 and 04 join, each heard once, the table told of each change.
+  QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+  QCOMPARE(EventLog::Count(QAccessible::SelectionAdd, table->cellAt(0, 3)), 1);
+  QCOMPARE(EventLog::Count(QAccessible::SelectionAdd, table->cellAt(0, 4)), 1);
+  QCOMPARE(EventLog::Count(QAccessible::SelectionAdd, table->cellAt(0, 2)), 0);  // selected before
+  QVERIFY(EventLog::Count(QAccessible::SelectionWithin, grid) >= 2);
+  QVERIFY(table->cellAt(0, 4)->state().selected);
+  // A click elsewhere: the three leave, the new cell joins.
+  h.ClickCell(9, 5);
+  for (int col : {2, 3, 4}) QCOMPARE(EventLog::Count(QAccessible::SelectionRemove, table->cellAt(0, col)), 1);
+  QCOMPARE(EventLog::Count(QAccessible::SelectionAdd, table->cellAt(5, 9)), 1);
 }
 
 void AccessibleInterfacesTest::tabWalksEveryControlInOrderWithVisibleFocus() {

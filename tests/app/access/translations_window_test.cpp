@@ -7,12 +7,15 @@
 
 #include "app/core_texts.h"
 #include "files/file_io.h"
+#include "app/keys_window.h"
+#include "app/make_legible_dialog.h"
 #include "app/readability_window.h"
 #include "palette_formats/palette_file.h"
 #include "preview/roles.h"
 #include "readability/pairs.h"
 #include "readability/vision.h"
 #include "app/ui_language.h"
+#include "app/window_texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -45,15 +48,15 @@ struct Expected {
 };
 
 const QList<Expected> Languages{
-    {QStringLiteral("de"), QStringLiteral("Datei öffnen"), QStringLiteral("Verlauf"), QStringLiteral("Lesbarkeit"),
+    {QStringLiteral("de"), QStringLiteral("Datei öffnen"), QStringLiteral("Farbverlauf"), QStringLiteral("Lesbarkeit"),
      QStringLiteral("Vordergrund"), QStringLiteral("nicht bestanden"),
      QStringLiteral("256 Farben aus p.pal in Slot 1 gelesen"), QStringLiteral("Index 1F, #000000"),
-     QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: die erste Zeile ist nicht „GIMP Palette“."),
+     QStringLiteral(", und als GIMP-Palette nach der Endung gelesen: Die erste Zeile ist nicht „GIMP Palette“."),
      QStringLiteral("Lesbar machen …")},
     {QStringLiteral("fr"), QStringLiteral("Ouvrir un fichier"), QStringLiteral("Dégradé"), QStringLiteral("Lisibilité"),
-     QStringLiteral("Premier plan"), QStringLiteral("échoue"),
+     QStringLiteral("Premier plan"), QStringLiteral("Échec"),
      QStringLiteral("256 couleurs lues depuis p.pal dans l’emplacement 1"), QStringLiteral("Indice 1F, #000000"),
-     QStringLiteral(", et lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »."),
+     QStringLiteral(" ; lu comme palette GIMP d’après son extension : la première ligne n’est pas « GIMP Palette »."),
      QStringLiteral("Rendre lisible…")},
     {QStringLiteral("es"), QStringLiteral("Abrir archivo"), QStringLiteral("Degradado"), QStringLiteral("Legibilidad"),
      QStringLiteral("Primer plano"), QStringLiteral("no cumple"),
@@ -82,6 +85,8 @@ class TranslationsWindowTest : public QObject {
   void everyMessageIdIsTranslated();
   void messagesAreTranslatedWithTheirArguments();
   void readFailuresInEveryForm();
+  void numbersKeysAndQuotesInEachLanguage_data();
+  void numbersKeysAndQuotesInEachLanguage();
   void cleanup() { RemoveTranslations(*qApp); }
 };
 
@@ -218,7 +223,7 @@ void TranslationsWindowTest::eachLanguageShowsItsTexts() {
   QCOMPARE(readability.windowTitle(), want.Readability);
   QCOMPARE(child<QTableWidget>(readability, "pairTable")->horizontalHeaderItem(0)->text(), want.Foreground);
   QCOMPARE(child<QTableWidget>(readability, "pairTable")->item(0, 4)->text(), want.Fails);  // black on black
-  QCOMPARE(child<QPushButton>(readability, "makeLegibleButton")->text(), want.MakeLegible);
+  QCOMPARE(child<QPushButton>(readability, "makeLegibleButton")->text().remove(QLatin1Char('&')), want.MakeLegible);
   // Every heading and verdict fits its column: a longer word widens it, nothing is cut.
   const QFontMetrics metrics(child<QTableWidget>(readability, "pairTable")->font());
   for (int column = 0; column < child<QTableWidget>(readability, "pairTable")->columnCount(); ++column) {
@@ -296,7 +301,7 @@ void TranslationsWindowTest::messagesAreTranslatedWithTheirArguments() {
            QStringLiteral("ses 16384 × 16384 pixels de 64 bits occupent 2048 Mio une fois décodés, plus que les "
                           "1024 Mio qu’une image peut occuper"));
   QCOMPARE(MessageText(Say(MessageId::FileChanged, "\"logo.svg\"", Say(MessageId::PictureIsDrawing, "SVG"))),
-           QStringLiteral("\"logo.svg\" est un dessin (SVG), pas une image : exportez-le d’abord en PNG"));
+           QStringLiteral("\"logo.svg\" est un dessin (SVG), pas une image : exportez-le d’abord en PNG"));
   // A text argument goes in as it is, even one that looks like a placeholder.
   QCOMPARE(MessageText(Say(MessageId::NotRegularFile, MessageId::AFifo)),
            QStringLiteral("ce n’est pas un fichier ordinaire mais une FIFO"));
@@ -312,7 +317,7 @@ void TranslationsWindowTest::messagesAreTranslatedWithTheirArguments() {
   error.Path = QStringLiteral("/tmp/%2.pal");
   error.Reason = Say(MessageId::AsIs, "No space left on device");
   QCOMPARE(FileErrorSentence(error),
-           QStringLiteral("Impossible d’écrire le fichier \"/tmp/%2.pal\" : No space left on device"));
+           QStringLiteral("Impossible d’écrire le fichier « /tmp/%2.pal » : No space left on device"));
 }
 
 void TranslationsWindowTest::readFailuresInEveryForm() {
@@ -333,13 +338,13 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
       {"too large", read([](PaletteFileRead& r) { r.TooLarge = true; }),
        "Cannot read \"f.pal\": the file is 64 MiB or larger, more than any palette file holds.",
        QStringLiteral(
-           "Impossible de lire \"f.pal\" : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.")},
+           "Impossible de lire « f.pal » : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.")},
       {"no colours", read([](PaletteFileRead& r) {
          r.NoColours = true;
          r.Refusals = {{PaletteFormat::Gimp, Say(MessageId::HoldsNoColours)}};
        }),
        "\"f.pal\" holds no colours (read as a GIMP palette).",
-       QStringLiteral("\"f.pal\" ne contient aucune couleur (lu comme palette GIMP).")},
+       QStringLiteral("« f.pal » ne contient aucune couleur (lu comme palette GIMP).")},
       {"no colours, one left out", read([](PaletteFileRead& r) {
          r.NoColours = true;
          r.Colours.Skipped = 1;
@@ -348,7 +353,7 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
        "\"f.pal\" holds no colours (read as an Adobe Swatch Exchange file; its 1 colour is in a colour space without "
        "a conversion).",
        QStringLiteral(
-           "\"f.pal\" ne contient aucune couleur (lu comme fichier Adobe Swatch Exchange ; sa seule couleur est dans un espace colorimétrique sans conversion).")},
+           "« f.pal » ne contient aucune couleur (lu comme fichier Adobe Swatch Exchange ; sa seule couleur est dans un espace colorimétrique sans conversion).")},
       {"no colours, several left out", read([](PaletteFileRead& r) {
          r.NoColours = true;
          r.Colours.Skipped = 3;
@@ -357,14 +362,14 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
        "\"f.pal\" holds no colours (read as an Adobe Color Swatch file; its 3 colours are in colour spaces without a "
        "conversion).",
        QStringLiteral(
-           "\"f.pal\" ne contient aucune couleur (lu comme fichier de nuancier Adobe ; ses 3 couleurs sont dans des espaces colorimétriques sans conversion).")},
+           "« f.pal » ne contient aucune couleur (lu comme fichier de nuancier Adobe ; ses 3 couleurs sont dans des espaces colorimétriques sans conversion).")},
       {"refused by content", read([](PaletteFileRead& r) {
          r.ByContent = true;
          r.Refusals = {{PaletteFormat::Riff, Say(MessageId::RiffCountWrong, 9u, 2u)}};
        }),
        "Cannot read \"f.pal\" as a RIFF palette: the \"data\" chunk announces 9 colours but holds 2.",
        QStringLiteral(
-           "Impossible de lire \"f.pal\" comme palette RIFF : le bloc « data » annonce 9 couleurs mais en contient 2.")},
+           "Impossible de lire « f.pal » comme palette RIFF : le bloc « data » annonce 9 couleurs mais en contient 2.")},
       {"refused by extension", read([](PaletteFileRead& r) {
          r.Refusals = {{PaletteFormat::Png, Say(MessageId::PngBadFilter, 4u)},
                        {PaletteFormat::Gimp, Say(MessageId::GimpNoHeader)}};
@@ -374,11 +379,11 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
        "PNG image), and read as a PNG image by its extension, row 4 has an unknown filter type, and read as a GIMP "
        "palette by its extension, the first line is not \"GIMP Palette\".",
        QStringLiteral(
-           "Impossible de lire \"f.pal\" : son contenu ne correspond à aucun des formats de palette lus ici (fichier JASC-PAL, "
+           "Impossible de lire « f.pal » : son contenu ne correspond à aucun des formats de palette lus ici (fichier JASC-PAL, "
            "palette GIMP, palette RIFF, table de couleurs Adobe, fichier Adobe Swatch Exchange, fichier de nuancier Adobe, "
-           "palette Paint.NET, liste hexadécimale, image PNG), et lu comme image PNG d’après son extension : "
-           "la ligne 4 a un type de filtre inconnu, et lu comme palette GIMP d’après son extension : la première ligne "
-           "n’est pas « GIMP Palette ».")},
+           "palette Paint.NET, liste hexadécimale, image PNG) ; lu comme image PNG d’après son extension : "
+           "la ligne 4 a un type de filtre inconnu ; lu comme palette GIMP d’après son extension : la première ligne "
+           "n’est pas « GIMP Palette ».")},
       {"no format at all", PaletteFileRead{},
        "Cannot read \"f.pal\": its content is none of the palette formats read here (JASC-PAL file, GIMP palette, RIFF "
        "palette, Adobe Color Table, Adobe Swatch Exchange file, Adobe Color Swatch file, Paint.NET palette, hex list, "
@@ -394,10 +399,55 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
   for (const Case& c : cases) {
     const QString french = ReadFailureSentence("f.pal", c.Read);
     if (c.French.isEmpty())
-      QVERIFY2(french.startsWith(QStringLiteral("Impossible de lire \"f.pal\" : son contenu")), qPrintable(french));
+      QVERIFY2(french.startsWith(QStringLiteral("Impossible de lire « f.pal » : son contenu")), qPrintable(french));
     else
       QCOMPARE(french, c.French);
   }
+}
+
+void TranslationsWindowTest::numbersKeysAndQuotesInEachLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("ratio");     // 4.5:1 as the Readability window writes it
+  QTest::addColumn<QString>("deltaE");    // a ΔE of Make legible
+  QTest::addColumn<QString>("saveKeys");  // Ctrl+Shift+S
+  QTest::addColumn<QString>("enterKeys");  // Return, Enter and F2: one name for Return and Enter
+  QTest::addColumn<QString>("quoted");    // a path in a message
+  QTest::newRow("en") << "" << "4.50" << "0.1569" << "Ctrl+Shift+S" << "Enter or F2" << "\"f.pal\"";
+  QTest::newRow("de") << "de" << "4,50" << "0,1569" << "Strg+Umschalt+S" << "Eingabe oder F2" << "„f.pal“";
+  QTest::newRow("fr") << "fr" << "4,50" << "0,1569" << "Ctrl+Maj+S" << "Entrée ou F2" << "«\u00A0f.pal\u00A0»";
+  QTest::newRow("es") << "es" << "4,50" << "0,1569" << "Ctrl+Mayús+S" << "Intro o F2" << "«f.pal»";
+}
+
+void TranslationsWindowTest::numbersKeysAndQuotesInEachLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, ratio);
+  QFETCH(QString, deltaE);
+  QFETCH(QString, saveKeys);
+  QFETCH(QString, enterKeys);
+  QFETCH(QString, quoted);
+  QVERIFY(InstallTranslations(*qApp, language, QStringLiteral(SWATCHCRAFT_TRANSLATIONS_FOLDER)));
+  QCOMPARE(RatioText(4.5), ratio);
+  QCOMPARE(KeysWindow::keysText({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}), saveKeys);
+  QCOMPARE(KeysWindow::keysText({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)}),
+           enterKeys);
+  QCOMPARE(MessageText(Say(MessageId::QuotedPath, "f.pal")), quoted);
+
+  Harness h;
+  MainWindow& form = h.Start();
+  // The tool buttons' hints name the keys as the Keys window does, and no key past F12.
+  const QString undoHint = child<QToolButton>(form, "undoButton")->toolTip();
+  QVERIFY2(!undoHint.contains(QStringLiteral("F14")), qPrintable(undoHint));
+  QVERIFY2(child<QToolButton>(form, "savePaletteFileButton")->toolTip().contains(saveKeys),
+           qPrintable(child<QToolButton>(form, "savePaletteFileButton")->toolTip()));
+  // The Readability window's ratios and Make legible's ΔE with the language's decimal sign.
+  form.showReadability();
+  auto* readability = form.findChild<ReadabilityWindow*>();
+  auto* pairs = child<QTableWidget>(*readability, "pairTable");
+  QVERIFY2(pairs->item(0, 3)->text().contains(ratio.mid(1, 1)), qPrintable(pairs->item(0, 3)->text()));
+  MakeLegibleDialog legible(form.document(), readability);
+  auto* changes = child<QTableWidget>(legible, "changeTable");
+  QVERIFY(changes->rowCount() > 0);  // the black slot needs changes
+  QVERIFY2(changes->item(0, 3)->text().contains(deltaE.mid(1, 1)), qPrintable(changes->item(0, 3)->text()));
 }
 
 QTEST_MAIN(TranslationsWindowTest)

@@ -148,9 +148,9 @@ void ReadabilityWindowTest::showsTheSevenPairsOfTheActiveSlot() {
   QCOMPARE(Column(w, ForegroundColumn), (QStringList{"D6", "D6", "D6", "E9", "EF", "ED", "F4"}));
   QCOMPARE(Column(w, BackgroundColumn), (QStringList{"FF", "F4", "E5", "E5", "E5", "FF", "FF"}));
   QCOMPARE(Column(w, RoleColumn),
-           (QStringList{"text on the menu", "text on the highlighted item", "soft-key labels on the bar",
-                        "up arrow on the bar", "down arrow on the bar", "separator line on the menu",
-                        "highlight on the menu"}));
+           (QStringList{"Text on the menu", "Text on the highlighted item", "Soft-key labels on the bar",
+                        "Up arrow on the bar", "Down arrow on the bar", "Separator line on the menu",
+                        "Highlight on the menu"}));
   // The swatches show the entries' colours.
   const QImage separator =
       child<QTableWidget>(w, "pairTable")->item(5, ForegroundColumn)->icon().pixmap(28, 16).toImage();
