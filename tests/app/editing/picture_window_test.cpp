@@ -340,7 +340,7 @@ void PictureWindowTest::cancelLeavesEverythingAsItWas() {
   QVERIFY(reading);
   QPushButton* cancel = progress->findChild<QPushButton*>();
   QVERIFY(cancel);
-  QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+  QCOMPARE(cancel->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
   cancel->click();
   // A new picture may be chosen at once, while the abandoned reading ends unseen: once its
   // thread is done it goes, its result dropped.
