@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>the first line is not &quot;GIMP Palette&quot;</source>
-        <translation>la première ligne n’est pas « GIMP Palette »</translation>
+        <translation>la première ligne n’est pas «&#xa0;GIMP Palette&#xa0;»</translation>
     </message>
     <message>
         <source>line %1 is neither a colour (R G B [name]) nor a comment</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>a ; comment or an AARRGGBB colour</source>
-        <translation>un commentaire ; ou une couleur AARRGGBB</translation>
+        <translation>un commentaire&#x202f;; ou une couleur AARRGGBB</translation>
     </message>
     <message>
         <source>a colour (RRGGBB, #RRGGBB, RGB or #RGB)</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>it is an interlaced image that is not indexed; only indexed images are read interlaced</source>
-        <translation>c’est une image entrelacée non indexée ; seules les images indexées sont lues entrelacées</translation>
+        <translation>c’est une image entrelacée non indexée&#x202f;; seules les images indexées sont lues entrelacées</translation>
     </message>
     <message>
         <source>its rows are %1 bytes wide, far more than a file of its size holds</source>
@@ -308,15 +308,15 @@
     </message>
     <message>
         <source>it has no &quot;data&quot; chunk</source>
-        <translation>il n’a pas de bloc « data »</translation>
+        <translation>il n’a pas de bloc «&#xa0;data&#xa0;»</translation>
     </message>
     <message>
         <source>the &quot;data&quot; chunk is shorter than its header</source>
-        <translation>le bloc « data » est plus court que son en-tête</translation>
+        <translation>le bloc «&#xa0;data&#xa0;» est plus court que son en-tête</translation>
     </message>
     <message>
         <source>the &quot;data&quot; chunk announces %1 colours but holds %2</source>
-        <translation>le bloc « data » annonce %1 couleurs mais en contient %2</translation>
+        <translation>le bloc «&#xa0;data&#xa0;» annonce %1 couleurs mais en contient %2</translation>
     </message>
     <message>
         <source>it changed while it was being read</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>the file is 2 GiB or larger; palette files must be smaller</source>
-        <translation>le fichier fait 2 Gio ou plus ; les fichiers de palette doivent être plus petits</translation>
+        <translation>le fichier fait 2 Gio ou plus&#x202f;; les fichiers de palette doivent être plus petits</translation>
     </message>
     <message>
         <source>the new file could not be given the old file&apos;s permissions: %1</source>
-        <translation>le nouveau fichier n’a pas pu recevoir les droits de l’ancien : %1</translation>
+        <translation>le nouveau fichier n’a pas pu recevoir les droits de l’ancien&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1</source>
@@ -368,31 +368,31 @@
     </message>
     <message>
         <source>cannot open file %1: %2</source>
-        <translation>Impossible d’ouvrir le fichier %1 : %2</translation>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read file %1: %2</source>
-        <translation>Impossible de lire le fichier %1 : %2</translation>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write file %1: %2</source>
-        <translation>Impossible d’écrire le fichier %1 : %2</translation>
+        <translation>Impossible d’écrire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: the file is 64 MiB or larger, more than any palette file holds.</source>
-        <translation>Impossible de lire %1 : le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.</translation>
+        <translation>Impossible de lire %1&#xa0;: le fichier fait 64 Mio ou plus, davantage que tout fichier de palette.</translation>
     </message>
     <message>
         <source>Cannot read %1 as %2: %3.</source>
-        <translation>Impossible de lire %1 comme %2 : %3.</translation>
+        <translation>Impossible de lire %1 comme %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Cannot read %1: its content is none of the palette formats read here (%2)%3.</source>
-        <translation>Impossible de lire %1 : son contenu ne correspond à aucun des formats de palette lus ici (%2)%3.</translation>
+        <translation>Impossible de lire %1&#xa0;: son contenu ne correspond à aucun des formats de palette lus ici (%2)%3.</translation>
     </message>
     <message>
         <source>, and read as %1 by its extension, %2</source>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>changed since it was read; nothing was written</source>
-        <translation>a changé depuis sa lecture ; rien n’a été écrit</translation>
+        <translation>a changé depuis sa lecture&#x202f;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>changed while it was being patched; nothing was written</source>
-        <translation>a changé pendant l’écriture des palettes ; rien n’a été écrit</translation>
+        <translation>a changé pendant l’écriture des palettes&#x202f;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>it holds no colours</source>
@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>%1 holds no colours (read as %2; its 1 colour is in a colour space without a conversion).</source>
-        <translation>%1 ne contient aucune couleur (lu comme %2 ; sa seule couleur est dans un espace colorimétrique sans conversion).</translation>
+        <translation>%1 ne contient aucune couleur (lu comme %2&#x202f;; sa seule couleur est dans un espace colorimétrique sans conversion).</translation>
     </message>
     <message>
         <source>%1 holds no colours (read as %2; its %3 colours are in colour spaces without a conversion).</source>
-        <translation>%1 ne contient aucune couleur (lu comme %2 ; ses %3 couleurs sont dans des espaces colorimétriques sans conversion).</translation>
+        <translation>%1 ne contient aucune couleur (lu comme %2&#x202f;; ses %3 couleurs sont dans des espaces colorimétriques sans conversion).</translation>
     </message>
     <message>
         <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
@@ -468,15 +468,15 @@
     </message>
     <message>
         <source>cannot read picture %1: %2</source>
-        <translation>Impossible de lire l’image %1 : %2</translation>
+        <translation>Impossible de lire l’image %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot take colours from picture %1: %2</source>
-        <translation>Impossible de prendre les couleurs de l’image %1 : %2</translation>
+        <translation>Impossible de prendre les couleurs de l’image %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot use %1 as a screen picture: %2</source>
-        <translation>impossible d’utiliser %1 comme image d’écran : %2</translation>
+        <translation>impossible d’utiliser %1 comme image d’écran&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is not a PNG, BMP or GIF picture</source>
@@ -484,11 +484,11 @@
     </message>
     <message>
         <source>it has no colour table (a truecolour picture). A screen picture is indexed: each pixel&apos;s value is the palette entry it shows. Save it as an indexed PNG, BMP or GIF of at most 256 colours (in GIMP: Image &gt; Mode &gt; Indexed; with ImageMagick: convert PICTURE -type Palette SCREEN.png)</source>
-        <translation>elle n’a pas de table de couleurs (une image en couleurs vraies). Une image d’écran est indexée : la valeur de chaque pixel est l’entrée de palette qu’il montre. Enregistrez-la en PNG, BMP ou GIF indexé d’au plus 256 couleurs (dans GIMP : Image &gt; Mode &gt; Couleurs indexées ; avec ImageMagick : convert IMAGE -type Palette ECRAN.png)</translation>
+        <translation>elle n’a pas de table de couleurs (une image en couleurs vraies). Une image d’écran est indexée&#xa0;: la valeur de chaque pixel est l’entrée de palette qu’il montre. Enregistrez-la en PNG, BMP ou GIF indexé d’au plus 256 couleurs (dans GIMP&#xa0;: Image &gt; Mode &gt; Couleurs indexées&#x202f;; avec ImageMagick&#xa0;: convert IMAGE -type Palette ECRAN.png)</translation>
     </message>
     <message>
         <source>its colour table has %1 colours; a screen picture has at most 256</source>
-        <translation>sa table de couleurs a %1 couleurs ; une image d’écran en a au plus 256</translation>
+        <translation>sa table de couleurs a %1 couleurs&#x202f;; une image d’écran en a au plus 256</translation>
     </message>
     <message>
         <source>pixel (%1, %2) has the value %3, past the end of its colour table of %4 colours</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
-        <translation>sa table de couleurs contient la même couleur en %1 et %2 : la valeur d’un pixel de cette couleur ne peut pas être déterminée ; enregistrez-la en PNG indexé</translation>
+        <translation>sa table de couleurs contient la même couleur en %1 et %2&#xa0;: la valeur d’un pixel de cette couleur ne peut pas être déterminée&#x202f;; enregistrez-la en PNG indexé</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -520,19 +520,19 @@
     </message>
     <message>
         <source>is a drawing (%1), not a picture: export it as PNG first</source>
-        <translation>est un dessin (%1), pas une image : exportez-le d’abord en PNG</translation>
+        <translation>est un dessin (%1), pas une image&#xa0;: exportez-le d’abord en PNG</translation>
     </message>
     <message>
         <source>is an icon set (%1), not a picture: export it as PNG first</source>
-        <translation>est un jeu d’icônes (%1), pas une image : exportez-le d’abord en PNG</translation>
+        <translation>est un jeu d’icônes (%1), pas une image&#xa0;: exportez-le d’abord en PNG</translation>
     </message>
     <message>
         <source>is an animation (%1), not a picture: export it as PNG first</source>
-        <translation>est une animation (%1), pas une image : exportez-la d’abord en PNG</translation>
+        <translation>est une animation (%1), pas une image&#xa0;: exportez-la d’abord en PNG</translation>
     </message>
     <message>
         <source>is program text (%1), not a picture: export it as PNG first</source>
-        <translation>est du texte de programme (%1), pas une image : exportez-le d’abord en PNG</translation>
+        <translation>est du texte de programme (%1), pas une image&#xa0;: exportez-le d’abord en PNG</translation>
     </message>
     <message>
         <source>it is %1 x %2 pixels, more than the %3 million a picture may have</source>
@@ -616,7 +616,7 @@
         <source>On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;
 with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,
 the colour button, the slot buttons (the arrows move between them) and the tool buttons.</source>
-        <translation>Dans la grille, les flèches, Début, Fin, Page préc. et Page suiv. déplacent la nuance courante ;
+        <translation>Dans la grille, les flèches, Début, Fin, Page préc. et Page suiv. déplacent la nuance courante&#x202f;;
 avec Maj, elles étendent la sélection. Tab et Maj+Tab parcourent la grille, la zone de commentaire,
 le bouton de couleur, les boutons d’emplacement (les flèches passent de l’un à l’autre) et les boutons d’outils.</translation>
     </message>
@@ -741,7 +741,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Colour of entry %1: #%2</source>
-        <translation>Couleur de l’entrée %1 : #%2</translation>
+        <translation>Couleur de l’entrée %1&#xa0;: #%2</translation>
     </message>
     <message>
         <source>Comment for entry %1</source>
@@ -753,7 +753,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>%1, comment: %2</source>
-        <translation>%1, commentaire : %2</translation>
+        <translation>%1, commentaire&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, selected</source>
@@ -777,7 +777,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Cannot open the clipboard: the copied colours did not reach it.</source>
-        <translation>Impossible d’ouvrir le presse-papiers : les couleurs copiées ne l’ont pas atteint.</translation>
+        <translation>Impossible d’ouvrir le presse-papiers&#xa0;: les couleurs copiées ne l’ont pas atteint.</translation>
     </message>
     <message>
         <source>No colours found in the clipboard text</source>
@@ -833,15 +833,15 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Wrong file size! Try find palette?</source>
-        <translation>Taille de fichier incorrecte ! Chercher les palettes ?</translation>
+        <translation>Taille de fichier incorrecte&#x202f;! Chercher les palettes&#x202f;?</translation>
     </message>
     <message>
         <source>Not found!</source>
-        <translation>Introuvable !</translation>
+        <translation>Introuvable&#x202f;!</translation>
     </message>
     <message>
         <source>Palettes were changed and not patched or saved. Close and lose the changes?</source>
-        <translation>Des palettes ont été modifiées sans être écrites dans une DLL ni enregistrées. Fermer et perdre les modifications ?</translation>
+        <translation>Des palettes ont été modifiées sans être écrites dans une DLL ni enregistrées. Fermer et perdre les modifications&#x202f;?</translation>
     </message>
     <message>
         <source>Open palette DLL</source>
@@ -853,15 +853,15 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
-        <translation>Impossible d’écrire dans %1 : %2</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file holds more than 256 colours: the first 256 were read.</source>
-        <translation>Le fichier contient plus de 256 couleurs : les 256 premières ont été lues.</translation>
+        <translation>Le fichier contient plus de 256 couleurs&#xa0;: les 256 premières ont été lues.</translation>
     </message>
     <message>
         <source>The file holds %1 colours: the first 256 were read.</source>
-        <translation>Le fichier contient %1 couleurs : les 256 premières ont été lues.</translation>
+        <translation>Le fichier contient %1 couleurs&#xa0;: les 256 premières ont été lues.</translation>
     </message>
     <message>
         <source>%1 colours in colour spaces Swatchcraft cannot convert were left out.</source>
@@ -897,7 +897,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -909,7 +909,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>The selection: its run of entries and how many they are</source>
-        <translation>La sélection : sa suite d’entrées et leur nombre</translation>
+        <translation>La sélection&#xa0;: sa suite d’entrées et leur nombre</translation>
     </message>
     <message>
         <source>%1 · 1 colour</source>
@@ -929,11 +929,11 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Patched %1 of %2 palettes into %3: %4 not found in the file</source>
-        <translation>%1 palettes sur %2 écrites dans %3 : le fichier ne contient pas %4</translation>
+        <translation>%1 palettes sur %2 écrites dans %3&#xa0;: le fichier ne contient pas %4</translation>
     </message>
     <message>
         <source>Slot %1 has changes that are not patched into %2. Close anyway?</source>
-        <translation>L’emplacement %1 a des modifications qui ne sont pas écrites dans %2. Fermer quand même ?</translation>
+        <translation>L’emplacement %1 a des modifications qui ne sont pas écrites dans %2. Fermer quand même&#x202f;?</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -941,7 +941,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Slots %1 have changes that are not patched into %2. Close anyway?</source>
-        <translation>Les emplacements %1 ont des modifications qui ne sont pas écrites dans %2. Fermer quand même ?</translation>
+        <translation>Les emplacements %1 ont des modifications qui ne sont pas écrites dans %2. Fermer quand même&#x202f;?</translation>
     </message>
     <message>
         <source>slots %1 to %2</source>
@@ -949,7 +949,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
     </message>
     <message>
         <source>Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 cannot be found again. Patch anyway?</source>
-        <translation>L’emplacement %1 ne commence plus par la signature de palette (entrées 00 et 01) : après cette écriture, %3 ne permettra plus de retrouver %2. Écrire quand même ?</translation>
+        <translation>L’emplacement %1 ne commence plus par la signature de palette (entrées 00 et 01)&#xa0;: après cette écriture, %3 ne permettra plus de retrouver %2. Écrire quand même&#x202f;?</translation>
     </message>
     <message>
         <source>the file is 64 MiB or larger</source>
@@ -1019,7 +1019,7 @@ le bouton de couleur, les boutons d’emplacement (les flèches passent de l’u
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Nothing patched</source>
@@ -1027,7 +1027,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 is %2 bytes, not the %3 bytes of the usual layout. Yes searches the file for palettes; No reads nothing.</source>
-        <translation>%1 fait %2 octets, et non les %3 octets de la disposition habituelle. Oui cherche des palettes dans le fichier ; Non ne lit rien.</translation>
+        <translation>%1 fait %2 octets, et non les %3 octets de la disposition habituelle. Oui cherche des palettes dans le fichier&#x202f;; Non ne lit rien.</translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -1059,11 +1059,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 (this window&apos;s copy). The clipboard holds other colours: %2 pastes them.</source>
-        <translation>%1 (copie de cette fenêtre). Le presse-papiers contient d’autres couleurs : %2 les colle.</translation>
+        <translation>%1 (copie de cette fenêtre). Le presse-papiers contient d’autres couleurs&#xa0;: %2 les colle.</translation>
     </message>
     <message>
         <source>Keep entries 00 and 01: they are the palette signature that finds slot %1 in %2 when it is patched</source>
-        <translation>Conserver les entrées 00 et 01 : c’est la signature de palette qui permet de retrouver l’emplacement %1 dans %2 lors de l’écriture</translation>
+        <translation>Conserver les entrées 00 et 01&#xa0;: c’est la signature de palette qui permet de retrouver l’emplacement %1 dans %2 lors de l’écriture</translation>
     </message>
     <message>
         <source>Keep entries 00 and 01 (the palette signature)</source>
@@ -1071,7 +1071,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 into %2–%3, keeping the palette signature in 00 and 01</source>
-        <translation>%1 dans %2–%3 ; la signature de palette en 00 et 01 est conservée</translation>
+        <translation>%1 dans %2–%3&#x202f;; la signature de palette en 00 et 01 est conservée</translation>
     </message>
     <message>
         <source>Takes back the last palette change</source>
@@ -1115,7 +1115,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Screen pictures left out, as they cannot be read: %1</source>
-        <translation>Images d’écran laissées de côté, car illisibles : %1</translation>
+        <translation>Images d’écran laissées de côté, car illisibles : %1</translation>
     </message>
     <message>
         <source>Built-in phone screen</source>
@@ -1131,11 +1131,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Added screen %1; pairs it draws: %2</source>
-        <translation>Écran %1 ajouté ; paires qu’il dessine : %2</translation>
+        <translation>Écran %1 ajouté ; paires qu’il dessine : %2</translation>
     </message>
     <message>
         <source>The built-in phone screen stays; only your own screens can be removed</source>
-        <translation>L’écran de téléphone intégré reste ; seuls vos propres écrans peuvent être retirés</translation>
+        <translation>L’écran de téléphone intégré reste ; seuls vos propres écrans peuvent être retirés</translation>
     </message>
     <message>
         <source>Removed screen %1</source>
@@ -1210,7 +1210,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Every counted pair passes already: nothing to change.</source>
-        <translation>Chaque paire comptée réussit déjà : rien à modifier.</translation>
+        <translation>Chaque paire comptée réussit déjà&#xa0;: rien à modifier.</translation>
     </message>
     <message>
         <source>Changing 1 entry makes every counted pair pass for every chosen vision.</source>
@@ -1226,15 +1226,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>This cannot be done; nothing would change.</source>
-        <translation>C’est impossible ; rien ne changerait.</translation>
+        <translation>C’est impossible&#x202f;; rien ne changerait.</translation>
     </message>
     <message>
         <source>AAA with the text on the menu, the text on the highlighted item and the highlight all counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that count, for example only the text on the menu and on the bar.</source>
-        <translation>AAA ne peut jamais réussir quand le texte sur le menu, le texte sur l’élément en surbrillance et la surbrillance comptent tous : 7 × 3 = 21, le plus grand rapport qui existe. Choisissez les paires qui comptent, par exemple seulement le texte sur le menu et sur la barre.</translation>
+        <translation>AAA ne peut jamais réussir quand le texte sur le menu, le texte sur l’élément en surbrillance et la surbrillance comptent tous&#xa0;: 7 × 3 = 21, le plus grand rapport qui existe. Choisissez les paires qui comptent, par exemple seulement le texte sur le menu et sur la barre.</translation>
     </message>
     <message>
         <source>%1 cannot pass while the others do: at best %2, %3 needed.</source>
-        <translation>%1 ne peut pas réussir tant que les autres réussissent : au mieux %2, %3 requis.</translation>
+        <translation>%1 ne peut pas réussir tant que les autres réussissent&#xa0;: au mieux %2, %3 requis.</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -1324,11 +1324,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs at once cannot be done: the text would need 7:1 on the menu and on the highlight while the highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is.</source>
-        <translation>AAA demande 7:1 pour le texte, AA 4,5:1 ; les lignes, les flèches et la surbrillance demandent 3:1 et sont notées AA au plus, car WCAG 2.x ne fixe le contraste hors texte qu’au niveau AA. AAA pour les sept paires à la fois est impossible : le texte demanderait 7:1 sur le menu et sur la surbrillance alors que la surbrillance se tient à 3:1 du menu, et 7 × 3 = 21 est le plus grand rapport qui existe.</translation>
+        <translation>AAA demande 7:1 pour le texte, AA 4,5:1&#x202f;; les lignes, les flèches et la surbrillance demandent 3:1 et sont notées AA au plus, car WCAG 2.x ne fixe le contraste hors texte qu’au niveau AA. AAA pour les sept paires à la fois est impossible&#xa0;: le texte demanderait 7:1 sur le menu et sur la surbrillance alors que la surbrillance se tient à 3:1 du menu, et 7 × 3 = 21 est le plus grand rapport qui existe.</translation>
     </message>
     <message>
         <source>A fixed background: its worse end, %1, counts</source>
-        <translation>Un fond fixe : son extrémité la moins favorable, %1, compte</translation>
+        <translation>Un fond fixe : son extrémité la moins favorable, %1, compte</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1347,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>another program changed it meanwhile; nothing was written</source>
-        <translation>un autre programme l’a modifié entre-temps ; rien n’a été écrit</translation>
+        <translation>un autre programme l’a modifié entre-temps&#x202f;; rien n’a été écrit</translation>
     </message>
 </context>
 <context>

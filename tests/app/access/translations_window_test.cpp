@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -444,9 +445,10 @@ void TranslationsWindowTest::numbersKeysAndQuotesInEachLanguage() {
   auto* readability = form.findChild<ReadabilityWindow*>();
   auto* pairs = child<QTableWidget>(*readability, "pairTable");
   QVERIFY2(pairs->item(0, 3)->text().contains(ratio.mid(1, 1)), qPrintable(pairs->item(0, 3)->text()));
-  MakeLegibleDialog legible(form.document(), readability);
+  MakeLegibleDialog legible(form.document(), readability->pairs(), readability);
+  child<QCheckBox>(legible, "partialBox")->setChecked(true);  // the black slot needs changes
   auto* changes = child<QTableWidget>(legible, "changeTable");
-  QVERIFY(changes->rowCount() > 0);  // the black slot needs changes
+  QVERIFY(changes->rowCount() > 0);
   QVERIFY2(changes->item(0, 3)->text().contains(deltaE.mid(1, 1)), qPrintable(changes->item(0, 3)->text()));
 }
 
