@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>, and read as %1 by its extension, %2</source>
-        <translation> ; lu comme %1 d’après son extension : %2</translation>
+        <translation>&#x202f;; lu comme %1 d’après son extension&#xa0;: %2</translation>
     </message>
     <message>
         <source>JASC-PAL files</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1115,7 +1115,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Screen pictures left out, as they cannot be read: %1</source>
-        <translation>Images d’écran laissées de côté, car illisibles : %1</translation>
+        <translation>Images d’écran laissées de côté, car illisibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Built-in phone screen</source>
@@ -1131,11 +1131,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Added screen %1; pairs it draws: %2</source>
-        <translation>Écran %1 ajouté ; paires qu’il dessine : %2</translation>
+        <translation>Écran %1 ajouté&#x202f;; paires qu’il dessine&#xa0;: %2</translation>
     </message>
     <message>
         <source>The built-in phone screen stays; only your own screens can be removed</source>
-        <translation>L’écran de téléphone intégré reste ; seuls vos propres écrans peuvent être retirés</translation>
+        <translation>L’écran de téléphone intégré reste&#x202f;; seuls vos propres écrans peuvent être retirés</translation>
     </message>
     <message>
         <source>Removed screen %1</source>
@@ -1328,7 +1328,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>A fixed background: its worse end, %1, counts</source>
-        <translation>Un fond fixe : son extrémité la moins favorable, %1, compte</translation>
+        <translation>Un fond fixe&#xa0;: son extrémité la moins favorable, %1, compte</translation>
     </message>
 </context>
 <context>
