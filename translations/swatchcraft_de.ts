@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild ab</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::CoreText</name>
     <message>
         <source>Normal</source>
@@ -157,23 +208,23 @@
     </message>
     <message>
         <source>its colour count is larger than the colours it holds</source>
-        <translation>ihre Farbanzahl ist größer als die Farben, die sie enthält</translation>
+        <translation>Ihre Farbanzahl ist größer als die Farben, die sie enthält</translation>
     </message>
     <message>
         <source>it does not begin with version 1 or 2</source>
-        <translation>sie beginnt nicht mit Version 1 oder 2</translation>
+        <translation>Sie beginnt nicht mit Version 1 oder 2</translation>
     </message>
     <message>
         <source>it does not begin with ASEF</source>
-        <translation>sie beginnt nicht mit ASEF</translation>
+        <translation>Sie beginnt nicht mit ASEF</translation>
     </message>
     <message>
         <source>its header is cut short</source>
-        <translation>ihr Kopf ist abgeschnitten</translation>
+        <translation>Ihr Kopf ist abgeschnitten</translation>
     </message>
     <message>
         <source>it announces %1 blocks, more than its %2 bytes can hold</source>
-        <translation>sie kündigt %1 Blöcke an, mehr als ihre %2 Bytes fassen können</translation>
+        <translation>Sie kündigt %1 Blöcke an, mehr als ihre %2 Bytes fassen können</translation>
     </message>
     <message>
         <source>block %1 runs past the end of the file</source>
@@ -185,7 +236,7 @@
     </message>
     <message>
         <source>the first line is not &quot;GIMP Palette&quot;</source>
-        <translation>die erste Zeile ist nicht „GIMP Palette“</translation>
+        <translation>Die erste Zeile ist nicht „GIMP Palette“</translation>
     </message>
     <message>
         <source>line %1 is neither a colour (R G B [name]) nor a comment</source>
@@ -205,23 +256,23 @@
     </message>
     <message>
         <source>the indexed image has no PLTE chunk</source>
-        <translation>das indizierte Bild hat keinen PLTE-Chunk</translation>
+        <translation>Das indizierte Bild hat keinen PLTE-Chunk</translation>
     </message>
     <message>
         <source>its PLTE chunk is not a whole number of colours up to 256</source>
-        <translation>ihr PLTE-Chunk ist keine ganze Zahl von Farben bis 256</translation>
+        <translation>Ihr PLTE-Chunk ist keine ganze Zahl von Farben bis 256</translation>
     </message>
     <message>
         <source>it is an interlaced image that is not indexed; only indexed images are read interlaced</source>
-        <translation>es ist ein nicht indiziertes Bild mit Zeilensprung; mit Zeilensprung werden nur indizierte Bilder gelesen</translation>
+        <translation>Es ist ein nicht indiziertes Bild mit Zeilensprung; mit Zeilensprung werden nur indizierte Bilder gelesen</translation>
     </message>
     <message>
         <source>its rows are %1 bytes wide, far more than a file of its size holds</source>
-        <translation>ihre Zeilen sind %1 Bytes breit, weit mehr, als eine Datei dieser Größe enthält</translation>
+        <translation>Ihre Zeilen sind %1 Bytes breit, weit mehr, als eine Datei dieser Größe enthält</translation>
     </message>
     <message>
         <source>its image data ends before row %1 of %2</source>
-        <translation>ihre Bilddaten enden vor Zeile %1 von %2</translation>
+        <translation>Ihre Bilddaten enden vor Zeile %1 von %2</translation>
     </message>
     <message>
         <source>row %1 has an unknown filter type</source>
@@ -229,15 +280,15 @@
     </message>
     <message>
         <source>its image data is larger than 256 MiB</source>
-        <translation>ihre Bilddaten sind größer als 256 MiB</translation>
+        <translation>Ihre Bilddaten sind größer als 256 MiB</translation>
     </message>
     <message>
         <source>its IHDR chunk is not a valid image header</source>
-        <translation>ihr IHDR-Chunk ist kein gültiger Bildkopf</translation>
+        <translation>Ihr IHDR-Chunk ist kein gültiger Bildkopf</translation>
     </message>
     <message>
         <source>it does not begin with the PNG signature</source>
-        <translation>sie beginnt nicht mit der PNG-Signatur</translation>
+        <translation>Sie beginnt nicht mit der PNG-Signatur</translation>
     </message>
     <message>
         <source>chunk %1 (at byte %2) runs past the end of the file</source>
@@ -249,31 +300,31 @@
     </message>
     <message>
         <source>its first chunk is not IHDR</source>
-        <translation>ihr erster Chunk ist nicht IHDR</translation>
+        <translation>Ihr erster Chunk ist nicht IHDR</translation>
     </message>
     <message>
         <source>it does not begin with RIFF....PAL</source>
-        <translation>sie beginnt nicht mit RIFF....PAL</translation>
+        <translation>Sie beginnt nicht mit RIFF....PAL</translation>
     </message>
     <message>
         <source>it has no &quot;data&quot; chunk</source>
-        <translation>sie hat keinen „data“-Chunk</translation>
+        <translation>Sie hat keinen „data“-Chunk</translation>
     </message>
     <message>
         <source>the &quot;data&quot; chunk is shorter than its header</source>
-        <translation>der „data“-Chunk ist kürzer als sein Kopf</translation>
+        <translation>Der „data“-Chunk ist kürzer als sein Kopf</translation>
     </message>
     <message>
         <source>the &quot;data&quot; chunk announces %1 colours but holds %2</source>
-        <translation>der „data“-Chunk kündigt %1 Farben an, enthält aber %2</translation>
+        <translation>Der „data“-Chunk kündigt %1 Farben an, enthält aber %2</translation>
     </message>
     <message>
         <source>it changed while it was being read</source>
-        <translation>sie hat sich beim Lesen geändert</translation>
+        <translation>Sie hat sich beim Lesen geändert</translation>
     </message>
     <message>
         <source>it is not a regular file but %1</source>
-        <translation>sie ist keine gewöhnliche Datei, sondern %1</translation>
+        <translation>Sie ist keine gewöhnliche Datei, sondern %1</translation>
     </message>
     <message>
         <source>a FIFO</source>
@@ -297,15 +348,15 @@
     </message>
     <message>
         <source>the name cannot be represented on this system</source>
-        <translation>der Name lässt sich auf diesem System nicht darstellen</translation>
+        <translation>Der Name lässt sich auf diesem System nicht darstellen</translation>
     </message>
     <message>
         <source>the file is 2 GiB or larger; palette files must be smaller</source>
-        <translation>die Datei ist 2 GiB groß oder größer; Palettendateien müssen kleiner sein</translation>
+        <translation>Die Datei ist 2 GiB groß oder größer; Palettendateien müssen kleiner sein</translation>
     </message>
     <message>
         <source>the new file could not be given the old file&apos;s permissions: %1</source>
-        <translation>die neue Datei konnte die Rechte der alten nicht erhalten: %1</translation>
+        <translation>Die neue Datei konnte die Rechte der alten nicht erhalten: %1</translation>
     </message>
     <message>
         <source>%1</source>
@@ -361,15 +412,15 @@
     </message>
     <message>
         <source>Adobe Color Tables</source>
-        <translation>Adobe-Farbtabellen (ACT)</translation>
+        <translation>Adobe-Farbtabellen</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange files</source>
-        <translation>Adobe-Swatch-Exchange-Dateien (ASE)</translation>
+        <translation>Adobe-Swatch-Exchange-Dateien</translation>
     </message>
     <message>
         <source>Adobe Color Swatches</source>
-        <translation>Adobe-Farbfelder (ACO)</translation>
+        <translation>Adobe-Farbfelder</translation>
     </message>
     <message>
         <source>Paint.NET palettes</source>
@@ -393,11 +444,11 @@
     </message>
     <message>
         <source>it holds no colours</source>
-        <translation>sie enthält keine Farben</translation>
+        <translation>Sie enthält keine Farben</translation>
     </message>
     <message>
         <source>its chunk at byte %1 claims %2 bytes, more than the %3 left in the file</source>
-        <translation>ihr Chunk bei Byte %1 beansprucht %2 Bytes, mehr als die %3, die in der Datei übrig sind</translation>
+        <translation>Ihr Chunk bei Byte %1 beansprucht %2 Bytes, mehr als die %3, die in der Datei übrig sind</translation>
     </message>
     <message>
         <source>%1 holds no colours (read as %2).</source>
@@ -413,7 +464,7 @@
     </message>
     <message>
         <source>it has no opaque pixel (every pixel&apos;s alpha is below %1)</source>
-        <translation>es hat kein deckendes Pixel (der Alphawert jedes Pixels liegt unter %1)</translation>
+        <translation>Es hat kein deckendes Pixel (der Alphawert jedes Pixels liegt unter %1)</translation>
     </message>
     <message>
         <source>cannot read picture %1: %2</source>
@@ -429,15 +480,15 @@
     </message>
     <message>
         <source>it is not a PNG, BMP or GIF picture</source>
-        <translation>es ist kein PNG-, BMP- oder GIF-Bild</translation>
+        <translation>Es ist kein PNG-, BMP- oder GIF-Bild</translation>
     </message>
     <message>
         <source>it has no colour table (a truecolour picture). A screen picture is indexed: each pixel&apos;s value is the palette entry it shows. Save it as an indexed PNG, BMP or GIF of at most 256 colours (in GIMP: Image &gt; Mode &gt; Indexed; with ImageMagick: convert PICTURE -type Palette SCREEN.png)</source>
-        <translation>es hat keine Farbtabelle (ein Echtfarbenbild). Ein Bildschirmbild ist indiziert: Der Wert jedes Pixels ist der Paletteneintrag, den es zeigt. Speichern Sie es als indiziertes PNG, BMP oder GIF mit höchstens 256 Farben (in GIMP: Bild &gt; Modus &gt; Indiziert; mit ImageMagick: convert BILD -type Palette BILDSCHIRM.png)</translation>
+        <translation>Es hat keine Farbtabelle (ein Echtfarbenbild). Ein Bildschirmbild ist indiziert: Der Wert jedes Pixels ist der Paletteneintrag, den es zeigt. Speichern Sie es als indiziertes PNG, BMP oder GIF mit höchstens 256 Farben (in GIMP: Bild &gt; Modus &gt; Indiziert; mit ImageMagick: convert BILD -type Palette BILDSCHIRM.png)</translation>
     </message>
     <message>
         <source>its colour table has %1 colours; a screen picture has at most 256</source>
-        <translation>seine Farbtabelle hat %1 Farben; ein Bildschirmbild hat höchstens 256</translation>
+        <translation>Seine Farbtabelle hat %1 Farben; ein Bildschirmbild hat höchstens 256</translation>
     </message>
     <message>
         <source>pixel (%1, %2) has the value %3, past the end of its colour table of %4 colours</source>
@@ -445,7 +496,7 @@
     </message>
     <message>
         <source>its colour table holds the same colour at %1 and %2, so the value of a pixel of that colour cannot be told; save it as an indexed PNG</source>
-        <translation>seine Farbtabelle enthält dieselbe Farbe bei %1 und %2, daher lässt sich der Wert eines Pixels dieser Farbe nicht bestimmen; speichern Sie es als indiziertes PNG</translation>
+        <translation>Seine Farbtabelle enthält dieselbe Farbe bei %1 und %2, daher lässt sich der Wert eines Pixels dieser Farbe nicht bestimmen; speichern Sie es als indiziertes PNG</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -465,7 +516,7 @@
     </message>
     <message>
         <source>it is not a picture in a format that is read (%1)</source>
-        <translation>es ist kein Bild in einem Format, das gelesen wird (%1)</translation>
+        <translation>Es ist kein Bild in einem Format, das gelesen wird (%1)</translation>
     </message>
     <message>
         <source>is a drawing (%1), not a picture: export it as PNG first</source>
@@ -485,47 +536,62 @@
     </message>
     <message>
         <source>it is %1 x %2 pixels, more than the %3 million a picture may have</source>
-        <translation>es hat %1 × %2 Pixel, mehr als die %3 Millionen, die ein Bild haben darf</translation>
+        <translation>Es hat %1 × %2 Pixel, mehr als die %3 Millionen, die ein Bild haben darf</translation>
     </message>
     <message>
         <source>its %1 x %2 pixels of %3 bits take %4 MiB decoded, more than the %5 MiB a picture may take</source>
-        <translation>seine %1 × %2 Pixel zu je %3 Bit belegen decodiert %4 MiB, mehr als die %5 MiB, die ein Bild belegen darf</translation>
+        <translation>Seine %1 × %2 Pixel zu je %3 Bit belegen decodiert %4 MiB, mehr als die %5 MiB, die ein Bild belegen darf</translation>
     </message>
     <message>
         <source>its pixels take more than the %1 MiB a picture may take decoded</source>
-        <translation>seine Pixel belegen decodiert mehr als die %1 MiB, die ein Bild belegen darf</translation>
+        <translation>Seine Pixel belegen decodiert mehr als die %1 MiB, die ein Bild belegen darf</translation>
     </message>
     <message>
         <source>its %1 data cannot be decoded (%2)</source>
-        <translation>seine %1-Daten lassen sich nicht decodieren (%2)</translation>
+        <translation>Seine %1-Daten lassen sich nicht decodieren (%2)</translation>
     </message>
     <message>
         <source>there is not enough memory for its %1 x %2 pixels</source>
-        <translation>es gibt nicht genug Speicher für seine %1 × %2 Pixel</translation>
+        <translation>Es gibt nicht genug Speicher für seine %1 × %2 Pixel</translation>
     </message>
     <message>
         <source>it ends before its last pixel (its %1 data stops early)</source>
-        <translation>es endet vor seinem letzten Pixel (seine %1-Daten hören zu früh auf)</translation>
+        <translation>Es endet vor seinem letzten Pixel (seine %1-Daten hören zu früh auf)</translation>
     </message>
     <message>
         <source>it leaves pixels out (its %1 data skips some)</source>
-        <translation>es lässt Pixel aus (seine %1-Daten überspringen einige)</translation>
+        <translation>Es lässt Pixel aus (seine %1-Daten überspringen einige)</translation>
     </message>
     <message>
         <source>its %1 data is damaged</source>
-        <translation>seine %1-Daten sind beschädigt</translation>
+        <translation>Seine %1-Daten sind beschädigt</translation>
     </message>
     <message>
         <source>its %1 data holds no image</source>
-        <translation>seine %1-Daten enthalten kein Bild</translation>
+        <translation>Seine %1-Daten enthalten kein Bild</translation>
     </message>
     <message>
         <source>its %1 data is compressed in a way that is not read</source>
-        <translation>seine %1-Daten sind auf eine Art komprimiert, die nicht gelesen wird</translation>
+        <translation>Seine %1-Daten sind auf eine Art komprimiert, die nicht gelesen wird</translation>
     </message>
     <message>
         <source>it has more than %1 scans, which no photograph needs (a progressive JPEG has about 10)</source>
-        <translation>es hat mehr als %1 Scans, die kein Foto braucht (ein progressives JPEG hat etwa 10)</translation>
+        <translation>Es hat mehr als %1 Scans, die kein Foto braucht (ein progressives JPEG hat etwa 10)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
+    <name>swatchcraft::EntryTexts</name>
+    <message>
+        <source>%1, %2, seen as #%3</source>
+        <translation>%1, %2, erscheint als #%3</translation>
+    </message>
+    <message>
+        <source>%1, seen as #%2</source>
+        <translation>%1, erscheint als #%2</translation>
     </message>
 </context>
 <context>
@@ -595,7 +661,7 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
     </message>
     <message>
         <source>Gradient</source>
-        <translation>Verlauf</translation>
+        <translation>Farbverlauf</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -623,7 +689,7 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
     </message>
     <message>
         <source>Blends the selection from its first to its last colour (Ctrl+G on the grid)</source>
-        <translation>Füllt die Auswahl mit einem Verlauf von ihrer ersten zu ihrer letzten Farbe (Strg+G im Raster)</translation>
+        <translation>Füllt die Auswahl mit einem Farbverlauf von ihrer ersten zu ihrer letzten Farbe (Strg+G im Raster)</translation>
     </message>
     <message>
         <source>Copies the selected colours (Ctrl+C on the grid)</source>
@@ -632,14 +698,6 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
     <message>
         <source>Pastes the copied colours into the selection (Ctrl+V on the grid)</source>
         <translation>Fügt die kopierten Farben in die Auswahl ein (Strg+V im Raster)</translation>
-    </message>
-    <message>
-        <source>Takes back the last palette change (Ctrl+Z)</source>
-        <translation>Nimmt die letzte Palettenänderung zurück (Strg+Z)</translation>
-    </message>
-    <message>
-        <source>Does the change taken back again (Ctrl+Shift+Z)</source>
-        <translation>Stellt die zurückgenommene Änderung wieder her (Strg+Umschalt+Z)</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -703,11 +761,11 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
     </message>
     <message>
         <source>Gradient in OKLab</source>
-        <translation>Verlauf in OKLab</translation>
+        <translation>Farbverlauf in OKLab</translation>
     </message>
     <message>
         <source>Gradient by hue</source>
-        <translation>Verlauf nach Farbton</translation>
+        <translation>Farbverlauf nach Farbton</translation>
     </message>
     <message>
         <source>Copy as text</source>
@@ -843,7 +901,7 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <translation>Es ist ein Ordner</translation>
     </message>
     <message>
         <source>no such file</source>
@@ -891,15 +949,15 @@ Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugkn
     </message>
     <message>
         <source>Slot %1 no longer starts with the palette signature (entries 00 and 01): after this patch, %2 of %3 cannot be found again. Patch anyway?</source>
-        <translation>Slot %1 beginnt nicht mehr mit der Palettensignatur (Einträge 00 und 01): Nach diesem Schreiben findet sich in %3 Folgendes nicht mehr: %2. Trotzdem schreiben?</translation>
+        <translation>Slot %1 beginnt nicht mehr mit der Palettensignatur (Einträge 00 und 01): Nach dem Schreiben lassen sich %2 in %3 nicht mehr finden. Trotzdem schreiben?</translation>
     </message>
     <message>
         <source>the file is 64 MiB or larger</source>
-        <translation>die Datei ist 64 MiB groß oder größer</translation>
+        <translation>Die Datei ist 64 MiB groß oder größer</translation>
     </message>
     <message>
         <source>it holds no palette in a format read here</source>
-        <translation>sie enthält keine Palette in einem hier gelesenen Format</translation>
+        <translation>Sie enthält keine Palette in einem hier gelesenen Format</translation>
     </message>
     <message>
         <source>%1 (%2 on the grid)</source>
@@ -1095,6 +1153,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Theme from picture</source>
         <translation>Thema aus Bild</translation>
     </message>
+    <message>
+        <source>Takes back the last palette change</source>
+        <translation>Nimmt die letzte Palettenänderung zurück</translation>
+    </message>
+    <message>
+        <source>Does the change taken back again</source>
+        <translation>Stellt die zurückgenommene Änderung wieder her</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -1108,7 +1174,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Visions</source>
-        <translation>Farbsehen</translation>
+        <translation>Sehweisen</translation>
     </message>
     <message>
         <source>Pairs that count</source>
@@ -1140,7 +1206,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Choose at least one vision.</source>
-        <translation>Wählen Sie mindestens ein Farbsehen.</translation>
+        <translation>Wählen Sie mindestens eine Sehweise.</translation>
     </message>
     <message>
         <source>Every counted pair passes already: nothing to change.</source>
@@ -1148,15 +1214,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Changing 1 entry makes every counted pair pass for every chosen vision.</source>
-        <translation>Wenn 1 Eintrag geändert wird, besteht jedes gezählte Paar für jedes gewählte Farbsehen.</translation>
+        <translation>Wenn 1 Eintrag geändert wird, besteht jedes gezählte Paar für jede gewählte Sehweise.</translation>
     </message>
     <message>
         <source>Changing %1 entries makes every counted pair pass for every chosen vision.</source>
-        <translation>Wenn %1 Einträge geändert werden, besteht jedes gezählte Paar für jedes gewählte Farbsehen.</translation>
+        <translation>Wenn %1 Einträge geändert werden, besteht jedes gezählte Paar für jede gewählte Sehweise.</translation>
     </message>
     <message>
         <source>This cannot be done. The best partial result makes %1 of the %2 counted pairs pass for every chosen vision.</source>
-        <translation>Das ist nicht möglich. Das beste Teilergebnis lässt %1 der %2 gezählten Paare für jedes gewählte Farbsehen bestehen.</translation>
+        <translation>Das ist nicht möglich. Das beste Teilergebnis lässt %1 der %2 gezählten Paare für jede gewählte Sehweise bestehen.</translation>
     </message>
     <message>
         <source>This cannot be done; nothing would change.</source>
@@ -1218,7 +1284,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The colour vision the table and the screen are seen with</source>
-        <translation>Das Farbsehen, mit dem Tabelle und Bildschirm gezeigt werden</translation>
+        <translation>Die Sehweise, mit der Tabelle und Bildschirm gezeigt werden</translation>
     </message>
     <message>
         <source>Contrast of the screen&apos;s entry pairs</source>
@@ -1230,11 +1296,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Phone screen as this vision sees it</source>
-        <translation>Der Telefonbildschirm, wie dieses Farbsehen ihn sieht</translation>
-    </message>
-    <message>
-        <source>Entry %1, seen as %2</source>
-        <translation>Eintrag %1, gesehen als %2</translation>
+        <translation>Der Telefonbildschirm, wie er mit dieser Sehweise erscheint</translation>
     </message>
     <message>
         <source>Foreground</source>
@@ -1254,7 +1316,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Vision</source>
-        <translation>Farbsehen</translation>
+        <translation>Sehweise</translation>
     </message>
     <message>
         <source>Make legible…</source>
@@ -1296,7 +1358,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Themes from %1 for the role entries of the phone screen, each readable for every colour vision (AA). Pick one:</source>
-        <translation>Themen aus %1 für die Rolleneinträge des Telefonbildschirms, jedes für jedes Farbsehen lesbar (AA). Wählen Sie eines:</translation>
+        <translation>Themen aus %1 für die Rolleneinträge des Telefonbildschirms, jedes für jedes Sehweise lesbar (AA). Wählen Sie eines:</translation>
     </message>
     <message>
         <source>Dark</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>RePág</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>AvPág</translation>
+    </message>
+</context>
+<context>
     <name>swatchcraft::CoreText</name>
     <message>
         <source>Normal</source>
@@ -33,7 +84,7 @@
     </message>
     <message>
         <source>soft-key labels on the bar</source>
-        <translation>etiquetas de las teclas de función en la barra</translation>
+        <translation>etiquetas de las teclas programables en la barra</translation>
     </message>
     <message>
         <source>up arrow on the bar</source>
@@ -61,7 +112,7 @@
     </message>
     <message>
         <source>soft-key bar</source>
-        <translation>barra de teclas de función</translation>
+        <translation>barra de teclas programables</translation>
     </message>
     <message>
         <source>up arrow</source>
@@ -361,15 +412,15 @@
     </message>
     <message>
         <source>Adobe Color Tables</source>
-        <translation>Tablas de color de Adobe (ACT)</translation>
+        <translation>Tablas de color de Adobe</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange files</source>
-        <translation>Archivos Adobe Swatch Exchange (ASE)</translation>
+        <translation>Archivos Adobe Swatch Exchange</translation>
     </message>
     <message>
         <source>Adobe Color Swatches</source>
-        <translation>Muestras de color de Adobe (ACO)</translation>
+        <translation>Muestras de color de Adobe</translation>
     </message>
     <message>
         <source>Paint.NET palettes</source>
@@ -527,6 +578,21 @@
         <source>it has more than %1 scans, which no photograph needs (a progressive JPEG has about 10)</source>
         <translation>tiene más de %1 pasadas, que ninguna foto necesita (un JPEG progresivo tiene unas 10)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>swatchcraft::EntryTexts</name>
+    <message>
+        <source>%1, %2, seen as #%3</source>
+        <translation>%1, %2, visto como #%3</translation>
+    </message>
+    <message>
+        <source>%1, seen as #%2</source>
+        <translation>%1, visto como #%2</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::KeysWindow</name>
@@ -564,7 +630,7 @@ el botón de color, los botones de ranura (las flechas pasan de uno a otro) y lo
     </message>
     <message>
         <source>anywhere</source>
-        <translation>en cualquier lugar</translation>
+        <translation>en todas partes</translation>
     </message>
 </context>
 <context>
@@ -632,14 +698,6 @@ el botón de color, los botones de ranura (las flechas pasan de uno a otro) y lo
     <message>
         <source>Pastes the copied colours into the selection (Ctrl+V on the grid)</source>
         <translation>Pega los colores copiados en la selección (Ctrl+V en la cuadrícula)</translation>
-    </message>
-    <message>
-        <source>Takes back the last palette change (Ctrl+Z)</source>
-        <translation>Deshace el último cambio de paleta (Ctrl+Z)</translation>
-    </message>
-    <message>
-        <source>Does the change taken back again (Ctrl+Shift+Z)</source>
-        <translation>Rehace el cambio deshecho (Ctrl+Mayús+Z)</translation>
     </message>
     <message>
         <source>Slot %1</source>
@@ -1095,6 +1153,14 @@ Do you want to replace it?</source>
         <source>Theme from picture</source>
         <translation>Tema a partir de imagen</translation>
     </message>
+    <message>
+        <source>Takes back the last palette change</source>
+        <translation>Deshace el último cambio de paleta</translation>
+    </message>
+    <message>
+        <source>Does the change taken back again</source>
+        <translation>Rehace el cambio deshecho</translation>
+    </message>
 </context>
 <context>
     <name>swatchcraft::MakeLegibleDialog</name>
@@ -1128,7 +1194,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Old</source>
-        <translation>Antiguo</translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>New</source>
@@ -1231,10 +1297,6 @@ Do you want to replace it?</source>
     <message>
         <source>Phone screen as this vision sees it</source>
         <translation>La pantalla del teléfono tal como la ve esta visión</translation>
-    </message>
-    <message>
-        <source>Entry %1, seen as %2</source>
-        <translation>Entrada %1, vista como %2</translation>
     </message>
     <message>
         <source>Foreground</source>

@@ -1358,7 +1358,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Themes from %1 for the role entries of the phone screen, each readable for every colour vision (AA). Pick one:</source>
-        <translation>Thèmes d’après %1 pour les entrées de rôle de l’écran du téléphone, chacun lisible pour toute vision des couleurs (AA). Choisissez-en un :</translation>
+        <translation>Thèmes d’après %1 pour les entrées de rôle de l’écran du téléphone, chacun lisible pour toute vision des couleurs (AA). Choisissez-en un&#xa0;:</translation>
     </message>
     <message>
         <source>Dark</source>
@@ -1390,7 +1390,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%1 %2: cannot pass</source>
-        <translation>%1 %2 : ne peut pas réussir</translation>
+        <translation>%1 %2&#xa0;: ne peut pas réussir</translation>
     </message>
     <message>
         <source>Source colour %1, %2</source>
@@ -1402,11 +1402,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The picture has one colour: the backgrounds take it, the text and marks the tones the level needs.</source>
-        <translation>L’image n’a qu’une couleur : les fonds la prennent, le texte et les marques les tons que le niveau exige.</translation>
+        <translation>L’image n’a qu’une couleur&#xa0;: les fonds la prennent, le texte et les marques les tons que le niveau exige.</translation>
     </message>
     <message>
         <source>The picture has no colourful colour: the themes are made of its mean colour&apos;s tones.</source>
-        <translation>L’image n’a aucune couleur vive : les thèmes sont faits des tons de sa couleur moyenne.</translation>
+        <translation>L’image n’a aucune couleur vive&#xa0;: les thèmes sont faits des tons de sa couleur moyenne.</translation>
     </message>
     <message>
         <source>No theme from this picture makes every pair of the phone screen pass.</source>
