@@ -4,6 +4,7 @@
 #include "app/keys_window.h"
 #include "app/main_window.h"
 #include "app/icons.h"
+#include "app/ui_language.h"
 #include "grid/swatch_grid.h"
 
 #include <QAction>
@@ -132,6 +133,24 @@ void MainWindow::createCommands() {
   // Qt's own: their text names the step ("Undo Gradient"), and they are greyed while there is none.
   undoAction_ = document_->undoStack()->createUndoAction(gridMenu_);
   redoAction_ = document_->undoStack()->createRedoAction(gridMenu_);
+  // In French and Spanish the step's name is a common noun in the sentence: "Deshacer
+  // degradado", not "Deshacer Degradado". Run after Qt's own renaming, on the same signals.
+  if (const QString language = InstalledLanguage();
+      language == QLatin1String("fr") || language == QLatin1String("es")) {
+    const auto lowerStep = [](QAction* action, const QString& step) {
+      if (step.isEmpty()) return;
+      QString named = step;
+      named[0] = named[0].toLower();
+      action->setText(action->text().replace(step, named));
+    };
+    QUndoStack* stack = document_->undoStack();
+    connect(stack, &QUndoStack::undoTextChanged, undoAction_, [this, lowerStep](const QString& step) {
+      lowerStep(undoAction_, step);
+    });
+    connect(stack, &QUndoStack::redoTextChanged, redoAction_, [this, lowerStep](const QString& step) {
+      lowerStep(redoAction_, step);
+    });
+  }
   commands_ = commandTable();
   QList<QAction*> steps;  // after the grid menu's separator
   for (WindowCommand& command : commands_) {

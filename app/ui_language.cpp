@@ -66,6 +66,15 @@ bool InstallTranslations(QCoreApplication& app, const QString& language, const Q
   return true;
 }
 
+QString InstalledLanguage() {
+  // Ours is the one that holds our own texts; Qt's is installed under the same name.
+  for (QTranslator* translator :
+       QCoreApplication::instance()->findChildren<QTranslator*>(InstalledName, Qt::FindDirectChildrenOnly))
+    if (!translator->translate("swatchcraft::KeysWindow", " or ").isEmpty())
+      return LanguageOf(translator->language());
+  return {};
+}
+
 void RemoveTranslations(QCoreApplication& app) {
   for (QTranslator* translator : app.findChildren<QTranslator*>(InstalledName, Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(translator);

@@ -25,6 +25,8 @@ QString TranslationsFolder();
 // Installs the program's translation for `language` and Qt's own (its dialogs' buttons); does
 // nothing for English. False when the program's translation could not be loaded.
 bool InstallTranslations(QCoreApplication& app, const QString& language, const QString& folder = TranslationsFolder());
+// The language of the program's translation installed now ("fr"); empty for English.
+QString InstalledLanguage();
 // Takes back what InstallTranslations installed: the program speaks English again.
 void RemoveTranslations(QCoreApplication& app);
 

@@ -213,7 +213,7 @@ void TranslationsWindowTest::eachLanguageShowsItsTexts() {
   // Qt's own texts come in the language too: the undo button names the step in it.
   QVERIFY2(!child<QToolButton>(form, "undoButton")->text().startsWith(QStringLiteral("Undo")),
            qPrintable(child<QToolButton>(form, "undoButton")->text()));
-  QVERIFY(child<QToolButton>(form, "undoButton")->text().contains(form.tr("Open palette file")));
+  QVERIFY(child<QToolButton>(form, "undoButton")->text().contains(form.tr("Open palette file"), Qt::CaseInsensitive));
 
   h.WriteFile(h.Path(QStringLiteral("bad.gpl")), "not a palette\n");
   form.openPalette(h.Path(QStringLiteral("bad.gpl")));
@@ -440,6 +440,12 @@ void TranslationsWindowTest::numbersKeysAndQuotesInEachLanguage() {
   QVERIFY2(!undoHint.contains(QStringLiteral("F14")), qPrintable(undoHint));
   QVERIFY2(child<QToolButton>(form, "savePaletteFileButton")->toolTip().contains(saveKeys),
            qPrintable(child<QToolButton>(form, "savePaletteFileButton")->toolTip()));
+  // The step's name inside "Undo …": a common noun in French and Spanish ("Deshacer abrir …").
+  form.openPalette(h.PalFile(QStringLiteral("p.pal"), {0x112233}));
+  QString step = form.tr("Open palette file");
+  if (language == QLatin1String("fr") || language == QLatin1String("es")) step[0] = step[0].toLower();
+  QVERIFY2(child<QToolButton>(form, "undoButton")->text().contains(step),
+           qPrintable(child<QToolButton>(form, "undoButton")->text()));
   // The Readability window's ratios and Make legible's ΔE with the language's decimal sign.
   form.showReadability();
   auto* readability = form.findChild<ReadabilityWindow*>();
