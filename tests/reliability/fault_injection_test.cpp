@@ -10,6 +10,7 @@
 #include "comments/comments.h"
 #include "palette_formats/jasc_pal.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace swatchcraft::reliability {
 using namespace testproc;
 namespace {
 
-enum class WritePath { WindowSave, WindowPatch, WindowComment, CliExport, CliImport, CliFix };
+enum class WritePath { WindowSave, WindowPatch, WindowComment, CliExport, CliImport, CliFix, CliTheme };
 
 const char* const Calls[] = {"open", "write", "short", "sync", "close", "fchmod", "rename", "link"};
 constexpr int MostRuns = 40;  // far more calls than any path makes on its target
@@ -41,6 +42,8 @@ std::string Name(WritePath path) {
       return "CliImport";
     case WritePath::CliFix:
       return "CliFix";
+    case WritePath::CliTheme:
+      return "CliTheme";
   }
   return "";
 }
@@ -123,6 +126,39 @@ class FaultInjection : public ::testing::TestWithParam<std::tuple<WritePath, con
         s.Accepted = {ReadFile(copy)};
         if (s.Accepted.front() == s.Old) ADD_FAILURE() << "fix changed nothing";
         s.Command = {SWATCHCRAFT_CLI, "fix", s.Target.string()};
+        s.Window = false;
+        break;
+      }
+      case WritePath::CliTheme: {
+        s.Target = files / "theme.dll";
+        s.Old = KnownDll(17);
+        // A 24-bit BMP of a violet top and an orange bottom, 8 x 8, written here byte by byte.
+        const fs::path picture = outside / "sky.bmp";
+        std::vector<std::uint8_t> bmp{'B', 'M'};
+        const auto le32 = [&](std::uint32_t v) {
+          for (int k = 0; k < 4; ++k) bmp.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+        };
+        const auto le16 = [&](unsigned v) {
+          bmp.push_back(static_cast<std::uint8_t>(v));
+          bmp.push_back(static_cast<std::uint8_t>(v >> 8));
+        };
+        le32(54 + 8 * 8 * 3), le32(0), le32(54), le32(40), le32(8), le32(8), le16(1), le16(24), le32(0);
+        le32(8 * 8 * 3), le32(2835), le32(2835), le32(0), le32(0);
+        for (int y = 0; y < 8; ++y)  // bottom row first, blue, green, red
+          for (int x = 0; x < 8; ++x)
+            for (const std::uint8_t c :
+                 y < 3 ? std::array<std::uint8_t, 3>{60, 120, 240} : std::array<std::uint8_t, 3>{110, 30, 70})
+              bmp.push_back(c);
+        WriteFile(picture, bmp);
+        const fs::path copy = outside / "copy.dll";
+        WriteFile(copy, s.Old);
+        if (RunProcess(outside,
+                       {SWATCHCRAFT_CLI, "theme", "--from-image", picture.string(), "--slot", "1", copy.string()})
+                .Status != 0)
+          ADD_FAILURE() << "theme failed on the copy";
+        s.Accepted = {ReadFile(copy)};
+        if (s.Accepted.front() == s.Old) ADD_FAILURE() << "theme changed nothing";
+        s.Command = {SWATCHCRAFT_CLI, "theme", "--from-image", picture.string(), "--slot", "1", s.Target.string()};
         s.Window = false;
         break;
       }
@@ -301,7 +337,8 @@ std::string RowName(const ::testing::TestParamInfo<FaultInjection::ParamType>& i
 INSTANTIATE_TEST_SUITE_P(EveryWritePath, FaultInjection,
                          ::testing::Combine(::testing::Values(WritePath::WindowSave, WritePath::WindowPatch,
                                                               WritePath::WindowComment, WritePath::CliExport,
-                                                              WritePath::CliImport, WritePath::CliFix),
+                                                              WritePath::CliImport, WritePath::CliFix,
+                                                              WritePath::CliTheme),
                                             ::testing::ValuesIn(Calls)),
                          RowName);
 
