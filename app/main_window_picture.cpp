@@ -226,7 +226,8 @@ void MainWindow::themeFromPicture() {
       chosen->Path, tr("Theme from picture"),
       [summary](const PicturePixels& pixels) { *summary = SummarisePicture(pixels.Colours); },
       [this, summary, name] {
-        auto* dialog = new ThemeFromPictureDialog(*document_, builtInPixels_, std::move(*summary), name, this);
+        auto* dialog =
+            new ThemeFromPictureDialog(*document_, shownScreen(), screenPairs(), std::move(*summary), name, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
       });

@@ -3,7 +3,6 @@
 #include "app/palette_document.h"
 #include "app/window_keys.h"
 #include "preview/screen_picture.h"
-#include "readability/screen_pairs.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -27,12 +26,16 @@ QImage ToImage(const RgbImage& image) {
 
 }  // namespace
 
-ThemeFromPictureDialog::ThemeFromPictureDialog(PaletteDocument& document, const RgbImage& screen,
-                                               PictureSummary summary, const QString& pictureName, QWidget* parent)
-    : QDialog(parent), document_(document), screen_(screen), summary_(std::move(summary)) {
+ThemeFromPictureDialog::ThemeFromPictureDialog(PaletteDocument& document, ScreenPicture screen,
+                                               std::vector<ScreenPair> pairs, PictureSummary summary,
+                                               const QString& pictureName, QWidget* parent)
+    : QDialog(parent),
+      document_(document),
+      screen_(std::move(screen)),
+      pairs_(std::move(pairs)),
+      summary_(std::move(summary)) {
   setObjectName(QStringLiteral("themeFromPictureDialog"));
   setWindowTitle(tr("Theme from picture"));
-  pairs_ = FindScreenPairs(BuiltInScreen(screen_));
 
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(tr("Themes from %1 for the role entries of the phone screen, each readable for every "
@@ -98,7 +101,7 @@ void ThemeFromPictureDialog::refresh() {
     QAbstractButton* choice = choices_[k];
     // A theme that cannot pass keeps its colours on show: it says what the picture would give.
     const QPixmap preview = QPixmap::fromImage(
-        ToImage(RenderScreen(BuiltInScreen(screen_), theme.Slot))
+        ToImage(RenderScreen(screen_, theme.Slot))
             .scaled(screen_.Width / 2, screen_.Height / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     QIcon icon(preview);
     icon.addPixmap(preview, QIcon::Disabled);

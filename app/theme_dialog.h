@@ -1,10 +1,10 @@
 #pragma once
 // "Theme from picture": the active slot's role entries coloured from a picture, shown as small
-// phone screens for the picture's first three source colours, dark and light, each made legible
-// for every colour vision on the phone screen. One is picked; Apply makes it one undo step.
+// screens for the picture's first three source colours, dark and light, each made legible for
+// every colour vision on the chosen screens. One is picked; Apply makes it one undo step.
 // A choice that cannot pass there is shown but cannot be picked.
 
-#include "preview/pixel_buffer.h"
+#include "preview/screen_picture.h"
 #include "readability/pairs.h"
 #include "theme/picture_theme.h"
 
@@ -25,9 +25,10 @@ class ThemeFromPictureDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  // `screen`: the built-in phone-screen picture the previews show and whose pairs count.
-  ThemeFromPictureDialog(PaletteDocument& document, const RgbImage& screen, PictureSummary summary,
-                         const QString& pictureName, QWidget* parent);
+  // `screen`: the picture the previews show (the preview's own); `pairs`: the pairs that count,
+  // those of every chosen screen, as the Readability window judges them.
+  ThemeFromPictureDialog(PaletteDocument& document, ScreenPicture screen, std::vector<ScreenPair> pairs,
+                         PictureSummary summary, const QString& pictureName, QWidget* parent);
 
   // The themes for the active slot as it stands.
   void refresh();
@@ -39,7 +40,7 @@ class ThemeFromPictureDialog final : public QDialog {
   void apply();
 
   PaletteDocument& document_;
-  RgbImage screen_;
+  ScreenPicture screen_;
   std::vector<ScreenPair> pairs_;
   PictureSummary summary_;
   Palette base_{};                     // the slot the themes were made for
