@@ -185,7 +185,6 @@ ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const ScreenPict
     // Modal to this window and the main one: the slot it proposes for stays as it is meanwhile.
     makeLegibleDialog_ = new MakeLegibleDialog(document_, pairs_, this);
     makeLegibleDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(makeLegibleDialog_, &QObject::destroyed, this, [this] { makeLegibleDialog_ = nullptr; });
     makeLegibleDialog_->open();
   });
 

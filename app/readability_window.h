@@ -10,6 +10,7 @@
 #include "readability/vision.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -68,8 +69,8 @@ class ReadabilityWindow final : public QWidget {
   QComboBox* visionChoice_ = nullptr;
   QTableWidget* pairTable_ = nullptr;
   QLabel* screenPreview_ = nullptr;
-  QPushButton* makeLegibleButton_ = nullptr;        // opens makeLegibleDialog_, a proposal for the active slot
-  MakeLegibleDialog* makeLegibleDialog_ = nullptr;  // while it is open
+  QPushButton* makeLegibleButton_ = nullptr;       // opens makeLegibleDialog_, a proposal for the active slot
+  QPointer<MakeLegibleDialog> makeLegibleDialog_;  // while it is open; null once it is gone
 };
 
 }  // namespace swatchcraft

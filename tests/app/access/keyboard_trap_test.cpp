@@ -149,11 +149,10 @@ void CheckTabCycle(QWidget* window) {
   for (QWidget* w : forward) seen << Name(w);
   // Every stop once in each round, the second round the first again, ending where it began.
   for (QWidget* stop : stops)
-    QVERIFY2(forward.mid(0, count).count(stop) == 1,
-             qPrintable(QStringLiteral("%1 reached %2 times by Tab: %3")
-                            .arg(Name(stop))
-                            .arg(forward.mid(0, count).count(stop))
-                            .arg(seen.join(QStringLiteral(", ")))));
+    QVERIFY2(forward.mid(0, count).count(stop) == 1, qPrintable(QStringLiteral("%1 reached %2 times by Tab: %3")
+                                                                    .arg(Name(stop))
+                                                                    .arg(forward.mid(0, count).count(stop))
+                                                                    .arg(seen.join(QStringLiteral(", ")))));
   QCOMPARE(forward.mid(count), forward.mid(0, count));
   QCOMPARE(forward.last(), start);
   // Shift+Tab goes the same round the other way.
@@ -192,10 +191,12 @@ void CheckHintsAreSaid(QWidget* window) {
     };
     for (int column = 0; column < table->columnCount(); ++column) {
       const QTableWidgetItem* header = table->horizontalHeaderItem(column);
-      if (header && !header->toolTip().isEmpty()) QVERIFY2(heard(header).contains(header->toolTip()), qPrintable(header->text()));
+      if (header && !header->toolTip().isEmpty())
+        QVERIFY2(heard(header).contains(header->toolTip()), qPrintable(header->text()));
       for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, column);
-        if (item && !item->toolTip().isEmpty()) QVERIFY2(heard(item).contains(item->toolTip()), qPrintable(item->text()));
+        if (item && !item->toolTip().isEmpty())
+          QVERIFY2(heard(item).contains(item->toolTip()), qPrintable(item->text()));
       }
     }
   }
@@ -216,8 +217,7 @@ void CheckAccessKeys(QWidget* window) {
     if (text.isEmpty()) continue;
     const QChar key = AccessKeyOf(text);
     QVERIFY2(!key.isNull(), qPrintable(Name(w) + QStringLiteral(" has no access key: ") + text));
-    QVERIFY2(!taken.contains(key),
-             qPrintable(QStringLiteral("Alt+%1 on both %2 and %3").arg(key, taken[key], text)));
+    QVERIFY2(!taken.contains(key), qPrintable(QStringLiteral("Alt+%1 on both %2 and %3").arg(key, taken[key], text)));
     taken[key] = text;
   }
 }
