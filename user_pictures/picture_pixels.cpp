@@ -5,7 +5,11 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 
 #include "user_pictures/picture_format.h"
@@ -80,6 +84,16 @@ class WarningsKept {
 
 std::int64_t MiB(std::int64_t bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
+// The whole pages of a buffer past its first `used` bytes go back to the system (they read as
+// zeros if touched again): a 16-bit picture's 8 bytes a pixel, or a picture with transparent
+// pixels, then holds no more than its colours while they are counted.
+void ReleaseTail(unsigned char* buffer, std::size_t used, std::size_t size) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(buffer) + used + page - 1) / page * page;
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(buffer) + size) / page * page;
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 // The pixels' colours written over the front of the decoded picture's own buffer: each opaque
 // pixel's colour as an entry, in order, the others dropped. A row is converted before its
 // entries are written, and never more entries than the rows so far held pixels, so no row is
@@ -128,6 +142,7 @@ std::optional<PicturePixels> TakeOpaque(QImage image, const QString& path, FileE
     return std::nullopt;
   }
   pixels.Colours = {out, count};
+  ReleaseTail(pixels.Storage.bits(), count * sizeof(PaletteEntry), static_cast<std::size_t>(pixels.Storage.sizeInBytes()));
   return pixels;
 }
 
