@@ -3,7 +3,7 @@
 # baseline measured in the same run, the ratio, the goal and whether it is met (bench/report.py),
 # then the heap bytes one undo step holds, the colour-text reading against memchr, a key release
 # against a large settings file, (bench/memory_rows.py) the command-line tool's peak memory on
-# 60 MB inputs, (bench/batch_rows.py) check over 3,000 palette DLLs in one call against xargs -P
+# 60 MB inputs and on a palette from 12-megapixel photographs and pictures of the most colours, (bench/batch_rows.py) check over 3,000 palette DLLs in one call against xargs -P
 # one-file calls and the report page of 300, and the palette from a picture against ImageMagick's and pngquant's (quality) and a 12-megapixel
 # photograph (time), then (bench/theme_rows.py) a theme from a 12-megapixel photograph (time). Row 9 is the "Make legible" proposal for one slot, all visions, against a
 # check of the slot. Exit status 1 when a row of the table misses its goal. Needs about 1.3 GiB of free disk (the large
