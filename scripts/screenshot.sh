@@ -30,7 +30,7 @@ kill -0 "$xvfb" 2>/dev/null || { echo "screenshot: no X server of ours on $displ
 # machine's folders.
 (cd build/release/demo && XDG_CONFIG_HOME="$scratch/config" exec ../bin/swatchcraft demo-palettes.dll) &
 program=$!
-window=$(xdotool search --sync --onlyvisible --name '^Swatchcraft$' | head -n 1)
+window=$(xdotool search --sync --onlyvisible --name 'Swatchcraft$' | head -n 1)
 xdotool windowmove --sync "$window" 0 0
 sleep 1
 # Drag over swatches 0x32 to 0x39: a selected run, its labels bold and underlined.
