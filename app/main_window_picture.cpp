@@ -221,13 +221,24 @@ void MainWindow::themeFromPicture() {
   if (!chosen) return;
   rememberFolder(FileKind::Picture, chosen->Path);
   const QString name = QFileInfo(chosen->Path).fileName();
-  auto summary = std::make_shared<PictureSummary>();
+  // The picture's colour families and the themes for the slot as it is now, both on the
+  // reading's thread: on many screens' pairs the solver takes a while.
+  struct Found {
+    PictureSummary Summary;
+    ThemeChoices Choices;
+    std::vector<ScreenPair> Pairs;
+  };
+  auto found = std::make_shared<Found>();
+  found->Pairs = screenPairs();
   readPicture(
       chosen->Path, tr("Theme from picture"),
-      [summary](const PicturePixels& pixels) { *summary = SummarisePicture(pixels.Colours); },
-      [this, summary, name] {
-        auto* dialog =
-            new ThemeFromPictureDialog(*document_, shownScreen(), screenPairs(), std::move(*summary), name, this);
+      [found, base = document_->activePalette()](const PicturePixels& pixels) {
+        found->Summary = SummarisePicture(pixels.Colours);
+        found->Choices = MakeThemeChoices(found->Summary, base, found->Pairs);
+      },
+      [this, found, name] {
+        auto* dialog = new ThemeFromPictureDialog(*document_, shownScreen(), std::move(found->Pairs),
+                                                  std::move(found->Summary), std::move(found->Choices), name, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
       });

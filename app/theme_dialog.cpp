@@ -28,7 +28,7 @@ QImage ToImage(const RgbImage& image) {
 
 ThemeFromPictureDialog::ThemeFromPictureDialog(PaletteDocument& document, ScreenPicture screen,
                                                std::vector<ScreenPair> pairs, PictureSummary summary,
-                                               const QString& pictureName, QWidget* parent)
+                                               ThemeChoices choices, const QString& pictureName, QWidget* parent)
     : QDialog(parent),
       document_(document),
       screen_(std::move(screen)),
@@ -85,19 +85,37 @@ ThemeFromPictureDialog::ThemeFromPictureDialog(PaletteDocument& document, Screen
   connect(group_, &QButtonGroup::idToggled, this, [this](int, bool) { applyButton_->setEnabled(chosen() != nullptr); });
   layout->addWidget(buttons);
   CloseByKeys(this);
-  refresh();
+  show(std::move(choices));
 }
 
-void ThemeFromPictureDialog::refresh() {
-  base_ = document_.activePalette();
-  themes_.clear();
+ThemeChoices MakeThemeChoices(const PictureSummary& summary, const Palette& base,
+                              const std::vector<ScreenPair>& pairs) {
+  ThemeChoices choices;
+  choices.Base = base;
   ThemeRequest request;
-  request.Pairs = pairs_;
-  for (std::size_t k = 0; k < choices_.size(); ++k) {
-    request.Candidate = static_cast<int>(k / 2);
+  request.Pairs = pairs;
+  const int rows = std::min<int>(ThemeFromPictureDialog::ShownCandidates, static_cast<int>(summary.Candidates.size()));
+  for (int k = 0; k < rows * 2; ++k) {
+    request.Candidate = k / 2;
     request.Variant = Variants[k % 2];
-    themes_.push_back(*ThemeFromPicture(summary_, base_, request));
-    const ThemeProposal& theme = themes_.back();
+    choices.Themes.push_back(*ThemeFromPicture(summary, base, request));
+  }
+  // Picked at first: the theme the command line gives without options (the variant nearer the
+  // picture's lightness, or the other where only it passes).
+  request.Candidate = 0;
+  request.Variant.reset();
+  if (!summary.Candidates.empty()) choices.Preferred = ThemeFromPicture(summary, base, request)->Variant;
+  return choices;
+}
+
+void ThemeFromPictureDialog::refresh() { show(MakeThemeChoices(summary_, document_.activePalette(), pairs_)); }
+
+void ThemeFromPictureDialog::show(ThemeChoices choices) {
+  base_ = choices.Base;
+  themes_ = std::move(choices.Themes);
+  for (std::size_t k = 0; k < choices_.size() && k < themes_.size(); ++k) {
+    const int candidate = static_cast<int>(k / 2);
+    const ThemeProposal& theme = themes_[k];
     QAbstractButton* choice = choices_[k];
     // A theme that cannot pass keeps its colours on show: it says what the picture would give.
     const QPixmap preview = QPixmap::fromImage(
@@ -107,21 +125,17 @@ void ThemeFromPictureDialog::refresh() {
     icon.addPixmap(preview, QIcon::Disabled);
     choice->setIcon(icon);
     const QString variant = k % 2 == 0 ? tr("dark") : tr("light");
-    choice->setText(theme.Solved ? tr("%1 %2").arg(request.Candidate + 1).arg(variant)
-                                 : tr("%1 %2: cannot pass").arg(request.Candidate + 1).arg(variant));
-    choice->setToolTip(theme.Solved ? tr("Source colour %1, %2").arg(request.Candidate + 1).arg(variant)
+    choice->setText(theme.Solved ? tr("%1 %2").arg(candidate + 1).arg(variant)
+                                 : tr("%1 %2: cannot pass").arg(candidate + 1).arg(variant));
+    choice->setToolTip(theme.Solved ? tr("Source colour %1, %2").arg(candidate + 1).arg(variant)
                                     : tr("No colours of this kind make every pair of the phone screen pass"));
     choice->setAccessibleDescription(choice->toolTip());  // a screen reader hears the hint too
     choice->setEnabled(theme.Solved);
   }
-  // Picked at first: the theme the command line gives without options (the variant nearer the
-  // picture's lightness, or the other where only it passes).
-  request.Candidate = 0;
-  request.Variant.reset();
-  const auto preferred = ThemeFromPicture(summary_, base_, request);
+  const auto& preferred = choices.Preferred;
   int first = -1;
   for (std::size_t k = 0; k < themes_.size(); ++k)
-    if (themes_[k].Solved && (first < 0 || (preferred && k < 2 && Variants[k] == preferred->Variant)))
+    if (themes_[k].Solved && (first < 0 || (preferred && k < 2 && Variants[k] == *preferred)))
       first = static_cast<int>(k);
   if (first >= 0) choices_[static_cast<std::size_t>(first)]->setChecked(true);
   QString note;

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -21,14 +22,24 @@ namespace swatchcraft {
 
 class PaletteDocument;
 
+// The themes the dialog offers, made for `Base`: the first three candidates, dark then light, and
+// the variant picked at first. Plain values, so that they can be made off the window's thread.
+struct ThemeChoices {
+  Palette Base{};
+  std::vector<ThemeProposal> Themes;
+  std::optional<ThemeVariant> Preferred;
+};
+ThemeChoices MakeThemeChoices(const PictureSummary& summary, const Palette& base, const std::vector<ScreenPair>& pairs);
+
 class ThemeFromPictureDialog final : public QDialog {
   Q_OBJECT
 
  public:
   // `screen`: the picture the previews show (the preview's own); `pairs`: the pairs that count,
   // those of every chosen screen, as the Readability window judges them.
+  // `choices`: MakeThemeChoices for the active slot (made where the picture was read).
   ThemeFromPictureDialog(PaletteDocument& document, ScreenPicture screen, std::vector<ScreenPair> pairs,
-                         PictureSummary summary, const QString& pictureName, QWidget* parent);
+                         PictureSummary summary, ThemeChoices choices, const QString& pictureName, QWidget* parent);
 
   // The themes for the active slot as it stands.
   void refresh();
@@ -38,6 +49,7 @@ class ThemeFromPictureDialog final : public QDialog {
 
  private:
   void apply();
+  void show(ThemeChoices choices);
 
   PaletteDocument& document_;
   ScreenPicture screen_;

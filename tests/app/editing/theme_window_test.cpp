@@ -45,7 +45,7 @@ QString Save(Harness& h, const test::DrawnPicture& picture, const QString& name)
 ThemeFromPictureDialog* OpenTheme(Harness& h, const QString& picture) {
   h.Dialogs.OpenAnswers.push_back(picture);
   child<QMenu>(*h.Form, "gridMenu")->findChild<QAction*>(QStringLiteral("themeFromPictureAction"))->trigger();
-  [&] { QTRY_VERIFY_WITH_TIMEOUT(!h.Form->findChild<QObject*>(QStringLiteral("pictureReading")), 60000); }();
+  [&] { QTRY_VERIFY_WITH_TIMEOUT(!h.Form->findChild<QObject*>(QStringLiteral("pictureReading")), 600000); }();
   return h.Form->findChild<ThemeFromPictureDialog*>();
 }
 
@@ -58,6 +58,7 @@ class ThemeWindowTest : public QObject {
   void menuItemBesidePaletteFromPicture();
   void applyIsOneUndoStepOfTheRoleEntriesThatTheReadabilityWindowFollows();
   void cancelAndAnUnreadablePictureChangeNothing();
+  void anOwnScreenCountsAndIsShown();
 };
 
 void ThemeWindowTest::menuItemBesidePaletteFromPicture() {
@@ -153,6 +154,51 @@ void ThemeWindowTest::cancelAndAnUnreadablePictureChangeNothing() {
   QVERIFY(h.Dialogs.Log.last().contains(QStringLiteral("junk.png")));
   QTRY_VERIFY(!form.findChild<ThemeFromPictureDialog*>());
   QCOMPARE(h.Slot(1), before);
+}
+
+void ThemeWindowTest::anOwnScreenCountsAndIsShown() {
+  Harness h;
+  MainWindow& form = h.Start();
+  OpenDll(h, {Tagged()});
+  // 40 x 30: a page of 20, a box of 30 on it with a word in 10.
+  QImage screen(40, 30, QImage::Format_Indexed8);
+  QList<QRgb> table;
+  for (int i = 0; i < 256; ++i) table << qRgb(i, 0, 255 - i);
+  screen.setColorTable(table);
+  screen.fill(0x20);
+  for (int y = 5; y < 25; ++y)
+    for (int x = 4; x < 36; ++x) screen.setPixel(x, y, 0x30);
+  const char* word[] = {"1 1 111", "1 1  1 ", "111  1 ", "1 1  1 ", "1 1 111"};
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x)
+      if (word[y][x] == '1')
+        for (int k = 0; k < 2; ++k) screen.setPixel(10 + 2 * x + k, 10 + y, 0x10);
+  const QString path = h.Path(QStringLiteral("calls.png"));
+  QVERIFY(screen.save(path));
+  h.Dialogs.OpenAnswers.push_back(path);
+  child<QToolButton>(form, "screensButton")->click();
+  QCOMPARE(form.screens().size(), 2u);
+  const Palette before = h.Slot(1);
+
+  ThemeFromPictureDialog* dialog =
+      OpenTheme(h, Save(h, test::OneColour(test::DrawnRgb(80, 160, 200)), QStringLiteral("sea.png")));
+  QVERIFY(dialog);
+  // One colour, one source: two previews (the solver on both screens' pairs takes a while), of the
+  // screen on show, at half its size.
+  QVERIFY(!dialog->findChild<QToolButton*>(QStringLiteral("themeChoice2Light")));
+  QCOMPARE(child<QToolButton>(*dialog, "themeChoice1Light")->iconSize(), QSize(20, 15));
+  QTest::mouseClick(child<QPushButton>(*dialog, "applyButton"), Qt::LeftButton);
+  // Every pair of both screens passes; only the entries they are made of changed.
+  const std::vector<ScreenPair> pairs = form.screenPairs();
+  for (const ScreenPair& pair : pairs)
+    for (const Vision v : Visions) QVERIFY(CheckPair(h.Slot(1), pair, v).Passes(Level::AA));
+  const std::vector<int> entries = PairEntries(pairs);
+  QVERIFY(std::find(entries.begin(), entries.end(), 0x30) != entries.end());
+  QVERIFY(h.Slot(1)[0x30] != before[0x30]);
+  for (int n = 0; n < PaletteSize; ++n)
+    if (std::find(entries.begin(), entries.end(), n) == entries.end()) {
+      QCOMPARE(h.Slot(1)[static_cast<std::size_t>(n)], before[static_cast<std::size_t>(n)]);
+    }
 }
 
 QTEST_MAIN(ThemeWindowTest)
