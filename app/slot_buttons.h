@@ -14,7 +14,7 @@ constexpr int SlotButtonLeft(int panelWidth, int count, int n) { return (panelWi
 // 2..9 that is down, else 1. Button 1 itself is never looked at.
 constexpr int CurrPalFromDownStates(const std::array<bool, 9>& down) {
   for (int n = 2; n <= 9; ++n)
-    if (down[n - 1]) return n;
+    if (down[static_cast<std::size_t>(n - 1)]) return n;
   return 1;
 }
 

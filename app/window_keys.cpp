@@ -129,7 +129,7 @@ void GiveAccessKeys(QWidget* window) {
   }
   // As many controls keyed as can be: each in Tab order takes its first free candidate, or one
   // an earlier control can give up for another of its own (augmenting paths).
-  std::vector<qsizetype> chosen(controls.size(), -1);
+  std::vector<qsizetype> chosen(static_cast<std::size_t>(controls.size()), -1);
   std::map<QChar, std::size_t> owner;
   const std::function<bool(std::size_t, std::vector<bool>&)> place = [&](std::size_t k, std::vector<bool>& tried) {
     for (const qsizetype at : candidates[k]) {
@@ -147,7 +147,7 @@ void GiveAccessKeys(QWidget* window) {
     return false;
   };
   for (std::size_t k = 0; k < static_cast<std::size_t>(controls.size()); ++k) {
-    std::vector<bool> tried(controls.size(), false);
+    std::vector<bool> tried(static_cast<std::size_t>(controls.size()), false);
     tried[k] = true;
     place(k, tried);
   }

@@ -512,7 +512,7 @@ std::vector<PaletteEntry> MagickPalette(const QString& input, int n) {
   if (!convert.waitForFinished(600000) || convert.exitCode() != 0) Failed("convert", convert);
   std::vector<PaletteEntry> palette;
   for (const QByteArray& line : convert.readAllStandardOutput().split('\n')) {
-    const int hash = line.indexOf(" #");
+    const qsizetype hash = line.indexOf(" #");
     if (line.startsWith('#') || hash < 0) continue;
     const unsigned value = line.mid(hash + 2, 6).toUInt(nullptr, 16);
     palette.push_back(((value >> 16) & 0xFF) | (value & 0xFF00) | ((value & 0xFF) << 16));

@@ -132,7 +132,7 @@ void Expect(benchmark::State& state, std::optional<std::int64_t> found) {
 }
 
 void Throughput(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * BufferSize));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(BufferSize));
 }
 
 // What the program calls: the fastest path this processor runs.

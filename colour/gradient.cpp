@@ -14,8 +14,8 @@ constexpr int SignificandBits = 64;
 
 int BitLength(Wide v) {
   const auto high = static_cast<std::uint64_t>(v >> 64);
-  if (high != 0) return 64 + std::bit_width(high);
-  return std::bit_width(static_cast<std::uint64_t>(v));
+  if (high != 0) return 64 + static_cast<int>(std::bit_width(high));
+  return static_cast<int>(std::bit_width(static_cast<std::uint64_t>(v)));
 }
 
 // v / 2^shift rounded to the nearest integer, ties to even; shift in 1..127.
@@ -37,7 +37,7 @@ struct Extended {
 // numerator / divisor rounded to a 64-bit significand, ties to even; both positive.
 Extended ExtendedQuotient(std::uint64_t numerator, std::uint64_t divisor) {
   // This scale puts the integer quotient in (2^62, 2^64); one more bit when it falls short.
-  int scale = SignificandBits - 1 - std::bit_width(numerator) + std::bit_width(divisor);
+  int scale = SignificandBits - 1 - static_cast<int>(std::bit_width(numerator)) + static_cast<int>(std::bit_width(divisor));
   Wide scaled = Wide{numerator} << scale;
   Wide quotient = scaled / divisor;
   if (quotient < (Wide{1} << (SignificandBits - 1))) {
@@ -82,12 +82,12 @@ void GradientFill(Palette& palette, const Selection& sel) {
   if (!IsValidSelection(sel)) return;
   const int count = sel.Count();
   if (count <= 2) return;
-  const int first = sel.StartIndex();
+  const auto first = static_cast<std::size_t>(sel.StartIndex());
   const PaletteEntry from = palette[first];
-  const PaletteEntry to = palette[sel.EndIndex()];
+  const PaletteEntry to = palette[static_cast<std::size_t>(sel.EndIndex())];
   const int steps = count - 1;
   for (int k = 0; k < count; ++k) {
-    palette[first + k] = EntryOf(GradientChannel(RedOf(from), RedOf(to), steps, k),
+    palette[first + static_cast<std::size_t>(k)] = EntryOf(GradientChannel(RedOf(from), RedOf(to), steps, k),
                                  GradientChannel(GreenOf(from), GreenOf(to), steps, k),
                                  GradientChannel(BlueOf(from), BlueOf(to), steps, k));
   }

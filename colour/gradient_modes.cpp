@@ -75,13 +75,13 @@ void FillRun(Palette& palette, const Selection& sel, Blend blend) {
   if (!IsValidSelection(sel)) return;
   const int count = sel.Count();
   if (count <= 2) return;
-  const int first = sel.StartIndex();
+  const auto first = static_cast<std::size_t>(sel.StartIndex());
   const PaletteEntry from = RgbOf(palette[first]);
-  const PaletteEntry to = RgbOf(palette[sel.EndIndex()]);
+  const PaletteEntry to = RgbOf(palette[static_cast<std::size_t>(sel.EndIndex())]);
   const int steps = count - 1;
   palette[first] = from;
-  for (int k = 1; k < steps; ++k) palette[first + k] = blend(from, to, steps, k);
-  palette[first + steps] = to;
+  for (int k = 1; k < steps; ++k) palette[first + static_cast<std::size_t>(k)] = blend(from, to, steps, k);
+  palette[first + static_cast<std::size_t>(steps)] = to;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void Scan(std::string_view text, CommentsScan& scan) {
   for (ini::Scanner scanner(text); scanner.Next(entry);) {
     if (!ini::SameName(entry.Section, CommentsSection)) continue;
     scan.InsertAt = entry.Next;
-    count += IsCommentKey(entry, index) ? 1 : 0;
+    if (IsCommentKey(entry, index)) ++count;
   }
   if (count == 0) return;
   // Reserved for every key line, but only the pages used count. The last few keys of each index

@@ -14,7 +14,7 @@ RgbImage Recolour(const RgbImage& source, const Palette& slot) {
   std::array<std::array<std::uint8_t, 3>, KeyColours.size()> replacements{};
   for (std::size_t k = 0; k < KeyColours.size(); ++k) {
     keys[k] = ColourToBytes(KeyColours[k].Colour);
-    replacements[k] = ColourToBytes(slot[KeyColours[k].Index]);
+    replacements[k] = ColourToBytes(slot[static_cast<std::size_t>(KeyColours[k].Index)]);
   }
 
   RgbImage result = source;
@@ -39,7 +39,7 @@ PreviewInputs PreviewInputsOf(bool recoloured, int slotNumber, const Palette& sl
   if (!recoloured) return inputs;
   inputs.Recoloured = true;
   inputs.Slot = slotNumber;
-  for (std::size_t k = 0; k < KeyColours.size(); ++k) inputs.KeyEntries[k] = RgbOf(slot[KeyColours[k].Index]);
+  for (std::size_t k = 0; k < KeyColours.size(); ++k) inputs.KeyEntries[k] = RgbOf(slot[static_cast<std::size_t>(KeyColours[k].Index)]);
   return inputs;
 }
 

@@ -115,7 +115,7 @@ class ColourGatherer {
     if (depth == 8) return row[n];
     const std::uint64_t bit = n * static_cast<std::uint64_t>(depth);
     const int shift = 8 - depth - static_cast<int>(bit % 8);
-    return (row[bit / 8] >> shift) & ((1u << depth) - 1);
+    return static_cast<std::uint32_t>(row[bit / 8] >> shift) & ((1u << depth) - 1);
   }
 
   std::uint32_t Byte(std::uint32_t sample) const {

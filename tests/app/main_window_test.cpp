@@ -157,8 +157,8 @@ void MainWindowTest::hiddenSlotsIgnoreTheirShortcut() {
   QCOMPARE(h.Grid().CornerPaintCount(), before);
   const int lefts[] = {138, 174, 210, 246};
   for (int n = 1; n <= 9; ++n) {
-    QCOMPARE(SlotButtons(form)[n - 1]->isVisible(), n <= 4);
-    if (n <= 4) QCOMPARE(SlotButtons(form)[n - 1]->x(), lefts[n - 1]);
+    QCOMPARE(SlotButtons(form)[static_cast<std::size_t>(n - 1)]->isVisible(), n <= 4);
+    if (n <= 4) QCOMPARE(SlotButtons(form)[static_cast<std::size_t>(n - 1)]->x(), lefts[n - 1]);
   }
   QTest::mouseClick(SlotButtons(form)[1], Qt::LeftButton);
   QCOMPARE(form.document().activeSlot(), 2);

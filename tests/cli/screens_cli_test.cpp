@@ -181,8 +181,8 @@ TEST_F(ScreensCliTest, RenderWritesThePictureTheWindowShows) {
   for (int y = 0; y < second.Height; y += 37)
     for (int x = 0; x < second.Width; x += 23)
       for (int c = 0; c < 3; ++c)
-        ASSERT_EQ(sheet.Pixels[(static_cast<std::size_t>(top + y) * sheet.Width + left + x) * 3 + c],
-                  second.Pixels[(static_cast<std::size_t>(y) * second.Width + x) * 3 + c])
+        ASSERT_EQ(sheet.Pixels[static_cast<std::size_t>(((top + y) * sheet.Width + left + x) * 3 + c)],
+                  second.Pixels[static_cast<std::size_t>((y * second.Width + x) * 3 + c)])
             << x << "," << y;
 }
 

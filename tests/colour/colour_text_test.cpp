@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"JascPal", "JASC-PAL\r\n0100\r\n3\r\n255 0 0\r\n0 255 0\r\n0 0 255\r\n", {Red, Lime, Blue}},
         ParseCase{"AllNotationsInOrderOfAppearance", "0 0 255\nrgb(0,255,0) #F00\n0x00FF00", {Blue, Lime, Red, Lime}},
         ParseCase{"NoColours", "Hello, world: nothing to see here.", {}}, ParseCase{"Empty", "", {}}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<ParseCase>& test) { return std::string(test.param.Name); });
 
 TEST(ParseColourText, TakesAtMost256Colours) {
   std::string text;
@@ -107,7 +107,7 @@ TEST(ColourTextLines, OneUpperCaseLinePerEntryWithoutTrailingBreak) {
 
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i) palette[static_cast<std::size_t>(i)] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 

@@ -20,7 +20,7 @@ Selection Indices(int start, int end) { return {start / 16, start % 16, end / 16
 
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i) palette[static_cast<std::size_t>(i)] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 
@@ -42,16 +42,16 @@ TEST_P(GradientModesTest, BlendsFromFirstToLastCell) {
   const int last = first + static_cast<int>(c.Expected.size()) - 1;
   Palette palette = Background();
   palette[first] = Hex(c.From) | 0x5A000000u;
-  palette[last] = Hex(c.Expected.back()) | 0x33000000u;
+  palette[static_cast<std::size_t>(last)] = Hex(c.Expected.back()) | 0x33000000u;
   const Palette before = palette;
   c.Mode(palette, Indices(first, last));
   for (int i = 0; i < PaletteSize; ++i) {
     if (i < first || i > last) {
-      EXPECT_EQ(palette[i], before[i]) << i;
+      EXPECT_EQ(palette[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << i;
       continue;
     }
     const unsigned expected = i == first ? c.From : c.Expected[static_cast<std::size_t>(i - first)];
-    EXPECT_EQ(palette[i], Hex(expected)) << "cell " << (i - first);  // byte 3 cleared too
+    EXPECT_EQ(palette[static_cast<std::size_t>(i)], Hex(expected)) << "cell " << (i - first);  // byte 3 cleared too
   }
 }
 
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   GradientFillOklab,
                   0x123456,
                   {0x123456, 0x334B65, 0x526274, 0x737983, 0x949191, 0xB6AA9F, 0xDAC3AC, 0xFEDCBA}}),
-    [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<BlendCase>& test) { return std::string(test.param.Name); });
 
 TEST(GradientModes, OneOrTwoCellsChangeNothing) {
   for (Fill mode : {GradientFillByHue, GradientFillOklab}) {
@@ -118,7 +118,7 @@ TEST(GradientModes, EndsExactForManyPairs) {
       mode(palette, Indices(0x30, 0x3F));
       EXPECT_EQ(palette[0x30], from);
       EXPECT_EQ(palette[0x3F], to);
-      for (int i = 0x30; i <= 0x3F; ++i) EXPECT_EQ(palette[i] >> 24, 0u);
+      for (int i = 0x30; i <= 0x3F; ++i) EXPECT_EQ(palette[static_cast<std::size_t>(i)] >> 24, 0u);
     }
   }
 }

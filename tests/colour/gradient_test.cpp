@@ -27,7 +27,7 @@ Selection Indices(int start, int end) { return {start / 16, start % 16, end / 16
 // Every entry different and with an extra byte, so a stray or missing write shows.
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[i] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i) palette[static_cast<std::size_t>(i)] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 
@@ -89,8 +89,8 @@ TEST(GradientFillTest, BlendsTheSelectedRunOnly) {
     SCOPED_TRACE(c.name);
     const Palette before = [&] {
       Palette p = Background();
-      p[c.sel.StartIndex()] = c.from;
-      p[c.sel.EndIndex()] = c.to;
+      p[static_cast<std::size_t>(c.sel.StartIndex())] = c.from;
+      p[static_cast<std::size_t>(c.sel.EndIndex())] = c.to;
       return p;
     }();
     Palette palette = before;
@@ -99,9 +99,9 @@ TEST(GradientFillTest, BlendsTheSelectedRunOnly) {
     for (int i = 0; i < PaletteSize; ++i) {
       SCOPED_TRACE(i);
       if (c.sel.Contains(i)) {
-        EXPECT_EQ(palette[i], c.expected[i - c.sel.StartIndex()]);
+        EXPECT_EQ(palette[static_cast<std::size_t>(i)], c.expected[static_cast<std::size_t>(i - c.sel.StartIndex())]);
       } else {
-        EXPECT_EQ(palette[i], before[i]);
+        EXPECT_EQ(palette[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]);
       }
     }
   }
@@ -112,7 +112,7 @@ TEST(GradientFillTest, WholeSlotBlendsFromFirstToLastEntry) {
   palette[0] = Rgb(0, 255, 0, 0x12);
   palette[255] = Rgb(255, 0, 0, 0x34);
   GradientFill(palette, Indices(0x00, 0xFF));
-  for (int i = 0; i < PaletteSize; ++i) EXPECT_EQ(palette[i], Rgb(i, 255 - i, 0)) << i;
+  for (int i = 0; i < PaletteSize; ++i) EXPECT_EQ(palette[static_cast<std::size_t>(i)], Rgb(i, 255 - i, 0)) << i;
 }
 
 TEST(GradientFillTest, InvalidSelectionChangesNothing) {

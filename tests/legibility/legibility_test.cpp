@@ -29,7 +29,7 @@ const std::vector<int> AllEntries{RoleEntries.begin(), RoleEntries.end()};
 // A slot whose every other entry is a pattern, so a stray write shows.
 Palette Slot(const std::map<int, PaletteEntry>& roles) {
   Palette slot{};
-  for (int n = 0; n < PaletteSize; ++n) slot[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(n * 0x01030507u);
+  for (int n = 0; n < PaletteSize; ++n) slot[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(n) * 0x01030507u;
   for (const auto& [entry, colour] : roles) slot[static_cast<std::size_t>(entry)] = colour;
   return slot;
 }
@@ -314,13 +314,13 @@ struct Exhaustive {
 // highlight, the bar and an arrow on it, the menu and the line on it, and the menu, the highlight
 // and the text together.
 TEST(MakeLegible, FewFreeEntriesGiveTheExhaustiveOptimum) {
-  struct Case {
+  struct ExhaustiveCase {
     const char* Name;
     std::map<int, PaletteEntry> Roles;
     std::vector<int> Free;
     std::vector<Vision> Seen{Visions.begin(), Visions.end()};
   };
-  const Case cases[] = {
+  const ExhaustiveCase cases[] = {
       {"text and highlight",
        With(Legible(), {{0xD6, Extra | Rgb(0x30, 0x2C, 0x40)}, {0xF4, Extra | Rgb(0x78, 0x68, 0x60)}}),
        {0xD6, 0xF4}},
@@ -336,7 +336,7 @@ TEST(MakeLegible, FewFreeEntriesGiveTheExhaustiveOptimum) {
        {0xFF, 0xF4, 0xD6},
        {Vision::Normal}},
   };
-  for (const Case& c : cases) {
+  for (const ExhaustiveCase& c : cases) {
     SCOPED_TRACE(c.Name);
     const Palette original = Slot(c.Roles);
     LegibilityRequest request;

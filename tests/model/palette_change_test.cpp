@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Edits, ChangedRunsTest,
                                          Edit{"a run with unchanged entries inside", {{4, 10}, {4, 12}}, {{4, 10, 3}}},
                                          Edit{
                                              "two slots, in slot order", {{5, 200}, {2, 3}}, {{2, 3, 1}, {5, 200, 1}}}),
-                         [](const testing::TestParamInfo<Edit>& info) {
-                           std::string name = info.param.what;
+                         [](const testing::TestParamInfo<Edit>& test) {
+                           std::string name = test.param.what;
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

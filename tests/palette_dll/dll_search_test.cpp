@@ -230,7 +230,7 @@ std::optional<std::int64_t> ExpectedAfterRun(std::size_t lead, std::size_t zeros
 TEST(FindFirstPalette, ZeroRunsBeforeTheTailAtManyLeadOffsets) {
   for (std::size_t lead = 0; lead <= 70; ++lead)
     for (std::size_t zeros = 0; zeros <= 20; ++zeros)
-      for (const std::size_t trail : {7, 8, 9, 40}) {
+      for (const std::size_t trail : {7u, 8u, 9u, 40u}) {
         Bytes bytes(lead, 0x11);
         bytes.insert(bytes.end(), zeros, 0);
         Append(bytes, {0xFF, 0xFF, 0xCC, 0x00});
@@ -244,8 +244,8 @@ TEST(FindFirstPalette, ZeroRunsBeforeTheTailAtManyLeadOffsets) {
 // of zeros is passed over and the next one is found, however long the run (the fast paths walk
 // long runs back in vector steps). A search that took the first occurrence would stop early.
 TEST(FindFirstPalette, OddDistanceIntoItsRunIsSteppedOver) {
-  for (const std::size_t decoyZeros : {5, 7, 21, 63, 65, 127, 129, 1001})
-    for (const std::size_t zeros : {4, 6, 20, 64, 66, 130, 1000}) {
+  for (const std::size_t decoyZeros : {5u, 7u, 21u, 63u, 65u, 127u, 129u, 1001u})
+    for (const std::size_t zeros : {4u, 6u, 20u, 64u, 66u, 130u, 1000u}) {
       Bytes bytes{0x33};
       bytes.insert(bytes.end(), decoyZeros, 0);
       Append(bytes, {0xFF, 0xFF, 0xCC, 0x00, 0x44});  // the decoy, its run odd by one

@@ -38,16 +38,16 @@ class PhoneScreen : public ::testing::Test {
 
   static std::uint32_t Field(std::size_t offset, int bytes) {
     std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | (*bmp_)[offset + i];
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | (*bmp_)[offset + static_cast<std::size_t>(i)];
     return value;
   }
   // Pixel (x, y) counted from the top, as stored in the bottom-up rows of the file.
   static Pixel FromFile(int x, int y) {
-    const std::size_t at = 54 + static_cast<std::size_t>(H - 1 - y) * 528 + x * 3;
+    const std::size_t at = 54 + static_cast<std::size_t>(H - 1 - y) * 528 + static_cast<std::size_t>(x) * 3;
     return {(*bmp_)[at + 2], (*bmp_)[at + 1], (*bmp_)[at]};
   }
   static Pixel At(int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * W + x) * 3;
+    const std::size_t at = (static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x)) * 3;
     return {(*rgb_)[at], (*rgb_)[at + 1], (*rgb_)[at + 2]};
   }
 

@@ -19,7 +19,7 @@ class PhoneScreenResourceTest : public QObject {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     for (int y = 0; y < rgb.height(); ++y) {
       const auto* line = rgb.constScanLine(y);
-      const auto* want = expected.data() + static_cast<std::size_t>(y) * rgb.width() * 3;
+      const auto* want = expected.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width()) * 3;
       QVERIFY2(std::equal(line, line + rgb.width() * 3, want), qPrintable(QString("row %1").arg(y)));
     }
   }

@@ -17,8 +17,8 @@ RgbImage Picture() { return {PhoneScreenWidth, PhoneScreenHeight, DrawPhoneScree
 // Every non-key entry gets a colour no pixel of the picture has, keys hold their own colours.
 Palette IdentitySlot() {
   Palette slot{};
-  for (int i = 0; i < PaletteSize; ++i) slot[i] = 0x00102030u + static_cast<std::uint32_t>(i);
-  for (const KeyColour& key : KeyColours) slot[key.Index] = key.Colour;
+  for (int i = 0; i < PaletteSize; ++i) slot[static_cast<std::size_t>(i)] = 0x00102030u + static_cast<std::uint32_t>(i);
+  for (const KeyColour& key : KeyColours) slot[static_cast<std::size_t>(key.Index)] = key.Colour;
   return slot;
 }
 
@@ -52,7 +52,7 @@ TEST(Recolour, EachKeyEntryRecoloursExactlyItsOwnPixels) {
   const RgbImage source = Picture();
   for (const KeyColour& key : KeyColours) {
     Palette slot = IdentitySlot();
-    slot[key.Index] = 0x00123456u;
+    slot[static_cast<std::size_t>(key.Index)] = 0x00123456u;
     const RgbImage result = Recolour(source, slot);
     const auto keyBytes = ColourToBytes(key.Colour);
     int changed = 0;
@@ -72,15 +72,15 @@ TEST(Recolour, EachKeyEntryRecoloursExactlyItsOwnPixels) {
 TEST(Recolour, EntriesOutsideTheKeyTableChangeNothing) {
   const RgbImage source = Picture();
   Palette slot = IdentitySlot();
-  for (int i = 0; i < PaletteSize; ++i) slot[i] ^= 0x00FFFFFFu;          // every entry changed ...
-  for (const KeyColour& key : KeyColours) slot[key.Index] = key.Colour;  // ... but the keys'
+  for (int i = 0; i < PaletteSize; ++i) slot[static_cast<std::size_t>(i)] ^= 0x00FFFFFFu;          // every entry changed ...
+  for (const KeyColour& key : KeyColours) slot[static_cast<std::size_t>(key.Index)] = key.Colour;  // ... but the keys'
   EXPECT_EQ(Recolour(source, slot).Pixels, source.Pixels);
 }
 
 TEST(Recolour, TheExtraByteNeverReachesThePicture) {
   const RgbImage source = Picture();
   Palette slot{};
-  for (int i = 0; i < PaletteSize; ++i) slot[i] = 0x00405060u + static_cast<std::uint32_t>(i) * 0x010101u;
+  for (int i = 0; i < PaletteSize; ++i) slot[static_cast<std::size_t>(i)] = 0x00405060u + static_cast<std::uint32_t>(i) * 0x010101u;
   Palette withExtra = slot;
   for (PaletteEntry& entry : withExtra) entry |= 0xFF000000u;
   EXPECT_EQ(Recolour(source, withExtra).Pixels, Recolour(source, slot).Pixels);
@@ -113,7 +113,7 @@ TEST(Recolour, APixelTakesOnlyTheFirstMatchingKey) {
   const RgbImage image = OnePixelPerKey();
   Palette slot{};
   for (std::size_t k = 0; k < KeyColours.size(); ++k) {
-    slot[KeyColours[k].Index] = KeyColours[(k + 1) % KeyColours.size()].Colour;
+    slot[static_cast<std::size_t>(KeyColours[k].Index)] = KeyColours[(k + 1) % KeyColours.size()].Colour;
   }
   const RgbImage result = Recolour(image, slot);
   for (std::size_t k = 0; k < KeyColours.size(); ++k) {
@@ -151,7 +151,7 @@ TEST(PreviewInputs, ChangeWithWhatTheRebuildReads) {
   }
   for (const KeyColour& key : KeyColours) {
     Palette slot = base;
-    slot[key.Index] ^= 0x00800000u;
+    slot[static_cast<std::size_t>(key.Index)] ^= 0x00800000u;
     EXPECT_NE(PreviewInputsOf(true, 2, slot), shown) << key.Index;
   }
   // Before any palette DLL the built-in picture is shown whatever the slots hold.

@@ -72,7 +72,7 @@ struct Random {
 // `distinct` different colours spread over the cube, each on 1 to 5 pixels, shuffled; a noise
 // byte in byte 3 of each pixel that must not count.
 std::vector<PaletteEntry> PixelsWithColours(int distinct, std::set<PaletteEntry>& colours) {
-  Random random{0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(distinct)};
+  Random random{std::uint64_t{0x9E3779B97F4A7C15u} + static_cast<std::uint64_t>(distinct)};
   while (static_cast<int>(colours.size()) < distinct) colours.insert(random.Next() & 0xFFFFFF);
   std::vector<PaletteEntry> pixels;
   for (PaletteEntry c : colours)
@@ -252,7 +252,7 @@ TEST(QuantizeTest, ManyPixelsAreCountedAsASortCountsThem) {
   for (const int side : {520, 700}) {  // 270400 pixels with fewer than 65536 colours, 490000 with more
     std::vector<PaletteEntry> pixels = side == 520 ? PosterPicture() : SmoothPicture(side, 9);
     const std::size_t original = pixels.size();
-    while (pixels.size() < static_cast<std::size_t>(side) * side) pixels.push_back(pixels[pixels.size() % original]);
+    while (pixels.size() < static_cast<std::size_t>(side) * static_cast<std::size_t>(side)) pixels.push_back(pixels[pixels.size() % original]);
     for (int k = 0; k < 700; ++k) pixels[static_cast<std::size_t>(k) * 613] = Rgb(1, 2, 3);  // 700 pixels, wraps a byte
     std::vector<PaletteEntry> sorted = pixels;
     std::sort(sorted.begin(), sorted.end());

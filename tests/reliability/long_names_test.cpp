@@ -95,7 +95,7 @@ TEST_P(LongNames, ArePatchedAndSavedByTheWindowAndTheTool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UpToTheLimit, LongNames, ::testing::ValuesIn(Names()),
-                         [](const auto& info) { return std::string(info.param.Row); });
+                         [](const auto& test) { return std::string(test.param.Row); });
 
 }  // namespace
 }  // namespace swatchcraft::reliability

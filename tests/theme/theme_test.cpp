@@ -21,7 +21,7 @@ using test::DrawnPicture;
 Palette PatternSlot() {
   Palette slot{};
   for (int n = 0; n < PaletteSize; ++n)
-    slot[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(n * 0x01030507u) | 0x5A000000u;
+    slot[static_cast<std::size_t>(n)] = static_cast<PaletteEntry>(n) * 0x01030507u | 0x5A000000u;
   return slot;
 }
 

@@ -58,8 +58,8 @@ std::vector<std::uint8_t> Gif2x2(const std::uint8_t (&pixels)[4]) {
   std::vector<std::uint8_t> out{'G', 'I', 'F', '8', '9', 'a'};
   Put16(out, 2);
   Put16(out, 2);
-  for (const std::uint8_t b : {0x91, 0, 0}) out.push_back(b);
-  for (const std::uint8_t b : {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9}) out.push_back(b);
+  out.insert(out.end(), {0x91, 0, 0});
+  out.insert(out.end(), {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9});
   out.push_back(0x2C);
   Put16(out, 0);
   Put16(out, 0);

@@ -36,7 +36,7 @@ std::vector<std::uint8_t> EncodeBmp24(int width, int height, const std::vector<s
   PutLittleEndian(out, 0, 4);
 
   for (int y = height - 1; y >= 0; --y) {
-    const std::size_t rowStart = static_cast<std::size_t>(y) * width * 3;
+    const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
     for (int x = 0; x < width; ++x) {
       const std::size_t at = rowStart + static_cast<std::size_t>(x) * 3;
       out.push_back(rgb[at + 2]);

@@ -61,7 +61,7 @@ void DrawStatusStrip(Canvas& canvas) {
   constexpr std::array<int, 5> barHeights{2, 3, 5, 7, 9};
   for (int bar = 0; bar < 5; ++bar) {
     const int left = 3 + bar * 3;
-    canvas.FillRect(left, 11 - barHeights[bar], left + 1, 10, StatusInk);
+    canvas.FillRect(left, 11 - barHeights[static_cast<std::size_t>(bar)], left + 1, 10, StatusInk);
   }
   // Packet-data connection: an up and a down arrow.
   canvas.FillRect(22, 4, 22, 10, StatusInk);
@@ -96,14 +96,14 @@ void DrawTitleArea(Canvas& canvas) {
 void DrawMenuArea(Canvas& canvas) {
   canvas.FillRect(0, MenuTop, PhoneScreenWidth - 1, SoftKeyTop - 1, MenuBackgroundKey);
   for (int item = 0; item < 9; ++item) {
-    const int column = item % 3;
+    const auto column = static_cast<std::size_t>(item % 3);
     const int top = MenuTop + (item / 3) * MenuRowHeight;
     if (item == HighlightedItem) {
       canvas.FillRect(ColumnLeft[column], top, ColumnRight[column], top + MenuRowHeight - 2, HighlightKey);
     }
     const int centre = (ColumnLeft[column] + ColumnRight[column] + 1) / 2;
-    DrawMenuIcon(canvas, MenuItems[item].Icon, centre - MenuIconSize / 2, top + 4);
-    const std::string_view label = MenuItems[item].Label;
+    DrawMenuIcon(canvas, MenuItems[static_cast<std::size_t>(item)].Icon, centre - MenuIconSize / 2, top + 4);
+    const std::string_view label = MenuItems[static_cast<std::size_t>(item)].Label;
     Write(canvas, label, centre - TextWidth(label) / 2, top + 35, {}, TextKey);
   }
 }

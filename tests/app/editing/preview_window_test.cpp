@@ -191,30 +191,30 @@ void PreviewWindowTest::repaintsThatChangeNothingShownKeepThePicture() {
   OpenDll(h, {KeyEntries(0x00102030), KeyEntries(0x00102030)});
   QCOMPARE(form.previewRebuildCount(), 2);
   const Step steps[] = {
-      {"full repaint", [](Harness& h) { h.Grid().RepaintAll(); }},
-      {"click on cell (0, 0)", [](Harness& h) { h.ClickCell(0, 0); }},
-      {"drag over cell (0, 0)", [](Harness& h) { Drag(h, 0x21, 0x00); }},
-      {"select all", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_A, Qt::ControlModifier); }},
-      {"shift+arrow selection", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_Right, Qt::ShiftModifier); }},
+      {"full repaint", [](Harness& on) { on.Grid().RepaintAll(); }},
+      {"click on cell (0, 0)", [](Harness& on) { on.ClickCell(0, 0); }},
+      {"drag over cell (0, 0)", [](Harness& on) { Drag(on, 0x21, 0x00); }},
+      {"select all", [](Harness& on) { QTest::keyClick(&on.Grid(), Qt::Key_A, Qt::ControlModifier); }},
+      {"shift+arrow selection", [](Harness& on) { QTest::keyClick(&on.Grid(), Qt::Key_Right, Qt::ShiftModifier); }},
       {"the active slot's button again",
-       [](Harness& h) { QTest::mouseClick(SlotButtons(*h.Form)[0], Qt::LeftButton); }},
+       [](Harness& on) { QTest::mouseClick(SlotButtons(*on.Form)[0], Qt::LeftButton); }},
       {"new colour for an entry outside the keys",
-       [](Harness& h) {
-         h.ClickCell(14, 15);
-         h.Dialogs.ColourAnswers.push_back(0x123456);
-         QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton);
+       [](Harness& on) {
+         on.ClickCell(14, 15);
+         on.Dialogs.ColourAnswers.push_back(0x123456);
+         QTest::mouseClick(child<QToolButton>(*on.Form, "colourButton"), Qt::LeftButton);
        }},
       {"new colour equal to the key entry's own",
-       [](Harness& h) {
-         h.ClickCell(15, 15);
-         h.Dialogs.ColourAnswers.push_back(h.Slot(1)[255] & 0xFFFFFF);
-         QTest::mouseClick(child<QToolButton>(*h.Form, "colourButton"), Qt::LeftButton);
+       [](Harness& on) {
+         on.ClickCell(15, 15);
+         on.Dialogs.ColourAnswers.push_back(on.Slot(1)[255] & 0xFFFFFF);
+         QTest::mouseClick(child<QToolButton>(*on.Form, "colourButton"), Qt::LeftButton);
        }},
       {"focus to the comment box and back",
-       [](Harness& h) {
-         child<QLineEdit>(*h.Form, "commentEdit")->setFocus();
-         h.Grid().setFocus();
-         h.Grid().update();
+       [](Harness& on) {
+         child<QLineEdit>(*on.Form, "commentEdit")->setFocus();
+         on.Grid().setFocus();
+         on.Grid().update();
        }},
   };
   for (const Step& step : steps) {
@@ -238,39 +238,39 @@ void PreviewWindowTest::everyCommandThatChangesWhatItShowsRecolours() {
   first[0xDF] = 0x00000010;
   first[0x10] = 0x00ABCDEF;  // copied onto key entry 229 (0xE5)
   auto pickColour = [](int index, std::uint32_t colour) {
-    return [index, colour](Harness& h) {
-      h.ClickCell(index % 16, index / 16);  // the double-click's first click
-      h.Dialogs.ColourAnswers.push_back(colour);
-      QTest::mouseDClick(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
-      QTest::mouseRelease(&h.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
+    return [index, colour](Harness& on) {
+      on.ClickCell(index % 16, index / 16);  // the double-click's first click
+      on.Dialogs.ColourAnswers.push_back(colour);
+      QTest::mouseDClick(&on.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
+      QTest::mouseRelease(&on.Grid(), Qt::LeftButton, {}, CellCentreOf(index));
     };
   };
   const Step steps[] = {
       {"opening a palette DLL",
-       [&](Harness& h) {
-         OpenDll(h, {first, KeyEntries(0x00605040)});
+       [&](Harness& on) {
+         OpenDll(on, {first, KeyEntries(0x00605040)});
        }},
       {"colour dialog on entry 255", pickColour(0xFF, 0x0000FF)},
       {"colour dialog on entry 239", pickColour(0xEF, 0x00FF00)},
-      {"undo", [](Harness& h) { h.Form->document().undoStack()->undo(); }},
-      {"redo", [](Harness& h) { h.Form->document().undoStack()->redo(); }},
+      {"undo", [](Harness& on) { on.Form->document().undoStack()->undo(); }},
+      {"redo", [](Harness& on) { on.Form->document().undoStack()->redo(); }},
       {"gradient over entry 214",
-       [](Harness& h) {
-         Drag(h, 0xD0, 0xDF);
-         QTest::keyClick(&h.Grid(), Qt::Key_G, Qt::ControlModifier);
+       [](Harness& on) {
+         Drag(on, 0xD0, 0xDF);
+         QTest::keyClick(&on.Grid(), Qt::Key_G, Qt::ControlModifier);
        }},
       {"paste onto entry 229",
-       [](Harness& h) {
-         h.ClickCell(0, 1);
-         QTest::keyClick(&h.Grid(), Qt::Key_C, Qt::ControlModifier);
-         h.ClickCell(5, 14);
-         QTest::keyClick(&h.Grid(), Qt::Key_V, Qt::ControlModifier);
+       [](Harness& on) {
+         on.ClickCell(0, 1);
+         QTest::keyClick(&on.Grid(), Qt::Key_C, Qt::ControlModifier);
+         on.ClickCell(5, 14);
+         QTest::keyClick(&on.Grid(), Qt::Key_V, Qt::ControlModifier);
        }},
-      {"slot button 2", [](Harness& h) { QTest::mouseClick(SlotButtons(*h.Form)[1], Qt::LeftButton); }},
-      {"Ctrl+F1", [](Harness& h) { QTest::keyClick(&h.Grid(), Qt::Key_F1, Qt::ControlModifier); }},
+      {"slot button 2", [](Harness& on) { QTest::mouseClick(SlotButtons(*on.Form)[1], Qt::LeftButton); }},
+      {"Ctrl+F1", [](Harness& on) { QTest::keyClick(&on.Grid(), Qt::Key_F1, Qt::ControlModifier); }},
       {"a JASC-PAL file into the active slot",
-       [](Harness& h) {
-         OpenThroughDialog(h, h.PalFile(QStringLiteral("sea.pal"), std::vector<std::uint32_t>(256, 0x804020)));
+       [](Harness& on) {
+         OpenThroughDialog(on, on.PalFile(QStringLiteral("sea.pal"), std::vector<std::uint32_t>(256, 0x804020)));
        }},
   };
   for (const Step& step : steps) {

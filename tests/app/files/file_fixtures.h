@@ -57,9 +57,9 @@ inline std::vector<std::uint32_t> SomeEntries(quint32 seed) {
   const QByteArray b = PatternBytes(4 * PaletteSize, seed);
   std::vector<std::uint32_t> out(PaletteSize);
   for (int i = 0; i < PaletteSize; ++i)
-    out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b[4 * i]) |
-                                       static_cast<std::uint8_t>(b[4 * i + 1]) << 8 |
-                                       static_cast<std::uint8_t>(b[4 * i + 2]) << 16 |
+    out[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[4 * i])) |
+                                       static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[4 * i + 1])) << 8 |
+                                       static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[4 * i + 2])) << 16 |
                                        static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[4 * i + 3])) << 24;
   return out;
 }
