@@ -144,12 +144,10 @@ void MainWindow::createCommands() {
       action->setText(action->text().replace(step, named));
     };
     QUndoStack* stack = document_->undoStack();
-    connect(stack, &QUndoStack::undoTextChanged, undoAction_, [this, lowerStep](const QString& step) {
-      lowerStep(undoAction_, step);
-    });
-    connect(stack, &QUndoStack::redoTextChanged, redoAction_, [this, lowerStep](const QString& step) {
-      lowerStep(redoAction_, step);
-    });
+    connect(stack, &QUndoStack::undoTextChanged, undoAction_,
+            [this, lowerStep](const QString& step) { lowerStep(undoAction_, step); });
+    connect(stack, &QUndoStack::redoTextChanged, redoAction_,
+            [this, lowerStep](const QString& step) { lowerStep(redoAction_, step); });
   }
   commands_ = commandTable();
   QList<QAction*> steps;  // after the grid menu's separator
@@ -220,14 +218,17 @@ QList<QAction*> MainWindow::sharedCommands() const {
 
 void MainWindow::showKeys() {
   if (!keysWindow_)
-    keysWindow_ = new KeysWindow(this, [this] {
-      // Every command with keys, as its action has them now.
-      QList<KeysWindow::Row> rows;
-      for (const WindowCommand& command : commands_)
-        if (!command.Action->shortcuts().isEmpty())
-          rows.push_back({command.listedName(), command.Action->shortcuts(), command.Where == KeysWork::OnGrid});
-      return rows;
-    }, sharedCommands());
+    keysWindow_ = new KeysWindow(
+        this,
+        [this] {
+          // Every command with keys, as its action has them now.
+          QList<KeysWindow::Row> rows;
+          for (const WindowCommand& command : commands_)
+            if (!command.Action->shortcuts().isEmpty())
+              rows.push_back({command.listedName(), command.Action->shortcuts(), command.Where == KeysWork::OnGrid});
+          return rows;
+        },
+        sharedCommands());
   keysWindow_->show();
   keysWindow_->raise();
   keysWindow_->activateWindow();

@@ -221,10 +221,9 @@ void MakeLegibleDialog::refresh() {
                                 " counted can never pass: 7 × 3 = 21, the largest ratio there is. Choose the pairs that"
                                 " count, for example only the text on the menu and on the bar.");
     for (const BlockedPair& b : proposal_.Blocked)
-      summary +=
-          QLatin1Char('\n') + tr("%1 cannot pass while the others do: at best %2, %3 needed.")
-                                  .arg(PlaceText(pairs_[static_cast<std::size_t>(b.Pair)]),
-                                       RatioText(b.BestRatio), QLocale().toString(b.Required));
+      summary += QLatin1Char('\n') + tr("%1 cannot pass while the others do: at best %2, %3 needed.")
+                                         .arg(PlaceText(pairs_[static_cast<std::size_t>(b.Pair)]),
+                                              RatioText(b.BestRatio), QLocale().toString(b.Required));
   }
   summary_->setText(summary);
   // Each box says its entry's role and colour as the slot has it now, to a screen reader too.
@@ -258,8 +257,7 @@ void MakeLegibleDialog::refresh() {
     for (int row = 0; row < static_cast<int>(results.size()); ++row) {
       const PairResult& r = results[static_cast<std::size_t>(row)];
       resultTable_->setItem(row, static_cast<int>(k) + 2,
-                            Cell((r.Passes(request_.AtLevel) ? tr("%1 pass") : tr("%1 fail"))
-                                     .arg(RatioText(r.Ratio))));
+                            Cell((r.Passes(request_.AtLevel) ? tr("%1 pass") : tr("%1 fail")).arg(RatioText(r.Ratio))));
     }
   }
   for (int row = 0; row < static_cast<int>(pairs_.size()); ++row) {

@@ -33,10 +33,12 @@ class OnScreenAtOpening final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       shown_ = true;
-      QMetaObject::invokeMethod(this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::Move && shown_ && !moved_) {
       moved_ = true;
-      QMetaObject::invokeMethod(this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
     }
     return false;
   }

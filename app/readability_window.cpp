@@ -120,11 +120,11 @@ QTableWidget* MakePairTable(QWidget* parent) {
   fixWidth(LevelColumn, {Tr(LevelHeading), Text(MessageId::Fails), QStringLiteral("AAA")});
   table->setColumnWidth(LevelColumn, table->columnWidth(LevelColumn) + 16 + 4);  // the mark beside "fails"
   const QString levels = Tr(QT_TRANSLATE_NOOP(
-          "swatchcraft::ReadabilityWindow",
-          "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
-          "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
-          "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
-          "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
+      "swatchcraft::ReadabilityWindow",
+      "AAA asks 7:1 of text, AA 4.5:1; lines, arrows and the highlight need 3:1 and are rated AA at most, "
+      "as WCAG 2.x sets non-text contrast at AA only. AAA for all seven pairs "
+      "at once cannot be done: the text would need 7:1 on the menu and on the highlight while the "
+      "highlight stands 3:1 from the menu, and 7 × 3 = 21 is the largest ratio there is."));
   table->horizontalHeaderItem(LevelColumn)->setToolTip(levels);
   table->horizontalHeaderItem(LevelColumn)->setData(Qt::AccessibleDescriptionRole, levels);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -150,8 +150,7 @@ QImage Fitted(const QImage& image, QSize room) {
 }  // namespace
 
 ReadabilityWindow::ReadabilityWindow(PaletteDocument& document, const ScreenPicture& screen,
-                                     std::vector<ScreenPair> pairs, QWidget* parent,
-                                     const QList<QAction*>& shared)
+                                     std::vector<ScreenPair> pairs, QWidget* parent, const QList<QAction*>& shared)
     : QWidget(parent, Qt::Window), document_(document), screen_(&screen), pairs_(std::move(pairs)) {
   setObjectName(QStringLiteral("readabilityWindow"));
   setWindowTitle(tr("Readability"));

@@ -70,8 +70,7 @@ QString InstalledLanguage() {
   // Ours is the one that holds our own texts; Qt's is installed under the same name.
   for (QTranslator* translator :
        QCoreApplication::instance()->findChildren<QTranslator*>(InstalledName, Qt::FindDirectChildrenOnly))
-    if (!translator->translate("swatchcraft::KeysWindow", " or ").isEmpty())
-      return LanguageOf(translator->language());
+    if (!translator->translate("swatchcraft::KeysWindow", " or ").isEmpty()) return LanguageOf(translator->language());
   return {};
 }
 

@@ -43,7 +43,7 @@ struct WindowCommand {
   // An action made elsewhere, in place of a plain one: the undo stack's name the step they take
   // back or do again, and are greyed while there is none. Its button shows the action itself.
   QAction* Made = nullptr;
-  bool Shared = false;  // its keys work in the Readability and Keys windows too (undo, redo, Keys)
+  bool Shared = false;        // its keys work in the Readability and Keys windows too (undo, redo, Keys)
   QString Describes = {};     // for a Made action: what its button does, said before its keys
   QAction* Action = nullptr;  // the action made from this row, once the window has made it
 

@@ -325,7 +325,8 @@ QImage SpriteSheet() {
       for (int y = 2; y < 14; ++y)
         for (int x = 1; x < 8; ++x) {
           const double edge = std::hypot((x - 7.5) / 6.5, (y - 7.5) / 6.0);
-          on[y][x] = edge < 1 && Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), sprite) % 100 < 100 - 60 * edge;
+          on[y][x] = edge < 1 &&
+                     Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), sprite) % 100 < 100 - 60 * edge;
         }
       for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -525,9 +526,9 @@ std::vector<PaletteEntry> MagickPalette(const QString& input, int n) {
 std::vector<PaletteEntry> PngquantPalette(const QString& input, int n, const QString& folder) {
   const QString output = QDir(folder).filePath(QStringLiteral("pngquant-out.png"));
   QProcess pngquant;
-  pngquant.start(QStringLiteral("pngquant"), {QStringLiteral("--speed"), QStringLiteral("1"), QStringLiteral("--nofs"),
-                                              QStringLiteral("--force"), QStringLiteral("--output"), output,
-                                              QString::number(n), input});
+  pngquant.start(QStringLiteral("pngquant"),
+                 {QStringLiteral("--speed"), QStringLiteral("1"), QStringLiteral("--nofs"), QStringLiteral("--force"),
+                  QStringLiteral("--output"), output, QString::number(n), input});
   if (!pngquant.waitForFinished(600000) || pngquant.exitCode() != 0) Failed("pngquant", pngquant);
   const QImage quantized(output);
   std::vector<PaletteEntry> palette;
@@ -631,8 +632,8 @@ int main(int argc, char** argv) {
     }
   }
   const double mean = ratioSum / ratioCount;
-  std::printf("mean of ours / ImageMagick %.3f (goal <= 0.900); every row at most the closer of the two: %s\n",
-              mean, met ? "yes" : "no");
+  std::printf("mean of ours / ImageMagick %.3f (goal <= 0.900); every row at most the closer of the two: %s\n", mean,
+              met ? "yes" : "no");
   met = met && mean <= 0.9;
   if (argc == 3 && std::string(argv[2]) == "quality") return met ? 0 : 1;
 
@@ -685,7 +686,8 @@ int main(int argc, char** argv) {
   for (const bool every : {true, false}) {
     std::vector<PaletteEntry> pixels(std::size_t{1} << 24);
     for (std::size_t i = 0; i < pixels.size(); ++i)
-      pixels[i] = every ? static_cast<PaletteEntry>((i * 2654435761u) & 0xFFFFFF) : (i % 4097 == 0 ? 0x102030u : 0xC0B0A0u);
+      pixels[i] =
+          every ? static_cast<PaletteEntry>((i * 2654435761u) & 0xFFFFFF) : (i % 4097 == 0 ? 0x102030u : 0xC0B0A0u);
     for (const int n : {16, 256}) {
       const std::int64_t before = ResidentBytes();
       ResetPeak();
@@ -693,9 +695,9 @@ int main(int argc, char** argv) {
       const double t = Seconds([&] { got = QuantizePixels(pixels, n); });
       const std::int64_t extra = PeakBytes() - before;
       const std::int64_t goal = (std::int64_t{32} << 20) + static_cast<std::int64_t>(pixels.size());
-      std::printf("| %s | %zu | %zu | %d | %.1f MiB | %.1f MiB | %.0f ms |\n", every ? "every colour once" : "two colours",
-                  pixels.size(), got.Distinct, n, static_cast<double>(extra) / (1 << 20),
-                  static_cast<double>(goal) / (1 << 20), t * 1000);
+      std::printf("| %s | %zu | %zu | %d | %.1f MiB | %.1f MiB | %.0f ms |\n",
+                  every ? "every colour once" : "two colours", pixels.size(), got.Distinct, n,
+                  static_cast<double>(extra) / (1 << 20), static_cast<double>(goal) / (1 << 20), t * 1000);
       std::fflush(stdout);
       met = met && extra >= 0 && extra <= goal;
     }

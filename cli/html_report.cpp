@@ -107,9 +107,8 @@ void PutVerdictTable(std::string& out, const Palette& slot, const ReportChoices&
            Chip(slot[static_cast<std::size_t>(pair.Foreground)]) +
            (pair.OnFixed() ? Chip(pair.Fixed.Darkest) + Chip(pair.Fixed.Lightest)
                            : Chip(slot[static_cast<std::size_t>(pair.Background)])) +
-           Hex2(pair.Foreground) + " on " + EnglishText(BackgroundName(pair)) + "</td><td>" +
-           RoleText(pair) + "</td><td>" + RequiredText(RequiredRatio(pair.Kind, choices.AtLevel)) +
-           "</td>" + cells + "</tr>";
+           Hex2(pair.Foreground) + " on " + EnglishText(BackgroundName(pair)) + "</td><td>" + RoleText(pair) +
+           "</td><td>" + RequiredText(RequiredRatio(pair.Kind, choices.AtLevel)) + "</td>" + cells + "</tr>";
   }
   out += "</tbody></table>";
 }

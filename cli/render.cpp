@@ -19,15 +19,19 @@ void Error(const std::string& message) { std::cerr << "swatchcraft-cli: " << mes
 
 void Fill(RgbImage& image, int left, int top, int width, int height, std::uint8_t value) {
   for (int y = top; y < top + height; ++y)
-    std::fill_n(image.Pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(left)) * 3,
-                static_cast<std::size_t>(width) * 3, value);
+    std::fill_n(
+        image.Pixels.data() +
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(left)) * 3,
+        static_cast<std::size_t>(width) * 3, value);
 }
 
 void Paste(RgbImage& sheet, const RgbImage& picture, int left, int top) {
   const auto row = static_cast<std::size_t>(picture.Width) * 3;
   for (int y = 0; y < picture.Height; ++y)
     std::copy_n(picture.Pixels.data() + static_cast<std::size_t>(y) * row, row,
-                sheet.Pixels.data() + (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(sheet.Width) + static_cast<std::size_t>(left)) * 3);
+                sheet.Pixels.data() + (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(sheet.Width) +
+                                       static_cast<std::size_t>(left)) *
+                                          3);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ struct Extended {
 // numerator / divisor rounded to a 64-bit significand, ties to even; both positive.
 Extended ExtendedQuotient(std::uint64_t numerator, std::uint64_t divisor) {
   // This scale puts the integer quotient in (2^62, 2^64); one more bit when it falls short.
-  int scale = SignificandBits - 1 - static_cast<int>(std::bit_width(numerator)) + static_cast<int>(std::bit_width(divisor));
+  int scale =
+      SignificandBits - 1 - static_cast<int>(std::bit_width(numerator)) + static_cast<int>(std::bit_width(divisor));
   Wide scaled = Wide{numerator} << scale;
   Wide quotient = scaled / divisor;
   if (quotient < (Wide{1} << (SignificandBits - 1))) {
@@ -88,8 +89,8 @@ void GradientFill(Palette& palette, const Selection& sel) {
   const int steps = count - 1;
   for (int k = 0; k < count; ++k) {
     palette[first + static_cast<std::size_t>(k)] = EntryOf(GradientChannel(RedOf(from), RedOf(to), steps, k),
-                                 GradientChannel(GreenOf(from), GreenOf(to), steps, k),
-                                 GradientChannel(BlueOf(from), BlueOf(to), steps, k));
+                                                           GradientChannel(GreenOf(from), GreenOf(to), steps, k),
+                                                           GradientChannel(BlueOf(from), BlueOf(to), steps, k));
   }
 }
 

@@ -11,7 +11,9 @@
 
 namespace swatchcraft {
 
-Message FileError::Said() const { return Say(Action, Say(MessageId::QuotedPath, DisplayPath(Path).toStdString()), Reason); }
+Message FileError::Said() const {
+  return Say(Action, Say(MessageId::QuotedPath, DisplayPath(Path).toStdString()), Reason);
+}
 
 QString FileError::Text() const { return QString::fromStdString(EnglishText(Said())); }
 

@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t n = 0; n < slot.size(); ++n) {
     const bool role = std::find(RoleEntries.begin(), RoleEntries.end(), static_cast<int>(n)) != RoleEntries.end();
-    const bool allowed = role && std::find(request.Changeable.begin(), request.Changeable.end(),
-                                           static_cast<int>(n)) != request.Changeable.end();
+    const bool allowed = role && std::find(request.Changeable.begin(), request.Changeable.end(), static_cast<int>(n)) !=
+                                     request.Changeable.end();
     if (!allowed) FUZZ_CHECK(proposal.Slot[n] == slot[n]);
     if (proposal.Slot[n] == slot[n]) continue;
     FUZZ_CHECK((proposal.Slot[n] & 0xFF000000u) == (slot[n] & 0xFF000000u));

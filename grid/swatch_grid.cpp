@@ -143,8 +143,8 @@ void SwatchGrid::AnnounceSelection() {
     if (!changed[static_cast<std::size_t>(index)]) continue;
     QAccessibleInterface* cell = table->child(index);
     if (!cell) continue;
-    QAccessibleEvent event(cell, now[static_cast<std::size_t>(index)] ? QAccessible::SelectionAdd
-                                                                      : QAccessible::SelectionRemove);
+    QAccessibleEvent event(
+        cell, now[static_cast<std::size_t>(index)] ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
   }
   QAccessibleEvent within(table, QAccessible::SelectionWithin);

@@ -39,7 +39,8 @@ PreviewInputs PreviewInputsOf(bool recoloured, int slotNumber, const Palette& sl
   if (!recoloured) return inputs;
   inputs.Recoloured = true;
   inputs.Slot = slotNumber;
-  for (std::size_t k = 0; k < KeyColours.size(); ++k) inputs.KeyEntries[k] = RgbOf(slot[static_cast<std::size_t>(KeyColours[k].Index)]);
+  for (std::size_t k = 0; k < KeyColours.size(); ++k)
+    inputs.KeyEntries[k] = RgbOf(slot[static_cast<std::size_t>(KeyColours[k].Index)]);
   return inputs;
 }
 

@@ -109,7 +109,9 @@ RgbImage Enlarged(const RgbImage& image, int scale) {
   for (int y = 0; y < image.Height; ++y) {
     std::uint8_t* row = out.Pixels.data() + static_cast<std::size_t>(y * scale) * outRow;
     for (int x = 0; x < image.Width; ++x) {
-      const std::uint8_t* in = image.Pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 3;
+      const std::uint8_t* in =
+          image.Pixels.data() +
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 3;
       for (int k = 0; k < scale; ++k) std::copy_n(in, 3, row + (static_cast<std::size_t>(x * scale + k)) * 3);
     }
     for (int k = 1; k < scale; ++k) std::copy_n(row, outRow, row + static_cast<std::size_t>(k) * outRow);

@@ -327,7 +327,8 @@ class ColourSet {
       for (std::uint64_t word = bits_[w]; word != 0; word &= word - 1, ++rank) {
         std::uint64_t n = counts_[rank];
         if (!carries_.empty())
-          if (const auto carried = carries_.find(rank); carried != carries_.end()) n += std::uint64_t{256} * carried->second;
+          if (const auto carried = carries_.find(rank); carried != carries_.end())
+            n += std::uint64_t{256} * carried->second;
         f(static_cast<PaletteEntry>(w << 6 | static_cast<std::size_t>(std::countr_zero(word))), static_cast<double>(n));
       }
   }
@@ -341,7 +342,7 @@ class ColourSet {
  private:
   static constexpr std::size_t Words = (std::size_t{1} << 24) / 64;
   std::vector<std::uint64_t> bits_;
-  std::vector<std::uint32_t> ranks_;   // per word: the colours set before it
+  std::vector<std::uint32_t> ranks_;  // per word: the colours set before it
   // Per colour set, in order: its pixels modulo 256, and how many times that wrapped.
   std::vector<std::uint8_t> counts_;
   std::unordered_map<std::uint32_t, std::uint32_t> carries_;

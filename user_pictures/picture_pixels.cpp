@@ -142,7 +142,8 @@ std::optional<PicturePixels> TakeOpaque(QImage image, const QString& path, FileE
     return std::nullopt;
   }
   pixels.Colours = {out, count};
-  ReleaseTail(pixels.Storage.bits(), count * sizeof(PaletteEntry), static_cast<std::size_t>(pixels.Storage.sizeInBytes()));
+  ReleaseTail(pixels.Storage.bits(), count * sizeof(PaletteEntry),
+              static_cast<std::size_t>(pixels.Storage.sizeInBytes()));
   return pixels;
 }
 

@@ -57,8 +57,8 @@ void Write(const QString& path, const QByteArray& bytes) {
 QString PalFile(const QTemporaryDir& folder, int seed) {
   Palette entries{};
   for (int i = 0; i < PaletteSize; ++i)
-    entries[static_cast<std::size_t>(i)] = static_cast<PaletteEntry>(((i + seed) & 0xFF) | ((i * 3 + seed) & 0xFF) << 8 |
-                                                                      ((i * 7 + seed) & 0xFF) << 16);
+    entries[static_cast<std::size_t>(i)] =
+        static_cast<PaletteEntry>(((i + seed) & 0xFF) | ((i * 3 + seed) & 0xFF) << 8 | ((i * 7 + seed) & 0xFF) << 16);
   const QString path = folder.filePath(QStringLiteral("p%1.pal").arg(seed));
   Write(path, QByteArray::fromStdString(testjasc::JascPalText(entries)));
   return path;

@@ -138,8 +138,8 @@ struct Harness {
 
   // A JASC-PAL file whose entries are `colours` (0x00BBGGRR), the rest black.
   QString PalFile(const QString& name, const std::vector<std::uint32_t>& colours) {
-    WriteFile(Path(name), QByteArray::fromStdString(
-                              testjasc::JascPalText(colours, testjasc::Blue::Byte, 256, PaletteSize)));
+    WriteFile(Path(name),
+              QByteArray::fromStdString(testjasc::JascPalText(colours, testjasc::Blue::Byte, 256, PaletteSize)));
     return Path(name);
   }
 

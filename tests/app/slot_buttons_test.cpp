@@ -22,7 +22,9 @@ TEST(SlotButtons, ShownButtonsAreCentredInTheDesignedPanel) {
   };
   for (int count = 1; count <= 9; ++count)
     for (int n = 1; n <= count; ++n)
-      EXPECT_EQ(SlotButtonLeft(421, count, n), expected[static_cast<std::size_t>(count - 1)][static_cast<std::size_t>(n - 1)]) << count << " shown, button " << n;
+      EXPECT_EQ(SlotButtonLeft(421, count, n),
+                expected[static_cast<std::size_t>(count - 1)][static_cast<std::size_t>(n - 1)])
+          << count << " shown, button " << n;
   // Hidden buttons get places by the same rule, right of the shown ones.
   EXPECT_EQ(SlotButtonLeft(421, 4, 5), 282);
   // The panel's current width counts, not the designed one.

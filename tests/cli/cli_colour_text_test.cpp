@@ -53,7 +53,9 @@ TEST_F(CliColourTextTest, ImportFromTextTakesTheColoursAndKeepsExtraBytes) {
   EXPECT_EQ(import.Err, "");  // 256 colours: no warning
   const Palette slot3 = SlotOf(3);
   for (int n = 0; n < PaletteSize; ++n)
-    EXPECT_EQ(slot3[static_cast<std::size_t>(n)], (TaggedPalette(2)[static_cast<std::size_t>(n)] & 0xFFFFFF) | (TaggedPalette(3)[static_cast<std::size_t>(n)] & 0xFF000000)) << n;
+    EXPECT_EQ(slot3[static_cast<std::size_t>(n)], (TaggedPalette(2)[static_cast<std::size_t>(n)] & 0xFFFFFF) |
+                                                      (TaggedPalette(3)[static_cast<std::size_t>(n)] & 0xFF000000))
+        << n;
   EXPECT_EQ(SlotOf(2), TaggedPalette(2));
 }
 

@@ -74,7 +74,8 @@ TEST_F(ReportTest, ThePageShowsEveryFileSlotAndScreenAsTheWindowWould) {
   const Bytes passBytes = ReadFile(pass);
   for (int slot = 0; slot < 4; ++slot)
     for (int n = 0; n < 256; n += 51) {
-      const PaletteEntry e = testdll::EntriesAt(passBytes, FirstPaletteOffset + slot * PaletteStride)[static_cast<std::size_t>(n)];
+      const PaletteEntry e =
+          testdll::EntriesAt(passBytes, FirstPaletteOffset + slot * PaletteStride)[static_cast<std::size_t>(n)];
       char expected[16];
       std::snprintf(expected, sizeof expected, "%02X #%02X%02X%02X", n, RedOf(e), GreenOf(e), BlueOf(e));
       EXPECT_EQ(tips[static_cast<std::size_t>(slot * 256 + n)], expected);

@@ -17,7 +17,8 @@ std::string Tagged(std::string_view rest) { return std::string(ClipboardTag) + s
 // Distinct entries with varied extra bytes.
 Palette Pattern(PaletteEntry seed) {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[static_cast<std::size_t>(i)] = seed * static_cast<PaletteEntry>(i + 1) + 7u;
+  for (int i = 0; i < PaletteSize; ++i)
+    palette[static_cast<std::size_t>(i)] = seed * static_cast<PaletteEntry>(i + 1) + 7u;
   return palette;
 }
 
@@ -148,7 +149,9 @@ TEST(PasteBufferTest, RepeatsOrRunsOnFromTheSelectionStart) {
     for (int i = 0; i < PaletteSize; ++i) {
       const int offset = i - c.first;
       const bool written = offset >= 0 && offset < static_cast<int>(c.expected.size());
-      EXPECT_EQ(palette[static_cast<std::size_t>(i)], written ? c.expected[static_cast<std::size_t>(offset)] : before[static_cast<std::size_t>(i)]) << i;
+      EXPECT_EQ(palette[static_cast<std::size_t>(i)],
+                written ? c.expected[static_cast<std::size_t>(offset)] : before[static_cast<std::size_t>(i)])
+          << i;
     }
   }
 }

@@ -107,7 +107,8 @@ TEST(ColourTextLines, OneUpperCaseLinePerEntryWithoutTrailingBreak) {
 
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[static_cast<std::size_t>(i)] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i)
+    palette[static_cast<std::size_t>(i)] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 

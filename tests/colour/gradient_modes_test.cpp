@@ -20,7 +20,8 @@ Selection Indices(int start, int end) { return {start / 16, start % 16, end / 16
 
 Palette Background() {
   Palette palette{};
-  for (int i = 0; i < PaletteSize; ++i) palette[static_cast<std::size_t>(i)] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
+  for (int i = 0; i < PaletteSize; ++i)
+    palette[static_cast<std::size_t>(i)] = 0x9E3779B1u * static_cast<PaletteEntry>(i + 1);
   return palette;
 }
 

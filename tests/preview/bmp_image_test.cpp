@@ -34,7 +34,8 @@ TEST(DecodeBmp24, HandlesRowPaddingAndTopDownRows) {
   topDown.insert(topDown.end(), bmp.begin() + 54, bmp.begin() + 54 + 12);
   const std::int32_t minusTwo = -2;
   for (int i = 0; i < 4; ++i)
-    topDown[static_cast<std::size_t>(22 + i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(minusTwo) >> (8 * i));
+    topDown[static_cast<std::size_t>(22 + i)] =
+        static_cast<std::uint8_t>(static_cast<std::uint32_t>(minusTwo) >> (8 * i));
   image = DecodeBmp24(topDown);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->Pixels, rgb);

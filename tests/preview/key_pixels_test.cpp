@@ -37,12 +37,14 @@ TEST(KeyEntryAt, NamesTheEntryOfEachRolesPixels) {
 TEST(KeyEntryAt, AgreesWithTheRecolouringOnEveryPixel) {
   const RgbImage picture = Picture();
   Palette slot{};
-  for (int i = 0; i < PaletteSize; ++i) slot[static_cast<std::size_t>(i)] = 0x00F0E0D0u + static_cast<PaletteEntry>(i);  // no picture colour
+  for (int i = 0; i < PaletteSize; ++i)
+    slot[static_cast<std::size_t>(i)] = 0x00F0E0D0u + static_cast<PaletteEntry>(i);  // no picture colour
   const RgbImage recoloured = Recolour(picture, slot);
   std::map<int, int> counts;
   for (int y = 0; y < picture.Height; ++y)
     for (int x = 0; x < picture.Width; ++x) {
-      const auto p = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) + static_cast<std::size_t>(x)) * 3;
+      const auto p =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) + static_cast<std::size_t>(x)) * 3;
       const std::array<std::uint8_t, 3> shown{recoloured.Pixels[p], recoloured.Pixels[p + 1], recoloured.Pixels[p + 2]};
       const std::array<std::uint8_t, 3> source{picture.Pixels[p], picture.Pixels[p + 1], picture.Pixels[p + 2]};
       const auto entry = KeyEntryAt(picture, x, y);

@@ -72,7 +72,7 @@ TEST(Recolour, EachKeyEntryRecoloursExactlyItsOwnPixels) {
 TEST(Recolour, EntriesOutsideTheKeyTableChangeNothing) {
   const RgbImage source = Picture();
   Palette slot = IdentitySlot();
-  for (int i = 0; i < PaletteSize; ++i) slot[static_cast<std::size_t>(i)] ^= 0x00FFFFFFu;          // every entry changed ...
+  for (int i = 0; i < PaletteSize; ++i) slot[static_cast<std::size_t>(i)] ^= 0x00FFFFFFu;  // every entry changed ...
   for (const KeyColour& key : KeyColours) slot[static_cast<std::size_t>(key.Index)] = key.Colour;  // ... but the keys'
   EXPECT_EQ(Recolour(source, slot).Pixels, source.Pixels);
 }
@@ -80,7 +80,8 @@ TEST(Recolour, EntriesOutsideTheKeyTableChangeNothing) {
 TEST(Recolour, TheExtraByteNeverReachesThePicture) {
   const RgbImage source = Picture();
   Palette slot{};
-  for (int i = 0; i < PaletteSize; ++i) slot[static_cast<std::size_t>(i)] = 0x00405060u + static_cast<std::uint32_t>(i) * 0x010101u;
+  for (int i = 0; i < PaletteSize; ++i)
+    slot[static_cast<std::size_t>(i)] = 0x00405060u + static_cast<std::uint32_t>(i) * 0x010101u;
   Palette withExtra = slot;
   for (PaletteEntry& entry : withExtra) entry |= 0xFF000000u;
   EXPECT_EQ(Recolour(source, withExtra).Pixels, Recolour(source, slot).Pixels);

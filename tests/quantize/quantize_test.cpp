@@ -235,7 +235,7 @@ TEST(QuantizeTest, EveryPixelCountsAtAnySize) {
   EXPECT_EQ(got.Distinct, 3u);
   EXPECT_TRUE(got.Exact());
   EXPECT_EQ(got.Colours, (std::vector<PaletteEntry>{line, speck, ground}));  // dark to light
-  const std::vector<ColourCount> counts = CountColours(pixels);  // in order of value: red is byte 0
+  const std::vector<ColourCount> counts = CountColours(pixels);              // in order of value: red is byte 0
   ASSERT_EQ(counts.size(), 3u);
   EXPECT_EQ(counts[0].Colour, speck);
   EXPECT_EQ(counts[0].Count, 1u);
@@ -252,7 +252,8 @@ TEST(QuantizeTest, ManyPixelsAreCountedAsASortCountsThem) {
   for (const int side : {520, 700}) {  // 270400 pixels with fewer than 65536 colours, 490000 with more
     std::vector<PaletteEntry> pixels = side == 520 ? PosterPicture() : SmoothPicture(side, 9);
     const std::size_t original = pixels.size();
-    while (pixels.size() < static_cast<std::size_t>(side) * static_cast<std::size_t>(side)) pixels.push_back(pixels[pixels.size() % original]);
+    while (pixels.size() < static_cast<std::size_t>(side) * static_cast<std::size_t>(side))
+      pixels.push_back(pixels[pixels.size() % original]);
     for (int k = 0; k < 700; ++k) pixels[static_cast<std::size_t>(k) * 613] = Rgb(1, 2, 3);  // 700 pixels, wraps a byte
     std::vector<PaletteEntry> sorted = pixels;
     std::sort(sorted.begin(), sorted.end());

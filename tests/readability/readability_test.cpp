@@ -152,7 +152,8 @@ TEST(Vision, KeysAndTitles) {
 // A dark theme whose seven screen entries differ from each other and from every other entry.
 Palette DarkTheme() {
   Palette slot{};
-  for (int n = 0; n < PaletteSize; ++n) slot[static_cast<std::size_t>(n)] = 0x7E000000u | Rgb(static_cast<unsigned>(n), static_cast<unsigned>(255 - n), 1);
+  for (int n = 0; n < PaletteSize; ++n)
+    slot[static_cast<std::size_t>(n)] = 0x7E000000u | Rgb(static_cast<unsigned>(n), static_cast<unsigned>(255 - n), 1);
   slot[0xD6] = Rgb(240, 240, 235);
   slot[0xFF] = Rgb(20, 20, 30);
   slot[0xF4] = Rgb(66, 108, 148);

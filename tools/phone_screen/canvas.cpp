@@ -20,14 +20,16 @@ Canvas::Canvas(int width, int height, Rgb fill)
 
 void Canvas::Plot(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
+  const std::size_t at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
   pixels_[at] = colour.R;
   pixels_[at + 1] = colour.G;
   pixels_[at + 2] = colour.B;
 }
 
 Rgb Canvas::At(int x, int y) const {
-  const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
+  const std::size_t at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
   return {pixels_[at], pixels_[at + 1], pixels_[at + 2]};
 }
 

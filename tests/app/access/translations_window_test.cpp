@@ -408,15 +408,35 @@ void TranslationsWindowTest::readFailuresInEveryForm() {
 
 void TranslationsWindowTest::numbersKeysAndQuotesInEachLanguage_data() {
   QTest::addColumn<QString>("language");
-  QTest::addColumn<QString>("ratio");     // 4.5:1 as the Readability window writes it
-  QTest::addColumn<QString>("deltaE");    // a ΔE of Make legible
-  QTest::addColumn<QString>("saveKeys");  // Ctrl+Shift+S
+  QTest::addColumn<QString>("ratio");      // 4.5:1 as the Readability window writes it
+  QTest::addColumn<QString>("deltaE");     // a ΔE of Make legible
+  QTest::addColumn<QString>("saveKeys");   // Ctrl+Shift+S
   QTest::addColumn<QString>("enterKeys");  // Return, Enter and F2: one name for Return and Enter
-  QTest::addColumn<QString>("quoted");    // a path in a message
-  QTest::newRow("en") << "" << "4.50" << "0.1569" << "Ctrl+Shift+S" << "Enter or F2" << "\"f.pal\"";
-  QTest::newRow("de") << "de" << "4,50" << "0,1569" << "Strg+Umschalt+S" << "Eingabe oder F2" << "„f.pal“";
-  QTest::newRow("fr") << "fr" << "4,50" << "0,1569" << "Ctrl+Maj+S" << "Entrée ou F2" << "«\u00A0f.pal\u00A0»";
-  QTest::newRow("es") << "es" << "4,50" << "0,1569" << "Ctrl+Mayús+S" << "Intro o F2" << "«f.pal»";
+  QTest::addColumn<QString>("quoted");     // a path in a message
+  QTest::newRow("en") << ""
+                      << "4.50"
+                      << "0.1569"
+                      << "Ctrl+Shift+S"
+                      << "Enter or F2"
+                      << "\"f.pal\"";
+  QTest::newRow("de") << "de"
+                      << "4,50"
+                      << "0,1569"
+                      << "Strg+Umschalt+S"
+                      << "Eingabe oder F2"
+                      << "„f.pal“";
+  QTest::newRow("fr") << "fr"
+                      << "4,50"
+                      << "0,1569"
+                      << "Ctrl+Maj+S"
+                      << "Entrée ou F2"
+                      << "«\u00A0f.pal\u00A0»";
+  QTest::newRow("es") << "es"
+                      << "4,50"
+                      << "0,1569"
+                      << "Ctrl+Mayús+S"
+                      << "Intro o F2"
+                      << "«f.pal»";
 }
 
 void TranslationsWindowTest::numbersKeysAndQuotesInEachLanguage() {

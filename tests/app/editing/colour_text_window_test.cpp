@@ -43,7 +43,9 @@ QPoint PixelOf(const MainWindow& form, std::uint32_t rrggbb, QRect place = {}) {
   const RgbImage& picture = form.builtInPicture();
   for (int y = 0; y < picture.Height; ++y)
     for (int x = 0; x < picture.Width; ++x) {
-      const std::uint8_t* p = &picture.Pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) + static_cast<std::size_t>(x)) * 3];
+      const std::uint8_t* p = &picture.Pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width) +
+                                               static_cast<std::size_t>(x)) *
+                                              3];
       if ((std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]) != rrggbb) continue;
       if (place.isNull()) return {x, y};
       return {place.left() + x * place.width() / picture.Width + place.width() / picture.Width / 2,

@@ -82,7 +82,8 @@ void MakeLegibleWindowTest::showsTheProposalAndCancelChangesNothing() {
   MainWindow& form = h.Start();
   OpenDll(h, Theme());
   ReadabilityWindow& w = OpenReadability(h);
-  QCOMPARE(child<QPushButton>(w, "makeLegibleButton")->text().remove(QLatin1Char('&')), QStringLiteral("Make legible…"));
+  QCOMPARE(child<QPushButton>(w, "makeLegibleButton")->text().remove(QLatin1Char('&')),
+           QStringLiteral("Make legible…"));
   // The level's heading says AAA for all seven pairs cannot be done.
   QVERIFY(child<QTableWidget>(w, "pairTable")
               ->horizontalHeaderItem(4)

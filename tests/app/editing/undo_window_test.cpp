@@ -27,7 +27,8 @@ using Story = std::function<void(Harness&)>;
 // Distinct entries with extra bytes for every slot, so a restore to the wrong slot or without the
 // extra byte shows.
 PaletteEntry Entry(int slot, int index) {
-  return static_cast<PaletteEntry>(static_cast<unsigned>(slot) * 0x1F000000u + static_cast<unsigned>(index) * 0x010307u + 0x00406080u);
+  return static_cast<PaletteEntry>(static_cast<unsigned>(slot) * 0x1F000000u +
+                                   static_cast<unsigned>(index) * 0x010307u + 0x00406080u);
 }
 
 // A JASC-PAL line carries only 24 bits; a blue above 255 carries into the extra byte.

@@ -36,9 +36,7 @@ void PressCtrlS(Harness& h) {
   QTest::keyClick(&h.Grid(), Qt::Key_S, Qt::ControlModifier);
 }
 
-QByteArray ExpectedJascText(const Palette& p) {
-  return QByteArray::fromStdString(testjasc::JascPalText(p));
-}
+QByteArray ExpectedJascText(const Palette& p) { return QByteArray::fromStdString(testjasc::JascPalText(p)); }
 
 }  // namespace
 
