@@ -161,6 +161,11 @@ void MainWindow::savePicture() {
   const auto chosen = dialogs_.SaveFile(request);
   if (!chosen) return;
   rememberFolder(FileKind::Picture, chosen->Path);
+  // The save dialog asks nothing: ask as "Save as palette file" does, No preset.
+  if (IsExistingFile(chosen->Path) &&
+      !dialogs_.AskYesNo(tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(chosen->Path).fileName()),
+                         false))
+    return;
   FileError error;
   if (!WriteWholeFile(chosen->Path, EncodePng(previewPixels()), error)) return showError(error);
   showFeedback(tr("Saved the picture to %1").arg(QFileInfo(chosen->Path).fileName()));

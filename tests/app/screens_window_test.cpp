@@ -126,6 +126,22 @@ void ScreensWindowTest::savePictureWritesThePreview() {
   const auto expected = EncodePng(RenderScreen(form.screens()[0], form.document().activePalette()));
   QCOMPARE(written,
            QByteArray(reinterpret_cast<const char*>(expected.data()), static_cast<qsizetype>(expected.size())));
+  // The tool has no screen: the resolution written must not be this one's (96 dpi offscreen).
+  const qsizetype phys = written.indexOf("pHYs");
+  QVERIFY(phys > 0);
+  QCOMPARE(written.mid(phys + 4, 9), QByteArray("\0\0\x0f\x61\0\0\x0f\x61\x01", 9));
+
+  // Over an existing file it asks first, No preset; No keeps the file.
+  Harness::WriteFile(out, QByteArray("kept"));
+  h.Dialogs.SaveAnswers.push_back(out);
+  h.Dialogs.YesNoAnswers.push_back(false);
+  child<QToolButton>(form, "savePictureButton")->click();
+  QCOMPARE(h.Dialogs.Log.last(), QStringLiteral("question:slot1.png already exists.\nDo you want to replace it? [No]"));
+  QCOMPARE(Harness::ReadFile(out), QByteArray("kept"));
+  h.Dialogs.SaveAnswers.push_back(out);
+  h.Dialogs.YesNoAnswers.push_back(true);
+  child<QToolButton>(form, "savePictureButton")->click();
+  QCOMPARE(Harness::ReadFile(out), written);
 }
 
 void ScreensWindowTest::aPictureThatIsNoScreenIsRefusedSayingWhy() {
