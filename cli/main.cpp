@@ -101,8 +101,10 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string_view>& 
     }
   if (many) {
     options.Paths = files;
-    // One file without -r is worked on exactly as it always was.
-    if ((files.size() > 1 || options.Recursive) && command.Run != RunReport) {
+    // One file without -r is worked on exactly as it always was; a folder alone is refused as among many.
+    struct stat first {};
+    const bool loneFolder = files.size() == 1 && ::stat(files[0].c_str(), &first) == 0 && S_ISDIR(first.st_mode);
+    if ((files.size() > 1 || options.Recursive || loneFolder) && command.Run != RunReport) {
       // Many pictures go into a folder, one file each.
       struct stat info {};
       if (command.Run == RunRender &&

@@ -202,6 +202,11 @@ TEST_F(BatchTest, AWalkFindsPaletteDllsByContentAndFollowsNoLinkOutOfTheTree) {
   const CliRun flat = Run({"info", tree.string(), (tree / "a.dll").string()});
   EXPECT_EQ(flat.Status, 1);
   EXPECT_NE(flat.Err.find("is a folder; -r works on the files in it"), std::string::npos) << flat.Err;
+  // So is a folder given alone: said as such, not read as a palette DLL.
+  const CliRun alone = Run({"check", tree.string()});
+  EXPECT_EQ(alone.Status, 1);
+  EXPECT_NE(alone.Err.find("is a folder; -r works on the files in it"), std::string::npos) << alone.Err;
+  EXPECT_EQ(alone.Err.find("does not end in"), std::string::npos) << alone.Err;
 }
 
 TEST_F(BatchTest, FixOverManyFilesWritesEachAsOneFileIsWritten) {

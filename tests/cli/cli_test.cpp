@@ -354,7 +354,7 @@ TEST_F(CliTest, FailedFileOperationsNameTheFileAndTheReason) {
     std::string message;
   } cases[] = {
       {{"info", missing}, "cannot open file \"" + missing + "\": No such file or directory"},
-      {{"info", dir_.string()}, "\"" + dir_.string() + "\": Is a directory"},
+      {{"info", dir_.string()}, "\"" + dir_.string() + "\" is a folder; -r works on the files in it"},
       {{"dump", known_ + "/x.dll"}, "\"" + known_ + "/x.dll\": Not a directory"},
       {{"info", big}, "\"" + big + "\": the file is 2 GiB or larger"},
       {{"export", missing, "--slot", "1"}, "\"" + missing + "\": No such file or directory"},
