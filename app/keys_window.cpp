@@ -31,7 +31,8 @@ KeysWindow::KeysWindow(QWidget* owner, std::function<QList<Row>()> rows, const Q
   auto* moves =
       new QLabel(tr("On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;\n"
                     "with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,\n"
-                    "the colour button, the slot buttons (the arrows move between them) and the tool buttons."),
+                    "the colour button, the slot buttons (the arrows move between them), the tool buttons\n"
+                    "and the screen chooser with its buttons."),
                  this);
   moves->setObjectName(QStringLiteral("KeyMoves"));
   auto* layout = new QVBoxLayout(this);

@@ -615,10 +615,12 @@
     <message>
         <source>On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;
 with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,
-the colour button, the slot buttons (the arrows move between them) and the tool buttons.</source>
+the colour button, the slot buttons (the arrows move between them), the tool buttons
+and the screen chooser with its buttons.</source>
         <translation>Im Raster bewegen die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab das aktuelle Farbfeld;
 mit Umschalt erweitern sie die Auswahl. Tab und Umschalt+Tab gehen durch Raster, Kommentarfeld,
-Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen) und Werkzeugknöpfe.</translation>
+Farbknopf, Slot-Knöpfe (die Pfeiltasten wechseln zwischen ihnen), Werkzeugknöpfe
+und die Bildschirmauswahl mit ihren Knöpfen.</translation>
     </message>
     <message>
         <source> or </source>

@@ -615,10 +615,12 @@
     <message>
         <source>On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;
 with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,
-the colour button, the slot buttons (the arrows move between them) and the tool buttons.</source>
+the colour button, the slot buttons (the arrows move between them), the tool buttons
+and the screen chooser with its buttons.</source>
         <translation>En la cuadrícula, las flechas, Inicio, Fin, Re Pág y Av Pág mueven la muestra actual;
 con Mayús amplían la selección. Tab y Mayús+Tab recorren la cuadrícula, el cuadro de comentario,
-el botón de color, los botones de ranura (las flechas pasan de uno a otro) y los botones de herramientas.</translation>
+el botón de color, los botones de ranura (las flechas pasan de uno a otro), los botones de herramientas
+y el selector de pantalla con sus botones.</translation>
     </message>
     <message>
         <source> or </source>

@@ -615,10 +615,12 @@
     <message>
         <source>On the grid, the arrows, Home, End, Page Up and Page Down move the current swatch;
 with Shift they extend the selection. Tab and Shift+Tab go through the grid, the comment box,
-the colour button, the slot buttons (the arrows move between them) and the tool buttons.</source>
+the colour button, the slot buttons (the arrows move between them), the tool buttons
+and the screen chooser with its buttons.</source>
         <translation>Dans la grille, les flèches, Début, Fin, Page préc. et Page suiv. déplacent la nuance courante&#x202f;;
 avec Maj, elles étendent la sélection. Tab et Maj+Tab parcourent la grille, la zone de commentaire,
-le bouton de couleur, les boutons d’emplacement (les flèches passent de l’un à l’autre) et les boutons d’outils.</translation>
+le bouton de couleur, les boutons d’emplacement (les flèches passent de l’un à l’autre), les boutons d’outils
+et le choix de l’écran avec ses boutons.</translation>
     </message>
     <message>
         <source> or </source>
