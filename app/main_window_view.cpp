@@ -66,7 +66,8 @@ void MainWindow::updateColourPanel(int index) {
   const PaletteEntry e = document_->activePalette()[static_cast<std::size_t>(index)];
   QPalette pal = colourPanel_->palette();
   pal.setColor(QPalette::Window, ColourOf(e));
-  pal.setColor(QPalette::WindowText, ColourOf(InverseRgb(e)));
+  // The grid labels' rule: the inverse colour, or black or white where the inverse would not read.
+  pal.setColor(QPalette::WindowText, ColourOf(LabelColour(e)));
   colourPanel_->setPalette(pal);
   colourPanel_->setText(SixHexText(e));
   nameCurrentEntry(index);

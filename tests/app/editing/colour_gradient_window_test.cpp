@@ -1,6 +1,8 @@
 // Colour picking and the gradient fill on the real window: the three ways to open the colour
 // dialog, the double click's order of dialog and selection, and Ctrl+G / gradientButton_.
 
+#include "app/entry_colour.h"
+#include "readability/contrast.h"
 #include "editing_fixtures.h"
 
 #include "app/colour_panel.h"
@@ -99,7 +101,7 @@ void ColourGradientWindowTest::pickColour() {
   const QColor shown(expected & 0xFF, (expected >> 8) & 0xFF, (expected >> 16) & 0xFF);
   QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), shown);
   QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText),
-           QColor(255 - shown.red(), 255 - shown.green(), 255 - shown.blue()));
+           ColourOf(LabelColour(expected & 0xFFFFFFu)));
   QCOMPARE(child<QLineEdit>(form, "commentEdit")->text(), QStringLiteral("left alone"));
   // The swatch shows the new colour.
   const QImage grid = h.GridImage();

@@ -2,6 +2,8 @@
 // the cell's colour or the active slot, the keys that open the colour dialog on it, and the
 // tip over a swatch.
 
+#include "app/entry_colour.h"
+#include "readability/contrast.h"
 #include "editing_fixtures.h"
 
 #include "app/colour_panel.h"
@@ -28,8 +30,10 @@ void CheckPanelShows(MainWindow& form, PaletteEntry e) {
   const QColor colour(e & 0xFF, (e >> 8) & 0xFF, (e >> 16) & 0xFF);
   QCOMPARE(child<QLabel>(form, "colourPanel")->text(), HexRgb(e));
   QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::Window), colour);
-  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText),
-           QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue()));
+  // The grid labels' rule (tested with the contrast functions); on a mid-grey, whose inverse is a
+  // mid-grey too, that is black.
+  const QColor label = e == 0x00808080 ? QColor(Qt::black) : ColourOf(LabelColour(e));
+  QCOMPARE(child<QLabel>(form, "colourPanel")->palette().color(QPalette::WindowText), label);
 }
 
 // The tip the grid shows for a point, as plain text; empty when it shows none.
@@ -73,6 +77,7 @@ void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter_data() {
   QTest::newRow("paste over it") << "paste" << 1 << 0x0000FF00u;
   QTest::newRow("open a palette file") << "open pal" << 1 << 0x00563412u;
   QTest::newRow("open a palette DLL") << "open dll" << 1 << 0x00ABCDEFu;
+  QTest::newRow("open a mid-grey") << "open grey" << 1 << 0x00808080u;
   QTest::newRow("undo") << "undo" << 1 << 0x7F0000FFu;
   QTest::newRow("redo") << "redo" << 1 << 0x00563412u;
 }
@@ -111,6 +116,8 @@ void CurrentCellWindowTest::colourPanelShowsTheCurrentCellAfter() {
     OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), pal));
   } else if (command == QLatin1String("open dll")) {
     OpenDll(h, {{{Current, 0x00ABCDEF}}}, QStringLiteral("other.dll"));
+  } else if (command == QLatin1String("open grey")) {
+    OpenDll(h, {{{Current, 0x00808080}}}, QStringLiteral("grey.dll"));
   } else {
     OpenThroughDialog(h, h.PalFile(QStringLiteral("p.pal"), pal));
     form.document().undoStack()->undo();
