@@ -2,6 +2,7 @@
 // Steps the commands share: reading a palette DLL as the window does, refusing what it cannot
 // give, and writing the result. Each reports its own failure on standard error.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ bool CheckSlotFilled(const std::string& path, const DllReading& reading, int slo
 bool CheckFixedSlot(const std::string& path, const DllFile& target, const DllReading& reading, int slot,
                     std::string_view done = "fixed");
 bool WriteStdout(std::string_view text);
+// `bytes` to standard output, or written atomically to `path`: ExitOk, or ExitFailed after saying why.
+int WriteOutput(const std::vector<std::uint8_t>& bytes, bool toStdout, const std::string& path);
 // All of `text` to standard output, saying nothing when it cannot; false with errno set.
 bool WriteAll(std::string_view text);
 

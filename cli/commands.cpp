@@ -97,6 +97,16 @@ bool WriteStdout(std::string_view text) {
   return false;
 }
 
+int WriteOutput(const std::vector<std::uint8_t>& bytes, bool toStdout, const std::string& path) {
+  if (toStdout)
+    return WriteStdout(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ? ExitOk
+                                                                                                    : ExitFailed;
+  FileError error;
+  if (WriteWholeFile(PathFromNative(path), bytes, error)) return ExitOk;
+  Error(error.NativeText());
+  return ExitFailed;
+}
+
 std::optional<DllPatch> PatchTarget(const std::string& path, bool search, PatchWrite write, const PrepareSlots& prepare,
                                     const SignatureWarning& warn) {
   WarnOnExtension(path, ".dll", "a palette DLL");

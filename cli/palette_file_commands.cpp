@@ -136,13 +136,7 @@ int WriteSlotFile(const CommandOptions& options, const Palette& palette) {
   if (!names) return ExitFailed;
   const std::vector<std::uint8_t> bytes =
       WritePaletteFile(format, palette, *names, PaletteTitle(toStdout ? options.Dll : *options.Output));
-  if (toStdout)
-    return WriteStdout(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ? ExitOk
-                                                                                                    : ExitFailed;
-  FileError error;
-  if (WriteWholeFile(PathFromNative(*options.Output), bytes, error)) return ExitOk;
-  Error(error.NativeText());
-  return ExitFailed;
+  return WriteOutput(bytes, toStdout, toStdout ? std::string() : *options.Output);
 }
 
 }  // namespace swatchcraft::cli

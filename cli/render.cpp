@@ -103,13 +103,7 @@ int RunRender(const CommandOptions& options) {
   const auto picture = RenderDll(options.Dll, screens->Pictures.front(), request);
   if (!picture) return ExitFailed;
   const std::vector<std::uint8_t> bytes = EncodePng(*picture);
-  if (toStdout)
-    return WriteStdout(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ? ExitOk
-                                                                                                    : ExitFailed;
-  FileError error;
-  if (WriteWholeFile(PathFromNative(*options.Output), bytes, error)) return ExitOk;
-  Error(error.NativeText());
-  return ExitFailed;
+  return WriteOutput(bytes, toStdout, toStdout ? std::string() : *options.Output);
 }
 
 }  // namespace swatchcraft::cli

@@ -46,6 +46,28 @@ struct Candidate {
   std::array<double, MaxVisions> Luminance{};  // of the colour as each chosen vision sees it
 };
 
+// The colours an entry may take, each with its distance and its luminance under every chosen
+// vision: nearest first, the colour itself at the head; equal distances by colour, so every
+// machine walks them alike.
+std::vector<Candidate> CandidatesOf(int entry, PaletteEntry original, const LegibilityRequest& request, int visions) {
+  const bool changeable =
+      std::find(request.Changeable.begin(), request.Changeable.end(), entry) != request.Changeable.end();
+  const PaletteEntry colour = RgbOf(original);
+  const std::vector<PaletteEntry> colours = changeable ? LightnessPath(colour) : std::vector<PaletteEntry>{colour};
+  std::vector<Candidate> domain;
+  for (const PaletteEntry c : colours) {
+    Candidate candidate{c, c == colour ? 0.0 : DeltaE(c, colour), {}};
+    for (int v = 0; v < visions; ++v)
+      candidate.Luminance[static_cast<std::size_t>(v)] =
+          RelativeLuminance(SimulateVision(c, request.SeenWith[static_cast<std::size_t>(v)]));
+    domain.push_back(candidate);
+  }
+  std::sort(domain.begin(), domain.end(), [](const Candidate& a, const Candidate& b) {
+    return a.DeltaE != b.DeltaE ? a.DeltaE < b.DeltaE : a.Colour < b.Colour;
+  });
+  return domain;
+}
+
 // The very formula of ContrastRatio, on luminances computed by the same functions: the same
 // doubles, so the same pass or fail as the check.
 double Ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
@@ -195,24 +217,8 @@ class Solver {
   }
 
   void BuildDomain(int role, PaletteEntry original) {
-    const int entry = RoleEntries[static_cast<std::size_t>(role)];
-    const bool changeable =
-        std::find(request_.Changeable.begin(), request_.Changeable.end(), entry) != request_.Changeable.end();
-    const PaletteEntry colour = RgbOf(original);
-    std::vector<PaletteEntry> colours = changeable ? LightnessPath(colour) : std::vector<PaletteEntry>{colour};
-    auto& domain = domains_[static_cast<std::size_t>(role)];
-    for (const PaletteEntry c : colours) {
-      Candidate candidate{c, c == colour ? 0.0 : DeltaE(c, colour), {}};
-      for (int v = 0; v < visions_; ++v)
-        candidate.Luminance[static_cast<std::size_t>(v)] =
-            RelativeLuminance(SimulateVision(c, request_.SeenWith[static_cast<std::size_t>(v)]));
-      domain.push_back(candidate);
-    }
-    // Nearest first, the colour itself at the head; equal distances by colour, so every machine
-    // walks them alike.
-    std::sort(domain.begin(), domain.end(), [](const Candidate& a, const Candidate& b) {
-      return a.DeltaE != b.DeltaE ? a.DeltaE < b.DeltaE : a.Colour < b.Colour;
-    });
+    domains_[static_cast<std::size_t>(role)] =
+        CandidatesOf(RoleEntries[static_cast<std::size_t>(role)], original, request_, visions_);
   }
 
   // The pair's ratio for every two candidates: the least over the chosen visions, so it passes a
@@ -510,22 +516,7 @@ class GeneralSolver {
   int Size(int var) const { return static_cast<int>(domains_[static_cast<std::size_t>(var)].size()); }
 
   void BuildDomain(int entry, PaletteEntry original) {
-    const bool changeable =
-        std::find(request_.Changeable.begin(), request_.Changeable.end(), entry) != request_.Changeable.end();
-    const PaletteEntry colour = RgbOf(original);
-    std::vector<PaletteEntry> colours = changeable ? LightnessPath(colour) : std::vector<PaletteEntry>{colour};
-    std::vector<Candidate> domain;
-    for (const PaletteEntry c : colours) {
-      Candidate candidate{c, c == colour ? 0.0 : DeltaE(c, colour), {}};
-      for (int v = 0; v < visions_; ++v)
-        candidate.Luminance[static_cast<std::size_t>(v)] =
-            RelativeLuminance(SimulateVision(c, request_.SeenWith[static_cast<std::size_t>(v)]));
-      domain.push_back(candidate);
-    }
-    std::sort(domain.begin(), domain.end(), [](const Candidate& a, const Candidate& b) {
-      return a.DeltaE != b.DeltaE ? a.DeltaE < b.DeltaE : a.Colour < b.Colour;
-    });
-    domains_.push_back(std::move(domain));
+    domains_.push_back(CandidatesOf(entry, original, request_, visions_));
   }
 
   double RatioOf(std::size_t p, int fg, int bg) const {
